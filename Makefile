@@ -1,0 +1,37 @@
+# Top-level entry points. `make run` and `make test` install what is missing,
+# configure, build, and then start the game or run every test.
+.PHONY: run test bench deps build-debug build-release format clean
+
+JOBS ?= $(shell nproc)
+DEBUG_DIR := build/debug
+RELEASE_DIR := build/release
+
+deps:
+	@bash tools/install-deps.sh
+
+$(DEBUG_DIR)/build.ninja: | deps
+	cmake -S . -B $(DEBUG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANDREL_SANITIZE=ON
+
+$(RELEASE_DIR)/build.ninja: | deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=OFF
+
+build-debug: deps $(DEBUG_DIR)/build.ninja
+	cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+build-release: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+test: build-debug
+	ctest --test-dir $(DEBUG_DIR) -j $(JOBS) --output-on-failure --timeout 300
+
+run: build-release
+	$(RELEASE_DIR)/src/app/vandrel
+
+bench: build-release
+	@for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+format:
+	find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

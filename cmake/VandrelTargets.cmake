@@ -1,0 +1,37 @@
+# Shared compile options and the helpers that make one static library per
+# subsystem folder and one test program per test folder.
+
+add_library(vandrel_options INTERFACE)
+target_compile_options(vandrel_options INTERFACE
+    -Wall -Wextra -Wpedantic -Werror
+    -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
+    -Wnull-dereference -Wimplicit-fallthrough)
+if(VANDREL_SANITIZE)
+    target_compile_options(vandrel_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(vandrel_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vandrel_module(<name> [DEPS <targets>...])
+# Builds src/<name>/**/*.cpp into the static library vandrel_<name>.
+function(vandrel_module name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_library(vandrel_${name} STATIC ${sources})
+    target_include_directories(vandrel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(vandrel_${name} PUBLIC vandrel_options ${ARG_DEPS})
+endfunction()
+
+# vandrel_tests(<name> [DEPS <targets>...])
+# Builds tests/<name>/**/*.cpp into test_<name>; every test case runs in its own process.
+function(vandrel_tests name)
+    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE vandrel_test_support ${ARG_DEPS} GTest::gmock)
+    set(labels ${name} ${ARG_LABELS})
+    gtest_discover_tests(test_${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${labels}")
+endfunction()

@@ -1,0 +1,69 @@
+#pragma once
+// The system's one log. Each message becomes one line
+// "[<level>] [<dd.MM HH:mm:ss.fff UTC>] <tag> : <message>" in "/logger_output.txt"
+// under the writable data folder, and is passed on to the engine's previous log
+// handler. The logger installs itself as the engine's log handler on its first
+// message, so messages the engine logs land in the same file as "[Engine] <text>".
+// Logging never throws and never stops the caller.
+
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "core/structure/Key.h"
+#include "platform/Log.h"
+
+namespace kel::debug {
+
+// The tag of a log line: a text as given, or a key as its full path.
+class LogTag {
+public:
+    LogTag(const char* a_text) : m_text(a_text != nullptr ? a_text : "") {}  // NOLINT
+    LogTag(std::string_view a_text) : m_text(a_text) {}                      // NOLINT
+    LogTag(const std::string& a_text) : m_text(a_text) {}                    // NOLINT
+    LogTag(const structure::Key& a_key) : m_text(a_key.FullPath()) {}        // NOLINT
+    [[nodiscard]] std::string_view Text() const { return m_text; }
+
+private:
+    std::string_view m_text;  // valid for the duration of the call
+};
+
+class Logger final : public platform::ILogHandler {
+public:
+    static void Log(const LogTag& a_tag, std::string_view a_message);
+    static void Warning(const LogTag& a_tag, std::string_view a_message);
+    static void Error(const LogTag& a_tag, std::string_view a_message);
+    // Records a failed expectation; a line like the others, it does not stop or throw.
+    static void Assert(const LogTag& a_tag, std::string_view a_message);
+
+    // The level keys: "Log", "Warning", "Error", "Assert".
+    static const structure::Key& k_log();
+    static const structure::Key& k_warning();
+    static const structure::Key& k_error();
+    static const structure::Key& k_assert();
+
+    // The path of the log file ("/logger_output.txt" under the writable data folder).
+    static std::string LogFilePath();
+
+    // Engine log handler: writes "[Engine] <text>", then passes on unchanged.
+    void LogFormat(platform::LogType a_type, const void* a_context,
+                   std::string_view a_text) override;
+    void LogException(const std::exception_ptr& a_exception, const void* a_context) override;
+
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+private:
+    Logger();
+    ~Logger() override = default;
+
+    static Logger& Instance();
+    void Add(const structure::Key& a_level, std::string_view a_tag, std::string_view a_message);
+    void WriteLine(std::string_view a_line);
+
+    std::ofstream m_fileStream;
+    platform::ILogHandler* m_defaultLogHandler = nullptr;
+};
+
+}  // namespace kel::debug

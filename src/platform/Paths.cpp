@@ -1,0 +1,73 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+struct PathState {
+    std::mutex lock;
+    std::filesystem::path data;
+    std::filesystem::path resources;
+};
+
+PathState& State() {
+    static PathState* s_state = new PathState();  // lives for the whole process
+    return *s_state;
+}
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* dir = std::getenv("VANDREL_DATA_DIR"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "vandrel";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "vandrel";
+    }
+    return std::filesystem::temp_directory_path() / "vandrel";
+}
+
+}  // namespace
+
+std::filesystem::path PersistentDataPath() {
+    PathState& state = State();
+    std::lock_guard guard(state.lock);
+    if (state.data.empty()) {
+        state.data = DefaultDataPath();
+        std::error_code ignored;
+        std::filesystem::create_directories(state.data, ignored);
+    }
+    return state.data;
+}
+
+void SetPersistentDataPath(const std::filesystem::path& a_path) {
+    PathState& state = State();
+    std::lock_guard guard(state.lock);
+    state.data = a_path;
+    std::error_code ignored;
+    std::filesystem::create_directories(state.data, ignored);
+}
+
+std::filesystem::path ResourcesPath() {
+    PathState& state = State();
+    std::lock_guard guard(state.lock);
+    if (state.resources.empty()) {
+        if (const char* dir = std::getenv("VANDREL_RESOURCES_DIR");
+            dir != nullptr && *dir != '\0') {
+            state.resources = dir;
+        }
+    }
+    return state.resources;
+}
+
+void SetResourcesPath(const std::filesystem::path& a_path) {
+    PathState& state = State();
+    std::lock_guard guard(state.lock);
+    state.resources = a_path;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "core/basic/filemanagement/FileHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/TestEnvironment.h"
+
+using kel::basic::filemanagement::FileHelper;
+using testsupport::DataFolder;
+using testsupport::ReadFile;
+
+namespace {
+
+void WriteData(const std::string& a_relative, const std::string& a_content) {
+    const auto path = DataFolder() / a_relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << a_content;
+}
+
+}  // namespace
+
+TEST(FileHelper, CopiesTheImageWhenMissingAndKeepsPlayerData) {
+    testsupport::WriteResource("DB/UserConfiguration.db", "packaged");
+    const std::string path = FileHelper::FileWritablePath("DB/UserConfiguration.db", false);
+    EXPECT_EQ(path, (DataFolder() / "DB/UserConfiguration.db").string());
+    EXPECT_EQ(ReadFile(path), "packaged");
+
+    WriteData("DB/UserConfiguration.db", "player progress");
+    EXPECT_EQ(FileHelper::FileWritablePath("DB/UserConfiguration.db", false), path);
+    EXPECT_EQ(ReadFile(path), "player progress");
+}
+
+TEST(FileHelper, ReplacesContentWholeAndDropsLeftoverJournals) {
+    testsupport::WriteResource("DB/Missions.db", "new");
+    WriteData("DB/Missions.db", "a much longer old content");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        WriteData(std::string("DB/Missions.db") + suffix, "stale");
+    }
+    const std::string path = FileHelper::FileWritablePath("DB/Missions.db", true);
+    EXPECT_EQ(ReadFile(path), "new");
+    for (const char* suffix : {"-journal", "-wal", "-shm", ".tmp"}) {
+        EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+    }
+}
+
+TEST(FileHelper, MissingImageLogsAndCreatesNothing) {
+    const std::string path = FileHelper::FileWritablePath("DB/Nothing.db", true);
+    EXPECT_EQ(path, (DataFolder() / "DB/Nothing.db").string());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(testsupport::EngineLogContains("Packaged database image missing: DB/Nothing"));
+}
+
+TEST(FileHelper, RejectsPathsOutsideTheDataFolder) {
+    testsupport::WriteResource("evil.db", "x");
+    for (const char* bad : {"/etc/evil.db", "../evil.db", "DB/../../evil.db", ""}) {
+        testsupport::ClearEngineLog();
+        EXPECT_EQ(FileHelper::FileWritablePath(bad, true), "") << bad;
+        EXPECT_TRUE(testsupport::EngineLogContains("Rejected database path")) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataFolder().parent_path() / "evil.db"));
+}
+
+TEST(FileHelper, ResourceNameDropsTheExtension) {
+    EXPECT_EQ(FileHelper::ResourceName("DB/Missions.db"), "DB/Missions");
+    EXPECT_EQ(FileHelper::ResourceName("DB/CouncilUserBase.db"), "DB/CouncilUserBase");
+}

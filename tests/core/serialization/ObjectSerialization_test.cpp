@@ -1,0 +1,129 @@
+#include "core/serialization/ObjectSerialization.h"
+
+#include <gtest/gtest.h>
+
+using kel::Box;
+using kel::serialization::Bytes;
+using kel::serialization::KeyArray;
+using kel::serialization::ObjectSerialization;
+using kel::serialization::SerializationException;
+using kel::structure::Key;
+
+namespace {
+
+Bytes Serialize(const Box& a_value) {
+    return ObjectSerialization::SerializeToByteArray(a_value).value();
+}
+
+void ExpectSameKey(const Key& a_expected, const Key& a_actual) {
+    ASSERT_EQ(a_expected.HasValue(), a_actual.HasValue());
+    if (!a_expected.HasValue()) {
+        return;
+    }
+    EXPECT_EQ(a_expected.FullPath(), a_actual.FullPath());
+    EXPECT_EQ(a_expected.Hash(), a_actual.Hash());
+    EXPECT_EQ(a_expected.NamespaceLess().FullPath(), a_actual.NamespaceLess().FullPath());
+    ExpectSameKey(a_expected.Namespace(), a_actual.Namespace());
+}
+
+}  // namespace
+
+TEST(ObjectSerialization, RoundTripsTheAllowedTypes) {
+    EXPECT_EQ(ObjectSerialization::Deserialize(Serialize(Box(true))), Box(true));
+    EXPECT_EQ(ObjectSerialization::Deserialize(Serialize(Box(false))), Box(false));
+    EXPECT_EQ(ObjectSerialization::Deserialize(Serialize(Box(std::int32_t{-5}))),
+              Box(std::int32_t{-5}));
+    EXPECT_EQ(ObjectSerialization::Deserialize(Serialize(Box(std::string("Rad \xc3\xa9")))),
+              Box(std::string("Rad \xc3\xa9")));
+
+    const Key council("Council");
+    const KeyArray keys = {Key("Gladius", council), Key("Range"), Key("", 4000000000u), Key()};
+    const Box back = ObjectSerialization::Deserialize(Serialize(Box(keys)));
+    const KeyArray* read = back.As<KeyArray>();
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->size(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ExpectSameKey(keys[i], (*read)[i]);
+    }
+}
+
+TEST(ObjectSerialization, KeysAreRebuiltWithTheirStoredHash) {
+    // A stored hash that differs from the computed one survives: it is not recomputed.
+    const Key stored("Whatever", 42u, Key("Ns"));
+    const Box back = ObjectSerialization::Deserialize(Serialize(Box(stored)));
+    ASSERT_TRUE(back.Is<Key>());
+    EXPECT_EQ(back.Get<Key>().Hash(), 42u);
+    EXPECT_EQ(back.Get<Key>().FullPath(), "Ns.Whatever");
+}
+
+TEST(ObjectSerialization, GoldenBytesPinTheFormat) {
+    const Bytes trueBytes = {'K', 'S', 'E', 'R', 1, 0x01, 0x01};
+    EXPECT_EQ(Serialize(Box(true)), trueBytes);
+    const Bytes numberBytes = {'K', 'S', 'E', 'R', 1, 0x02, 0xFE, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(Serialize(Box(std::int32_t{-2})), numberBytes);
+    // Key "b" (hash 7) under the namespace key "a" (hash 1).
+    const Bytes keyBytes = {'K',  'S', 'E', 'R', 1,                                              //
+                            0x04, 1,   0,   0,   0, 'b', 7, 0, 0, 0, 3, 0, 0, 0, 'a', '.', 'b',  //
+                            0x04, 1,   0,   0,   0, 'a', 1, 0, 0, 0, 1, 0, 0, 0, 'a', 0x00};
+    EXPECT_EQ(Serialize(Box(Key("b", 7u, Key("a", 1u)))), keyBytes);
+    const Bytes arrayBytes = {'K',  'S', 'E', 'R', 1,   0x05, 2,   0, 0, 0,  //
+                              0x04, 1,   0,   0,   0,   'x',  9,   0, 0, 0,
+                              1,    0,   0,   0,   'x', 0x00, 0x00};
+    EXPECT_EQ(Serialize(Box(KeyArray{Key("x", 9u), Key()})), arrayBytes);
+}
+
+TEST(ObjectSerialization, MalformedInputGivesNone) {
+    const Bytes good = Serialize(Box(KeyArray{Key("x", 9u)}));
+    Bytes truncated(good.begin(), good.end() - 1);
+    Bytes trailing = good;
+    trailing.push_back(0);
+    Bytes badMagic = good;
+    badMagic[0] = 'X';
+    Bytes badVersion = good;
+    badVersion[4] = 2;
+    Bytes unknownType = {'K', 'S', 'E', 'R', 1, 0x7F};
+    Bytes nullValue = {'K', 'S', 'E', 'R', 1, 0x00};
+    Bytes badBool = {'K', 'S', 'E', 'R', 1, 0x01, 0x02};
+    Bytes oversizeText = {'K', 'S', 'E', 'R', 1, 0x03, 0xFF, 0xFF, 0xFF, 0x7F, 'a'};
+    Bytes oversizeArray = {'K', 'S', 'E', 'R', 1, 0x05, 0xFF, 0xFF, 0xFF, 0xFF};
+    Bytes wrongPath = {'K', 'S', 'E', 'R', 1, 0x04, 1, 0, 0,   0,   'b',
+                       7,   0,   0,   0,   1, 0,    0, 0, 'c', 0x00};
+    Bytes arrayOfText = {'K', 'S', 'E', 'R', 1, 0x05, 1, 0, 0, 0, 0x03, 0, 0, 0, 0};
+    Bytes tooDeep = {'K', 'S', 'E', 'R', 1};
+    std::string path;
+    for (int i = 0; i < 40; ++i) {
+        // Each level: key "n" whose full path grows; the chain is written outermost first.
+        tooDeep.insert(tooDeep.end(), {0x04, 1, 0, 0, 0, 'n', 0, 0, 0, 0, 1, 0, 0, 0, 'n'});
+    }
+    tooDeep.push_back(0x00);
+
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},
+        {"header only", {'K', 'S', 'E', 'R', 1}},
+        {"truncated", truncated},
+        {"trailing bytes", trailing},
+        {"bad magic", badMagic},
+        {"bad version", badVersion},
+        {"unknown type", unknownType},
+        {"null value", nullValue},
+        {"bad truth value", badBool},
+        {"oversize text length", oversizeText},
+        {"oversize element count", oversizeArray},
+        {"path not formed by name and namespace", wrongPath},
+        {"array element of another type", arrayOfText},
+        {"too deep", tooDeep},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_FALSE(ObjectSerialization::Deserialize(bytes).HasValue()) << name;
+    }
+}
+
+TEST(ObjectSerialization, NoneAndUnsupportedValues) {
+    EXPECT_FALSE(ObjectSerialization::SerializeToByteArray(Box()).has_value());
+    EXPECT_FALSE(ObjectSerialization::Deserialize(std::optional<Bytes>()).HasValue());
+    EXPECT_THROW((void)ObjectSerialization::SerializeToByteArray(Box(3.5)), SerializationException);
+
+    EXPECT_EQ(ObjectSerialization::Deserialize<bool>(Serialize(Box(true))),
+              std::optional<bool>(true));
+    EXPECT_FALSE(ObjectSerialization::Deserialize<std::int32_t>(Serialize(Box(true))).has_value());
+}

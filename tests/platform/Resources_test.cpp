@@ -1,0 +1,31 @@
+#include "platform/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "support/TestEnvironment.h"
+
+TEST(PlatformResources, ReadsByNameWithoutExtension) {
+    testsupport::WriteResource("DB/Missions.db", "bytes");
+    const auto bytes = platform::LoadResourceBytes("DB/Missions");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "bytes");
+    EXPECT_TRUE(platform::HasResource("DB/Missions"));
+    EXPECT_FALSE(platform::HasResource("DB/Missing"));
+    EXPECT_FALSE(platform::HasResource("../data"));
+    EXPECT_FALSE(platform::HasResource("/etc/passwd"));
+}
+
+TEST(PlatformLog, SetHandlerReturnsThePreviousOne) {
+    struct Counter final : platform::ILogHandler {
+        void LogFormat(platform::LogType, const void*, std::string_view) override { ++count; }
+        void LogException(const std::exception_ptr&, const void*) override { ++count; }
+        int count = 0;
+    } counter;
+    platform::ILogHandler* previous = platform::SetLogHandler(&counter);
+    platform::Log("x");
+    platform::LogException(std::make_exception_ptr(std::runtime_error("y")));
+    EXPECT_EQ(platform::SetLogHandler(previous), &counter);
+    EXPECT_EQ(counter.count, 2);
+    EXPECT_FALSE(testsupport::EngineLogContains("x"));
+}
