@@ -60,7 +60,14 @@ void SignalPublishingBookkeeper::DisconnectEstablishedConnections() {
     std::vector<std::vector<Connection>> snapshot = Connections();
     for (const std::vector<Connection>& connections : snapshot) {
         for (auto record = connections.rbegin(); record != connections.rend(); ++record) {
-            record->Publisher()->Disconnect(record->Subscriber(), record->Signal(), record->Slot());
+            const bool disconnected = record->Publisher()->Disconnect(
+                record->Subscriber(), record->Signal(), record->Slot());
+            // The record is forgotten below in any case, so the subscriber forgets its own
+            // too: a subscriber must never keep a record of a publisher that may go away.
+            if (!disconnected && record->Subscriber() != nullptr) {
+                (void)record->Subscriber()->DisconnectedFrom(m_owner, record->Signal(),
+                                                             record->Slot());
+            }
         }
     }
     m_subscribers.clear();

@@ -31,8 +31,8 @@ public:
                     const SlotDelegate& a_slot) override;
     // The type key "SignalPublishingBookkeeper".
     [[nodiscard]] MetaType Type() const override;
-    // Asks each record's publisher to disconnect it (per subscriber newest first), then
-    // forgets everything.
+    // Asks each record's publisher to disconnect it (per subscriber newest first; when the
+    // publisher refuses, the subscriber is told directly), then forgets everything.
     void DisconnectEstablishedConnections() override;
 
     // Every record whose key equals the given key (subscribers in table order).
