@@ -47,6 +47,7 @@ private:
 Signal::Signal(ISignalPublisher* a_parent) : m_parent(a_parent != nullptr ? a_parent : this) {}
 
 Signal::~Signal() {
+    m_liveness.reset();
     SlotList::Release(m_slots);
 }
 
@@ -115,6 +116,13 @@ void Signal::Emit(const BasicSignalParameterPtr& a_parameter) {
     for (const SlotDelegate& slot : list->slots) {
         slot(parameter);
     }
+}
+
+std::weak_ptr<const void> Signal::Liveness() const {
+    if (m_liveness == nullptr) {
+        m_liveness = std::make_shared<const char>('\0');
+    }
+    return m_liveness;
 }
 
 std::size_t Signal::SlotCount() const noexcept {

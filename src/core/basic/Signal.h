@@ -13,6 +13,7 @@
 // Used on the main thread only.
 
 #include <cstddef>
+#include <memory>
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/ISignalPublisher.h"
@@ -50,12 +51,15 @@ public:
     [[nodiscard]] ISignalPublisher* Parent() const noexcept { return m_parent; }
     // The number of connected slots.
     [[nodiscard]] std::size_t SlotCount() const noexcept;
+    // A weak handle that expires when the signal is destroyed (made on first use).
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const;
 
 private:
     struct SlotList;
 
     ISignalPublisher* m_parent;
     SlotList* m_slots = nullptr;  // shared with running emissions; copied on write
+    mutable std::shared_ptr<const void> m_liveness;
 };
 
 }  // namespace kel::basic
