@@ -19,9 +19,11 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/OneDirectionalBinding.h"
 #include "core/basic/Property.h"
+#include "core/basic/ReadonlyProperty.h"
 #include "core/basic/Signal.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/debug/Logger.h"
+#include "core/mvc/Keys.h"
 #include "core/structure/Key.h"
 
 namespace kel::basic {
@@ -65,7 +67,9 @@ public:
     // A new description with the type key "BindingProxy", no object name.
     [[nodiscard]] MetaType Type() const override { return MetaType(k_BindingProxy()); }
     // The property key; absent when the proxy failed.
-    [[nodiscard]] structure::Key Id() const override { return m_id; }
+    [[nodiscard]] structure::Key Id() const override {
+        return m_id != nullptr ? m_id->Value() : structure::Key();
+    }
 
     // What arrived from the source; none when the proxy failed.
     [[nodiscard]] std::shared_ptr<basic::Property<T>> Input() const { return m_input; }
@@ -82,7 +86,7 @@ protected:
                                                                   self, m_input);
         m_proxyToDestination = std::make_unique<OneDirectionalBinding>(
             self, m_output, m_destination.lock(), m_destinationProperty);
-        m_id = m_key;
+        m_id = std::make_shared<ReadonlyProperty<structure::Key>>(mvc::Keys::Component().Id, m_key);
         if (!m_sourceToProxy->IsConnected() || !m_proxyToDestination->IsConnected()) {
             debug::Logger::Error(tag(),
                                  Format("Binding property in Proxy failed: {0} and {1}",
@@ -113,7 +117,7 @@ private:
     std::shared_ptr<basic::Property<T>> m_sourceProperty;       // until the bindings are made
     std::shared_ptr<basic::Property<T>> m_destinationProperty;  // until the bindings are made
     structure::Key m_key;
-    structure::Key m_id;
+    std::shared_ptr<ReadonlyProperty<structure::Key>> m_id;  // the key under "Id"
     std::unique_ptr<OneDirectionalBinding> m_sourceToProxy;
     std::unique_ptr<OneDirectionalBinding> m_proxyToDestination;
 };

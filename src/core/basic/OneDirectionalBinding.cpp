@@ -3,6 +3,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
+#include "core/mvc/Keys.h"
 
 namespace kel::basic {
 
@@ -88,14 +89,15 @@ void OneDirectionalBinding::bind(const IKELObjectPtr& a_publisher,
     m_connected = a_publisher->Connect(this, m_bindedPropertyKey, m_bindSlot);
     m_attached = m_connected;
     if (m_connected) {
-        m_id = m_bindedPropertyKey;
+        m_id =
+            std::make_shared<ReadonlyProperty<Key>>(mvc::Keys::Component().Id, m_bindedPropertyKey);
     } else {
         Logger::Error(tag, Format("OneDirectionalBinding connected: {0}", m_connected));
     }
 }
 
 Key OneDirectionalBinding::Id() const {
-    return m_id;
+    return m_id != nullptr ? m_id->Value() : Key();
 }
 
 bool OneDirectionalBinding::ConnectedTo(ISignalPublisher*, const Key&, const SlotDelegate&) {

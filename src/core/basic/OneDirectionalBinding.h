@@ -15,6 +15,7 @@
 #include "core/basic/IProperty.h"
 #include "core/basic/IPropertyBinding.h"
 #include "core/basic/MetaType.h"
+#include "core/basic/ReadonlyProperty.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
 
@@ -57,7 +58,8 @@ private:
               const IKELObjectPtr& a_subscriber, IPropertyPtr a_subscribingProperty);
 
     std::shared_ptr<const void> m_liveness;  // the copying slot watches the binding
-    structure::Key m_id;
+    // The binding's identity: the bound key under the component key "Id"; made on connecting.
+    std::shared_ptr<ReadonlyProperty<structure::Key>> m_id;
     detail::BindingEnd m_publisher;
     structure::Key m_bindedPropertyKey;
     IPropertyPtr m_publishingProperty;

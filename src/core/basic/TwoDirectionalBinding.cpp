@@ -3,6 +3,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
+#include "core/mvc/Keys.h"
 
 namespace kel::basic {
 
@@ -55,7 +56,8 @@ TwoDirectionalBinding::TwoDirectionalBinding(const IKELObjectPtr& a_objectA,
     if (m_connected) {
         m_connected = a_objectB->Connect(this, m_bindedPropertyKey, m_slot_B);
         m_attached_B = m_connected;
-        m_id = m_bindedPropertyKey;
+        m_id =
+            std::make_shared<ReadonlyProperty<Key>>(mvc::Keys::Component().Id, m_bindedPropertyKey);
         if (!m_connected) {
             Logger::Error(tag, "Second Property could not connect");
         }
@@ -81,7 +83,7 @@ TwoDirectionalBinding::~TwoDirectionalBinding() {
 }
 
 Key TwoDirectionalBinding::Id() const {
-    return m_id;
+    return m_id != nullptr ? m_id->Value() : Key();
 }
 
 bool TwoDirectionalBinding::ConnectedTo(ISignalPublisher*, const Key&, const SlotDelegate&) {

@@ -14,6 +14,7 @@
 #include "core/basic/IProperty.h"
 #include "core/basic/IPropertyBinding.h"
 #include "core/basic/MetaType.h"
+#include "core/basic/ReadonlyProperty.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
 
@@ -50,7 +51,8 @@ public:
 
 private:
     std::shared_ptr<const void> m_liveness;  // the copying slots watch the binding
-    structure::Key m_id;
+    // The binding's identity: the bound key under the component key "Id"; made on connecting.
+    std::shared_ptr<ReadonlyProperty<structure::Key>> m_id;
     detail::BindingEnd m_publisher_A;
     detail::BindingEnd m_publisher_B;
     IPropertyPtr m_property_A;
