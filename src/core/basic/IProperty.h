@@ -1,0 +1,44 @@
+#pragma once
+// IProperty: a value stored under a Key, seen without its value type. Properties are
+// shared objects (held by std::shared_ptr): objects, collections, bindings and change
+// arguments may all refer to the same property.
+
+#include <memory>
+
+#include "core/basic/Box.h"
+#include "core/basic/IKELType.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+
+namespace kel::basic {
+
+class IProperty : public virtual IKELType, public std::enable_shared_from_this<IProperty> {
+public:
+    IProperty(const IProperty&) = delete;
+    IProperty& operator=(const IProperty&) = delete;
+
+    // The key the property is stored under; never changes.
+    [[nodiscard]] virtual const structure::Key& Id() const = 0;
+    // The value type of the property (not the run-time type of its current value).
+    [[nodiscard]] virtual RuntimeType GetValueType() const = 0;
+    // The current value, boxed.
+    [[nodiscard]] virtual Box ValueObject() const = 0;
+    // Stores a value of exactly the value type, without comparing and without any
+    // notification; false (nothing stored) for any other value or none.
+    virtual bool RawTrySetValue(const Box& a_value) = 0;
+    // Stores a value of exactly the value type under the property's own rules; false
+    // when nothing changed.
+    virtual bool TrySetValue(const Box& a_value) = 0;
+    // An independent copy of the same kind, id and value; none when the value cannot
+    // be copied independently (a reference to an object).
+    [[nodiscard]] virtual std::shared_ptr<IProperty> CopySerialized() const = 0;
+
+protected:
+    IProperty() = default;
+};
+
+using IPropertyPtr = std::shared_ptr<IProperty>;
+
+}  // namespace kel::basic
+
+KEL_TYPE_NAME(kel::basic::IProperty, "KEL.Lib.Basic.IProperty")

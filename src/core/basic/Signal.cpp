@@ -1,0 +1,132 @@
+#include "core/basic/Signal.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace kel::basic {
+
+namespace {
+const structure::Key& SignalTypeKey() {
+    static const structure::Key* s_key = new structure::Key("Signal");
+    return *s_key;
+}
+}  // namespace
+
+// The slot list, shared between the signal and its running emissions (main thread only,
+// so the count of holders is a plain integer). A holder other than the signal makes a
+// change copy the list first.
+struct Signal::SlotList {
+    std::size_t holders = 1;
+    std::vector<SlotDelegate> slots;
+
+    static void Release(SlotList* a_list) noexcept {
+        if (a_list != nullptr && --a_list->holders == 0) {
+            delete a_list;
+        }
+    }
+};
+
+namespace {
+
+// Holds a slot list for the duration of one emission.
+template <class List>
+class EmissionHold {
+public:
+    explicit EmissionHold(List* a_list) noexcept : m_list(a_list) { ++m_list->holders; }
+    ~EmissionHold() { List::Release(m_list); }
+    EmissionHold(const EmissionHold&) = delete;
+    EmissionHold& operator=(const EmissionHold&) = delete;
+
+private:
+    List* m_list;
+};
+
+}  // namespace
+
+Signal::Signal(ISignalPublisher* a_parent) : m_parent(a_parent != nullptr ? a_parent : this) {}
+
+Signal::~Signal() {
+    m_liveness.reset();
+    SlotList::Release(m_slots);
+}
+
+bool Signal::Connect(ISignalSubscriber*, const structure::Key&, const SlotDelegate& a_slot) {
+    if (!a_slot) {
+        return true;
+    }
+    if (m_slots == nullptr) {
+        m_slots = new SlotList();
+    } else if (m_slots->holders > 1) {
+        auto* copy = new SlotList();
+        copy->slots.reserve(m_slots->slots.size() + 1);
+        copy->slots = m_slots->slots;
+        SlotList::Release(m_slots);
+        m_slots = copy;
+    }
+    m_slots->slots.push_back(a_slot);
+    return true;
+}
+
+bool Signal::Disconnect(ISignalSubscriber*, const structure::Key&, const SlotDelegate& a_slot) {
+    if (m_slots == nullptr) {
+        return true;
+    }
+    const auto& slots = m_slots->slots;
+    const auto found = std::find(slots.rbegin(), slots.rend(), a_slot);
+    if (found == slots.rend()) {
+        return true;
+    }
+    const auto position = static_cast<std::ptrdiff_t>(slots.size()) - 1 -
+                          static_cast<std::ptrdiff_t>(found - slots.rbegin());
+    if (m_slots->holders > 1) {
+        auto* copy = new SlotList();
+        copy->slots = m_slots->slots;
+        SlotList::Release(m_slots);
+        m_slots = copy;
+    }
+    m_slots->slots.erase(m_slots->slots.begin() + position);
+    return true;
+}
+
+MetaType Signal::Type() const {
+    return MetaType(SignalTypeKey());
+}
+
+void Signal::DisconnectEstablishedConnections() {
+    SlotList::Release(m_slots);
+    m_slots = nullptr;
+}
+
+void Signal::Emit() {
+    if (m_slots == nullptr || m_slots->slots.empty()) {
+        return;
+    }
+    Emit(std::make_shared<const BasicSignalParameter>(m_parent));
+}
+
+void Signal::Emit(const BasicSignalParameterPtr& a_parameter) {
+    SlotList* const list = m_slots;
+    if (list == nullptr || list->slots.empty()) {
+        return;
+    }
+    // From here on `this` is not touched: a slot may destroy the signal.
+    const EmissionHold<SlotList> hold(list);
+    const BasicSignalParameterPtr parameter = a_parameter;  // the caller's may go away too
+    for (const SlotDelegate& slot : list->slots) {
+        slot(parameter);
+    }
+}
+
+std::weak_ptr<const void> Signal::Liveness() const {
+    if (m_liveness == nullptr) {
+        m_liveness = std::make_shared<const char>('\0');
+    }
+    return m_liveness;
+}
+
+std::size_t Signal::SlotCount() const noexcept {
+    return m_slots != nullptr ? m_slots->slots.size() : 0;
+}
+
+}  // namespace kel::basic

@@ -1,0 +1,199 @@
+#pragma once
+// SlotDelegate: a callback taking one signal argument, with an identity.
+//
+// A slot made from an object and one of its member functions equals every other slot
+// made from the same object and the same member function; a slot made from a closure
+// equals only itself and its copies. Disconnecting and duplicate detection rely on this.
+//
+// A slot never keeps its target alive. A slot on a member function watches its target
+// (a KObject, or any object with Liveness(), or an object held by std::shared_ptr) and
+// is skipped once the target is gone. A closure may be watched the same way by a guard;
+// an unguarded closure is always called, so it must not capture what may die first.
+//
+// Slots are small values, cheap to copy; calling one is an indirect call after a check.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "core/basic/BasicSignalParameter.h"
+#include "core/basic/TypeName.h"
+
+namespace kel::basic {
+
+// An object that can tell whether it is still alive: Liveness() gives a weak handle
+// that expires when the object goes away.
+template <class T>
+concept HasLiveness = requires(const T& a_object) {
+    { a_object.Liveness() } -> std::convertible_to<std::weak_ptr<const void>>;
+};
+
+// What a guarded closure watches: an object with Liveness() or a shared object.
+class SlotGuard {
+public:
+    template <class T>
+    requires HasLiveness<T> SlotGuard(const T* a_object)  // NOLINT: implicit
+        : m_life(a_object != nullptr ? std::weak_ptr<const void>(a_object->Liveness())
+                                     : std::weak_ptr<const void>()) {}
+    template <class T>
+    SlotGuard(const std::shared_ptr<T>& a_object)  // NOLINT: implicit
+        : m_life(std::shared_ptr<const void>(a_object)) {}
+    explicit SlotGuard(std::weak_ptr<const void> a_life) : m_life(std::move(a_life)) {}
+
+    [[nodiscard]] const std::weak_ptr<const void>& Life() const noexcept { return m_life; }
+
+private:
+    std::weak_ptr<const void> m_life;
+};
+
+class SlotDelegate {
+public:
+    using Parameter = BasicSignalParameterPtr;
+
+    // The absent slot ("no slot"); calling it does nothing.
+    SlotDelegate() noexcept = default;
+
+    // A slot calling the member function on the target; skipped once the target is gone.
+    template <class T, class C>
+    requires std::derived_from<T, C> && HasLiveness<T> SlotDelegate(
+        T* a_target, void (C::*a_method)(const Parameter&)) {
+        bindMethod<C, false>(static_cast<C*>(a_target), a_method, identityOf(a_target));
+        watch(a_target->Liveness());
+    }
+    template <class T, class C>
+    requires std::derived_from<T, C> && HasLiveness<T> SlotDelegate(
+        const T* a_target, void (C::*a_method)(const Parameter&) const) {
+        bindMethod<C, true>(static_cast<const C*>(a_target), a_method, identityOf(a_target));
+        watch(a_target->Liveness());
+    }
+    template <class T, class C>
+    requires std::derived_from<T, C> SlotDelegate(const std::shared_ptr<T>& a_target,
+                                                  void (C::*a_method)(const Parameter&)) {
+        bindMethod<C, false>(static_cast<C*>(a_target.get()), a_method, identityOf(a_target.get()));
+        watch(std::shared_ptr<const void>(a_target));
+    }
+    template <class T, class C>
+    requires std::derived_from<T, C> SlotDelegate(const std::shared_ptr<T>& a_target,
+                                                  void (C::*a_method)(const Parameter&) const) {
+        bindMethod<C, true>(static_cast<const C*>(a_target.get()), a_method,
+                            identityOf(a_target.get()));
+        watch(std::shared_ptr<const void>(a_target));
+    }
+
+    // A slot on a new closure, always called; equal only to itself and its copies.
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, SlotDelegate> &&
+             !std::is_same_v<std::remove_cvref_t<F>, SlotGuard> &&
+             std::is_invocable_v<std::decay_t<F>&,
+                                 const Parameter&>) explicit SlotDelegate(F&& a_function) {
+        bindClosure(std::forward<F>(a_function));
+    }
+    // A slot on a new closure, skipped once the guarded object is gone.
+    template <class F>
+    requires std::is_invocable_v < std::decay_t<F>
+    &, const Parameter& > SlotDelegate(const SlotGuard& a_guard, F&& a_function) {
+        bindClosure(std::forward<F>(a_function));
+        watch(a_guard.Life());
+    }
+
+    // Calls the slot, unless it is absent or its target is gone.
+    void operator()(const Parameter& a_parameter) const {
+        if (m_invoke != nullptr && IsAlive()) {
+            m_invoke(*this, a_parameter);
+        }
+    }
+
+    // True when the slot is present.
+    [[nodiscard]] bool HasValue() const noexcept { return m_invoke != nullptr; }
+    explicit operator bool() const noexcept { return HasValue(); }
+    // False once the watched target is gone (always true for an unguarded closure).
+    [[nodiscard]] bool IsAlive() const noexcept { return !m_guarded || !m_guard.expired(); }
+
+    // The same target object and member function, or the same closure; two absent
+    // slots are equal.
+    friend bool operator==(const SlotDelegate& a_left, const SlotDelegate& a_right) noexcept {
+        return a_left.m_invoke == a_right.m_invoke && a_left.m_identity == a_right.m_identity &&
+               std::memcmp(a_left.m_method, a_right.m_method, kMethodSize) == 0;
+    }
+
+    // A hash consistent with ==.
+    [[nodiscard]] std::size_t GetHashCode() const noexcept {
+        return std::hash<const void*>()(m_identity) ^
+               (reinterpret_cast<std::uintptr_t>(m_invoke) * 31u);
+    }
+
+    // The slot's text form: the type's full name; empty for the absent slot.
+    [[nodiscard]] std::string ToString() const;
+
+private:
+    struct Probe {};
+    static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
+    using Invoker = void (*)(const SlotDelegate&, const Parameter&);
+
+    template <class T>
+    static const void* identityOf(const T* a_target) noexcept {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return a_target != nullptr ? dynamic_cast<const void*>(a_target) : nullptr;
+        } else {
+            return a_target;
+        }
+    }
+
+    template <class C, bool Const, class M>
+    void bindMethod(std::conditional_t<Const, const C*, C*> a_target, M a_method,
+                    const void* a_identity) {
+        static_assert(sizeof(M) <= kMethodSize);
+        m_target = const_cast<C*>(a_target);
+        m_identity = a_identity;
+        std::memcpy(m_method, &a_method, sizeof(M));
+        m_invoke = &invokeMethod<C, Const, M>;
+    }
+
+    template <class C, bool Const, class M>
+    static void invokeMethod(const SlotDelegate& a_slot, const Parameter& a_parameter) {
+        M method;
+        std::memcpy(&method, a_slot.m_method, sizeof(M));
+        if constexpr (Const) {
+            (static_cast<const C*>(a_slot.m_target)->*method)(a_parameter);
+        } else {
+            (static_cast<C*>(a_slot.m_target)->*method)(a_parameter);
+        }
+    }
+
+    template <class F>
+    void bindClosure(F&& a_function) {
+        using Closure = std::decay_t<F>;
+        auto closure = std::make_shared<Closure>(std::forward<F>(a_function));
+        m_target = closure.get();
+        m_identity = closure.get();
+        m_closure = std::move(closure);
+        m_invoke = &invokeClosure<Closure>;
+    }
+
+    template <class Closure>
+    static void invokeClosure(const SlotDelegate& a_slot, const Parameter& a_parameter) {
+        (*static_cast<Closure*>(a_slot.m_target))(a_parameter);
+    }
+
+    void watch(std::weak_ptr<const void> a_life) {
+        m_guard = std::move(a_life);
+        m_guarded = true;
+    }
+
+    Invoker m_invoke = nullptr;
+    void* m_target = nullptr;          // the object called (the closure for a closure)
+    const void* m_identity = nullptr;  // the target's most-derived address, or the closure
+    alignas(void*) unsigned char m_method[kMethodSize] = {};  // the member function
+    std::shared_ptr<void> m_closure;                          // owns the closure
+    std::weak_ptr<const void> m_guard;                        // the watched target's liveness
+    bool m_guarded = false;
+};
+
+}  // namespace kel::basic
+
+KEL_TYPE_NAME(kel::basic::SlotDelegate, "KEL.Lib.Basic.SlotDelegate")
