@@ -89,7 +89,7 @@ SceneObject* Engine::Instantiate(const Template& a_template, SceneObject* a_pare
     BeginBuild();
     SceneObject* root = MakeObject(a_template.Name(), a_parent, nullptr);
     const Ref<SceneObject> made(root);
-    if (root != nullptr) {
+    if (!root->IsDestroyed()) {
         Invoke(&a_template, [&] { a_template.Build(*root); });
     }
     EndBuild();

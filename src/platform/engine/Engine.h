@@ -83,13 +83,14 @@ public:
     [[nodiscard]] const ScreenInfo& Screen() const noexcept { return m_screen; }
     [[nodiscard]] RandomSource& Random() noexcept { return m_random; }
 
-    // Makes a new active object under the parent, or as a root of the active scene. Refused
-    // (engine error, null) under a parent that is being destroyed.
+    // Makes a new active object under the parent, or as a root of the active scene. Under a
+    // parent that is being destroyed the object is destroyed at once (an engine warning; its
+    // handles read none). Never null.
     SceneObject* CreateObject(std::string a_name, SceneObject* a_parent = nullptr);
     // Builds a fresh copy of the template under the parent (or as a root of the active scene),
     // keeping the local placement the template gives its root; the callbacks of the new objects
-    // run after the build. Refused (engine error, null) for no template and under a parent that
-    // is being destroyed.
+    // run after the build. No template, a template nested in itself too deeply and a builder that
+    // destroys its own root give null (an engine error for the first two).
     SceneObject* Instantiate(const std::shared_ptr<const Template>& a_template,
                              SceneObject* a_parent = nullptr);
     SceneObject* Instantiate(const Template& a_template, SceneObject* a_parent = nullptr);

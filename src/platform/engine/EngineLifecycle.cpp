@@ -34,10 +34,12 @@ std::unique_ptr<SceneObject> TakeOut(std::vector<std::unique_ptr<SceneObject>>& 
 }  // namespace
 
 SceneObject* Engine::MakeObject(std::string a_name, SceneObject* a_parent, Scene* a_scene) {
-    if (a_parent != nullptr && (a_parent->IsDestroyed() || a_parent->m_destroying)) {
-        LogError("Cannot create '" + a_name + "' under '" + a_parent->Name() +
-                 "' while it is being destroyed");
-        return nullptr;
+    const bool stillborn =
+        (a_parent != nullptr && (a_parent->IsDestroyed() || a_parent->m_destroying)) ||
+        (a_parent == nullptr && a_scene != nullptr && !a_scene->m_loaded);
+    if (stillborn) {
+        LogWarning("'" + a_name + "' was made under an object or in a scene that is going away; " +
+                   "it is destroyed at once");
     }
     auto made = std::make_unique<SceneObject>(SceneObject::PassKey{}, *this, std::move(a_name));
     SceneObject* object = made.get();
@@ -50,11 +52,25 @@ SceneObject* Engine::MakeObject(std::string a_name, SceneObject* a_parent, Scene
         scene.m_roots.push_back(std::move(made));
     }
     object->RecomputeActiveInHierarchy();
+    if (stillborn) {
+        object->m_destroying = true;
+        object->Retire();
+    }
     return object;
 }
 
 void Engine::BehaviourAttached(Behaviour& a_behaviour) {
     m_behaviours.push_back(&a_behaviour);
+    const SceneObject& object = a_behaviour.Object();
+    if (object.IsDestroyed() || object.m_destroying) {
+        LogWarning("A behaviour was added to '" + object.Name() +
+                   "', which is being destroyed; it never wakes and goes with it");
+        if (object.IsDestroyed()) {
+            a_behaviour.Retire();
+            m_behavioursRetired = true;
+        }
+        return;
+    }
     SyncBehaviour(a_behaviour);
 }
 
@@ -159,8 +175,8 @@ void Engine::DestroyNow(SceneObject& a_object) {
     for (SceneObject* object : objects) {
         object->m_destroying = true;
     }
-    // The subtree can neither grow nor lose objects now (both are refused while it is being
-    // destroyed), so one pass of each kind reaches every behaviour.
+    // The subtree cannot lose objects now (re-parenting is refused while it is being destroyed);
+    // objects made in it meanwhile are destroyed at once, behaviours added never wake.
     for (SceneObject* object : objects) {
         for (std::size_t i = 0; i < object->m_behaviours.size(); ++i) {
             Behaviour& behaviour = *object->m_behaviours[i];

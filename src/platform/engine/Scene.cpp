@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -27,11 +26,6 @@ std::vector<SceneObject*> Scene::RootObjects() const {
 }
 
 SceneObject* Scene::CreateObject(std::string a_name) {
-    if (!m_loaded) {
-        LogError("Cannot create '" + a_name + "' in the scene '" + m_name +
-                 "': the scene is not loaded");
-        return nullptr;
-    }
     return m_engine->MakeObject(std::move(a_name), nullptr, this);
 }
 

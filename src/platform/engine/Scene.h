@@ -31,8 +31,8 @@ public:
     [[nodiscard]] SceneObject* Root(std::size_t a_index) const noexcept;
     [[nodiscard]] std::vector<SceneObject*> RootObjects() const;
 
-    // Makes a new active root object in this scene. Refused (engine error, null) on a scene
-    // that is no longer loaded.
+    // Makes a new active root object in this scene. In a scene that is no longer loaded the object
+    // is destroyed at once (an engine warning; its handles read none). Never null.
     SceneObject* CreateObject(std::string a_name);
 
 private:

@@ -170,14 +170,6 @@ Behaviour* SceneObject::BehaviourAt(std::size_t a_index) const noexcept {
     return a_index < m_behaviours.size() ? m_behaviours[a_index].get() : nullptr;
 }
 
-bool SceneObject::CanAddBehaviour() const {
-    if (IsDestroyed() || m_destroying) {
-        LogError("Cannot add a behaviour to '" + m_name + "' while it is being destroyed");
-        return false;
-    }
-    return true;
-}
-
 Behaviour* SceneObject::AttachBehaviour(std::unique_ptr<Behaviour> a_behaviour) {
     Behaviour* raw = a_behaviour.get();
     m_behaviours.push_back(std::move(a_behaviour));

@@ -82,7 +82,8 @@ public:
 
     // Behaviours. AddBehaviour constructs T(args...) on this object; Awake and OnEnable
     // follow at once when the object is active (after the build when inside a scene or
-    // template build). Refused (engine error, null) while the object is being destroyed.
+    // template build). On an object that is being destroyed the behaviour never wakes and
+    // goes with the object (an engine warning). Never null.
     template <class T, class... Args>
     T* AddBehaviour(Args&&... a_args);
     [[nodiscard]] std::size_t BehaviourCount() const noexcept { return m_behaviours.size(); }
@@ -117,7 +118,6 @@ public:
 
 private:
     Behaviour* AttachBehaviour(std::unique_ptr<Behaviour> a_behaviour);
-    [[nodiscard]] bool CanAddBehaviour() const;
     void RecomputeActiveInHierarchy() noexcept;
     static void BeginConstruction(SceneObject* a_owner) noexcept;
     static void EndConstruction() noexcept;
@@ -140,9 +140,6 @@ private:
 template <class T, class... Args>
 T* SceneObject::AddBehaviour(Args&&... a_args) {
     static_assert(std::is_base_of_v<Behaviour, T>, "AddBehaviour makes behaviours only");
-    if (!CanAddBehaviour()) {
-        return nullptr;
-    }
     struct Construction {
         explicit Construction(SceneObject* a_owner) { BeginConstruction(a_owner); }
         ~Construction() { EndConstruction(); }

@@ -133,27 +133,30 @@ TEST_F(Lifecycle, BehaviourThatNeverWokeGetsNoOnDisableAndNoOnDestroy) {
     EXPECT_TRUE(Trace().empty());
 }
 
+// Adds a behaviour and a child to its own object while that object is being destroyed.
 class AddsInOnDestroy final : public platform::Behaviour {
 public:
-    bool refused = false;
+    static inline Ref<Recorder> s_added;
+    static inline Ref<SceneObject> s_child;
 
 protected:
-    void OnDestroy() override { refused = Object().AddBehaviour<Recorder>() == nullptr; }
+    void OnDestroy() override {
+        s_added = Object().AddBehaviour<Recorder>();
+        SceneObject* child = GetEngine().CreateObject("Late", &Object());
+        child->AddBehaviour<Recorder>();
+        s_child = child;
+    }
 };
 
-TEST_F(Lifecycle, AddingABehaviourWhileTheObjectIsBeingDestroyedIsRefused) {
+TEST_F(Lifecycle, WhatIsAddedToAnObjectBeingDestroyedNeverWakesAndGoesWithIt) {
     SceneObject* object = Engine().CreateObject("Object");
     object->AddBehaviour<AddsInOnDestroy>();
-    static bool s_refused = false;
-    struct Check final : platform::Behaviour {
-        void OnDestroy() override {
-            s_refused = GetEngine().CreateObject("Late", &Object()) == nullptr;
-        }
-    };
-    object->AddBehaviour<Check>();
     Engine().DestroyImmediate(object);
-    EXPECT_TRUE(s_refused);
-    EXPECT_TRUE(testsupport::EngineLogContains("while it is being destroyed"));
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_FALSE(AddsInOnDestroy::s_added);
+    EXPECT_FALSE(AddsInOnDestroy::s_child);
+    EXPECT_TRUE(testsupport::EngineLogContains("which is being destroyed; it never wakes"));
+    EXPECT_TRUE(testsupport::EngineLogContains("it is destroyed at once"));
 }
 
 TEST_F(Lifecycle, BehaviourMadeOutsideAddBehaviourIsAProgrammingError) {

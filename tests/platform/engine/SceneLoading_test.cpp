@@ -139,7 +139,9 @@ TEST_F(SceneLoading, UnknownSceneNameCompletesAsFailedWithAnEngineError) {
 TEST_F(SceneLoading, UnloadDestroysTheScenesObjectsInALaterFrame) {
     Engine().Scenes().LoadSceneAsync("Level", LoadSceneMode::Additive);
     StepFrames(1);
-    Engine().FindObjectOfType<Configured>()->Object().AddBehaviour<Recorder>();
+    Configured* entry = Engine().FindObjectOfType<Configured>();
+    ASSERT_NE(entry, nullptr);
+    entry->Object().AddBehaviour<Recorder>();
     Trace().clear();
     const auto unload = Engine().Scenes().UnloadSceneAsync("Level");
     EXPECT_FALSE(unload->IsDone());

@@ -52,12 +52,16 @@ TEST_F(Search, FindsActiveBehavioursKeptSceneFirstThenScenesInLoadOrderPreOrderA
     // Disabled behaviours on active objects are found; behaviours on inactive objects are not.
     EXPECT_EQ(Tags(Engine().FindObjectsOfType<Tagged>()),
               (Strings{"kept", "a1", "a2", "child", "b", "second"}));
-    EXPECT_EQ(Engine().FindObjectOfType<Tagged>()->tag, "kept");
+    const Tagged* firstFound = Engine().FindObjectOfType<Tagged>();
+    ASSERT_NE(firstFound, nullptr);
+    EXPECT_EQ(firstFound->tag, "kept");
     EXPECT_EQ(Tags(a->GetBehavioursInChildren<Tagged>()), (Strings{"a1", "a2", "child"}));
     EXPECT_EQ(Tags(a->GetBehavioursInChildren<Tagged>(true)),
               (Strings{"a1", "a2", "child", "hidden"}));
     EXPECT_EQ(Tags(a->GetBehaviours<Tagged>()), (Strings{"a1", "a2"}));
-    EXPECT_EQ(a->GetBehaviour<Tagged>()->tag, "a1");
+    const Tagged* firstOnA = a->GetBehaviour<Tagged>();
+    ASSERT_NE(firstOnA, nullptr);
+    EXPECT_EQ(firstOnA->tag, "a1");
 }
 
 TEST_F(Search, MainCameraIsTheFirstEnabledCameraMarkedMain) {

@@ -67,13 +67,18 @@ TEST_F(Templates, EveryInstantiationBuildsAFreshSubtreeNamedAfterTheTemplate) {
     ASSERT_EQ(first->ChildCount(), 1U);
     ASSERT_EQ(second->ChildCount(), 1U);
     EXPECT_NE(first->Child(0), second->Child(0));
-    EXPECT_EQ(first->GetBehaviour<Linked>()->target.Get(), first->Child(0));
-    EXPECT_EQ(second->GetBehaviour<Linked>()->target.Get(), second->Child(0));
+    for (SceneObject* unit : {first, second}) {
+        const Linked* linked = unit->GetBehaviour<Linked>();
+        ASSERT_NE(linked, nullptr);
+        EXPECT_EQ(linked->target.Get(), unit->Child(0));
+    }
 }
 
 TEST_F(Templates, CallbacksRunAfterTheBuilderHasSetItsValues) {
     SceneObject* unit = Engine().Instantiate(m_unit);
-    EXPECT_EQ(unit->GetBehaviour<Linked>()->seenInAwake, "Turret");
+    const Linked* linked = unit->GetBehaviour<Linked>();
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->seenInAwake, "Turret");
     EXPECT_EQ(Trace(), (Strings{"Turret.Awake", "Turret.OnEnable"}));
 }
 
