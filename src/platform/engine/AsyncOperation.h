@@ -25,11 +25,13 @@ public:
     // An exception escaping the callback is reported through the log hook.
     void OnCompleted(Callback a_callback);
 
+private:
+    friend class SceneManager;
+    friend class AssetCatalogue;
+
     // Marks the operation done and runs its callbacks in registration order (the engine's
     // completion phase calls this; completing twice does nothing).
     void Complete(bool a_succeeded);
-
-private:
     void Run(const Callback& a_callback);
 
     bool m_done = false;
