@@ -125,6 +125,39 @@ TEST_F(Lifecycle, DestroyImmediateDisablesThenDestroysTheSubtreeAndItsHandlesRea
     EXPECT_EQ(Ref<SceneObject>(later).Get(), later);
 }
 
+// Destroys its own object inside its Update and goes on using itself.
+class SelfDestroyer final : public Recorder {
+protected:
+    void Update() override {
+        GetEngine().DestroyImmediate(&Object());
+        Note("after");  // the object is gone, its memory not yet
+    }
+};
+
+TEST_F(Lifecycle, CallbackMayDestroyItsOwnObjectAtOnce) {
+    Engine().CreateObject("Self")->AddBehaviour<SelfDestroyer>();
+    StepFrames(2);
+    EXPECT_EQ(Trace(), (Strings{"Self.Awake", "Self.OnEnable", "Self.Start", "Self.OnDisable",
+                                "Self.OnDestroy", "Self.after"}));
+}
+
+TEST(EngineLifetime, EndingTheEngineDestroysEveryObjectAsOnQuit) {
+    Trace().clear();
+    {
+        platform::Engine engine;
+        SceneObject* kept = engine.CreateObject("Kept");
+        kept->AddBehaviour<Recorder>();
+        engine.Scenes().KeepAcrossSceneLoads(*kept);
+        engine.CreateObject("Plain")->AddBehaviour<Recorder>();
+        EXPECT_THROW(platform::Engine(), std::logic_error);
+        EXPECT_EQ(&platform::Engine::Current(), &engine);
+        Trace().clear();
+    }
+    EXPECT_EQ(Trace(),
+              (Strings{"Plain.OnDisable", "Plain.OnDestroy", "Kept.OnDisable", "Kept.OnDestroy"}));
+    EXPECT_EQ(platform::Engine::TryCurrent(), nullptr);
+}
+
 TEST_F(Lifecycle, BehaviourThatNeverWokeGetsNoOnDisableAndNoOnDestroy) {
     SceneObject* sleeping = Engine().CreateObject("Sleeping");
     sleeping->SetActive(false);
@@ -212,6 +245,7 @@ class ExceptionInCallback : public testsupport::EngineTest,
 
 TEST_P(ExceptionInCallback, IsLoggedAndTheLoopGoesOn) {
     const std::string where = GetParam();
+    const std::size_t logStart = testsupport::EngineLog().size();
     auto* thrower = Engine().CreateObject("Thrower")->AddBehaviour<Thrower>(where);
     auto* bystander = Engine().CreateObject("Bystander")->AddBehaviour<Thrower>("nowhere");
     for (int i = 0; i < 3; ++i) {
@@ -222,7 +256,8 @@ TEST_P(ExceptionInCallback, IsLoggedAndTheLoopGoesOn) {
     Engine().DestroyImmediate(&thrower->Object());
 
     std::size_t exceptions = 0;
-    for (const auto& entry : testsupport::EngineLog()) {
+    for (std::size_t i = logStart; i < testsupport::EngineLog().size(); ++i) {
+        const testsupport::LogEntry& entry = testsupport::EngineLog()[i];
         if (entry.type == platform::LogType::Exception) {
             ++exceptions;
             EXPECT_EQ(entry.text, "thrown in " + where);
