@@ -22,7 +22,6 @@ Engine::Engine() : m_assets(*this) {
 }
 
 Engine::~Engine() {
-    m_tearingDown = true;
     m_completions.clear();
     // As on quit: every object is destroyed with its callbacks; objects that those callbacks
     // make are destroyed in further rounds.

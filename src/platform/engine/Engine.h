@@ -188,7 +188,6 @@ private:
     int m_buildDepth = 0;
     std::vector<Ref<SceneObject>> m_buildTouched;
     int m_callbackDepth = 0;
-    bool m_tearingDown = false;
     std::vector<std::unique_ptr<SceneObject>> m_deadObjects;
     std::vector<std::unique_ptr<Scene>> m_deadScenes;
     bool m_behavioursRetired = false;
