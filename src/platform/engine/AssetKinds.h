@@ -1,0 +1,94 @@
+#pragma once
+// The kinds of engine assets besides templates. Headless, they carry only what the
+// system reads of them; a renderer and a mixer read their content later.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Asset.h"
+#include "platform/engine/Color.h"
+
+namespace platform {
+
+// A picture (sprite or texture) of a size in pixels.
+class Picture final : public Asset {
+public:
+    Picture(std::string a_name, int a_width, int a_height)
+        : Asset(std::move(a_name)), m_width(a_width), m_height(a_height) {}
+    [[nodiscard]] int Width() const noexcept { return m_width; }
+    [[nodiscard]] int Height() const noexcept { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
+};
+
+// A sound of a length in seconds.
+class AudioClip final : public Asset {
+public:
+    AudioClip(std::string a_name, float a_length) : Asset(std::move(a_name)), m_length(a_length) {}
+    [[nodiscard]] float Length() const noexcept { return m_length; }
+
+private:
+    float m_length;
+};
+
+// An animation clip of a length in seconds; a looping clip starts again at its end.
+class AnimationClip final : public Asset {
+public:
+    AnimationClip(std::string a_name, float a_length, bool a_looping = false)
+        : Asset(std::move(a_name)), m_length(a_length), m_looping(a_looping) {}
+    [[nodiscard]] float Length() const noexcept { return m_length; }
+    [[nodiscard]] bool Looping() const noexcept { return m_looping; }
+
+private:
+    float m_length;
+    bool m_looping;
+};
+
+// An animation timeline: a duration in seconds, the stream names of its output bindings
+// and the names of its output tracks, in the asset's order.
+class TimelineAsset final : public Asset {
+public:
+    TimelineAsset(std::string a_name, double a_duration, std::vector<std::string> a_outputs = {},
+                  std::vector<std::string> a_tracks = {})
+        : Asset(std::move(a_name)),
+          m_duration(a_duration),
+          m_outputs(std::move(a_outputs)),
+          m_tracks(std::move(a_tracks)) {}
+    [[nodiscard]] double Duration() const noexcept { return m_duration; }
+    [[nodiscard]] const std::vector<std::string>& Outputs() const noexcept { return m_outputs; }
+    [[nodiscard]] const std::vector<std::string>& Tracks() const noexcept { return m_tracks; }
+
+private:
+    double m_duration;
+    std::vector<std::string> m_outputs;
+    std::vector<std::string> m_tracks;
+};
+
+// A surface material with a main colour.
+class Material final : public Asset {
+public:
+    explicit Material(std::string a_name, Color a_color = {1.0F, 1.0F, 1.0F, 1.0F})
+        : Asset(std::move(a_name)), m_color(a_color) {}
+    [[nodiscard]] Color MainColor() const noexcept { return m_color; }
+
+private:
+    Color m_color;
+};
+
+// A font face.
+class Font final : public Asset {
+public:
+    explicit Font(std::string a_name) : Asset(std::move(a_name)) {}
+};
+
+// The base of the library's own data assets (key collections and the like), which
+// derive from it above the platform layer.
+class DataAsset : public Asset {
+public:
+    explicit DataAsset(std::string a_name) : Asset(std::move(a_name)) {}
+};
+
+}  // namespace platform

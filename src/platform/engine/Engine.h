@@ -1,0 +1,231 @@
+#pragma once
+// Engine: the headless engine that owns the frame loop, the scenes and their
+// objects, and calls the behaviours on them.
+//
+// The host owns time: each Step(dt) runs one frame in a fixed phase order (see
+// FramePhase and docs/DESIGN.md, "The engine layer"). Nothing blocks and nothing
+// assumes a window. One engine runs at a time, reachable as Engine::Current(); all of
+// it is used on one thread.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/engine/AssetCatalogue.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/FrameTime.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/RandomSource.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScreenInfo.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/TemplateRegistry.h"
+
+namespace platform {
+
+// The phases of one frame, in the order Step runs them.
+enum class FramePhase {
+    Idle,         // between frames
+    Time,         // frame count, delta and time advance
+    Completions,  // scene and asset operations due this frame complete, in request order
+    Input,        // injected input becomes the frame's input
+    FixedStep,    // zero or more fixed steps: FixedUpdate, then routines waiting for it
+    Start,        // Start of every behaviour enabled since the last start phase
+    Update,       // Update
+    Routines,     // routines waiting for the next frame or for seconds resume
+    LateUpdate,   // LateUpdate
+    EndOfFrame,   // routines waiting for the end of the frame resume
+    Destruction,  // objects given to Destroy are destroyed
+};
+
+class Engine {
+public:
+    // Makes the engine and makes it the current one, with an empty active scene
+    // "Untitled". Throws std::logic_error when another engine is running.
+    Engine();
+    // Destroys every object (OnDisable and OnDestroy as on quit) and every routine; pending
+    // operations never complete.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; throws std::logic_error when there is none.
+    [[nodiscard]] static Engine& Current();
+    // The running engine, or null.
+    [[nodiscard]] static Engine* TryCurrent() noexcept;
+
+    // Runs one frame of the default frame time (FrameTime::DefaultFrameTime).
+    void Step();
+    // Runs one frame of dt unscaled seconds; a negative or non-finite dt logs an engine error and
+    // steps 0. Calling Step from inside a frame is refused with an engine error.
+    void Step(double a_deltaTime);
+    // The phase being run (Idle between frames).
+    [[nodiscard]] FramePhase Phase() const noexcept { return m_phase; }
+
+    [[nodiscard]] FrameTime& Time() noexcept { return m_time; }
+    [[nodiscard]] const FrameTime& Time() const noexcept { return m_time; }
+    [[nodiscard]] SceneManager& Scenes() noexcept { return *m_scenes; }
+    [[nodiscard]] const SceneManager& Scenes() const noexcept { return *m_scenes; }
+    [[nodiscard]] TemplateRegistry& Templates() noexcept { return m_templates; }
+    [[nodiscard]] AssetCatalogue& Assets() noexcept { return m_assets; }
+    [[nodiscard]] InputState& Input() noexcept { return m_input; }
+    [[nodiscard]] const InputState& Input() const noexcept { return m_input; }
+    [[nodiscard]] ScreenInfo& Screen() noexcept { return m_screen; }
+    [[nodiscard]] const ScreenInfo& Screen() const noexcept { return m_screen; }
+    [[nodiscard]] RandomSource& Random() noexcept { return m_random; }
+
+    // Makes a new active object under the parent, or as a root of the active scene. Under a
+    // parent that is being destroyed the object is destroyed at once (an engine warning; its
+    // handles read none). Never null.
+    SceneObject* CreateObject(std::string a_name, SceneObject* a_parent = nullptr);
+    // Builds a fresh copy of the template under the parent (or as a root of the active scene),
+    // keeping the local placement the template gives its root; the callbacks of the new objects
+    // run after the build. No template, a template nested in itself too deeply and a builder that
+    // destroys its own root give null (an engine error for the first two).
+    SceneObject* Instantiate(const std::shared_ptr<const Template>& a_template,
+                             SceneObject* a_parent = nullptr);
+    SceneObject* Instantiate(const Template& a_template, SceneObject* a_parent = nullptr);
+    // Destroys the object with its subtree in the destruction phase of the current frame (of the
+    // next frame when called between frames); until then it lives on as before.
+    void Destroy(SceneObject* a_object);
+    // Destroys the object with its subtree at once.
+    void DestroyImmediate(SceneObject* a_object);
+
+    // Every behaviour of type T on objects active in the hierarchy of the kept scene and the
+    // loaded scenes in load order, objects in pre-order, behaviours in add order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType() const;
+    // The first of FindObjectsOfType, or null.
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType() const;
+    // The first enabled camera marked main, in search order; null when there is none.
+    [[nodiscard]] Camera* MainCamera() const;
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend class AssetCatalogue;
+    // One started routine: its stack of coroutines (the innermost last) and what it waits for.
+    struct RoutineRecord {
+        std::uint64_t id = 0;
+        Behaviour* owner = nullptr;
+        std::vector<Routine::Handle> stack;
+        Routine::Wait wait = Routine::Wait::None;
+        std::int64_t waitMark = 0;  // the frame, fixed step or end-of-frame pass of the yield
+        double resumeAt = 0.0;      // scaled time, for a wait in seconds
+        bool running = false;
+        bool stopRequested = false;
+        bool finished = false;
+    };
+    struct Completion {
+        std::int64_t dueFrame;
+        std::function<void()> complete;
+    };
+
+    // Runs a user callback; an exception escaping it goes to the log hook's exception path.
+    template <class F>
+    void Invoke(const void* a_context, F&& a_callback);
+    void VisitActiveBehaviours(const std::function<bool(Behaviour&)>& a_visit) const;
+
+    // Lifecycle (EngineLifecycle.cpp).
+    SceneObject* MakeObject(std::string a_name, SceneObject* a_parent, Scene* a_scene);
+    void BehaviourAttached(Behaviour& a_behaviour);
+    void SyncBehaviour(Behaviour& a_behaviour);
+    void SyncSubtree(SceneObject& a_root);
+    void DestroyNow(SceneObject& a_object);
+    void BeginBuild() noexcept { ++m_buildDepth; }
+    void EndBuild();
+    void FlushDestroyed();
+    void FlushIfIdle();
+
+    // Frame (EngineLoop.cpp).
+    void ScheduleCompletion(std::int64_t a_dueFrame, std::function<void()> a_complete);
+    void RunCompletions();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunBehaviours(void (Behaviour::*a_callback)());
+    void RunDestructions();
+
+    // Routines (EngineRoutines.cpp).
+    RoutineHandle StartRoutine(Behaviour& a_owner, Routine a_routine);
+    void StopRoutine(Behaviour& a_owner, const RoutineHandle& a_handle);
+    void StopAllRoutines(Behaviour& a_owner);
+    [[nodiscard]] bool IsRoutineRunning(const Behaviour& a_owner,
+                                        const RoutineHandle& a_handle) const;
+    void Advance(RoutineRecord& a_record);
+    void Stop(RoutineRecord& a_record);
+    void ResumeRoutines(Routine::Wait a_wait);
+    void DestroyRoutineFrames(RoutineRecord& a_record) noexcept;
+
+    FrameTime m_time;
+    std::unique_ptr<SceneManager> m_scenes;
+    TemplateRegistry m_templates;
+    AssetCatalogue m_assets;
+    InputState m_input;
+    ScreenInfo m_screen;
+    RandomSource m_random;
+    FramePhase m_phase = FramePhase::Idle;
+
+    std::vector<Behaviour*> m_behaviours;  // every live behaviour, in creation order
+    std::vector<Ref<Behaviour>> m_startQueue;
+    std::vector<Ref<SceneObject>> m_destroyQueue;
+    std::vector<Completion> m_completions;                   // in request order
+    std::vector<std::unique_ptr<RoutineRecord>> m_routines;  // in start order
+    std::uint64_t m_nextRoutineId = 1;
+    std::int64_t m_endOfFramePasses = 0;
+
+    int m_buildDepth = 0;
+    std::vector<Ref<SceneObject>> m_buildTouched;
+    int m_callbackDepth = 0;
+    std::vector<std::unique_ptr<SceneObject>> m_deadObjects;
+    std::vector<std::unique_ptr<Scene>> m_deadScenes;
+    bool m_behavioursRetired = false;
+};
+
+template <class F>
+void Engine::Invoke(const void* a_context, F&& a_callback) {
+    ++m_callbackDepth;
+    try {
+        a_callback();
+    } catch (...) {
+        --m_callbackDepth;
+        LogException(std::current_exception(), a_context);
+        return;
+    }
+    --m_callbackDepth;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+    std::vector<T*> found;
+    VisitActiveBehaviours([&found](Behaviour& a_behaviour) {
+        if (auto* typed = dynamic_cast<T*>(&a_behaviour)) {
+            found.push_back(typed);
+        }
+        return true;
+    });
+    return found;
+}
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+    T* first = nullptr;
+    VisitActiveBehaviours([&first](Behaviour& a_behaviour) {
+        first = dynamic_cast<T*>(&a_behaviour);
+        return first == nullptr;
+    });
+    return first;
+}
+
+}  // namespace platform
