@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/ObjectMocks.h"
+#include "core/mvc/KComponent.h"
 #include "core/mvc/ModelSignalParameter.h"
 #include "core/mvc/TableId.h"
 #include "core/stats/StatTestSupport.h"
@@ -22,6 +24,10 @@ using kel::mvc::WritableModelEntry;
 using kel::structure::Key;
 using stattest::LogHasExactly;
 using stattest::Recorder;
+
+// The kinds of values the models carry compile into models.
+template class kel::mvc::ListModel<std::string>;
+template class kel::mvc::ListModel<kel::mvc::KComponentPtr>;
 
 namespace {
 

@@ -12,9 +12,12 @@
 #include "StatTestSupport.h"
 #include "core/basic/PropertyTypeError.h"
 #include "core/basic/Signal.h"
+#include "core/mvc/KComponent.h"
 #include "core/stats/StatInt.h"
 #include "core/stats/StatKey.h"
 #include "core/stats/StatString.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector.h"
 
 using kel::Box;
 using kel::basic::PropertyTypeError;
@@ -28,6 +31,15 @@ using kel::stats::StatString;
 using kel::structure::Key;
 using stattest::LogHasExactly;
 using stattest::Recorder;
+
+// Every kind of value a stat is made for compiles into a stat.
+template class kel::stats::Stat<bool>;
+template class kel::stats::Stat<std::int64_t>;
+template class kel::stats::Stat<float>;
+template class kel::stats::Stat<platform::Vector2>;
+template class kel::stats::Stat<platform::Vector3>;
+template class kel::stats::Stat<platform::Quaternion>;
+template class kel::stats::Stat<std::shared_ptr<kel::mvc::KComponent>>;
 
 namespace {
 
