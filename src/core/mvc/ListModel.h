@@ -49,7 +49,9 @@ public:
     // A new description with the type key "EntryLinksListModel" and no object name.
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_ListModel()); }
 
+    // The values in the order their entries were added (a live view).
     [[nodiscard]] const std::vector<T>& Values() const override { return m_values; }
+    // The entries in the order they were added (a live view).
     [[nodiscard]] const std::vector<EntryPtr>& Entrys() const override { return m_entries; }
     // The number of entries held.
     [[nodiscard]] std::int32_t ColumnCount() const noexcept {

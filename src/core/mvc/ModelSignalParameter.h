@@ -22,7 +22,9 @@ public:
           m_signalType(std::move(a_signalType)),
           m_model(a_model) {}
 
+    // The entry concerned.
     [[nodiscard]] const ModelEntryPtr<I, T>& Entry() const noexcept { return m_entry; }
+    // The kind of change.
     [[nodiscard]] const structure::Key& SignalType() const noexcept { return m_signalType; }
     // The model that changed (a back reference, valid while the model lives).
     [[nodiscard]] IKELModel<I, T>* Model() const noexcept { return m_model; }

@@ -18,7 +18,9 @@ public:
     // The id of the cell at the column and row.
     explicit TableId(std::int32_t a_column, std::int32_t a_row = 0);
 
+    // The cell's column.
     [[nodiscard]] std::int32_t Column() const noexcept { return m_column; }
+    // The cell's row.
     [[nodiscard]] std::int32_t Row() const noexcept { return m_row; }
 
     // True when the other is a TableId (or derived) with equal column, row and key.

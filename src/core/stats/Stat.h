@@ -94,11 +94,15 @@ public:
         this->emitChangedSignal();
     }
 
+    // The key the stat is stored under.
     [[nodiscard]] const structure::Key& Id() const override { return basic::Property<T>::Id(); }
+    // The value type T.
     [[nodiscard]] RuntimeType GetValueType() const override {
         return basic::Property<T>::GetValueType();
     }
+    // The value as read (through Value()), boxed.
     [[nodiscard]] Box ValueObject() const override { return basic::Property<T>::ValueObject(); }
+    // The stat as property, sharing its ownership (not owning a stat that is not shared).
     [[nodiscard]] basic::IPropertyPtr AsProperty() override {
         if (basic::IPropertyPtr self = this->weak_from_this().lock()) {
             return self;
@@ -107,6 +111,7 @@ public:
         return basic::IPropertyPtr(std::shared_ptr<void>(), static_cast<basic::IProperty*>(this));
     }
 
+    // The sub-stats in table order; empty when none is held.
     [[nodiscard]] std::vector<IStatPtr> SubStats() const override {
         std::vector<IStatPtr> subStats;
         if (m_subStats != nullptr) {
@@ -119,12 +124,17 @@ public:
         }
         return subStats;
     }
+    // Names the Sender of later change arguments.
     void Owned(basic::ISignalPublisher* a_owner) override { this->m_owner = a_owner; }
+    // The Sender of change arguments, or none.
     [[nodiscard]] basic::ISignalPublisher* Owner() const override { return this->m_owner; }
+    // True when at least one sub-stat is held.
     [[nodiscard]] bool HasSubStats() const override {
         return m_subStats != nullptr && m_subStats->count > 0;
     }
 
+    // Adds and connects the sub-stat, then emits; true for none. False, with a warning,
+    // for a sub-stat held already, or for this stat or one of its ancestors.
     bool AddSubStat(const IStatPtr& a_stat) override {
         if (a_stat == nullptr) {
             return true;
@@ -154,6 +164,8 @@ public:
         return true;
     }
 
+    // Disconnects and removes the sub-stat, then emits; false, with a warning, when it
+    // is not held.
     bool RemoveSubStat(const IStatPtr& a_stat) override {
         Entry* entry = m_subStats != nullptr ? find(a_stat.get()) : nullptr;
         if (entry == nullptr) {
@@ -169,6 +181,8 @@ public:
         return true;
     }
 
+    // Disconnects and removes every sub-stat in table order, keeps the (empty) table and
+    // emits; nothing for a stat that never had a table.
     void RemoveAllSubStats() override {
         if (m_subStats == nullptr) {
             return;

@@ -29,6 +29,7 @@ public:
 
     // The text put between two parts.
     [[nodiscard]] const std::string& ConcatenationSpacer() const noexcept { return m_spacer; }
+    // Sets the text put between two parts.
     void SetConcatenationSpacer(std::string a_spacer) { m_spacer = std::move(a_spacer); }
 
 private:
