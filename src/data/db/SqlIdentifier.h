@@ -21,6 +21,9 @@ public:
     [[nodiscard]] static std::optional<SqlIdentifier> From(const structure::Key& a_key);
     // The identifier of the text; none, with a logged error, when it is not valid.
     [[nodiscard]] static std::optional<SqlIdentifier> From(std::string_view a_text);
+    [[nodiscard]] static std::optional<SqlIdentifier> From(const char* a_text) {
+        return From(std::string_view(a_text != nullptr ? a_text : ""));
+    }
     // True when the text is a valid identifier (nothing is logged).
     [[nodiscard]] static bool IsValid(std::string_view a_text) noexcept;
 
