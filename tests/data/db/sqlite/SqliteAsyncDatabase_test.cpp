@@ -119,11 +119,12 @@ TEST_F(SqliteAsyncDatabaseTest, JobsQueuedFromManyThreadsAndContinuationsAllRun)
     ASSERT_TRUE(db.PrepareQuery(read, "SELECT Value FROM ParameterInt WHERE Key = 4"));
     ASSERT_TRUE(db.Open());
     std::atomic<int> completed = 0;
+    const kel::db::PropertyList expected{Prop<std::int64_t>("Value", 0)};  // keys: main thread only
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 50; ++i) {
-                auto result = db.ReadMultiple(read, {}, {Prop<std::int64_t>("Value", 0)});
+                auto result = db.ReadMultiple(read, {}, expected);
                 result->GetAwaiter().OnCompleted([&completed] { ++completed; });
                 std::this_thread::yield();
             }
