@@ -1,20 +1,54 @@
-// vandrel-content: the content tool. Builds the game's data from the readable
-// sources in content/.
+// vandrel-content: the content tool. Builds the game's data from the readable sources in
+// content/.
 //
-//   vandrel-content hash TEXT...   prints the key hash of each full path, one per line
+//   vandrel-content hash TEXT...            prints the key hash of each full path, one per line
+//   vandrel-content build SOURCE.sql IMAGE  builds the database image IMAGE from its source
+
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <string_view>
 
 #include "core/structure/external/CityHash.h"
+#include "platform/Paths.h"
+#include "tools/DatabaseImageBuilder.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: vandrel-content hash TEXT...\n");
+    std::fprintf(stderr,
+                 "usage: vandrel-content hash TEXT...\n"
+                 "       vandrel-content build SOURCE.sql IMAGE\n");
     return 2;
 }
+
+// Keeps whatever the library logs while building (a key collision, say) out of the
+// player's data folder: the log goes to a temporary folder, removed at the end.
+class TemporaryDataFolder {
+public:
+    TemporaryDataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vandrel-content-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            m_path = pattern;
+            platform::SetPersistentDataPath(m_path);
+        }
+    }
+    ~TemporaryDataFolder() {
+        std::error_code ignored;
+        if (!m_path.empty()) {
+            std::filesystem::remove_all(m_path, ignored);
+        }
+    }
+    TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+    TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+private:
+    std::filesystem::path m_path;
+};
 
 }  // namespace
 
@@ -29,6 +63,10 @@ int main(int argc, char** argv) {
                         kel::structure::external::CityHash::CityHash32(std::string_view(argv[i])));
         }
         return 0;
+    }
+    if (command == "build" && argc == 4) {
+        const TemporaryDataFolder dataFolder;
+        return vandrel::tools::DatabaseImageBuilder::Build(argv[2], argv[3], std::cerr) ? 0 : 1;
     }
     return Usage();
 }

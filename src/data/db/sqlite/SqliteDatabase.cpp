@@ -1,0 +1,511 @@
+#include "data/db/sqlite/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "core/basic/Format.h"
+#include "core/debug/Logger.h"
+#include "core/serialization/ObjectSerialization.h"
+#include "data/db/basic/DatabaseResult.h"
+#include "data/db/sqlite/SqliteException.h"
+
+namespace kel::db::sqlite {
+namespace {
+
+using basic::DatabaseBoolResult;
+using basic::DatabaseInsertResult;
+using basic::DatabaseReadResult;
+using basic::DatabaseReadResults;
+using serialization::Bytes;
+using structure::Key;
+
+constexpr std::string_view kTag = "SQLite Database";
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* a_statement) const noexcept { sqlite3_finalize(a_statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Resets a statement and drops its bindings when a run ends, however it ends.
+class ResetOnExit {
+public:
+    explicit ResetOnExit(sqlite3_stmt* a_statement) : m_statement(a_statement) {}
+    ~ResetOnExit() {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+    ResetOnExit(const ResetOnExit&) = delete;
+    ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+private:
+    sqlite3_stmt* m_statement;
+};
+
+void WarnNull(const Key& a_queryId, const Key& a_property) {
+    debug::Logger::Warning(
+        kTag, Format("SQLite Database reads in {0} value of {1} is null", a_queryId, a_property));
+}
+
+// The SQLite column type that a property of this value type takes; 0 for none.
+int ColumnTypeOf(const kel::basic::IProperty& a_property) {
+    const std::type_info& type = a_property.GetValueType().Info();
+    if (type == typeid(std::int64_t)) {
+        return SQLITE_INTEGER;
+    }
+    if (type == typeid(std::string)) {
+        return SQLITE_TEXT;
+    }
+    if (type == typeid(Bytes)) {
+        return SQLITE_BLOB;
+    }
+    if (type == typeid(double)) {
+        return SQLITE_FLOAT;
+    }
+    return 0;
+}
+
+// The index of the result column named exactly so; -1 when there is none.
+int FindColumn(sqlite3_stmt* a_statement, const std::string& a_name) {
+    const int count = sqlite3_column_count(a_statement);
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(a_statement, i);
+        if (name != nullptr && a_name == name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+struct SqliteDatabase::Statements {
+    std::vector<StatementPtr> list;
+};
+
+class SqliteDatabase::Connection {
+public:
+    Connection() = default;
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    [[nodiscard]] bool isOpen() const noexcept { return m_handle != nullptr; }
+    [[nodiscard]] sqlite3* handle() const noexcept { return m_handle; }
+
+    // Opens the file by its plain path; false, with a logged error, when SQLite refuses.
+    bool open(const std::string& a_fileName) {
+        // A name beginning with "file:" would read as a URI where SQLite is built to accept
+        // URIs by default; "./" keeps it a plain relative path to the same file.
+        const std::string path = a_fileName.rfind("file:", 0) == 0 ? "./" + a_fileName : a_fileName;
+        sqlite3* handle = nullptr;
+        const int code = sqlite3_open_v2(path.c_str(), &handle,
+                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (code != SQLITE_OK) {
+            const std::string message =
+                handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+            sqlite3_close(handle);
+            debug::Logger::Error(
+                kTag, Format("SQLite Database cannot open {0}: {1}", a_fileName, message));
+            return false;
+        }
+        sqlite3_extended_result_codes(handle, 1);
+        m_handle = handle;
+        return true;
+    }
+
+    void close() noexcept {
+        m_prepared.clear();  // every statement is finalized before the connection closes
+        if (m_handle != nullptr) {
+            if (sqlite3_close(m_handle) != SQLITE_OK) {
+                sqlite3_close_v2(m_handle);
+            }
+            m_handle = nullptr;
+        }
+    }
+
+    std::unordered_map<Key, Statements, structure::KeyHasher>& prepared() { return m_prepared; }
+
+private:
+    sqlite3* m_handle = nullptr;
+    std::unordered_map<Key, Statements, structure::KeyHasher> m_prepared;
+};
+
+namespace {
+
+// Logs SQLite's error and raises it.
+[[noreturn]] void Raise(const std::string& a_fileName, const Key& a_queryId, int a_code,
+                        std::string_view a_message) {
+    const std::string message =
+        Format("SQLite Database {0} failed in {1}: {2}", a_fileName, a_queryId, a_message);
+    debug::Logger::Error(kTag, message);
+    throw SqliteException(a_code, message);
+}
+
+[[noreturn]] void RaiseFrom(sqlite3* a_handle, const std::string& a_fileName, const Key& a_queryId,
+                            int a_code) {
+    Raise(a_fileName, a_queryId, a_code, sqlite3_errmsg(a_handle));
+}
+
+void Check(int a_code, sqlite3* a_handle, const std::string& a_fileName, const Key& a_queryId) {
+    if (a_code != SQLITE_OK) {
+        RaiseFrom(a_handle, a_fileName, a_queryId, a_code);
+    }
+}
+
+// Binds one parameter value: none as NULL, truth values and integers as INTEGER, floating
+// values as REAL, texts as TEXT, bytes as BLOB. Any other value raises.
+void BindValue(sqlite3_stmt* a_statement, int a_index, const Box& a_value, sqlite3* a_handle,
+               const std::string& a_fileName, const Key& a_queryId, const Key& a_parameter) {
+    int code = SQLITE_OK;
+    auto bindInteger = [&](std::int64_t a_integer) {
+        code = sqlite3_bind_int64(a_statement, a_index, a_integer);
+    };
+    if (!a_value.HasValue()) {
+        code = sqlite3_bind_null(a_statement, a_index);
+    } else if (const auto* b = a_value.As<bool>()) {
+        bindInteger(*b ? 1 : 0);
+    } else if (const auto* i32 = a_value.As<std::int32_t>()) {
+        bindInteger(*i32);
+    } else if (const auto* i64 = a_value.As<std::int64_t>()) {
+        bindInteger(*i64);
+    } else if (const auto* u32 = a_value.As<std::uint32_t>()) {
+        bindInteger(*u32);
+    } else if (const auto* i16 = a_value.As<std::int16_t>()) {
+        bindInteger(*i16);
+    } else if (const auto* u16 = a_value.As<std::uint16_t>()) {
+        bindInteger(*u16);
+    } else if (const auto* i8 = a_value.As<std::int8_t>()) {
+        bindInteger(*i8);
+    } else if (const auto* u8 = a_value.As<std::uint8_t>()) {
+        bindInteger(*u8);
+    } else if (const auto* u64 = a_value.As<std::uint64_t>();
+               u64 != nullptr && *u64 <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+        bindInteger(static_cast<std::int64_t>(*u64));
+    } else if (const auto* d = a_value.As<double>()) {
+        code = sqlite3_bind_double(a_statement, a_index, *d);
+    } else if (const auto* f = a_value.As<float>()) {
+        code = sqlite3_bind_double(a_statement, a_index, *f);
+    } else if (const auto* text = a_value.As<std::string>()) {
+        code = sqlite3_bind_text64(a_statement, a_index, text->data(), text->size(),
+                                   SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const auto* bytes = a_value.As<Bytes>()) {
+        code = bytes->empty() ? sqlite3_bind_zeroblob(a_statement, a_index, 0)
+                              : sqlite3_bind_blob64(a_statement, a_index, bytes->data(),
+                                                    bytes->size(), SQLITE_TRANSIENT);
+    } else {
+        Raise(a_fileName, a_queryId, SQLITE_MISMATCH,
+              Format("cannot bind the value of {0} ({1})", a_parameter,
+                     TypeFullName(a_value.Type())));
+    }
+    Check(code, a_handle, a_fileName, a_queryId);
+}
+
+void BindParameters(sqlite3_stmt* a_statement, const PropertyList& a_params, sqlite3* a_handle,
+                    const std::string& a_fileName, const Key& a_queryId) {
+    if (sqlite3_bind_parameter_count(a_statement) == 0) {
+        return;
+    }
+    std::string name;
+    for (const auto& parameter : a_params) {
+        if (parameter == nullptr) {
+            continue;
+        }
+        name.assign("@").append(parameter->Id().FullPath());
+        const int index = sqlite3_bind_parameter_index(a_statement, name.c_str());
+        if (index == 0) {
+            continue;  // the statement does not name this parameter
+        }
+        BindValue(a_statement, index, parameter->ValueObject(), a_handle, a_fileName, a_queryId,
+                  parameter->Id());
+    }
+}
+
+// The value of a column as SQLite holds it; none for NULL.
+Box ColumnValue(sqlite3_stmt* a_statement, int a_column) {
+    switch (sqlite3_column_type(a_statement, a_column)) {
+        case SQLITE_INTEGER:
+            return Box(static_cast<std::int64_t>(sqlite3_column_int64(a_statement, a_column)));
+        case SQLITE_FLOAT:
+            return Box(sqlite3_column_double(a_statement, a_column));
+        case SQLITE_TEXT: {
+            const auto* text = sqlite3_column_text(a_statement, a_column);
+            const int size = sqlite3_column_bytes(a_statement, a_column);
+            return Box(text != nullptr
+                           ? std::string(reinterpret_cast<const char*>(text), std::size_t(size))
+                           : std::string());
+        }
+        case SQLITE_BLOB: {
+            const auto* data =
+                static_cast<const std::uint8_t*>(sqlite3_column_blob(a_statement, a_column));
+            const int size = sqlite3_column_bytes(a_statement, a_column);
+            return Box(data != nullptr ? Bytes(data, data + size) : Bytes());
+        }
+        default:
+            return Box();
+    }
+}
+
+// Steps once: true for a row, false when the statement is done; raises on an error.
+bool Step(sqlite3_stmt* a_statement, sqlite3* a_handle, const std::string& a_fileName,
+          const Key& a_queryId) {
+    const int code = sqlite3_step(a_statement);
+    if (code == SQLITE_ROW) {
+        return true;
+    }
+    if (code == SQLITE_DONE) {
+        return false;
+    }
+    RaiseFrom(a_handle, a_fileName, a_queryId, code);
+}
+
+void WarnUnprepared(const Key& a_queryId) {
+    debug::Logger::Warning(kTag,
+                           Format("SQLite Database does not have perpared query {0}", a_queryId));
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(std::string a_fileName) : m_fileName(std::move(a_fileName)) {}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+ConnectionState SqliteDatabase::State() const {
+    return m_connection != nullptr && m_connection->isOpen() ? ConnectionState::Open
+                                                             : ConnectionState::Closed;
+}
+
+bool SqliteDatabase::Open() {
+    if (m_connection == nullptr) {
+        m_connection = std::make_unique<Connection>();
+    }
+    if (!m_connection->isOpen() && !m_connection->open(m_fileName)) {
+        return false;
+    }
+    ++m_openCount;
+    return true;
+}
+
+bool SqliteDatabase::Close() {
+    if (m_openCount == 0) {
+        debug::Logger::Warning(
+            kTag, Format("SQLite Database {0} closed more often than opened", m_fileName));
+        return false;
+    }
+    --m_openCount;
+    if (m_openCount != 0) {
+        return false;
+    }
+    m_connection->close();
+    return State() == ConnectionState::Closed;
+}
+
+bool SqliteDatabase::PrepareQuery(const Key& a_id, std::string a_query) {
+    return m_queries.try_emplace(a_id, std::move(a_query)).second;
+}
+
+bool SqliteDatabase::IsQueryPrepared(const Key& a_id) const {
+    return m_queries.contains(a_id);
+}
+
+SqliteDatabase::Statements* SqliteDatabase::statements(const Key& a_queryId) {
+    const auto text = m_queries.find(a_queryId);
+    if (text == m_queries.end()) {
+        return nullptr;
+    }
+    if (m_connection == nullptr || !m_connection->isOpen()) {
+        Raise(m_fileName, a_queryId, SQLITE_MISUSE, "the database is not open");
+    }
+    auto& prepared = m_connection->prepared();
+    if (const auto found = prepared.find(a_queryId); found != prepared.end()) {
+        return &found->second;
+    }
+    sqlite3* handle = m_connection->handle();
+    Statements statements;
+    const char* tail = text->second.c_str();
+    const char* const end = tail + text->second.size();
+    while (tail < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* next = nullptr;
+        const int code =
+            sqlite3_prepare_v2(handle, tail, static_cast<int>(end - tail), &statement, &next);
+        if (code != SQLITE_OK) {
+            RaiseFrom(handle, m_fileName, a_queryId, code);
+        }
+        if (statement != nullptr) {
+            statements.list.emplace_back(statement);
+        }
+        if (next == nullptr || next <= tail) {
+            break;
+        }
+        tail = next;
+    }
+    return &prepared.emplace(a_queryId, std::move(statements)).first->second;
+}
+
+std::int64_t SqliteDatabase::execute(const Key& a_queryId, Statements& a_statements,
+                                     const PropertyList& a_params) {
+    sqlite3* handle = m_connection->handle();
+    std::int64_t changed = 0;
+    for (const auto& statement : a_statements.list) {
+        const ResetOnExit reset(statement.get());
+        BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
+        const sqlite3_int64 before = sqlite3_total_changes64(handle);
+        while (Step(statement.get(), handle, m_fileName, a_queryId)) {
+        }
+        // sqlite3_changes keeps the count of the last changing statement; a statement that
+        // changed nothing (a CREATE, a SELECT) leaves the total as it was.
+        if (sqlite3_total_changes64(handle) != before) {
+            changed += sqlite3_changes64(handle);
+        }
+    }
+    return changed;
+}
+
+std::shared_ptr<IKELDatabaseReadResult> SqliteDatabase::Read(const Key& a_queryId,
+                                                             const PropertyList& a_params,
+                                                             const PropertyList& a_expected) {
+    Statements* prepared = statements(a_queryId);
+    if (prepared == nullptr) {
+        WarnUnprepared(a_queryId);
+        return std::make_shared<DatabaseReadResult>(PropertyList(), false);
+    }
+    sqlite3* handle = m_connection->handle();
+    bool filled = false;
+    bool warnedSecondRow = false;
+    for (const auto& statement : prepared->list) {
+        const ResetOnExit reset(statement.get());
+        BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
+        if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
+            continue;
+        }
+        if (!filled) {
+            filled = true;
+            for (const auto& property : a_expected) {
+                if (property == nullptr) {
+                    continue;
+                }
+                const int column = FindColumn(statement.get(), property->Id().FullPath());
+                if (column < 0) {
+                    WarnNull(a_queryId, property->Id());
+                    continue;
+                }
+                const Box value = ColumnValue(statement.get(), column);
+                if (!value.HasValue()) {
+                    continue;
+                }
+                try {
+                    (void)property->TrySetValue(value);
+                } catch (const std::exception&) {
+                    WarnNull(a_queryId, property->Id());
+                }
+            }
+            if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
+                continue;
+            }
+        }
+        if (!warnedSecondRow) {
+            warnedSecondRow = true;
+            debug::Logger::Warning(
+                kTag,
+                Format("SQLite Database does have more then one record to read in {0}", a_queryId));
+        }
+    }
+    return std::make_shared<DatabaseReadResult>(a_expected, true);
+}
+
+std::shared_ptr<IKELDatabaseReadResults> SqliteDatabase::ReadMultiple(
+    const Key& a_queryId, const PropertyList& a_params, const PropertyList& a_expected) {
+    Statements* prepared = statements(a_queryId);
+    if (prepared == nullptr) {
+        WarnUnprepared(a_queryId);
+        return std::make_shared<DatabaseReadResults>(std::vector<PropertyList>(), false);
+    }
+    sqlite3* handle = m_connection->handle();
+    struct Expected {
+        const kel::basic::IProperty* property;
+        int columnType;
+        int column;
+    };
+    std::vector<Expected> expected;
+    expected.reserve(a_expected.size());
+    std::vector<PropertyList> rows;
+    for (const auto& statement : prepared->list) {
+        const ResetOnExit reset(statement.get());
+        BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
+        if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
+            continue;
+        }
+        // Columns are looked up once per statement; a missing one is warned about once.
+        expected.clear();
+        for (const auto& property : a_expected) {
+            if (property == nullptr) {
+                continue;
+            }
+            const int column = FindColumn(statement.get(), property->Id().FullPath());
+            if (column < 0) {
+                WarnNull(a_queryId, property->Id());
+                continue;
+            }
+            expected.push_back({property.get(), ColumnTypeOf(*property), column});
+        }
+        do {
+            PropertyList row;
+            row.reserve(expected.size());
+            for (const Expected& entry : expected) {
+                if (entry.columnType == 0 ||
+                    sqlite3_column_type(statement.get(), entry.column) != entry.columnType) {
+                    continue;
+                }
+                auto copy = entry.property->CopySerialized();
+                if (copy != nullptr &&
+                    copy->RawTrySetValue(ColumnValue(statement.get(), entry.column))) {
+                    row.push_back(std::move(copy));
+                }
+            }
+            rows.push_back(std::move(row));
+        } while (Step(statement.get(), handle, m_fileName, a_queryId));
+    }
+    return std::make_shared<DatabaseReadResults>(std::move(rows), true);
+}
+
+std::shared_ptr<IKELDatabaseInsertResult> SqliteDatabase::Insert(const Key& a_queryId,
+                                                                 const PropertyList& a_params) {
+    Statements* prepared = statements(a_queryId);
+    if (prepared == nullptr) {
+        return std::make_shared<DatabaseInsertResult>(false, -1, false);
+    }
+    const std::int64_t changed = execute(a_queryId, *prepared, a_params);
+    const std::int64_t insertId =
+        changed > 0 ? sqlite3_last_insert_rowid(m_connection->handle()) : -1;
+    return std::make_shared<DatabaseInsertResult>(changed > 0, insertId, true);
+}
+
+std::shared_ptr<basic::DatabaseBoolResult> SqliteDatabase::runChanging(
+    const Key& a_queryId, const PropertyList& a_params) {
+    Statements* prepared = statements(a_queryId);
+    if (prepared == nullptr) {
+        return std::make_shared<DatabaseBoolResult>(false, false);
+    }
+    return std::make_shared<DatabaseBoolResult>(execute(a_queryId, *prepared, a_params) > 0, true);
+}
+
+std::shared_ptr<IKELDatabaseBoolResult> SqliteDatabase::Update(const Key& a_queryId,
+                                                               const PropertyList& a_params) {
+    return runChanging(a_queryId, a_params);
+}
+
+std::shared_ptr<IKELDatabaseBoolResult> SqliteDatabase::Delete(const Key& a_queryId,
+                                                               const PropertyList& a_params) {
+    return runChanging(a_queryId, a_params);
+}
+
+std::shared_ptr<IKELDatabaseBoolResult> SqliteDatabase::Create(const Key& a_queryId,
+                                                               const PropertyList& a_params) {
+    return runChanging(a_queryId, a_params);
+}
+
+}  // namespace kel::db::sqlite

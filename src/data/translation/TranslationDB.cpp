@@ -1,0 +1,98 @@
+#include "data/translation/TranslationDB.h"
+
+#include <cstdint>
+
+#include "core/basic/Format.h"
+#include "core/basic/filemanagement/FileHelper.h"
+#include "core/debug/Logger.h"
+#include "data/db/OpenScope.h"
+#include "data/db/SqlIdentifier.h"
+#include "data/db/exension/PropertyHelper.h"
+#include "data/translation/Keys.h"
+
+namespace kel::translation {
+namespace {
+
+using db::exension::PropertyHelper;
+using structure::Key;
+
+const TranslationDB::TextMap& EmptyTexts() {
+    static const auto* s_empty = new TranslationDB::TextMap();
+    return *s_empty;
+}
+
+}  // namespace
+
+TranslationDB::TranslationDB()
+    : TranslationDB(
+          basic::filemanagement::FileHelper::FileWritablePath("DB/Translations.db", true)) {}
+
+TranslationDB::TranslationDB(const std::string& a_filePath)
+    : m_db(std::make_shared<db::sqlite::SqliteDatabase>(a_filePath)) {}
+
+bool TranslationDB::prepareRead(const Key& a_language) {
+    if (m_db->IsQueryPrepared(a_language)) {
+        return true;
+    }
+    const auto language = db::SqlIdentifier::From(a_language);
+    if (!language) {
+        return false;
+    }
+    return m_db->PrepareQuery(
+        a_language, db::FormatSql("SELECT Key.Hash AS 'Hash', Key.Name AS 'Name', {0}.Text AS "
+                                  "'Text' FROM Key, {0} WHERE Key.Hash = {0}.Id AND "
+                                  "{0}.Namespace = @Namespace;",
+                                  *language));
+}
+
+bool TranslationDB::readTranslations(const Key& a_language, const Key& a_namespace,
+                                     TextMap& a_texts) {
+    if (!prepareRead(a_language)) {
+        return false;
+    }
+    const auto& columns = Keys::Database();
+    const db::OpenScope scope(*m_db);
+    const auto result =
+        m_db->ReadMultiple(a_language,
+                           {db::MakeProperty<Key>(columns.LanguageTable, a_language),
+                            db::MakeProperty<std::int64_t>(
+                                columns.Namespace, static_cast<std::int64_t>(a_namespace.Hash()))},
+                           {db::MakeProperty<std::int64_t>(columns.Hash, 0),
+                            db::MakeProperty<std::string>(columns.Name, ""),
+                            db::MakeProperty<std::string>(columns.Text, "")});
+    for (const db::PropertyList& row : result->Results()) {
+        const auto hash = PropertyHelper::FindProperty<std::int64_t>(columns.Hash, row);
+        const auto name = PropertyHelper::FindProperty<std::string>(columns.Name, row);
+        const auto text = PropertyHelper::FindProperty<std::string>(columns.Text, row);
+        if (hash == nullptr || name == nullptr || text == nullptr) {
+            const Key& missing =
+                hash == nullptr ? columns.Hash : (name == nullptr ? columns.Name : columns.Text);
+            debug::Logger::Warning(
+                "SQLite Database",
+                Format("SQLite Database reads in {0} value of {1} is null", a_language, missing));
+            continue;
+        }
+        a_texts.insert_or_assign(Key(name->Value(), static_cast<std::uint32_t>(hash->Value())),
+                                 text->Value());
+    }
+    return result->GetAwaiter().IsCompleted();
+}
+
+const TranslationDB::TextMap& TranslationDB::Translations(const Key& a_language,
+                                                          const Key& a_namespace) {
+    const Key pair = a_language + a_namespace;
+    if (const auto found = m_translations.find(pair); found != m_translations.end()) {
+        return found->second;
+    }
+    TextMap texts;
+    if (!readTranslations(a_language, a_namespace, texts)) {
+        return EmptyTexts();
+    }
+    return m_translations.emplace(pair, std::move(texts)).first->second;
+}
+
+void TranslationDB::CacheTranslations(const Key& a_language, const Key& a_namespace) {
+    (void)Translations(a_language, a_namespace);
+}
+
+}  // namespace kel::translation

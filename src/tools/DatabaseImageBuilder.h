@@ -1,0 +1,34 @@
+#pragma once
+// DatabaseImageBuilder: builds one packaged database image from its readable source.
+//
+// The source is SQL run statement by statement on a new database, with three functions
+// of the project's own code for what a person cannot write by hand:
+//   key('Council.Gladius')       the unsigned 32-bit hash of the key of that full path
+//   keys('Armor', 'Weapon', ...) a key array, as bytes of the project's serializer
+//   truth(1)                     a truth value, as bytes of the project's serializer
+// Temporary tables (CREATE TEMP TABLE) may hold readable rows that the source turns into
+// the stored tables; they are not part of the image.
+//
+// After the source has run, the image is checked:
+// - a key table is a table with the columns Hash and Name; each row's Hash is the key hash
+//   of its Name, an unsigned value that is not 0, and no two names share a hash;
+// - every key referenced by hash has its key-table row: columns declared with
+//   REFERENCES KeyTable(Hash), and columns named like a key table (the table conventions);
+//   their values are unsigned key hashes, never 0.
+// The image is written only when the source ran and every check passed; errors are
+// printed as "<source>:<line>: <message>" or "<source>: <message>".
+
+#include <filesystem>
+#include <ostream>
+
+namespace vandrel::tools {
+
+class DatabaseImageBuilder {
+public:
+    // Builds `a_image` from `a_source`; false, with the errors written to `a_errors`, when
+    // the source fails or a check does not pass (nothing is written then).
+    static bool Build(const std::filesystem::path& a_source, const std::filesystem::path& a_image,
+                      std::ostream& a_errors);
+};
+
+}  // namespace vandrel::tools
