@@ -7,6 +7,7 @@
 // Make commands with KObject::Make<T>(id, ...).
 
 #include <memory>
+#include <utility>
 
 #include "core/basic/ICommand.h"
 #include "core/basic/IncrementalId.h"

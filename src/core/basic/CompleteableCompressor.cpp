@@ -1,6 +1,7 @@
 #include "core/basic/CompleteableCompressor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/basic/Keys.h"
 

@@ -17,7 +17,7 @@ public:
     // Executes the command under the key: its result; false when there is none.
     virtual bool ExecuteCommand(const structure::Key& a_key) = 0;
     // Adds the command under its Id; false when one is already held there (or it is none).
-    virtual bool AddCommand(ICommandPtr a_command) = 0;
+    [[nodiscard]] virtual bool AddCommand(ICommandPtr a_command) = 0;
     // Removes the command under the key; false when there was none.
     virtual bool RemoveCommand(const structure::Key& a_key) = 0;
 

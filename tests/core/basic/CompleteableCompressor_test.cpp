@@ -116,7 +116,7 @@ TEST(CompleteableCompressor, APartCompletingTwiceBeforeTheOthersDoesNotCompleteI
     EXPECT_FALSE(compressor->Completed());
     b->SignalizeComplete();
     EXPECT_EQ(counter.calls, 1);
-    EXPECT_EQ(subscriber->SubscribingBookkeeper().IsEmpty(), true);
+    EXPECT_TRUE(subscriber->SubscribingBookkeeper().IsEmpty());
     EXPECT_EQ(compressor->Type().Type().FullPath(), "CompletableCompressor");
 }
 
