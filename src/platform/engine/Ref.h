@@ -19,7 +19,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
-    Ref(T* a_object) : m_id(a_object != nullptr ? a_object->Id() : ObjectId{}) {}  // NOLINT
+    // (EngineObject::Id named outright: a behaviour may have an Id of its own.)
+    Ref(T* a_object)  // NOLINT(google-explicit-constructor)
+        : m_id(a_object != nullptr ? a_object->EngineObject::Id() : ObjectId{}) {}
     template <class U>
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& a_other)
         : m_id(a_other.Id()) {}  // NOLINT(google-explicit-constructor)

@@ -1,0 +1,27 @@
+#pragma once
+// Scheduler: update intervals by priority.
+
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+
+namespace kel::basic {
+
+class Scheduler {
+public:
+    // The key "NoUpdate".
+    static const structure::Key& k_NoUpdate();
+
+    struct Priority {
+        // The keys "Low", "Medium" and "High".
+        static const structure::Key& k_Low();
+        static const structure::Key& k_Medium();
+        static const structure::Key& k_High();
+    };
+
+    // Seconds until the next update: 0.5 for Low, 0.2 for Medium, 0.1 for any other key.
+    [[nodiscard]] static float NextUpdate(const structure::Key& a_priority);
+};
+
+}  // namespace kel::basic
+
+KEL_TYPE_NAME(kel::basic::Scheduler, "KEL.Lib.Basic.Scheduler")
