@@ -9,9 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/basic/CompleteableCompressor.h"
+#include "core/basic/CompletedCompleteable.h"
 #include "core/basic/Format.h"
 #include "core/basic/ICompleteable.h"
-#include "core/basic/ISignalPublisher.h"
 #include "core/basic/KObject.h"
 #include "core/basic/MetaType.h"
 #include "core/debug/Logger.h"
@@ -19,7 +20,6 @@
 #include "data/resource/AssetResource.h"
 #include "data/resource/ResourceId.h"
 #include "data/resource/ResourceManager.h"
-#include "data/resource/detail/LoadCompletion.h"
 
 namespace kel::resource {
 
@@ -107,7 +107,7 @@ public:
     // Loads every resource of the list; the result completes when all have completed.
     // An empty list is logged and gives a completable that is complete already.
     std::shared_ptr<basic::ICompleteable> Load(const std::vector<ResourcePtr>& a_resources) {
-        std::vector<std::shared_ptr<basic::ISignalPublisher>> parts;
+        std::vector<std::shared_ptr<basic::ICompleteable>> parts;
         for (const ResourcePtr& resource : a_resources) {
             if (resource != nullptr) {
                 parts.push_back(resource);
@@ -115,10 +115,10 @@ public:
         }
         if (parts.empty()) {
             detail::LogEmptyLoad(this->Id());
-            return std::make_shared<detail::CompletedLoad>();
+            return basic::CompletedCompleteable::Make();
         }
         std::shared_ptr<basic::ICompleteable> completion =
-            basic::KObject::Make<detail::LoadCompressor>(parts);
+            basic::KObject::Make<basic::CompleteableCompressor>(parts);
         for (const ResourcePtr& resource : a_resources) {
             if (resource != nullptr) {
                 resource->Load();
