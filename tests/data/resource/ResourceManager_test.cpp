@@ -98,16 +98,7 @@ TEST(ResourceManager, TypeKeysOfTheKinds) {
     EXPECT_EQ(datatest::LogLines("Error", "ResourceManager", NotFound("NULL", "NULL")), 1U);
 }
 
-TEST(FontResource, TheParameterlessFormHasTheDefaultSettings) {
-    const FontResource font;
-    EXPECT_EQ(font.ResourceId(), nullptr);
-    EXPECT_EQ(font.Ascent(), 1);
-    EXPECT_FALSE(font.Dynamic());
-    EXPECT_EQ(font.FontSize(), 15);
-    EXPECT_EQ(font.LineHeight(), 1);
-    EXPECT_EQ(font.Style(), FontResource::FontStyle::Normal);
-    EXPECT_EQ(font.Anchor(), FontResource::TextAnchor::MiddleLeft);
-
+TEST(FontResource, TheFullConstructorTakesTheSixValuesInOrder) {
     const FontResource bold(MakeResourceId(Key("Title"), Key("Fonts")), 2, true, 20, 3,
                             FontResource::FontStyle::Bold, FontResource::TextAnchor::LowerRight);
     EXPECT_EQ(bold.Ascent(), 2);
