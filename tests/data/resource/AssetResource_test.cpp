@@ -198,6 +198,21 @@ TEST_F(AssetResources, AFailedAssetCompletesWithoutObjectAndStaysLoading) {
     EXPECT_EQ(datatest::LogLinesContaining("cannot be found!"), 1U);
 }
 
+TEST_F(AssetResources, AMissingAddressCompletesWithoutObjectInALaterFrame) {
+    const auto missing =
+        KObject::Make<AssetResource<Picture>>(MakeResourceId(m_card, Key("Armatus")));
+    EXPECT_FALSE(missing->Validate());
+    missing->Load();
+    EXPECT_FALSE(missing->Completed());
+    StepFrames(1);
+    EXPECT_TRUE(missing->Completed());
+    EXPECT_EQ(missing->Object(), nullptr);
+    EXPECT_EQ(
+        datatest::LogLines("Error", "Armatus.CardSprite",
+                           "AssetResource Sprite.CardSprite in Category Armatus cannot be found!"),
+        1U);
+}
+
 TEST_F(AssetResources, AssetResourcesGivesTheSelectionOrEverythingElse) {
     m_manager->Create(m_card, {m_gladius, m_lectus});
     m_manager->Create(m_icon, {m_gladius});
