@@ -1,6 +1,7 @@
 #include "selftest/TestExecutor.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -96,13 +97,20 @@ platform::Routine TestExecutor::run(platform::Ref<Test> a_executed) {
                 result->failed(CurrentMessage());
             }
             if (routine.IsValid()) {
-                co_yield CatchingRoutine(std::move(routine), [result](std::exception_ptr a_thrown) {
-                    result->failed(platform::ExceptionMessage(a_thrown));
-                });
+                // Named, not a temporary of the co_yield: the compiler must not destroy any
+                // part of it twice.
+                std::function<void(std::exception_ptr)> recordThrown =
+                    [result](std::exception_ptr a_thrown) {
+                        result->failed(platform::ExceptionMessage(a_thrown));
+                    };
+                platform::Routine guarded =
+                    CatchingRoutine(std::move(routine), std::move(recordThrown));
+                co_yield std::move(guarded);
             }
             co_yield platform::WaitForEndOfFrame{};
         } else if (record.FunctionAsync) {
-            co_yield runAsync(record.FunctionAsync, result);
+            platform::Routine polling = runAsync(record.FunctionAsync, result);
+            co_yield std::move(polling);
         }
         m_results.push_back(result);
 
