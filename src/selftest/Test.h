@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -44,6 +45,18 @@ protected:
     void addTest(TestFunctionDelegate a_testFunc, std::string a_desc);
     void addTestRoutine(TestFunctionDelegateRoutine a_testFunc, std::string a_desc);
     void addTestAsync(TestFunctionDelegateAsync a_testFunc, std::string a_desc);
+    // Registers a member function of the component (S is the component's class).
+    template <class S>
+    void addTest(void (S::*a_testFunc)(TestResult&), std::string a_desc) {
+        S* self = static_cast<S*>(this);
+        addTest([self, a_testFunc](TestResult& a_result) { (self->*a_testFunc)(a_result); },
+                std::move(a_desc));
+    }
+    template <class S>
+    void addTestRoutine(platform::Routine (S::*a_testFunc)(), std::string a_desc) {
+        S* self = static_cast<S*>(this);
+        addTestRoutine([self, a_testFunc] { return (self->*a_testFunc)(); }, std::move(a_desc));
+    }
 
 private:
     friend class TestExecutor;
