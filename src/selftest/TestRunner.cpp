@@ -1,6 +1,7 @@
 #include "selftest/TestRunner.h"
 
 #include <string>
+#include <utility>
 
 #include "core/debug/Logger.h"
 #include "platform/engine/SceneObject.h"
@@ -57,7 +58,8 @@ platform::Routine TestRunner::Run() {
     }
     m_hasRunned = true;
     co_yield platform::WaitForSeconds{0.1};
-    co_yield MouseEmulator::Calibrate();
+    platform::Routine calibration = MouseEmulator::Calibrate();
+    co_yield std::move(calibration);
     for (const platform::Ref<TestSuite>& suiteRef : m_testSuites) {
         const TestSuite* suite = suiteRef.Get();
         if (suite == nullptr || m_executor == nullptr) {
@@ -74,7 +76,8 @@ platform::Routine TestRunner::Run() {
             }
             Logger::Log(k_TestRunner(),
                         "<b>---  " + component->Object().Name() + "  Tests ---------------</b>");
-            co_yield m_executor->Execute(*component);
+            platform::Routine execution = m_executor->Execute(*component);
+            co_yield std::move(execution);
         }
         Logger::Log(k_TestRunner(), "=== End all tests for  " + suiteName + "  =============");
     }

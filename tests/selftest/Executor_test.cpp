@@ -55,6 +55,12 @@ Script WithFunctions(std::vector<TestFunction> a_functions) {
     return script;
 }
 
+// Waits for a fixed step, then throws.
+platform::Routine Thrower() {
+    co_yield platform::WaitForFixedStep{};
+    throw std::runtime_error("thrown in the inner routine");
+}
+
 struct RunCase {
     const char* name;
     std::function<void(Scene&)> build;
@@ -168,6 +174,21 @@ std::vector<RunCase> RunCases() {
           Succeeded("next"), Ending("Suite")},
          1,
          0});
+    cases.push_back({"RoutineThrowingInsideANestedRoutineFailsOnlyItsFunction",
+                     [](Scene& a_scene) {
+                         OneComponent(a_scene,
+                                      WithFunctions({RoutineFunction("nested throws",
+                                                                     []() -> platform::Routine {
+                                                                         platform::Routine inner =
+                                                                             Thrower();
+                                                                         co_yield std::move(inner);
+                                                                     }),
+                                                     Plain("next", [](TestResult&) {})}));
+                     },
+                     {Starting("Suite"), Header("Component"), "thrown in the inner routine",
+                      Failed("nested throws"), Succeeded("next"), Ending("Suite")},
+                     1,
+                     0});
     cases.push_back(
         {"ComponentsRunDepthFirstInTheOrderOfTheirObject",
          [](Scene& a_scene) {
