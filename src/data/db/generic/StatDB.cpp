@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "core/basic/Format.h"
@@ -10,15 +11,11 @@
 #include "core/serialization/ObjectSerialization.h"
 #include "data/db/OpenScope.h"
 #include "data/db/SqlIdentifier.h"
-#include "data/db/exension/KeyHelper.h"
-#include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
 
 namespace kel::db::generic {
 namespace {
 
-using exension::KeyHelper;
-using exension::PropertyHelper;
 using kel::basic::IProperty;
 using kel::basic::IPropertyPtr;
 using kel::basic::Property;
@@ -40,9 +37,19 @@ void WarnNull(const Key& a_queryId, const Key& a_column) {
         Format("SQLite Database reads in {0} value of {1} is null", a_queryId, a_column));
 }
 
+// The property as a Property<T> (a derived one included); none for another kind.
 template <class T>
 const Property<T>* As(const IProperty& a_property) {
     return dynamic_cast<const Property<T>*>(&a_property);
+}
+
+// The property as a Property<T> when it is exactly one, as the properties of a row read by
+// the database are; none otherwise. Cheaper than a dynamic_cast on every row.
+template <class T>
+const Property<T>* Exactly(const IProperty* a_property) {
+    return a_property != nullptr && typeid(*a_property) == typeid(Property<T>)
+               ? static_cast<const Property<T>*>(a_property)
+               : nullptr;
 }
 
 // The "Value" parameter of a stat property by the writing table; none for another kind.
@@ -119,7 +126,7 @@ StatDB::StatDB(std::shared_ptr<sqlite::SqliteDatabase> a_db, Key a_statTable)
 }
 
 IPropertyPtr StatDB::makeStat(const Key& a_statKey, const IProperty& a_value) const {
-    if (const auto* integer = As<std::int64_t>(a_value)) {
+    if (const auto* integer = Exactly<std::int64_t>(&a_value)) {
         const std::int64_t value = integer->Value();
         if (value < std::numeric_limits<std::int32_t>::min() ||
             value > std::numeric_limits<std::int32_t>::max()) {
@@ -131,10 +138,10 @@ IPropertyPtr StatDB::makeStat(const Key& a_statKey, const IProperty& a_value) co
         return std::make_shared<Property<std::int32_t>>(a_statKey,
                                                         static_cast<std::int32_t>(value));
     }
-    if (const auto* text = As<std::string>(a_value)) {
+    if (const auto* text = Exactly<std::string>(&a_value)) {
         return std::make_shared<Property<Key>>(a_statKey, Key(text->Value()));
     }
-    if (const auto* bytes = As<Bytes>(a_value)) {
+    if (const auto* bytes = Exactly<Bytes>(&a_value)) {
         Box value = ObjectSerialization::Deserialize(bytes->Value());
         if (auto* keys = value.As<KeyArray>()) {
             return std::make_shared<Property<KeyArray>>(a_statKey, std::move(*keys));
@@ -158,42 +165,57 @@ void StatDB::readRows(const Key& a_queryId, const PropertyList& a_params, bool a
     if (a_withOwner) {
         expected.push_back(MakeProperty<std::int64_t>(m_idKeyColumn, 0));
     }
+    // Stat keys repeat from owner to owner: the key of a "StatKey" row is made once per read.
+    std::unordered_map<std::int64_t, Key> statKeys;
     const OpenScope scope(*m_db);
-    const auto result = m_db->ReadMultiple(a_queryId, a_params, expected);
-    for (const PropertyList& row : result->Results()) {
-        std::int64_t owner = 0;
-        if (a_withOwner) {
-            const auto idKey = PropertyHelper::FindProperty<std::int64_t>(m_idKeyColumn, row);
-            if (idKey == nullptr) {
-                WarnNull(a_queryId, m_idKeyColumn);
-                continue;
+    (void)m_db->ReadEach(a_queryId, a_params, expected, [&](sqlite::SqliteDatabase::RowView a_row) {
+        // The row holds copies of the expected properties, exactly of their kinds.
+        const Property<std::int64_t>* idKey = nullptr;
+        const Property<std::int64_t>* hash = nullptr;
+        const Property<std::string>* name = nullptr;
+        const IProperty* value = nullptr;
+        for (const IProperty* property : a_row) {
+            const Key& id = property->Id();
+            const std::uint32_t idHash = id.Hash();  // a cheap test before the full one
+            if (idHash == m_valueColumn.Hash() && id == m_valueColumn) {
+                value = value != nullptr ? value : property;
+            } else if (idHash == m_statKeyHashColumn.Hash() && id == m_statKeyHashColumn) {
+                hash = hash != nullptr ? hash : Exactly<std::int64_t>(property);
+            } else if (idHash == m_statKeyNameColumn.Hash() && id == m_statKeyNameColumn) {
+                name = name != nullptr ? name : Exactly<std::string>(property);
+            } else if (a_withOwner && idHash == m_idKeyColumn.Hash() && id == m_idKeyColumn) {
+                idKey = idKey != nullptr ? idKey : Exactly<std::int64_t>(property);
             }
-            owner = idKey->Value();
         }
-        const Key statKey = KeyHelper::CreateKey(m_statKeyHashColumn, m_statKeyNameColumn, row);
+        if (a_withOwner && idKey == nullptr) {
+            WarnNull(a_queryId, m_idKeyColumn);
+            return;
+        }
+        if (hash == nullptr || name == nullptr) {
+            WarnNull(a_queryId, hash == nullptr ? m_statKeyHashColumn : m_statKeyNameColumn);
+            return;
+        }
+        // The key of a joined key-table row, as KeyHelper::CreateKey makes it: the stored name
+        // and the low 32 bits of the stored hash, no namespace; none for a hash below 1.
+        Key& statKey = statKeys[hash->Value()];
+        if (!statKey.HasValue() || statKey.FullPath() != name->Value()) {
+            statKey = hash->Value() >= 1
+                          ? Key(name->Value(), static_cast<std::uint32_t>(hash->Value()))
+                          : Key();
+        }
         if (!statKey.HasValue()) {
-            const bool hasHash = PropertyHelper::FindProperty(m_statKeyHashColumn, row) != nullptr;
-            const bool hasName = PropertyHelper::FindProperty(m_statKeyNameColumn, row) != nullptr;
-            if (!hasHash || !hasName) {
-                WarnNull(a_queryId, hasHash ? m_statKeyNameColumn : m_statKeyHashColumn);
-            } else {
-                debug::Logger::Error(
-                    kTag,
-                    Format("A stat of {0} has the stat key hash {1}, which names no key",
-                           m_statTable,
-                           PropertyHelper::FindProperty<std::int64_t>(m_statKeyHashColumn, row)
-                               ->Value()));
-            }
-            continue;
+            debug::Logger::Error(kTag, Format("A stat of {0} has the stat key hash {1}, which "
+                                              "names no key",
+                                              m_statTable, hash->Value()));
+            return;
         }
-        const IPropertyPtr value = PropertyHelper::FindProperty(m_valueColumn, row);
         if (value == nullptr) {
-            continue;  // a NULL or REAL value makes no stat
+            return;  // a NULL or REAL value makes no stat
         }
         if (IPropertyPtr stat = makeStat(statKey, *value)) {
-            a_add(owner, std::move(stat));
+            a_add(idKey != nullptr ? idKey->Value() : 0, std::move(stat));
         }
-    }
+    });
 }
 
 PropertyList StatDB::Read(const Key& a_owner) const {
@@ -205,15 +227,22 @@ PropertyList StatDB::Read(const Key& a_owner) const {
 
 StatDB::StatMap StatDB::ReadAll() const {
     StatMap stats;
-    // The owner keys are made once per owner, at its first row.
+    // The owner keys are made once per owner, at its first row; rows of one owner tend to
+    // come together, so the last owner's list is tried first.
     std::unordered_map<std::uint32_t, PropertyList*> owners;
+    std::uint32_t lastOwner = 0;
+    PropertyList* lastList = nullptr;
     readRows(m_readAllKey, {}, true, [&](std::int64_t a_owner, IPropertyPtr a_stat) {
         const auto hash = static_cast<std::uint32_t>(a_owner);
-        auto [entry, made] = owners.try_emplace(hash, nullptr);
-        if (made) {
-            entry->second = &stats[Key(std::string_view(), hash)];
+        if (lastList == nullptr || hash != lastOwner) {
+            auto [entry, made] = owners.try_emplace(hash, nullptr);
+            if (made) {
+                entry->second = &stats[Key(std::string_view(), hash)];
+            }
+            lastOwner = hash;
+            lastList = entry->second;
         }
-        entry->second->push_back(std::move(a_stat));
+        lastList->push_back(std::move(a_stat));
     });
     return stats;
 }
