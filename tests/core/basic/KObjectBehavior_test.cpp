@@ -1,0 +1,153 @@
+#include "core/basic/KObjectBehavior.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ObjectMocks.h"
+#include "core/basic/DefaultKObjectBehavior.h"
+#include "core/basic/Signal.h"
+#include "core/basic/SignalizingProperty.h"
+#include "support/EngineTest.h"
+#include "support/TestEnvironment.h"
+
+using kel::Box;
+using kel::basic::BasicSignalParameterPtr;
+using kel::basic::DefaultKObjectBehavior;
+using kel::basic::IKELObject;
+using kel::basic::KObject;
+using kel::basic::KObjectBehavior;
+using kel::basic::Signal;
+using kel::basic::SignalizingProperty;
+using kel::basic::SlotDelegate;
+using kel::structure::Key;
+using objecttest::Counter;
+using objecttest::HealthKey;
+using objecttest::MockKObject;
+
+namespace {
+
+// A behaviour that carries nothing.
+class EmptyBehavior : public KObjectBehavior {
+public:
+    [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override { return nullptr; }
+};
+
+// A default behaviour with a signal of its own (shared with the carried object, so it
+// lives as long as that) and a slot that counts its calls.
+class SignalBehavior : public DefaultKObjectBehavior {
+public:
+    SignalBehavior() : m_fired(std::make_shared<Signal>(m_kObject.get())) {
+        m_kObject->AddSignal(FiredKey(), m_fired);
+    }
+    static const Key& FiredKey() {
+        static const Key* s_key = new Key("BehaviorFired");
+        return *s_key;
+    }
+    void Fire() { m_fired->Emit(); }
+    void OnSignal(const BasicSignalParameterPtr&) { ++calls; }
+    int calls = 0;
+
+private:
+    std::shared_ptr<Signal> m_fired;
+};
+
+class KObjectBehaviorTest : public testsupport::EngineTest {};
+
+}  // namespace
+
+TEST_F(KObjectBehaviorTest, SubscribingThroughTheBehaviourRecordsTheCarriedObject) {
+    auto publisher = KObject::Make<MockKObject>(10, 2);
+    auto* behaviour = Engine().CreateObject("View")->AddBehaviour<SignalBehavior>();
+    const SlotDelegate slot(behaviour, &SignalBehavior::OnSignal);
+
+    ASSERT_TRUE(publisher->Connect(behaviour, MockKObject::FiredKey(), slot));
+    const auto records =
+        publisher->PublishingBookkeeper().ConnectionsToSignal(MockKObject::FiredKey());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(kel::basic::ObjectIdentity(records[0].Subscriber()),
+              kel::basic::ObjectIdentity(behaviour->KObject().get()));
+    EXPECT_FALSE(behaviour->DefaultObject()->SignalSubscribingBookkeeper().IsEmpty());
+    publisher->Fire();
+    EXPECT_EQ(behaviour->calls, 1);
+
+    // Disconnecting through the behaviour finds the same record.
+    EXPECT_TRUE(publisher->Disconnect(behaviour, MockKObject::FiredKey(), slot));
+    EXPECT_TRUE(publisher->PublishingBookkeeper().IsEmpty());
+    EXPECT_TRUE(behaviour->DefaultObject()->SignalSubscribingBookkeeper().IsEmpty());
+    publisher->Fire();
+    EXPECT_EQ(behaviour->calls, 1);
+}
+
+TEST_F(KObjectBehaviorTest, ConnectingToTheBehaviourReachesTheCarriedObjectsSignalsAndProperties) {
+    auto* behaviour = Engine().CreateObject("View")->AddBehaviour<SignalBehavior>();
+    auto subscriber = KObject::Make<MockKObject>();
+    ASSERT_TRUE(behaviour->HasSignal(SignalBehavior::FiredKey()));
+    ASSERT_TRUE(behaviour->Connect(subscriber.get(), SignalBehavior::FiredKey(),
+                                   SlotDelegate(subscriber.get(), &MockKObject::OnSignal)));
+    behaviour->Fire();
+    EXPECT_EQ(subscriber->calls, 1);
+    EXPECT_EQ(subscriber->lastParameter->Sender(),
+              static_cast<kel::basic::ISignalPublisher*>(behaviour->DefaultObject().get()));
+
+    ASSERT_TRUE(behaviour->AddProperty(std::make_shared<SignalizingProperty<int>>(
+        HealthKey(), 3, behaviour->DefaultObject().get())));
+    EXPECT_TRUE(behaviour->DefaultObject()->HasProperty(HealthKey()));
+    EXPECT_TRUE(behaviour->SetProperty<int>(HealthKey(), 4));
+    EXPECT_EQ(behaviour->Property<int>(HealthKey())->Value(), 4);
+    EXPECT_TRUE(behaviour->TrySetProperty(HealthKey(), Box(5)));
+    EXPECT_TRUE(behaviour->RemoveProperty(HealthKey()));
+    EXPECT_FALSE(behaviour->HasProperty(HealthKey()));
+}
+
+TEST_F(KObjectBehaviorTest, TypeDescriptions) {
+    auto* object = Engine().CreateObject("View");
+    EXPECT_EQ(object->AddBehaviour<DefaultKObjectBehavior>()->Type().Type().FullPath(),
+              "DefaultKObjectBehavior");
+    EXPECT_EQ(
+        object->AddBehaviour<DefaultKObjectBehavior>()->DefaultObject()->Type().Type().FullPath(),
+        "KObjectBehavior");
+    EXPECT_EQ(object->AddBehaviour<EmptyBehavior>()->Type().Type().FullPath(), "KObjectBehavior");
+}
+
+TEST_F(KObjectBehaviorTest, WithoutACarriedObjectEveryOperationRefuses) {
+    auto* behaviour = Engine().CreateObject("Empty")->AddBehaviour<EmptyBehavior>();
+    auto other = KObject::Make<MockKObject>(1, 1);
+    Counter counter;
+    EXPECT_FALSE(behaviour->HasSignal(MockKObject::FiredKey()));
+    EXPECT_FALSE(behaviour->Connect(other.get(), MockKObject::FiredKey(), counter.Slot()));
+    EXPECT_FALSE(behaviour->Disconnect(other.get(), MockKObject::FiredKey(), counter.Slot()));
+    EXPECT_FALSE(behaviour->ConnectedTo(other.get(), MockKObject::FiredKey(), counter.Slot()));
+    EXPECT_FALSE(behaviour->DisconnectedFrom(other.get(), MockKObject::FiredKey(), counter.Slot()));
+    EXPECT_FALSE(behaviour->HasProperty(HealthKey()));
+    EXPECT_EQ(behaviour->Property(HealthKey()), nullptr);
+    EXPECT_FALSE(behaviour->SetProperty<int>(HealthKey(), 1));
+    EXPECT_FALSE(behaviour->TrySetProperty(HealthKey(), Box(1)));
+    EXPECT_FALSE(behaviour->AddProperty(
+        std::make_shared<SignalizingProperty<int>>(HealthKey(), 3, nullptr)));
+    EXPECT_FALSE(behaviour->RemoveProperty(HealthKey()));
+    behaviour->DisconnectEstablishedConnections();
+    // Subscribing with it fails in the publisher (no object to record).
+    EXPECT_FALSE(other->Connect(behaviour, MockKObject::FiredKey(), counter.Slot()));
+}
+
+TEST_F(KObjectBehaviorTest, DestroyingTheObjectEndsTheCarriedObjectsConnectionsAndItsSlots) {
+    auto publisher = KObject::Make<MockKObject>(10, 2);
+    Signal plain;
+    auto* object = Engine().CreateObject("View");
+    auto* behaviour = object->AddBehaviour<SignalBehavior>();
+    ASSERT_TRUE(publisher->Connect(behaviour, MockKObject::FiredKey(),
+                                   SlotDelegate(behaviour, &SignalBehavior::OnSignal)));
+    plain.Connect(nullptr, Key("Any"), SlotDelegate(behaviour, &SignalBehavior::OnSignal));
+    auto subscriber = KObject::Make<MockKObject>();
+    ASSERT_TRUE(behaviour->Connect(subscriber.get(), SignalBehavior::FiredKey(),
+                                   SlotDelegate(subscriber.get(), &MockKObject::OnSignal)));
+
+    Engine().DestroyImmediate(object);
+    StepFrames(1);  // memory released
+
+    EXPECT_TRUE(publisher->PublishingBookkeeper().IsEmpty());
+    EXPECT_TRUE(subscriber->SubscribingBookkeeper().IsEmpty());
+    publisher->Fire();  // no slot of the gone behaviour runs (the sanitizer would see it)
+    plain.Emit();
+}
