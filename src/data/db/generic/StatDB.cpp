@@ -125,7 +125,8 @@ StatDB::StatDB(std::shared_ptr<sqlite::SqliteDatabase> a_db, Key a_statTable)
                              FormatSql("DELETE FROM {0} WHERE IdKey = @Hash", *table));
 }
 
-IPropertyPtr StatDB::makeStat(const Key& a_statKey, const IProperty& a_value) const {
+IPropertyPtr StatDB::makeStat(const Key& a_statKey, const IProperty& a_value,
+                              TextKeys& a_textKeys) const {
     if (const auto* integer = Exactly<std::int64_t>(&a_value)) {
         const std::int64_t value = integer->Value();
         if (value < std::numeric_limits<std::int32_t>::min() ||
@@ -139,7 +140,11 @@ IPropertyPtr StatDB::makeStat(const Key& a_statKey, const IProperty& a_value) co
                                                         static_cast<std::int32_t>(value));
     }
     if (const auto* text = Exactly<std::string>(&a_value)) {
-        return std::make_shared<Property<Key>>(a_statKey, Key(text->Value()));
+        auto [entry, made] = a_textKeys.try_emplace(text->Value());
+        if (made) {
+            entry->second = Key(text->Value());
+        }
+        return std::make_shared<Property<Key>>(a_statKey, entry->second);
     }
     if (const auto* bytes = Exactly<Bytes>(&a_value)) {
         Box value = ObjectSerialization::Deserialize(bytes->Value());
@@ -167,6 +172,7 @@ void StatDB::readRows(const Key& a_queryId, const PropertyList& a_params, bool a
     }
     // Stat keys repeat from owner to owner: the key of a "StatKey" row is made once per read.
     std::unordered_map<std::int64_t, Key> statKeys;
+    TextKeys textKeys;
     const OpenScope scope(*m_db);
     (void)m_db->ReadEach(a_queryId, a_params, expected, [&](sqlite::SqliteDatabase::RowView a_row) {
         // The row holds copies of the expected properties, exactly of their kinds.
@@ -212,7 +218,7 @@ void StatDB::readRows(const Key& a_queryId, const PropertyList& a_params, bool a
         if (value == nullptr) {
             return;  // a NULL or REAL value makes no stat
         }
-        if (IPropertyPtr stat = makeStat(statKey, *value)) {
+        if (IPropertyPtr stat = makeStat(statKey, *value, textKeys)) {
             a_add(idKey != nullptr ? idKey->Value() : 0, std::move(stat));
         }
     });

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "core/basic/IProperty.h"
@@ -69,10 +70,13 @@ private:
     template <class Add>
     void readRows(const structure::Key& a_queryId, const PropertyList& a_params, bool a_withOwner,
                   Add&& a_add) const;
-    // The stat property a row's value makes; none (logged where the table says so) when the
-    // value makes no stat.
+    // Texts read back as keys, made once per read and text.
+    using TextKeys = std::unordered_map<std::string, structure::Key>;
+    // The stat property a row's value makes; none (logged where the reading rules say so)
+    // when the value makes no stat.
     [[nodiscard]] kel::basic::IPropertyPtr makeStat(const structure::Key& a_statKey,
-                                                    const kel::basic::IProperty& a_value) const;
+                                                    const kel::basic::IProperty& a_value,
+                                                    TextKeys& a_textKeys) const;
 
     std::shared_ptr<sqlite::SqliteDatabase> m_db;
     structure::Key m_readKey;

@@ -275,10 +275,17 @@ Plain PlainKind(const kel::basic::IProperty& a_property) {
     return Plain::None;
 }
 
+// Buffers that carry a text or blob from SQLite into a plain property; they keep their
+// capacity from row to row, so a value that fits allocates nothing.
+struct Scratch {
+    std::string text;
+    Bytes bytes;
+};
+
 // Stores the column's value (of the property's value type) in the property, as
 // RawTrySetValue does; a plain property takes it without a box.
-bool SetFromColumn(kel::basic::IProperty& a_property, Plain a_plain, sqlite3_stmt* a_statement,
-                   int a_column) {
+bool SetFromColumn(kel::basic::IProperty& a_property, Plain a_plain, Scratch& a_scratch,
+                   sqlite3_stmt* a_statement, int a_column) {
     switch (a_plain) {
         case Plain::Integer:
             static_cast<kel::basic::Property<std::int64_t>&>(a_property)
@@ -291,18 +298,24 @@ bool SetFromColumn(kel::basic::IProperty& a_property, Plain a_plain, sqlite3_stm
         case Plain::Text: {
             const auto* text = sqlite3_column_text(a_statement, a_column);
             const int size = sqlite3_column_bytes(a_statement, a_column);
-            auto& property = static_cast<kel::basic::Property<std::string>&>(a_property);
-            property.SetValue(text != nullptr ? std::string(reinterpret_cast<const char*>(text),
-                                                            std::size_t(size))
-                                              : std::string());
+            if (text != nullptr) {
+                a_scratch.text.assign(reinterpret_cast<const char*>(text), std::size_t(size));
+            } else {
+                a_scratch.text.clear();
+            }
+            static_cast<kel::basic::Property<std::string>&>(a_property).SetValue(a_scratch.text);
             return true;
         }
         case Plain::Blob: {
             const auto* data =
                 static_cast<const std::uint8_t*>(sqlite3_column_blob(a_statement, a_column));
             const int size = sqlite3_column_bytes(a_statement, a_column);
-            static_cast<kel::basic::Property<Bytes>&>(a_property)
-                .SetValue(data != nullptr ? Bytes(data, data + size) : Bytes());
+            if (data != nullptr) {
+                a_scratch.bytes.assign(data, data + size);
+            } else {
+                a_scratch.bytes.clear();
+            }
+            static_cast<kel::basic::Property<Bytes>&>(a_property).SetValue(a_scratch.bytes);
             return true;
         }
         case Plain::None:
@@ -492,6 +505,7 @@ bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params
         Plain plain;
         int columnType;
         int column;
+        Scratch scratch;
     };
     std::vector<Expected> expected;
     expected.reserve(a_expected.size());
@@ -519,7 +533,7 @@ bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params
             auto copy = columnType != 0 ? property->CopySerialized() : nullptr;
             if (copy != nullptr) {
                 const Plain plain = PlainKind(*copy);
-                expected.push_back({std::move(copy), plain, columnType, column});
+                expected.push_back({std::move(copy), plain, columnType, column, {}});
             }
         }
         columnTypes.assign(static_cast<std::size_t>(sqlite3_column_count(statement.get())), 0);
@@ -535,7 +549,8 @@ bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params
                     columnType = sqlite3_column_type(statement.get(), entry.column);
                 }
                 if (columnType == entry.columnType &&
-                    SetFromColumn(*entry.property, entry.plain, statement.get(), entry.column)) {
+                    SetFromColumn(*entry.property, entry.plain, entry.scratch, statement.get(),
+                                  entry.column)) {
                     row.push_back(entry.property.get());
                 }
             }
