@@ -13,14 +13,8 @@ constexpr std::string_view kTag = "Translator";
 
 }  // namespace
 
-Translator::Translator() : Translator(std::make_shared<TranslationDB>()) {}
-
-Translator::Translator(std::shared_ptr<TranslationDB> a_translationDB)
-    : m_translationDB(std::move(a_translationDB)), m_languange(Keys::Language().English) {}
-
-Translator& Translator::Instance() {
-    return structure::Singleton<Translator>::Instance();
-}
+Translator::Translator()
+    : m_translationDB(std::make_shared<TranslationDB>()), m_languange(Keys::Language().English) {}
 
 std::string Translator::translation(const Key& a_id, const Key& a_namespace) {
     const auto& current = m_translationDB->Translations(m_languange, a_namespace);
@@ -60,13 +54,19 @@ std::string Translator::defaultTranslation(const Key& a_id, const Key& a_namespa
     return a_id.FullPath();
 }
 
+// The static operations below give the text id's full path when there is no translator
+// (after it was destroyed; Instance() has warned).
+
 std::string Translator::Translation(const Key& a_id, const Key& a_namespace) {
-    return Instance().translation(a_id, a_namespace);
+    Translator* translator = Instance();
+    return translator != nullptr ? translator->translation(a_id, a_namespace) : a_id.FullPath();
 }
 
 std::string Translator::Translation(const Key& a_id, const Key& a_namespace,
                                     const std::vector<std::string>& a_arguments) {
-    return Instance().formatted(a_id, a_namespace, a_arguments);
+    Translator* translator = Instance();
+    return translator != nullptr ? translator->formatted(a_id, a_namespace, a_arguments)
+                                 : a_id.FullPath();
 }
 
 std::string Translator::Translation(const Key& a_id, const Key& a_namespace,
@@ -76,20 +76,25 @@ std::string Translator::Translation(const Key& a_id, const Key& a_namespace,
     for (const Box& argument : a_arguments) {
         texts.push_back(argument.ToString());
     }
-    return Instance().formatted(a_id, a_namespace, texts);
+    return Translation(a_id, a_namespace, texts);
 }
 
 std::string Translator::DefaultTranslation(const Key& a_id, const Key& a_namespace) {
-    return Instance().defaultTranslation(a_id, a_namespace);
+    Translator* translator = Instance();
+    return translator != nullptr ? translator->defaultTranslation(a_id, a_namespace)
+                                 : a_id.FullPath();
 }
 
 void Translator::SetLanguage(const Key& a_language) {
-    Instance().m_languange = a_language;
+    if (Translator* translator = Instance()) {
+        translator->m_languange = a_language;
+    }
 }
 
 void Translator::CacheTranslations(const Key& a_namespace) {
-    Translator& translator = Instance();
-    translator.m_translationDB->CacheTranslations(translator.m_languange, a_namespace);
+    if (Translator* translator = Instance()) {
+        translator->m_translationDB->CacheTranslations(translator->m_languange, a_namespace);
+    }
 }
 
 }  // namespace kel::translation

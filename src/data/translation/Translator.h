@@ -3,28 +3,32 @@
 // current language (English), falling back to the English text and then to the text id's
 // full path, so that a missing text shows its key instead of nothing.
 //
-// The static operations work on the process-wide instance, made on first use with a
-// TranslationDB on the packaged translations. Instance() is the one place that says where
-// that instance lives; it is a plain singleton until the engine-side global singleton
-// behaviour exists, which will then carry the instance across scene changes.
+// A global singleton behaviour: the static operations work on the one instance of the run,
+// found in the loaded scenes or made on first use (on the kept object
+// "Singleton.KEL.Lib.Translation.Translator"), which survives scene loads and keeps its
+// TranslationDB (and so its cache) for the rest of the run. Once the translator has been
+// destroyed (application quit) no other is made: lookups then give the text id's full path.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/basic/Box.h"
+#include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
-#include "core/structure/Singleton.h"
+#include "core/structure/SingletonGlobalBehavior.h"
 #include "data/translation/TranslationDB.h"
 
 namespace kel::translation {
 
-class Translator {
+class Translator : public structure::SingletonGlobalBehavior<Translator> {
 public:
-    // The process-wide translator, made on first use.
-    static Translator& Instance();
+    // A translator over the translations database (the packaged image copied over the
+    // writable one), in English.
+    Translator();
 
-    // The text of the id in the namespace (see the fallbacks above); nothing is logged.
+    // The text of the id in the namespace (see the fallbacks above); nothing is logged. Every
+    // static operation needs a running engine.
     static std::string Translation(const structure::Key& a_id, const structure::Key& a_namespace);
     // The text used as a composite format with the arguments as {0}, {1}, ...; a text with a
     // malformed placeholder is given as it stands, with a warning.
@@ -36,17 +40,12 @@ public:
     // {1} " and gives the id's full path.
     static std::string DefaultTranslation(const structure::Key& a_id,
                                           const structure::Key& a_namespace);
-    // Changes the current language.
+    // Changes the current language (nothing without a translator).
     static void SetLanguage(const structure::Key& a_language);
     // Reads the namespace of the current language ahead of its first lookup.
     static void CacheTranslations(const structure::Key& a_namespace);
 
 private:
-    friend class structure::Singleton<Translator>;
-    // A translator over the translations database, in English.
-    Translator();
-    explicit Translator(std::shared_ptr<TranslationDB> a_translationDB);
-
     std::string translation(const structure::Key& a_id, const structure::Key& a_namespace);
     std::string formatted(const structure::Key& a_id, const structure::Key& a_namespace,
                           const std::vector<std::string>& a_arguments);
@@ -57,3 +56,5 @@ private:
 };
 
 }  // namespace kel::translation
+
+KEL_TYPE_NAME(kel::translation::Translator, "KEL.Lib.Translation.Translator")

@@ -6,6 +6,9 @@
 
 #include "data/translation/Keys.h"
 #include "data/translation/TranslationFixture.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+#include "support/EngineTest.h"
 
 using kel::Box;
 using kel::structure::Key;
@@ -13,7 +16,7 @@ using kel::translation::Translator;
 
 namespace {
 
-class TranslatorTest : public ::testing::Test {
+class TranslatorTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         const std::string source = datatest::DataPath("source.db");
@@ -30,6 +33,18 @@ protected:
         std::filesystem::copy_file(source, image);
         testsupport::ClearEngineLog();
     }
+    // True when nothing reached the log but the lines of making the log and the translator.
+    static bool NothingLogged() {
+        for (const auto& entry : testsupport::EngineLog()) {
+            if (entry.text.rfind("[Singleton] An instance of KEL.Lib.Translation.Translator", 0) !=
+                    0 &&
+                entry.text.rfind("Loggs are located in", 0) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const Key m_ui{"UI"};
     const Key m_dialog{"Dialog"};
 };
@@ -50,7 +65,7 @@ TEST_F(TranslatorTest, LooksUpTextsPerNamespaceAndFallsBackToTheKeyPath) {
         EXPECT_EQ(Translator::Translation(Key(testCase.id), testCase.space), testCase.expected)
             << testCase.id;
     }
-    EXPECT_TRUE(testsupport::EngineLog().empty());
+    EXPECT_TRUE(NothingLogged());
 }
 
 TEST_F(TranslatorTest, FormatsTheTextWithTextOrValueArguments) {
@@ -92,7 +107,7 @@ TEST_F(TranslatorTest, ReadsTheDatabaseOncePerNamespace) {
 TEST_F(TranslatorTest, DefaultTranslationIsTheEnglishTextOrLogsAndGivesThePath) {
     Translator::SetLanguage(kel::translation::Keys::Language().German);
     EXPECT_EQ(Translator::DefaultTranslation(Key("Start"), m_ui), "Start game");
-    EXPECT_TRUE(testsupport::EngineLog().empty());
+    EXPECT_TRUE(NothingLogged());
     EXPECT_EQ(Translator::DefaultTranslation(Key("Nope"), m_ui), "Nope");
     EXPECT_TRUE(
         testsupport::EngineLogContains("Translator cant find DEFAULT translation for Nope UI "));
@@ -125,4 +140,36 @@ TEST_F(TranslatorTest, ARowWithoutTextIsSkippedWithAWarning) {
         testsupport::EngineLogContains("SQLite Database reads in English value of Text is null"));
     EXPECT_EQ(Translator::Translation(Key("Empty"), m_ui), "Empty");
     EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start game");
+}
+
+TEST_F(TranslatorTest, IsOneKeptBehaviourThatSurvivesSceneLoadsWithItsCache) {
+    EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start game");
+    Translator* translator = Translator::Instance();
+    ASSERT_NE(translator, nullptr);
+    EXPECT_EQ(translator->Object().Name(), "Singleton.KEL.Lib.Translation.Translator");
+    EXPECT_TRUE(translator->Object().GetScene().IsKeptScene());
+
+    datatest::RunSql(datatest::DataPath("DB/Translations.db"), "UPDATE English SET Text = 'X';");
+    AddScene("Next", [](platform::Scene&) {});
+    (void)Engine().Scenes().LoadSceneAsync("Next", platform::LoadSceneMode::Single);
+    StepFrames(3);
+    ASSERT_EQ(Engine().Scenes().ActiveScene().Name(), "Next");
+    EXPECT_EQ(Translator::Instance(), translator);
+    EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start game");  // still cached
+}
+
+TEST_F(TranslatorTest, AfterTheTranslatorIsDestroyedLookupsGiveTheKeyPathWithAWarning) {
+    Translator* translator = Translator::Instance();
+    ASSERT_NE(translator, nullptr);
+    Engine().DestroyImmediate(&translator->Object());
+    testsupport::ClearEngineLog();
+    EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start");
+    EXPECT_EQ(Translator::Translation(Key("Greeting"), m_ui, std::vector<std::string>{"A", "B"}),
+              "Greeting");
+    EXPECT_EQ(Translator::DefaultTranslation(Key("Start"), m_ui), "Start");
+    Translator::SetLanguage(kel::translation::Keys::Language().German);
+    Translator::CacheTranslations(m_ui);
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "Instance 'KEL.Lib.Translation.Translator' already destroyed on application quit"));
+    EXPECT_EQ(Engine().FindObjectOfType<Translator>(), nullptr);
 }

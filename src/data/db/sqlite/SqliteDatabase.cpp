@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/basic/Format.h"
+#include "core/basic/Property.h"
 #include "core/debug/Logger.h"
 #include "core/serialization/ObjectSerialization.h"
 #include "data/db/basic/DatabaseResult.h"
@@ -102,8 +105,11 @@ public:
         // URIs by default; "./" keeps it a plain relative path to the same file.
         const std::string path = a_fileName.rfind("file:", 0) == 0 ? "./" + a_fileName : a_fileName;
         sqlite3* handle = nullptr;
-        const int code = sqlite3_open_v2(path.c_str(), &handle,
-                                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // One thread at a time uses a connection (the main thread, or the one worker of the
+        // queued variant), so SQLite need not lock it on every call.
+        const int code = sqlite3_open_v2(
+            path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+            nullptr);
         if (code != SQLITE_OK) {
             const std::string message =
                 handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
@@ -247,6 +253,75 @@ Box ColumnValue(sqlite3_stmt* a_statement, int a_column) {
         default:
             return Box();
     }
+}
+
+// The column value types of a property that is exactly a Property<T>, set without boxing.
+enum class Plain { None, Integer, Real, Text, Blob };
+
+Plain PlainKind(const kel::basic::IProperty& a_property) {
+    const std::type_info& type = typeid(a_property);
+    if (type == typeid(kel::basic::Property<std::int64_t>)) {
+        return Plain::Integer;
+    }
+    if (type == typeid(kel::basic::Property<double>)) {
+        return Plain::Real;
+    }
+    if (type == typeid(kel::basic::Property<std::string>)) {
+        return Plain::Text;
+    }
+    if (type == typeid(kel::basic::Property<Bytes>)) {
+        return Plain::Blob;
+    }
+    return Plain::None;
+}
+
+// Buffers that carry a text or blob from SQLite into a plain property; they keep their
+// capacity from row to row, so a value that fits allocates nothing.
+struct Scratch {
+    std::string text;
+    Bytes bytes;
+};
+
+// Stores the column's value (of the property's value type) in the property, as
+// RawTrySetValue does; a plain property takes it without a box.
+bool SetFromColumn(kel::basic::IProperty& a_property, Plain a_plain, Scratch& a_scratch,
+                   sqlite3_stmt* a_statement, int a_column) {
+    switch (a_plain) {
+        case Plain::Integer:
+            static_cast<kel::basic::Property<std::int64_t>&>(a_property)
+                .SetValue(sqlite3_column_int64(a_statement, a_column));
+            return true;
+        case Plain::Real:
+            static_cast<kel::basic::Property<double>&>(a_property)
+                .SetValue(sqlite3_column_double(a_statement, a_column));
+            return true;
+        case Plain::Text: {
+            const auto* text = sqlite3_column_text(a_statement, a_column);
+            const int size = sqlite3_column_bytes(a_statement, a_column);
+            if (text != nullptr) {
+                a_scratch.text.assign(reinterpret_cast<const char*>(text), std::size_t(size));
+            } else {
+                a_scratch.text.clear();
+            }
+            static_cast<kel::basic::Property<std::string>&>(a_property).SetValue(a_scratch.text);
+            return true;
+        }
+        case Plain::Blob: {
+            const auto* data =
+                static_cast<const std::uint8_t*>(sqlite3_column_blob(a_statement, a_column));
+            const int size = sqlite3_column_bytes(a_statement, a_column);
+            if (data != nullptr) {
+                a_scratch.bytes.assign(data, data + size);
+            } else {
+                a_scratch.bytes.clear();
+            }
+            static_cast<kel::basic::Property<Bytes>&>(a_property).SetValue(a_scratch.bytes);
+            return true;
+        }
+        case Plain::None:
+            break;
+    }
+    return a_property.RawTrySetValue(ColumnValue(a_statement, a_column));
 }
 
 // Steps once: true for a row, false when the statement is done; raises on an error.
@@ -417,22 +492,26 @@ std::shared_ptr<IKELDatabaseReadResult> SqliteDatabase::Read(const Key& a_queryI
     return std::make_shared<DatabaseReadResult>(a_expected, true);
 }
 
-std::shared_ptr<IKELDatabaseReadResults> SqliteDatabase::ReadMultiple(
-    const Key& a_queryId, const PropertyList& a_params, const PropertyList& a_expected) {
+bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params,
+                              const PropertyList& a_expected, const RowReader& a_row) {
     Statements* prepared = statements(a_queryId);
     if (prepared == nullptr) {
         WarnUnprepared(a_queryId);
-        return std::make_shared<DatabaseReadResults>(std::vector<PropertyList>(), false);
+        return false;
     }
     sqlite3* handle = m_connection->handle();
     struct Expected {
-        const kel::basic::IProperty* property;
+        kel::basic::IPropertyPtr property;  // a copy of the expected one, set row by row
+        Plain plain;
         int columnType;
         int column;
+        Scratch scratch;
     };
     std::vector<Expected> expected;
     expected.reserve(a_expected.size());
-    std::vector<PropertyList> rows;
+    std::vector<int> columnTypes;
+    std::vector<const kel::basic::IProperty*> row;
+    row.reserve(a_expected.size());
     for (const auto& statement : prepared->list) {
         const ResetOnExit reset(statement.get());
         BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
@@ -450,26 +529,51 @@ std::shared_ptr<IKELDatabaseReadResults> SqliteDatabase::ReadMultiple(
                 WarnNull(a_queryId, property->Id());
                 continue;
             }
-            expected.push_back({property.get(), ColumnTypeOf(*property), column});
+            const int columnType = ColumnTypeOf(*property);
+            auto copy = columnType != 0 ? property->CopySerialized() : nullptr;
+            if (copy != nullptr) {
+                const Plain plain = PlainKind(*copy);
+                expected.push_back({std::move(copy), plain, columnType, column, {}});
+            }
         }
+        columnTypes.assign(static_cast<std::size_t>(sqlite3_column_count(statement.get())), 0);
         do {
-            PropertyList row;
-            row.reserve(expected.size());
+            // The type of each column is asked once per row, however many candidates it has.
             for (const Expected& entry : expected) {
-                if (entry.columnType == 0 ||
-                    sqlite3_column_type(statement.get(), entry.column) != entry.columnType) {
-                    continue;
+                columnTypes[std::size_t(entry.column)] = -1;
+            }
+            row.clear();
+            for (Expected& entry : expected) {
+                int& columnType = columnTypes[std::size_t(entry.column)];
+                if (columnType < 0) {
+                    columnType = sqlite3_column_type(statement.get(), entry.column);
                 }
-                auto copy = entry.property->CopySerialized();
-                if (copy != nullptr &&
-                    copy->RawTrySetValue(ColumnValue(statement.get(), entry.column))) {
-                    row.push_back(std::move(copy));
+                if (columnType == entry.columnType &&
+                    SetFromColumn(*entry.property, entry.plain, entry.scratch, statement.get(),
+                                  entry.column)) {
+                    row.push_back(entry.property.get());
                 }
             }
-            rows.push_back(std::move(row));
+            a_row(row);
         } while (Step(statement.get(), handle, m_fileName, a_queryId));
     }
-    return std::make_shared<DatabaseReadResults>(std::move(rows), true);
+    return true;
+}
+
+std::shared_ptr<IKELDatabaseReadResults> SqliteDatabase::ReadMultiple(
+    const Key& a_queryId, const PropertyList& a_params, const PropertyList& a_expected) {
+    std::vector<PropertyList> rows;
+    const bool completed = ReadEach(a_queryId, a_params, a_expected, [&rows](RowView a_row) {
+        PropertyList copy;
+        copy.reserve(a_row.size());
+        for (const kel::basic::IProperty* property : a_row) {
+            if (auto value = property->CopySerialized()) {
+                copy.push_back(std::move(value));
+            }
+        }
+        rows.push_back(std::move(copy));
+    });
+    return std::make_shared<DatabaseReadResults>(std::move(rows), completed);
 }
 
 std::shared_ptr<IKELDatabaseInsertResult> SqliteDatabase::Insert(const Key& a_queryId,

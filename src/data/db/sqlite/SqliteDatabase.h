@@ -12,10 +12,13 @@
 // SqliteException, never reported as success.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
+#include "core/basic/IProperty.h"
 #include "core/structure/Key.h"
 #include "data/db/IKELDatabase.h"
 
@@ -54,6 +57,15 @@ public:
     [[nodiscard]] std::shared_ptr<IKELDatabaseReadResults> ReadMultiple(
         const structure::Key& a_queryId, const PropertyList& a_params,
         const PropertyList& a_expected) override;
+    // Calls a_row once per row, in row order, with the expected properties whose column holds
+    // a value of their value type (copies of the expected ones, exactly of their kind), set
+    // to that row's values. The view and its properties are reused from row to row and end
+    // with the call: a reader that keeps a value copies it. False, with a warning and no
+    // call, when the id has no registered text.
+    using RowView = std::span<const kel::basic::IProperty* const>;
+    using RowReader = std::function<void(RowView)>;
+    bool ReadEach(const structure::Key& a_queryId, const PropertyList& a_params,
+                  const PropertyList& a_expected, const RowReader& a_row);
     // Result: rows changed > 0; InsertId: the last insert row id, -1 when nothing was
     // inserted. Unregistered id: not completed, false, -1, nothing logged.
     [[nodiscard]] std::shared_ptr<IKELDatabaseInsertResult> Insert(
