@@ -44,10 +44,13 @@ void SceneObjectPoolEntry::ResetIt() {
 }
 
 void SceneObjectPoolEntry::ReturnToPool() {
+    if (m_parent == nullptr) {
+        return;  // never handed out by a pool: nothing to return to, no first parent known
+    }
     if (m_returnToParentTransform) {
         Object().SetParent(m_initialParent.Get(), false);
     }
-    if (m_parent != nullptr && !m_parentLife.expired()) {
+    if (!m_parentLife.expired()) {
         m_parent->Return(this);
     }
 }

@@ -128,3 +128,12 @@ TEST_F(SceneObjectPoolTest, AnEntryOfAGonePoolReturnsNowhere) {
     entry->ReturnToPool();  // the sanitizer would see a use of the gone pool
     EXPECT_TRUE(entry->Object().ActiveSelf());
 }
+
+TEST_F(SceneObjectPoolTest, AnEntryNoPoolHandedOutStaysWhereItIs) {
+    SceneObject* holder = Engine().CreateObject("Holder");
+    SceneObject* loose = Engine().CreateObject("Loose", holder);
+    SceneObjectPoolEntry* entry = loose->AddBehaviour<SceneObjectPoolEntry>();
+    entry->ReturnToPool();
+    EXPECT_EQ(loose->Parent(), holder);
+    EXPECT_TRUE(loose->ActiveSelf());
+}
