@@ -1,44 +1,32 @@
 #include "data/db/Transaction.h"
 
-#include "core/structure/Key.h"
+#include "core/structure/Singleton.h"
 
 namespace kel::db {
 namespace {
 
 struct TransactionKeys {
-    structure::Key Begin{"Transaction.Begin"};
-    structure::Key Commit{"Transaction.Commit"};
-    structure::Key Rollback{"Transaction.Rollback"};
+    structure::Key Begin{"TransactionBegin"};
+    structure::Key Commit{"TransactionCommit"};
+    structure::Key Rollback{"TransactionRollback"};
 };
 
 const TransactionKeys& Ids() {
-    static const auto* s_keys = new TransactionKeys();
-    return *s_keys;
-}
-
-void Register(sqlite::SqliteDatabase& a_db) {
-    const TransactionKeys& ids = Ids();
-    if (a_db.IsQueryPrepared(ids.Begin)) {
-        return;
-    }
-    (void)a_db.PrepareQuery(ids.Begin, "SAVEPOINT kel_transaction;");
-    (void)a_db.PrepareQuery(ids.Commit, "RELEASE kel_transaction;");
-    (void)a_db.PrepareQuery(ids.Rollback, "ROLLBACK TO kel_transaction; RELEASE kel_transaction;");
+    return structure::Singleton<TransactionKeys>::Instance();
 }
 
 }  // namespace
 
-Transaction::Transaction(sqlite::SqliteDatabase& a_db) : m_db(a_db), m_scope(a_db) {
-    if (!m_scope.Opened()) {
-        return;
-    }
-    Register(m_db);
-    (void)m_db.Update(Ids().Begin, {});
-    m_open = true;
+Transaction::Transaction(IKELDatabase& a_db) : m_db(a_db) {
+    const auto& ids = Ids();
+    (void)m_db.PrepareQuery(ids.Begin, "SAVEPOINT kel_transaction;");
+    (void)m_db.PrepareQuery(ids.Commit, "RELEASE kel_transaction;");
+    (void)m_db.PrepareQuery(ids.Rollback, "ROLLBACK TO kel_transaction; RELEASE kel_transaction;");
+    (void)m_db.Update(ids.Begin, {});
 }
 
 Transaction::~Transaction() {
-    if (!m_open) {
+    if (m_done) {
         return;
     }
     try {
@@ -48,11 +36,8 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    if (!m_open) {
-        return;
-    }
     (void)m_db.Update(Ids().Commit, {});
-    m_open = false;
+    m_done = true;
 }
 
 }  // namespace kel::db

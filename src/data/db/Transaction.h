@@ -1,32 +1,28 @@
 #pragma once
-// Transaction: a scope in which several changing statements on one database land together
-// or not at all. It opens the database for its whole life and marks a savepoint; Commit
-// releases it, and a scope left without Commit (an exception on the way) rolls every change
-// since the savepoint back. Savepoints nest, so a transaction inside another one commits
-// into the outer one.
+// Transaction: a scope guard that makes the changes of several statements one change. It
+// begins on construction and, unless Commit was called, rolls everything back on
+// destruction, also when the bracketed code throws. It is a savepoint, so transactions
+// nest. Use it inside an OpenScope: the connection must stay open for the whole scope.
 
-#include "data/db/OpenScope.h"
-#include "data/db/sqlite/SqliteDatabase.h"
+#include "data/db/IKELDatabase.h"
 
 namespace kel::db {
 
 class Transaction {
 public:
-    // Opens the database and begins the transaction; an error of SQLite raises.
-    explicit Transaction(sqlite::SqliteDatabase& a_db);
-    // Rolls back when Commit was not called.
+    // Begins; an error of the database raises (nothing has begun then).
+    explicit Transaction(IKELDatabase& a_db);
+    // Rolls back unless committed; never throws.
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    // Makes the changes of the scope durable (or part of the outer transaction); does nothing
-    // after an earlier Commit or when the database could not be opened. An error raises.
+    // Keeps the changes; an error of the database raises and the destructor rolls back.
     void Commit();
 
 private:
-    sqlite::SqliteDatabase& m_db;
-    OpenScope m_scope;
-    bool m_open = false;  // the savepoint is set and neither released nor rolled back
+    IKELDatabase& m_db;
+    bool m_done = false;
 };
 
 }  // namespace kel::db

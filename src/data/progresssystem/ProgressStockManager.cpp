@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/db/OpenScope.h"
 #include "data/db/Transaction.h"
 
 namespace kel::progresssystem {
@@ -62,9 +63,13 @@ void ProgressStockManager::onProgressFinished(const ProgressPtr& a_progress) {
     }
     // The progress's row goes and its item comes in one transaction, so a failure between the
     // two can neither lose the item nor stock it twice on the next start.
+    std::optional<db::OpenScope> scope;
     std::optional<db::Transaction> transaction;
     if (m_progressManager->Store()->Database() == m_db) {
-        transaction.emplace(*m_db);
+        scope.emplace(*m_db);
+        if (scope->Opened()) {
+            transaction.emplace(*m_db);
+        }
     }
     // Only a progress still held yields its item: one that was already settled and is told
     // to succeed again stocks nothing more.

@@ -2,6 +2,8 @@
 
 #include "data/db/Transaction.h"
 
+#include "data/db/OpenScope.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include "data/DbFixture.h"
 #include "data/db/sqlite/SqliteDatabase.h"
 
+using kel::db::OpenScope;
 using kel::db::Transaction;
 using kel::db::sqlite::SqliteDatabase;
 using kel::structure::Key;
@@ -37,11 +40,11 @@ protected:
 
 TEST_F(TransactionTest, CommittedChangesLandAndTheDatabaseClosesAfterwards) {
     {
+        const OpenScope scope(m_db);
         Transaction transaction(m_db);
         Insert(1);
         Insert(2);
         transaction.Commit();
-        transaction.Commit();  // a second commit does nothing
     }
     EXPECT_EQ(Rows(), 2);
     EXPECT_EQ(m_db.OpenCount(), 0U);
@@ -50,6 +53,7 @@ TEST_F(TransactionTest, CommittedChangesLandAndTheDatabaseClosesAfterwards) {
 TEST_F(TransactionTest, AScopeLeftWithoutCommitRollsEveryChangeBack) {
     EXPECT_THROW(
         {
+            const OpenScope scope(m_db);
             Transaction transaction(m_db);
             Insert(1);
             Insert(1);  // the primary key refuses the second row
@@ -62,6 +66,7 @@ TEST_F(TransactionTest, AScopeLeftWithoutCommitRollsEveryChangeBack) {
 
 TEST_F(TransactionTest, AnInnerCommitLandsOnlyWithTheOuterTransaction) {
     {
+        const OpenScope scope(m_db);
         Transaction outer(m_db);
         Insert(1);
         {
@@ -72,6 +77,7 @@ TEST_F(TransactionTest, AnInnerCommitLandsOnlyWithTheOuterTransaction) {
     }
     EXPECT_EQ(Rows(), 0);
     {
+        const OpenScope scope(m_db);
         Transaction outer(m_db);
         {
             Transaction inner(m_db);
