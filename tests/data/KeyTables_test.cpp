@@ -5,6 +5,7 @@
 #include "data/db/Keys.h"
 #include "data/db/generic/Keys.h"
 #include "data/db/resource/Keys.h"
+#include "data/progresssystem/Keys.h"
 #include "data/translation/Keys.h"
 #include "support/TestEnvironment.h"
 
@@ -25,5 +26,9 @@ TEST(DataKeyTables, EveryLiteralHasAUniqueHash) {
     EXPECT_EQ(Translation::Query().Create.FullPath(), "Create");
     EXPECT_EQ(Translation::Namespace().Equipment.FullPath(), "Equipment");
     EXPECT_EQ(Translation::Language().German.FullPath(), "German");
+    using Progress = kel::progresssystem::Keys;
+    EXPECT_EQ(Progress::Types().Acquired.FullPath(), "Acquired");
+    EXPECT_EQ(Progress::ProgressDB().ProgressTypeKey.FullPath(), "ProgressTypeKey");
+    EXPECT_EQ(Progress::AquiredDB().AquiredAmount.FullPath(), "AquiredAmount");
     EXPECT_FALSE(testsupport::EngineLogContains("Key collision"));
 }

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] const basic::PropertyCollection& Properties() const noexcept {
         return m_properties;
     }
+    // The properties, to add to (a source that gathers an entity's parameters adds to them).
+    [[nodiscard]] basic::PropertyCollection& Properties() noexcept { return m_properties; }
 
 private:
     ResourceIdPtr m_resourceId;

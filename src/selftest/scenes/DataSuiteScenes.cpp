@@ -1,0 +1,121 @@
+#include "selftest/scenes/DataSuiteScenes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/resource/engine/FontResourceSerialized.h"
+#include "data/resource/engine/ImageResourceSerialized.h"
+#include "data/resource/engine/PropertyResourceSerialized.h"
+#include "data/resource/engine/PropertySerialized.h"
+#include "platform/engine/AssetKinds.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "selftest/TestRunner.h"
+#include "selftest/TestSuite.h"
+#include "selftest/suites/DatabaseSuites.h"
+#include "selftest/suites/ResourceManagerViewSuites.h"
+#include "selftest/suites/ResourceSuites.h"
+
+namespace kel::testing {
+namespace {
+
+namespace records = resource::engine;
+using structure::Key;
+
+// Sets up what the editor set on a suite's own object before the suite is added.
+using Setup = std::function<void(platform::SceneObject& a_object)>;
+
+template <class T>
+SuiteScene Suite(const char* a_group, const char* a_name, Setup a_setup = {}) {
+    return {a_name, [group = std::string(a_group), name = std::string(a_name),
+                     a_setup](platform::Scene& a_scene) {
+                platform::Engine& engine = a_scene.GetEngine();
+                platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
+                runner->AddBehaviour<TestRunner>();
+                platform::SceneObject* suite = engine.CreateObject(group, runner);
+                suite->AddBehaviour<TestSuite>();
+                platform::SceneObject* component = engine.CreateObject(name, suite);
+                if (a_setup) {
+                    a_setup(*component);
+                }
+                component->AddBehaviour<T>();
+            }};
+}
+
+template <class R>
+std::shared_ptr<R> Record(const char* a_id) {
+    auto record = std::make_shared<R>();
+    record->ResourceId = {Key(a_id), Key("TestResources")};
+    return record;
+}
+
+// Two font records whose values all differ from the initial ones.
+void Fonts(platform::SceneObject& a_object) {
+    records::FontResourceManagerKBehavior::Records fonts;
+    for (int i = 0; i < 2; ++i) {
+        auto font = Record<records::FontResourceSerialized>(i == 0 ? "Title" : "Body");
+        font->Ascent = 10 + i;
+        font->Dynamic = true;
+        font->FontSize = 20 + i;
+        font->LineHeight = 30 + i;
+        font->FontStyle = i == 0 ? resource::FontResource::FontStyle::Bold
+                                 : resource::FontResource::FontStyle::Italic;
+        font->TextAnchor = i == 0 ? resource::FontResource::TextAnchor::UpperLeft
+                                  : resource::FontResource::TextAnchor::LowerRight;
+        fonts.push_back(std::move(font));
+    }
+    a_object.AddBehaviour<records::FontResourceManagerKBehavior>(std::move(fonts));
+}
+
+// Two picture records.
+void Pictures(platform::SceneObject& a_object) {
+    records::ImageResourceManagerKBehavior::Records pictures;
+    for (const char* name : {"Icon", "Banner"}) {
+        auto picture = Record<records::ImageResourceSerialized>(name);
+        picture->Sprite = std::make_shared<platform::Picture>(name, 32, 32);
+        pictures.push_back(std::move(picture));
+    }
+    a_object.AddBehaviour<records::ImageResourceManagerKBehavior>(std::move(pictures));
+}
+
+// A property record set with the int "Prop1" = 1 and the text "Prop2" = "Hello".
+void Properties(platform::SceneObject& a_object) {
+    auto set = Record<records::PropertyResourceSerialized>("Fixture");
+    auto prop1 = std::make_shared<records::IntPropertySerialized>();
+    prop1->Id = Key("Prop1");
+    prop1->Value = 1;
+    auto prop2 = std::make_shared<records::StringPropertySerialized>();
+    prop2->Id = Key("Prop2");
+    prop2->Value = "Hello";
+    set->Properties = {prop1, prop2};
+    a_object.AddBehaviour<records::PropertyResourceManagerKBehavior>(
+        records::PropertyResourceManagerKBehavior::Records{set});
+}
+
+}  // namespace
+
+const std::vector<SuiteScene>& DataSuiteScenes() {
+    static const std::vector<SuiteScene>* s_scenes = new std::vector<SuiteScene>{
+        Suite<TestResourceManagerUnitTest>("ResourceTests", "TestResourceManagerUnitTest"),
+        Suite<TestPropertyResourceUnitTest>("ResourceTests", "TestPropertyResourceUnitTest"),
+        Suite<TestPropertySerializedUnitTest>("ResourceTests", "TestPropertySerializedUnitTest"),
+        Suite<TestTemplateResourceManagerKBehaviorUnitTest>(
+            "ResourceTests", "TestTemplateResourceManagerKBehaviorUnitTest"),
+        Suite<TestPropertyResourceManagerKBehaviorUnitTest>(
+            "ResourceTests", "TestPropertyResourceManagerKBehaviorUnitTest"),
+        Suite<TestFontResourceManagerKBehaviorSystemTest>(
+            "ResourceTests", "TestFontResourceManagerKBehaviorSystemTest", Fonts),
+        Suite<TestImageResourceManagerKBehaviorSystemTest>(
+            "ResourceTests", "TestImageResourceManagerKBehaviorSystemTest", Pictures),
+        Suite<TestPropertyResourceManagerKBehaviorSystemTest>(
+            "ResourceTests", "TestPropertyResourceManagerKBehaviorSystemTest", Properties),
+        Suite<db::testing::TestSqliteDatabaseUnitTest>("DatabaseTests",
+                                                       "TestSqliteDatabaseUnitTest"),
+    };
+    return *s_scenes;
+}
+
+}  // namespace kel::testing

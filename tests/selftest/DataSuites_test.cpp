@@ -1,0 +1,56 @@
+// The data-layer suites of the self-test facility (resources, database access), one CTest
+// entry per suite component: each runs its test scene in a fresh headless engine under the
+// bridge, with a fresh data folder for the fixture file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "SelfTestBridge.h"
+#include "data/DbFixture.h"
+#include "selftest/scenes/DataSuiteScenes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class DataSuite : public testsupport::EngineTest,
+                  public ::testing::WithParamInterface<kel::testing::SuiteScene> {};
+
+TEST_P(DataSuite, PassesUnderTheRunner) {
+    AddScene(GetParam().Name, GetParam().Build);
+    const selftestbridge::SelfTestRun run =
+        selftestbridge::RunSelfTestScene(Engine(), GetParam().Name);
+    for (const std::string& failure : run.failures) {
+        ADD_FAILURE() << GetParam().Name << ": " << failure;
+    }
+    ASSERT_EQ(run.runners.size(), 1U);
+    EXPECT_GT(run.runners.front()->Summary().FunctionsRun, 0U) << "the component ran no function";
+}
+
+INSTANTIATE_TEST_SUITE_P(DataLayer, DataSuite, ::testing::ValuesIn(kel::testing::DataSuiteScenes()),
+                         [](const auto& a_info) { return a_info.param.Name; });
+
+}  // namespace
+
+namespace {
+
+class DatabaseSuiteRuns : public testsupport::EngineTest {};
+
+TEST_F(DatabaseSuiteRuns, ALaterRunPassesAsTheFirstAndLeavesTheFileBehind) {
+    const auto& scenes = kel::testing::DataSuiteScenes();
+    const auto scene = std::find_if(scenes.begin(), scenes.end(), [](const auto& a_scene) {
+        return a_scene.Name == "TestSqliteDatabaseUnitTest";
+    });
+    ASSERT_NE(scene, scenes.end());
+    AddScene(scene->Name, scene->Build);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        selftestbridge::ExpectSelfTestScenePasses(Engine(), scene->Name);
+    }
+    const std::string file = datatest::DataPath("test_db");
+    EXPECT_EQ(datatest::QueryInt(file, "SELECT COUNT(*) FROM ParameterInt"), 4);
+    EXPECT_EQ(datatest::QueryInt(file, "SELECT Value FROM ParameterInt WHERE Key = 1"), 10);
+}
+
+}  // namespace
