@@ -10,9 +10,10 @@
 
 #include "data/ContentFixture.h"
 #include "data/DbFixture.h"
-#include "data/KeyPrinter.h"
+#include "data/KeyPaths.h"
 #include "data/linksystem/DoubleLinkTree.h"
 
+using datatest::Paths;
 using kel::db::sqlite::SqliteDatabase;
 using kel::linksystem::DoubleLink;
 using kel::linksystem::DoubleLinkKeyDB;
@@ -80,7 +81,7 @@ TEST_F(DoubleLinkKeyDBTest, AvailabilityFollowsTheCompletedSetThroughTheChain) {
     for (const auto& step : steps) {
         completed->insert(step.completedNow.begin(), step.completedNow.end());
         tree.UpdateTree();
-        EXPECT_THAT(tree.Available(), UnorderedElementsAreArray(step.available))
+        EXPECT_THAT(Paths(tree.Available()), UnorderedElementsAreArray(Paths(step.available)))
             << completed->size() << " completed";
     }
     EXPECT_EQ(m_db->OpenCount(), 0u);
@@ -89,16 +90,16 @@ TEST_F(DoubleLinkKeyDBTest, AvailabilityFollowsTheCompletedSetThroughTheChain) {
 
 TEST_F(DoubleLinkKeyDBTest, ReadGivesEveryEntryOfTheKeyTableANodeInTableOrder) {
     auto links = Open();
-    EXPECT_THAT(links->Keys(), UnorderedElementsAreArray({A, B, C, D}));
+    EXPECT_THAT(Paths(links->Keys()), UnorderedElementsAreArray({"A", "B", "C", "D"}));
     EXPECT_TRUE(links->Links()->Empty());
     links->Read();
     std::vector<Key> order;
     for (const auto& entry : *links->Links()) {
         order.push_back(entry.first);
     }
-    EXPECT_EQ(order, links->Keys());
-    EXPECT_EQ(Node(*links, "B").Successors(), std::vector<Key>{C});
-    EXPECT_EQ(Node(*links, "B").Predecessors(), std::vector<Key>{A});
+    EXPECT_EQ(Paths(order), Paths(links->Keys()));
+    EXPECT_EQ(Paths(Node(*links, "B").Successors()), (std::vector<std::string>{"C"}));
+    EXPECT_EQ(Paths(Node(*links, "B").Predecessors()), (std::vector<std::string>{"A"}));
     EXPECT_TRUE(Node(*links, "D").Successors().empty());
     EXPECT_TRUE(Node(*links, "D").Predecessors().empty());
 }
@@ -110,8 +111,8 @@ TEST_F(DoubleLinkKeyDBTest, ASecondReadForgetsTheNodesAndReadsAgain) {
                                  ", " + Hash("Successors") + ");");
     links->Read();
     EXPECT_EQ(links->Links()->Count(), 4u);
-    EXPECT_EQ(Node(*links, "A").Successors(), (std::vector<Key>{B, D}));
-    EXPECT_EQ(Node(*links, "B").Predecessors(), std::vector<Key>{A});
+    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B", "D"}));
+    EXPECT_EQ(Paths(Node(*links, "B").Predecessors()), (std::vector<std::string>{"A"}));
 }
 
 TEST_F(DoubleLinkKeyDBTest, RowsThatCannotBeUsedAreSkipped) {
@@ -134,7 +135,7 @@ TEST_F(DoubleLinkKeyDBTest, RowsThatCannotBeUsedAreSkipped) {
         testsupport::ClearEngineLog();
         auto links = Open();
         links->Read();
-        EXPECT_EQ(Node(*links, "A").Successors(), std::vector<Key>{B});
+        EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B"}));
         EXPECT_TRUE(Node(*links, "A").Predecessors().empty());
         EXPECT_TRUE(Node(*links, "C").Successors().empty());
         if (testCase.logged == nullptr) {
@@ -154,7 +155,7 @@ TEST_F(DoubleLinkKeyDBTest, DeleteRemovesTheNodeAndItsOwnRowsOnly) {
     EXPECT_EQ(Rows("B"), 0);
     EXPECT_EQ(Rows("A"), 1);
     EXPECT_EQ(Rows("C"), 1);
-    EXPECT_EQ(Node(*links, "A").Successors(), std::vector<Key>{B});
+    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B"}));
     EXPECT_EQ(m_db->OpenCount(), 0u);
 }
 
@@ -165,13 +166,13 @@ TEST_F(DoubleLinkKeyDBTest, WriteMovesTheEdgesAndKeepsBothDirectionsInStep) {
     ResearchTree tree(completed, links->Links());
     links->Write(A, {C});
 
-    EXPECT_EQ(Node(*links, "A").Successors(), std::vector<Key>{C});
+    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"C"}));
     EXPECT_TRUE(Node(*links, "A").Predecessors().empty());
-    EXPECT_EQ(Node(*links, "B").Successors(), std::vector<Key>{C});
+    EXPECT_EQ(Paths(Node(*links, "B").Successors()), (std::vector<std::string>{"C"}));
     EXPECT_TRUE(Node(*links, "B").Predecessors().empty());
-    EXPECT_EQ(Node(*links, "C").Predecessors(), (std::vector<Key>{B, A}));
+    EXPECT_EQ(Paths(Node(*links, "C").Predecessors()), (std::vector<std::string>{"B", "A"}));
     tree.UpdateTree();  // the tree watches the same map
-    EXPECT_THAT(tree.Available(), UnorderedElementsAreArray({A, B, D}));
+    EXPECT_THAT(Paths(tree.Available()), UnorderedElementsAreArray({"A", "B", "D"}));
     EXPECT_EQ(m_db->OpenCount(), 0u);
 
     // The rows give the same graph to a fresh reader.
@@ -179,8 +180,10 @@ TEST_F(DoubleLinkKeyDBTest, WriteMovesTheEdgesAndKeepsBothDirectionsInStep) {
     reread->Read();
     for (const char* entry : {"A", "B", "C", "D"}) {
         SCOPED_TRACE(entry);
-        EXPECT_EQ(Node(*reread, entry).Successors(), Node(*links, entry).Successors());
-        EXPECT_EQ(Node(*reread, entry).Predecessors(), Node(*links, entry).Predecessors());
+        EXPECT_EQ(Paths(Node(*reread, entry).Successors()),
+                  Paths(Node(*links, entry).Successors()));
+        EXPECT_EQ(Paths(Node(*reread, entry).Predecessors()),
+                  Paths(Node(*links, entry).Predecessors()));
     }
     EXPECT_EQ(Rows("A"), 1);
     EXPECT_EQ(Rows("C"), 2);
