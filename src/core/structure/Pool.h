@@ -1,0 +1,59 @@
+#pragma once
+// Pool: first-in first-out queues of reusable entries, one per IncrementalId. Retrieve hands
+// out the entry returned longest ago (activated), or makes a new one when the queue is
+// empty; Return resets an entry and queues it. The pool never owns or destroys entries:
+// an entry that died while queued (its scene object was destroyed) is dropped when met.
+//
+// Main thread only.
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "core/basic/IncrementalId.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/IPoolEntry.h"
+
+namespace kel::structure {
+
+class Pool {
+public:
+    using CreateFunction = std::function<IPoolEntry*()>;
+
+    Pool() = default;
+    ~Pool();
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    // The oldest living queued entry of the id, activated; without one, a new entry from
+    // the creation function, initialised with the id and this pool, and activated. None when
+    // the creation function gives none.
+    IPoolEntry* Retrieve(const basic::IncrementalIdPtr& a_id, const CreateFunction& a_create);
+    // Resets the entry and appends it to the queue of its PoolId; an entry already queued
+    // there is left alone. None is ignored.
+    void Return(IPoolEntry* a_entry);
+
+    // The number of living entries queued under the id.
+    [[nodiscard]] std::size_t QueuedCount(const basic::IncrementalIdPtr& a_id) const;
+
+    // A weak handle that expires when the pool is destroyed; entries watch it.
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const;
+
+private:
+    struct Queued {
+        IPoolEntry* entry;
+        std::weak_ptr<const void> life;
+    };
+    using Queue = std::deque<Queued>;
+
+    std::unordered_map<basic::IncrementalIdPtr, Queue, basic::IncrementalIdHash,
+                       basic::IncrementalIdEqual>
+        m_pool;
+    mutable std::shared_ptr<const void> m_liveness;  // made on first use
+};
+
+}  // namespace kel::structure
+
+KEL_TYPE_NAME(kel::structure::Pool, "KEL.Lib.Structure.Pool")

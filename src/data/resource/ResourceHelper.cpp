@@ -1,0 +1,95 @@
+#include "data/resource/ResourceHelper.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/basic/KObject.h"
+#include "core/basic/Property.h"
+#include "core/stats/PropertyConverter.h"
+
+namespace kel::resource {
+
+using basic::IPropertyPtr;
+using structure::Key;
+
+namespace {
+
+std::vector<IPropertyPtr> ListOf(const basic::PropertyCollection& a_properties) {
+    return std::vector<IPropertyPtr>(a_properties.begin(), a_properties.end());
+}
+
+// The stat of a property whose value type is one of Ts; none when it is none of them.
+template <class... Ts>
+stats::IStatPtr ConvertOneOf(const IPropertyPtr& a_property) {
+    stats::IStatPtr stat;
+    (void)((stat = stats::PropertyConverter::ChangeType<stats::IStatPtr>(
+                std::dynamic_pointer_cast<basic::Property<Ts>>(a_property)),
+            stat != nullptr) ||
+           ...);
+    return stat;
+}
+
+}  // namespace
+
+stats::IStatPtr ResourceHelper::ConvertToStat(const IPropertyPtr& a_property) {
+    if (a_property == nullptr) {
+        return nullptr;
+    }
+    // The value types that stored parameters and stats come in.
+    return ConvertOneOf<std::int32_t, std::int64_t, bool, float, double, std::string, Key,
+                        std::vector<Key>, std::vector<std::string>, std::vector<std::uint8_t>>(
+        a_property);
+}
+
+void ResourceHelper::DeserilizeAndAddAsStat(stats::StatSet& a_holder,
+                                            const std::vector<IPropertyPtr>& a_properties) {
+    for (const IPropertyPtr& property : a_properties) {
+        if (property == nullptr) {
+            continue;
+        }
+        const stats::IStatPtr stat = ConvertToStat(property->CopySerialized());
+        if (stat == nullptr) {
+            continue;
+        }
+        if (a_holder.HasProperty(stat->Id())) {
+            (void)a_holder.TrySetProperty(stat->Id(), stat->ValueObject());
+        } else {
+            a_holder.AddStat(stat);
+        }
+    }
+}
+
+void ResourceHelper::DeserilizeAndAddAsStat(stats::StatSet& a_holder,
+                                            const basic::PropertyCollection& a_properties) {
+    DeserilizeAndAddAsStat(a_holder, ListOf(a_properties));
+}
+
+void ResourceHelper::DeserializeAndAddAsStatSet(const Key& a_id, stats::StatComponent& a_holder,
+                                                const std::vector<IPropertyPtr>& a_properties) {
+    const stats::StatSetPtr set = basic::KObject::Make<stats::StatSet>(a_id);
+    DeserilizeAndAddAsStat(*set, a_properties);
+    a_holder.AddStatSet(set);
+}
+
+void ResourceHelper::DeserializeAndAddAsStatSet(const Key& a_id, stats::StatComponent& a_holder,
+                                                const basic::PropertyCollection& a_properties) {
+    DeserializeAndAddAsStatSet(a_id, a_holder, ListOf(a_properties));
+}
+
+void ResourceHelper::DeserilizeAndAddAsStatIfAvailable(
+    stats::StatSet& a_holder, const std::vector<IPropertyPtr>& a_properties) {
+    for (const IPropertyPtr& property : a_properties) {
+        if (property != nullptr && a_holder.HasProperty(property->Id())) {
+            DeserilizeAndAddAsStat(a_holder, a_properties);
+            return;
+        }
+    }
+}
+
+void ResourceHelper::DeserilizeAndAddAsStatIfAvailable(
+    stats::StatSet& a_holder, const basic::PropertyCollection& a_properties) {
+    DeserilizeAndAddAsStatIfAvailable(a_holder, ListOf(a_properties));
+}
+
+}  // namespace kel::resource
