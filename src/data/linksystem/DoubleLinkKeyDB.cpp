@@ -1,8 +1,8 @@
 #include "data/linksystem/DoubleLinkKeyDB.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/basic/Format.h"
@@ -142,31 +142,29 @@ void DoubleLinkKeyDB::Delete(const Key& a_entry) {
 }
 
 void DoubleLinkKeyDB::Write(const Key& a_id, const std::vector<Key>& a_successors) {
-    const auto contains = [](const std::vector<Key>& a_list, const Key& a_key) {
-        return std::find(a_list.begin(), a_list.end(), a_key) != a_list.end();
-    };
+    const std::unordered_set<Key> successors(a_successors.begin(), a_successors.end());
     std::vector<Key> predecessors;
     std::vector<DoubleLink<Key>> changed;
     for (const auto& entry : *m_links) {
         const DoubleLink<Key>& node = entry.second;
-        if (node.HasSuccessor(a_id)) {
+        if (node.Successors().Contains(a_id)) {
             predecessors.push_back(node.Id());
         }
-        const bool follows = contains(a_successors, node.Id());
-        const bool needs = node.HasPredecessor(a_id);
-        if (follows && !needs) {
-            std::vector<Key> gained = node.Predecessors();
-            gained.push_back(a_id);
-            changed.emplace_back(node.Id(), node.Successors(), gained);
-        } else if (!follows && needs) {
-            std::vector<Key> lost;
-            for (const Key& predecessor : node.Predecessors()) {
-                if (predecessor != a_id) {
-                    lost.push_back(predecessor);
-                }
-            }
-            changed.emplace_back(node.Id(), node.Successors(), lost);
+        const bool follows = successors.contains(node.Id());
+        const bool needs = node.Predecessors().Contains(a_id);
+        if (follows == needs) {
+            continue;
         }
+        std::vector<Key> kept;
+        for (const Key& predecessor : node.Predecessors()) {
+            if (predecessor != a_id) {
+                kept.push_back(predecessor);
+            }
+        }
+        if (follows) {
+            kept.push_back(a_id);
+        }
+        changed.emplace_back(node.Id(), node.Successors(), kept);
     }
     store(DoubleLink<Key>(a_id, a_successors, predecessors));
     for (const DoubleLink<Key>& node : changed) {

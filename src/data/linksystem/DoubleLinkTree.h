@@ -4,16 +4,15 @@
 // until it is completed).
 //
 // The tree watches two collections that its owner keeps and may change: the completed set
-// (anything with contains(x) or Contains(x)) and the tree (a sequence of nodes: DoubleLink<T>
+// (a read-only view of the owner's set) and the tree (a sequence of nodes: DoubleLink<T>
 // values, pointers to them, or (key, node) entries of a map). Both are read again at each
 // UpdateTree; the tree shares their ownership, so neither can vanish under it.
 
 #include <memory>
-#include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/extension/collections/ReadOnlySet.h"
 #include "data/linksystem/DoubleLink.h"
 
 namespace kel::linksystem {
@@ -36,32 +35,22 @@ const DoubleLink<T>* NodeOf(const std::pair<First, Second>& a_entry) {
     return NodeOf<T>(a_entry.second);
 }
 
-template <class Set, class T>
-bool SetContains(const Set& a_set, const T& a_entry) {
-    if constexpr (requires { a_set.contains(a_entry); }) {
-        return a_set.contains(a_entry);
-    } else {
-        return a_set.Contains(a_entry);
-    }
-}
-
 }  // namespace detail
 
-template <class T, class CompletedSet = std::unordered_set<T>,
-          class Tree = std::vector<DoubleLink<T>>>
+template <class T, class Tree = std::vector<DoubleLink<T>>>
 class DoubleLinkTree {
 public:
-    // Watches both collections (none reads as empty) and computes Available at once.
-    DoubleLinkTree(std::shared_ptr<const CompletedSet> a_completed,
-                   std::shared_ptr<const Tree> a_tree)
+    using Set = extension::collections::ReadOnlySet<T>;
+
+    // Watches both collections (no tree reads as an empty one) and computes Available at
+    // once.
+    DoubleLinkTree(Set a_completed, std::shared_ptr<const Tree> a_tree)
         : m_completed(std::move(a_completed)), m_tree(std::move(a_tree)) {
         UpdateTree();
     }
 
-    // The watched completed set; none when the tree was given none.
-    [[nodiscard]] const std::shared_ptr<const CompletedSet>& Completed() const noexcept {
-        return m_completed;
-    }
+    // The watched completed set.
+    [[nodiscard]] const Set& Completed() const noexcept { return m_completed; }
     // The available entries in the tree's order, as of the last UpdateTree.
     [[nodiscard]] const std::vector<T>& Available() const noexcept { return m_available; }
 
@@ -73,12 +62,12 @@ public:
         }
         for (const auto& entry : *m_tree) {
             const DoubleLink<T>* node = detail::NodeOf<T>(entry);
-            if (node == nullptr || isCompleted(node->Id())) {
+            if (node == nullptr || m_completed.Contains(node->Id())) {
                 continue;
             }
             bool available = true;
             for (const T& predecessor : node->Predecessors()) {
-                if (!isCompleted(predecessor)) {
+                if (!m_completed.Contains(predecessor)) {
                     available = false;
                     break;
                 }
@@ -90,11 +79,7 @@ public:
     }
 
 private:
-    [[nodiscard]] bool isCompleted(const T& a_entry) const {
-        return m_completed != nullptr && detail::SetContains(*m_completed, a_entry);
-    }
-
-    std::shared_ptr<const CompletedSet> m_completed;
+    Set m_completed;
     std::shared_ptr<const Tree> m_tree;
     std::vector<T> m_available;
 };

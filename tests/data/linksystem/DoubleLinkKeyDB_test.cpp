@@ -19,12 +19,13 @@ using kel::linksystem::DoubleLink;
 using kel::linksystem::DoubleLinkKeyDB;
 using kel::linksystem::DoubleLinkTree;
 using kel::structure::Key;
+using ::testing::UnorderedElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
 namespace {
 
 using KeySet = std::unordered_set<Key>;
-using ResearchTree = DoubleLinkTree<Key, KeySet, DoubleLinkKeyDB::LinkMap>;
+using ResearchTree = DoubleLinkTree<Key, DoubleLinkKeyDB::LinkMap>;
 
 // A -> B -> C stored in both directions; D has no rows.
 const char* const kResearch =
@@ -71,7 +72,7 @@ TEST_F(DoubleLinkKeyDBTest, AvailabilityFollowsTheCompletedSetThroughTheChain) {
     auto links = Open();
     links->Read();
     auto completed = std::make_shared<KeySet>();
-    ResearchTree tree(completed, links->Links());
+    ResearchTree tree(ResearchTree::Set(completed), links->Links());
     const struct {
         std::vector<Key> completedNow;
         std::vector<Key> available;
@@ -98,10 +99,10 @@ TEST_F(DoubleLinkKeyDBTest, ReadGivesEveryEntryOfTheKeyTableANodeInTableOrder) {
         order.push_back(entry.first);
     }
     EXPECT_EQ(Paths(order), Paths(links->Keys()));
-    EXPECT_EQ(Paths(Node(*links, "B").Successors()), (std::vector<std::string>{"C"}));
-    EXPECT_EQ(Paths(Node(*links, "B").Predecessors()), (std::vector<std::string>{"A"}));
-    EXPECT_TRUE(Node(*links, "D").Successors().empty());
-    EXPECT_TRUE(Node(*links, "D").Predecessors().empty());
+    EXPECT_THAT(Paths(Node(*links, "B").Successors()), UnorderedElementsAre("C"));
+    EXPECT_THAT(Paths(Node(*links, "B").Predecessors()), UnorderedElementsAre("A"));
+    EXPECT_EQ(Node(*links, "D").Successors().Count(), 0u);
+    EXPECT_EQ(Node(*links, "D").Predecessors().Count(), 0u);
 }
 
 TEST_F(DoubleLinkKeyDBTest, ASecondReadForgetsTheNodesAndReadsAgain) {
@@ -111,8 +112,8 @@ TEST_F(DoubleLinkKeyDBTest, ASecondReadForgetsTheNodesAndReadsAgain) {
                                  ", " + Hash("Successors") + ");");
     links->Read();
     EXPECT_EQ(links->Links()->Count(), 4u);
-    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B", "D"}));
-    EXPECT_EQ(Paths(Node(*links, "B").Predecessors()), (std::vector<std::string>{"A"}));
+    EXPECT_THAT(Paths(Node(*links, "A").Successors()), UnorderedElementsAre("B", "D"));
+    EXPECT_THAT(Paths(Node(*links, "B").Predecessors()), UnorderedElementsAre("A"));
 }
 
 TEST_F(DoubleLinkKeyDBTest, RowsThatCannotBeUsedAreSkipped) {
@@ -135,9 +136,9 @@ TEST_F(DoubleLinkKeyDBTest, RowsThatCannotBeUsedAreSkipped) {
         testsupport::ClearEngineLog();
         auto links = Open();
         links->Read();
-        EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B"}));
-        EXPECT_TRUE(Node(*links, "A").Predecessors().empty());
-        EXPECT_TRUE(Node(*links, "C").Successors().empty());
+        EXPECT_THAT(Paths(Node(*links, "A").Successors()), UnorderedElementsAre("B"));
+        EXPECT_EQ(Node(*links, "A").Predecessors().Count(), 0u);
+        EXPECT_EQ(Node(*links, "C").Successors().Count(), 0u);
         if (testCase.logged == nullptr) {
             EXPECT_TRUE(testsupport::EngineLog().empty());
         } else {
@@ -155,7 +156,7 @@ TEST_F(DoubleLinkKeyDBTest, DeleteRemovesTheNodeAndItsOwnRowsOnly) {
     EXPECT_EQ(Rows("B"), 0);
     EXPECT_EQ(Rows("A"), 1);
     EXPECT_EQ(Rows("C"), 1);
-    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"B"}));
+    EXPECT_THAT(Paths(Node(*links, "A").Successors()), UnorderedElementsAre("B"));
     EXPECT_EQ(m_db->OpenCount(), 0u);
 }
 
@@ -163,14 +164,14 @@ TEST_F(DoubleLinkKeyDBTest, WriteMovesTheEdgesAndKeepsBothDirectionsInStep) {
     auto links = Open();
     links->Read();
     auto completed = std::make_shared<KeySet>();
-    ResearchTree tree(completed, links->Links());
+    ResearchTree tree(ResearchTree::Set(completed), links->Links());
     links->Write(A, {C});
 
-    EXPECT_EQ(Paths(Node(*links, "A").Successors()), (std::vector<std::string>{"C"}));
-    EXPECT_TRUE(Node(*links, "A").Predecessors().empty());
-    EXPECT_EQ(Paths(Node(*links, "B").Successors()), (std::vector<std::string>{"C"}));
-    EXPECT_TRUE(Node(*links, "B").Predecessors().empty());
-    EXPECT_EQ(Paths(Node(*links, "C").Predecessors()), (std::vector<std::string>{"B", "A"}));
+    EXPECT_THAT(Paths(Node(*links, "A").Successors()), UnorderedElementsAre("C"));
+    EXPECT_EQ(Node(*links, "A").Predecessors().Count(), 0u);
+    EXPECT_THAT(Paths(Node(*links, "B").Successors()), UnorderedElementsAre("C"));
+    EXPECT_EQ(Node(*links, "B").Predecessors().Count(), 0u);
+    EXPECT_THAT(Paths(Node(*links, "C").Predecessors()), UnorderedElementsAre("B", "A"));
     tree.UpdateTree();  // the tree watches the same map
     EXPECT_THAT(Paths(tree.Available()), UnorderedElementsAreArray({"A", "B", "D"}));
     EXPECT_EQ(m_db->OpenCount(), 0u);
@@ -180,10 +181,10 @@ TEST_F(DoubleLinkKeyDBTest, WriteMovesTheEdgesAndKeepsBothDirectionsInStep) {
     reread->Read();
     for (const char* entry : {"A", "B", "C", "D"}) {
         SCOPED_TRACE(entry);
-        EXPECT_EQ(Paths(Node(*reread, entry).Successors()),
-                  Paths(Node(*links, entry).Successors()));
-        EXPECT_EQ(Paths(Node(*reread, entry).Predecessors()),
-                  Paths(Node(*links, entry).Predecessors()));
+        EXPECT_THAT(Paths(Node(*reread, entry).Successors()),
+                    UnorderedElementsAreArray(Paths(Node(*links, entry).Successors())));
+        EXPECT_THAT(Paths(Node(*reread, entry).Predecessors()),
+                    UnorderedElementsAreArray(Paths(Node(*links, entry).Predecessors())));
     }
     EXPECT_EQ(Rows("A"), 1);
     EXPECT_EQ(Rows("C"), 2);
