@@ -27,6 +27,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenInfo.h"
+#include "platform/engine/SimulatedDesktop.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateRegistry.h"
 
@@ -82,6 +83,8 @@ public:
     [[nodiscard]] ScreenInfo& Screen() noexcept { return m_screen; }
     [[nodiscard]] const ScreenInfo& Screen() const noexcept { return m_screen; }
     [[nodiscard]] RandomSource& Random() noexcept { return m_random; }
+    // The simulated desktop the window sits on (its cursor feeds the input queue).
+    [[nodiscard]] SimulatedDesktop& Desktop() noexcept { return m_desktop; }
 
     // Makes a new active object under the parent, or as a root of the active scene. Under a
     // parent that is being destroyed the object is destroyed at once (an engine warning; its
@@ -174,6 +177,7 @@ private:
     AssetCatalogue m_assets;
     InputState m_input;
     ScreenInfo m_screen;
+    SimulatedDesktop m_desktop{m_screen, m_input};
     RandomSource m_random;
     FramePhase m_phase = FramePhase::Idle;
 

@@ -10,19 +10,6 @@ namespace {
 
 constexpr const char* kAxes[] = {"Horizontal", "Vertical"};
 
-template <std::size_t N>
-bool At(const std::array<bool, N>& a_buttons, int a_index) noexcept {
-    return a_index >= 0 && static_cast<std::size_t>(a_index) < N &&
-           a_buttons[static_cast<std::size_t>(a_index)];
-}
-
-template <std::size_t N>
-void Put(std::array<bool, N>& a_buttons, int a_index, bool a_value) noexcept {
-    if (a_index >= 0 && static_cast<std::size_t>(a_index) < N) {
-        a_buttons[static_cast<std::size_t>(a_index)] = a_value;
-    }
-}
-
 }  // namespace
 
 InputState::InputState() {
@@ -30,27 +17,36 @@ InputState::InputState() {
         m_pending.axes.emplace(axis, 0.0F);
     }
     m_frame = m_pending;
-    m_previous = m_pending;
 }
 
 bool InputState::GetMouseButton(int a_button) const noexcept {
-    return At(m_frame.mouseButtons, a_button);
+    return m_frame.mouseButtons.Held(a_button);
 }
 bool InputState::GetMouseButtonDown(int a_button) const noexcept {
-    return At(m_frame.mouseButtons, a_button) && !At(m_previous.mouseButtons, a_button);
+    return m_frame.mouseButtons.Down(a_button);
 }
 bool InputState::GetMouseButtonUp(int a_button) const noexcept {
-    return !At(m_frame.mouseButtons, a_button) && At(m_previous.mouseButtons, a_button);
+    return m_frame.mouseButtons.Up(a_button);
+}
+
+bool InputState::GetKey(int a_key) const noexcept {
+    return m_frame.keys.Held(a_key);
+}
+bool InputState::GetKeyDown(int a_key) const noexcept {
+    return m_frame.keys.Down(a_key);
+}
+bool InputState::GetKeyUp(int a_key) const noexcept {
+    return m_frame.keys.Up(a_key);
 }
 
 bool InputState::GetJoystickButton(int a_button) const noexcept {
-    return At(m_frame.joystickButtons, a_button);
+    return m_frame.joystickButtons.Held(a_button);
 }
 bool InputState::GetJoystickButtonDown(int a_button) const noexcept {
-    return At(m_frame.joystickButtons, a_button) && !At(m_previous.joystickButtons, a_button);
+    return m_frame.joystickButtons.Down(a_button);
 }
 bool InputState::GetJoystickButtonUp(int a_button) const noexcept {
-    return !At(m_frame.joystickButtons, a_button) && At(m_previous.joystickButtons, a_button);
+    return m_frame.joystickButtons.Up(a_button);
 }
 
 float InputState::GetAxis(std::string_view a_name) const {
@@ -63,11 +59,23 @@ float InputState::GetAxis(std::string_view a_name) const {
 }
 
 void InputState::SetMouseButton(int a_button, bool a_pressed) noexcept {
-    Put(m_pending.mouseButtons, a_button, a_pressed);
+    m_pending.mouseButtons.Set(a_button, a_pressed);
+}
+
+void InputState::AddMouseScroll(Vector2 a_clicks) noexcept {
+    m_pending.scroll = m_pending.scroll + a_clicks;
+}
+
+void InputState::SetKey(int a_key, bool a_pressed) noexcept {
+    m_pending.keys.Set(a_key, a_pressed);
+}
+
+void InputState::AddInputString(std::string_view a_text) {
+    m_pending.text.append(a_text);
 }
 
 void InputState::SetJoystickButton(int a_button, bool a_pressed) noexcept {
-    Put(m_pending.joystickButtons, a_button, a_pressed);
+    m_pending.joystickButtons.Set(a_button, a_pressed);
 }
 
 void InputState::SetAxis(std::string_view a_name, float a_value) {
@@ -80,8 +88,13 @@ void InputState::SetAxis(std::string_view a_name, float a_value) {
 }
 
 void InputState::BeginFrame() {
-    m_previous = m_frame;
     m_frame = m_pending;
+    // What happened since the last frame belongs to this frame only.
+    m_pending.mouseButtons.ClearTransitions();
+    m_pending.joystickButtons.ClearTransitions();
+    m_pending.keys.ClearTransitions();
+    m_pending.scroll = Vector2{};
+    m_pending.text.clear();
 }
 
 }  // namespace platform

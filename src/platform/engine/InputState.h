@@ -1,9 +1,11 @@
 #pragma once
-// InputState: the pointer, the named axes and the joystick buttons as the current
-// frame sees them. Input is injected (by tests now, by a window later) and taken over
-// in the input phase of the next Step: a button counts as "down" in the frame in
-// which it was first seen pressed and as "up" in the frame in which it was first seen
-// released. Screen coordinates are pixels with the origin at the bottom-left corner.
+// InputState: the pointer, the mouse buttons and wheel, the keyboard, the typed text,
+// the named axes and the joystick buttons as the current frame sees them. Input is
+// injected (by tests and the simulated desktop now, by a window later) and taken over in
+// the input phase of the next Step: a button or key counts as "down" in the frame in
+// which its press is first seen and as "up" in the frame in which its release is first
+// seen, so a press and a release injected between two frames show both in the next one.
+// Screen coordinates are pixels with the origin at the bottom-left corner.
 
 #include <array>
 #include <map>
@@ -16,17 +18,28 @@ namespace platform {
 
 class InputState {
 public:
-    static constexpr int kMouseButtons = 3;
+    // Buttons 0 (left), 1 (right), 2 (middle), 3 and 4 (the extra buttons).
+    static constexpr int kMouseButtons = 5;
     static constexpr int kJoystickButtons = 20;
+    // Keys are named by their virtual-key codes, 0 to 255.
+    static constexpr int kKeys = 256;
 
     InputState();
 
     // Read side (the state of the current frame).
     [[nodiscard]] Vector3 MousePosition() const noexcept { return m_frame.mouse; }
-    // Buttons 0 (left), 1 (right), 2 (middle); other numbers read false.
+    // Other button numbers read false.
     [[nodiscard]] bool GetMouseButton(int a_button) const noexcept;
     [[nodiscard]] bool GetMouseButtonDown(int a_button) const noexcept;
     [[nodiscard]] bool GetMouseButtonUp(int a_button) const noexcept;
+    // The wheel movement since the last frame, in clicks (y vertical, x horizontal).
+    [[nodiscard]] Vector2 MouseScrollDelta() const noexcept { return m_frame.scroll; }
+    // Keys by virtual-key code; other codes read false.
+    [[nodiscard]] bool GetKey(int a_key) const noexcept;
+    [[nodiscard]] bool GetKeyDown(int a_key) const noexcept;
+    [[nodiscard]] bool GetKeyUp(int a_key) const noexcept;
+    // The text typed since the last frame (UTF-8).
+    [[nodiscard]] const std::string& InputString() const noexcept { return m_frame.text; }
     // The named axes "Horizontal" and "Vertical" (-1 to 1); another name logs an engine error
     // and reads 0.
     [[nodiscard]] float GetAxis(std::string_view a_name) const;
@@ -35,9 +48,14 @@ public:
     [[nodiscard]] bool GetJoystickButtonDown(int a_button) const noexcept;
     [[nodiscard]] bool GetJoystickButtonUp(int a_button) const noexcept;
 
-    // Injection side (seen from the next frame on).
+    // Injection side (seen from the next frame on). Unknown button and key numbers are ignored.
     void SetMousePosition(Vector3 a_position) noexcept { m_pending.mouse = a_position; }
     void SetMouseButton(int a_button, bool a_pressed) noexcept;
+    // Adds wheel clicks (y vertical, x horizontal).
+    void AddMouseScroll(Vector2 a_clicks) noexcept;
+    void SetKey(int a_key, bool a_pressed) noexcept;
+    // Appends typed text.
+    void AddInputString(std::string_view a_text);
     // An unknown axis name logs an engine error and changes nothing; values are clamped to
     // -1 to 1.
     void SetAxis(std::string_view a_name, float a_value);
@@ -45,10 +63,35 @@ public:
 
 private:
     friend class Engine;
+
+    // Held state and the presses and releases seen since the last frame.
+    template <int N>
+    struct Buttons {
+        std::array<bool, N> held{};
+        std::array<bool, N> pressed{};
+        std::array<bool, N> released{};
+
+        [[nodiscard]] bool Held(int a_index) const noexcept { return At(held, a_index); }
+        [[nodiscard]] bool Down(int a_index) const noexcept { return At(pressed, a_index); }
+        [[nodiscard]] bool Up(int a_index) const noexcept { return At(released, a_index); }
+        void Set(int a_index, bool a_pressed) noexcept;
+        void ClearTransitions() noexcept {
+            pressed.fill(false);
+            released.fill(false);
+        }
+
+    private:
+        static bool At(const std::array<bool, N>& a_flags, int a_index) noexcept {
+            return a_index >= 0 && a_index < N && a_flags[static_cast<std::size_t>(a_index)];
+        }
+    };
     struct Snapshot {
         Vector3 mouse;
-        std::array<bool, kMouseButtons> mouseButtons{};
-        std::array<bool, kJoystickButtons> joystickButtons{};
+        Vector2 scroll;
+        std::string text;
+        Buttons<kMouseButtons> mouseButtons;
+        Buttons<kJoystickButtons> joystickButtons;
+        Buttons<kKeys> keys;
         std::map<std::string, float, std::less<>> axes;
     };
 
@@ -57,7 +100,19 @@ private:
 
     Snapshot m_pending;
     Snapshot m_frame;
-    Snapshot m_previous;
 };
+
+template <int N>
+void InputState::Buttons<N>::Set(int a_index, bool a_pressed) noexcept {
+    if (a_index < 0 || a_index >= N) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(a_index);
+    if (held[index] == a_pressed) {
+        return;
+    }
+    held[index] = a_pressed;
+    (a_pressed ? pressed : released)[index] = true;
+}
 
 }  // namespace platform

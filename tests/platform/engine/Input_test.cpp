@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr int UnknownKey() {
+    return platform::InputState::kKeys;
+}
+
 class Input : public testsupport::EngineTest {
 protected:
     platform::InputState& State() { return Engine().Input(); }
@@ -30,6 +34,42 @@ TEST_F(Input, ButtonIsDownInTheFirstFrameItIsSeenPressedAndUpInTheFirstItIsSeenR
     EXPECT_FALSE(State().GetJoystickButtonUp(1));
     EXPECT_FALSE(State().GetJoystickButton(20));
     EXPECT_FALSE(State().GetMouseButton(-1));
+}
+
+TEST_F(Input, PressAndReleaseBetweenTwoFramesShowBothInTheNextFrame) {
+    State().SetMouseButton(0, true);
+    State().SetMouseButton(0, false);
+    State().SetKey(0x41, true);
+    State().SetKey(0x41, false);
+    StepFrames(1);
+    EXPECT_TRUE(State().GetMouseButtonDown(0));
+    EXPECT_TRUE(State().GetMouseButtonUp(0));
+    EXPECT_FALSE(State().GetMouseButton(0));
+    EXPECT_TRUE(State().GetKeyDown(0x41));
+    EXPECT_TRUE(State().GetKeyUp(0x41));
+    StepFrames(1);
+    EXPECT_FALSE(State().GetMouseButtonDown(0));
+    EXPECT_FALSE(State().GetKeyUp(0x41));
+}
+
+TEST_F(Input, KeysTextAndWheelBelongToTheNextFrameOnly) {
+    State().SetKey(0x10, true);
+    State().AddInputString("ab");
+    State().AddInputString("c");
+    State().AddMouseScroll({0.0F, 2.0F});
+    State().AddMouseScroll({-1.0F, 1.0F});
+    State().SetKey(UnknownKey(), true);
+    StepFrames(1);
+    EXPECT_TRUE(State().GetKeyDown(0x10));
+    EXPECT_EQ(State().InputString(), "abc");
+    EXPECT_EQ(State().MouseScrollDelta(), (platform::Vector2{-1.0F, 3.0F}));
+    StepFrames(1);
+    EXPECT_TRUE(State().GetKey(0x10));
+    EXPECT_FALSE(State().GetKeyDown(0x10));
+    EXPECT_EQ(State().InputString(), "");
+    EXPECT_EQ(State().MouseScrollDelta(), (platform::Vector2{}));
+    EXPECT_FALSE(State().GetKey(UnknownKey()));
+    EXPECT_FALSE(State().GetMouseButton(platform::InputState::kMouseButtons));
 }
 
 TEST_F(Input, NamedAxesReadTheInjectedValueClamped) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -49,11 +51,18 @@ protected:
     std::vector<std::string> Play(const std::vector<Frame>& a_frames) {
         std::vector<std::string> perFrame;
         for (const Frame& frame : a_frames) {
+            // Only what changes is injected: a release and a new press between two
+            // frames would count as a fresh press.
             for (const int button : m_held) {
-                Engine().Input().SetJoystickButton(button, false);
+                if (std::find(frame.buttons.begin(), frame.buttons.end(), button) ==
+                    frame.buttons.end()) {
+                    Engine().Input().SetJoystickButton(button, false);
+                }
             }
             for (const int button : frame.buttons) {
-                Engine().Input().SetJoystickButton(button, true);
+                if (std::find(m_held.begin(), m_held.end(), button) == m_held.end()) {
+                    Engine().Input().SetJoystickButton(button, true);
+                }
             }
             m_held = frame.buttons;
             Engine().Input().SetAxis("Horizontal", frame.horizontal);

@@ -1,0 +1,14 @@
+#include "selftest/TestSuite.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace kel::testing {
+
+void TestSuite::Awake() {
+    m_tests.clear();
+    for (Test* test : Object().GetBehavioursInChildren<Test>()) {
+        m_tests.emplace_back(test);
+    }
+}
+
+}  // namespace kel::testing

@@ -1,0 +1,71 @@
+#include "selftest/scenes/CoreSuiteScenes.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "selftest/TestRunner.h"
+#include "selftest/TestSuite.h"
+#include "selftest/mocks/MockKObjectBehavior.h"
+#include "selftest/suites/BindingProxySuites.h"
+#include "selftest/suites/BindingSuites.h"
+#include "selftest/suites/ObjectAndPropertySuites.h"
+#include "selftest/suites/ObjectSystemSuite.h"
+#include "selftest/suites/SignalAndConnectionSuites.h"
+
+namespace kel::testing {
+namespace {
+
+enum class Mocks { None, Scene };
+
+template <class T>
+SuiteScene Suite(const char* a_group, const char* a_name, Mocks a_mocks = Mocks::None) {
+    return {a_name, [group = std::string(a_group), name = std::string(a_name),
+                     a_mocks](platform::Scene& a_scene) {
+                platform::Engine& engine = a_scene.GetEngine();
+                platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
+                runner->AddBehaviour<TestRunner>();
+                platform::SceneObject* suite = engine.CreateObject(group, runner);
+                suite->AddBehaviour<TestSuite>();
+                platform::SceneObject* component = engine.CreateObject(name, suite);
+                component->AddBehaviour<T>();
+                if (a_mocks == Mocks::Scene) {
+                    engine.CreateObject("MockKObjectBehavior", component)
+                        ->AddBehaviour<MockKObjectBehavior>();
+                    engine.CreateObject("MockKObjectBehavior_Player", component)
+                        ->AddBehaviour<MockKObjectBehavior_Player>();
+                }
+            }};
+}
+
+}  // namespace
+
+const std::vector<SuiteScene>& CoreSuiteScenes() {
+    static const std::vector<SuiteScene>* s_scenes = new std::vector<SuiteScene>{
+        Suite<TestBasicSignalParameter>("ObjectTests", "TestBasicSignalParameter"),
+        Suite<TestKObject>("ObjectTests", "TestKObject"),
+        Suite<TestMetaType>("ObjectTests", "TestMetaType"),
+        Suite<TestProperty>("ObjectTests", "TestProperty"),
+        Suite<TestPropertyChangedSignalParam>("ObjectTests", "TestPropertyChangedSignalParam"),
+        Suite<TestSignalizingProperty>("ObjectTests", "TestSignalizingProperty"),
+        Suite<TestIncrementalIdUnitTest>("ObjectTests", "TestIncrementalIdUnitTest"),
+        Suite<TestSignalConnection>("SignalTests", "TestSignalConnection"),
+        Suite<TestSignalPublishingBookKeeper>("SignalTests", "TestSignalPublishingBookKeeper"),
+        Suite<TestSignalSubscribingBookkeeper>("SignalTests", "TestSignalSubscribingBookkeeper"),
+        Suite<TestSignalPublisherProxyUnitTest>("SignalTests", "TestSignalPublisherProxyUnitTest"),
+        Suite<TestSignalUnitTest>("SignalTests", "TestSignalUnitTest"),
+        Suite<TestKObjectSystemTest>("ObjectSystemTests", "TestKObjectSystemTest", Mocks::Scene),
+        Suite<TestOneDirectionalBindingUnitTest>("BindingTests",
+                                                 "TestOneDirectionalBindingUnitTest"),
+        Suite<TestOneDirectionalBindingSystemTest>(
+            "BindingTests", "TestOneDirectionalBindingSystemTest", Mocks::Scene),
+        Suite<TestTwoDirectionalBinding>("BindingTests", "TestTwoDirectionalBinding"),
+        Suite<TestTwoDirectionalBindingSystemTest>(
+            "BindingTests", "TestTwoDirectionalBindingSystemTest", Mocks::Scene),
+        Suite<TestBindingProxyUnitTest>("BindingProxyTests", "TestBindingProxyUnitTest"),
+        Suite<TestBindingProxySystemTest>("BindingProxyTests", "TestBindingProxySystemTest",
+                                          Mocks::Scene),
+    };
+    return *s_scenes;
+}
+
+}  // namespace kel::testing

@@ -1,0 +1,38 @@
+#pragma once
+// The bridge between the self-test facility and GoogleTest: it loads a test scene in the
+// test's fresh headless engine, steps frames until every runner in it has ended its run
+// (or a frame cap is reached), and turns every way the run failed into one text: a run
+// that did not end, every test function whose result did not succeed (its description
+// and messages), every hook failure the executor recorded, and every exception that
+// escaped an engine callback during the run.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "selftest/TestRunner.h"
+
+namespace selftestbridge {
+
+// Frames a scene may take before its run counts as hanging (about a minute at 60 frames a
+// second; the suites of the library need a few dozen).
+constexpr int kDefaultFrameCap = 4000;
+
+struct SelfTestRun {
+    // The runners of the scene (valid while the scene stays loaded).
+    std::vector<kel::testing::TestRunner*> runners;
+    bool ended = false;
+    int frames = 0;
+    // Every reason the run failed, one text each; empty for a run that passed.
+    std::vector<std::string> failures;
+};
+
+// Loads the registered scene as a single scene and runs it (see above).
+SelfTestRun RunSelfTestScene(platform::Engine& a_engine, const std::string& a_sceneName,
+                             int a_frameCap = kDefaultFrameCap);
+
+// Runs the scene and reports each failure as a GoogleTest failure.
+void ExpectSelfTestScenePasses(platform::Engine& a_engine, const std::string& a_sceneName,
+                               int a_frameCap = kDefaultFrameCap);
+
+}  // namespace selftestbridge
