@@ -11,7 +11,12 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+
+namespace kel::basic {
+class IKELType;
+}
 
 namespace kel {
 
@@ -45,29 +50,46 @@ std::string TypeFullName() {
 // The full name of a run-time type: its declared name when known, else its C++ name.
 std::string TypeFullName(const std::type_info& a_type);
 
-// A run-time type, as properties report their value type: compares by type identity
-// and prints its full name.
+// A run-time type, as properties report their value type and factories are asked for a
+// kind: compares by type identity and prints its full name.
 class RuntimeType {
 public:
     template <class T>
     static RuntimeType Of() {
-        return RuntimeType(typeid(T), TypeFullName<T>());
+        return RuntimeType(typeid(T), TypeFullName<T>(), &isInstance<T>);
     }
 
     [[nodiscard]] const std::type_info& Info() const noexcept { return *m_info; }
     [[nodiscard]] const std::string& FullName() const noexcept { return m_name; }
     [[nodiscard]] std::string ToString() const { return m_name; }
+    // True when the object is of this type or of a type derived from it; false for none and
+    // for a type that is no object-model class.
+    [[nodiscard]] bool IsInstance(const basic::IKELType* a_object) const {
+        return a_object != nullptr && m_isInstance(a_object);
+    }
 
     friend bool operator==(const RuntimeType& a_left, const RuntimeType& a_right) noexcept {
         return *a_left.m_info == *a_right.m_info;
     }
 
 private:
-    RuntimeType(const std::type_info& a_info, std::string a_name)
-        : m_info(&a_info), m_name(std::move(a_name)) {}
+    using InstanceTest = bool (*)(const basic::IKELType*);
+
+    RuntimeType(const std::type_info& a_info, std::string a_name, InstanceTest a_isInstance)
+        : m_info(&a_info), m_name(std::move(a_name)), m_isInstance(a_isInstance) {}
+
+    template <class T>
+    static bool isInstance([[maybe_unused]] const basic::IKELType* a_object) {
+        if constexpr (std::is_class_v<T> && std::is_base_of_v<basic::IKELType, T>) {
+            return dynamic_cast<const T*>(a_object) != nullptr;
+        } else {
+            return false;
+        }
+    }
 
     const std::type_info* m_info;
     std::string m_name;
+    InstanceTest m_isInstance;
 };
 
 }  // namespace kel

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/basic/KObject.h"
+#include "core/basic/PropertyCollection.h"
+#include "core/basic/PropertyObject.h"
 #include "core/basic/TypeName.h"
 #include "support/TestEnvironment.h"
 
@@ -44,4 +46,15 @@ TEST(TypeName, DeclaredNamesAreFoundStaticallyAndAtRunTime) {
     EXPECT_EQ(kel::TypeFullName<int>(), "int");
     EXPECT_TRUE(kel::RuntimeType::Of<int>() == kel::RuntimeType::Of<int>());
     EXPECT_FALSE(kel::RuntimeType::Of<int>() == kel::RuntimeType::Of<long>());
+}
+
+TEST(RuntimeType, AnObjectIsAnInstanceOfItsTypeAndItsBasesOnly) {
+    const auto object =
+        kel::basic::KObject::Make<kel::basic::PropertyObject>(kel::basic::PropertyCollection());
+    EXPECT_TRUE(kel::RuntimeType::Of<kel::basic::KObject>().IsInstance(object.get()));
+    EXPECT_TRUE(kel::RuntimeType::Of<kel::basic::IKELType>().IsInstance(object.get()));
+    EXPECT_TRUE(kel::RuntimeType::Of<kel::basic::PropertyObject>().IsInstance(object.get()));
+    EXPECT_FALSE(kel::RuntimeType::Of<kel::basic::PropertyCollection>().IsInstance(object.get()));
+    EXPECT_FALSE(kel::RuntimeType::Of<int>().IsInstance(object.get()));
+    EXPECT_FALSE(kel::RuntimeType::Of<kel::basic::KObject>().IsInstance(nullptr));
 }

@@ -7,6 +7,7 @@
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
 #include "data/db/SqlIdentifier.h"
+#include "data/db/Transaction.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
 
@@ -129,7 +130,20 @@ bool KeysDB::Update(const Key& a_keyTable,
                     const Key& a_oldKey, const Key& a_newKey) {
     const auto& query = Keys::Query();
     const auto& columns = Keys::KeyDB();
+    const auto failed = [&] {
+        debug::Logger::Error(
+            "KeysDB", Format("Update of {0} with {1} and new {2} was not successful", a_keyTable,
+                             a_oldKey, a_newKey));
+        return false;
+    };
+    if (!m_keys.contains(a_keyTable)) {
+        return failed();
+    }
     const OpenScope scope(*m_db);
+    if (!scope.Opened()) {
+        return failed();
+    }
+    Transaction transaction(*m_db);
     for (const auto& [table, column] : a_referencingTables) {
         if (!m_db->IsQueryPrepared(table + query.Update)) {
             (void)PrepareUpdate(table, column);
@@ -146,13 +160,10 @@ bool KeysDB::Update(const Key& a_keyTable,
                      {MakeProperty<std::int64_t>(columns.Hash, Stored(a_newKey)),
                       MakeProperty<std::string>(columns.Name, a_newKey.FullPath())})
             ->Result();
-    const auto list = m_keys.find(a_keyTable);
-    if (!deleted || !inserted || list == m_keys.end()) {
-        debug::Logger::Error(
-            "KeysDB", Format("Update of {0} with {1} and new {2} was not successful", a_keyTable,
-                             a_oldKey, a_newKey));
-        return false;
+    if (!deleted || !inserted) {
+        return failed();  // the transaction rolls every change back
     }
+    transaction.Commit();
     forget(a_keyTable, a_oldKey);
     remember(a_keyTable, a_newKey);
     return true;

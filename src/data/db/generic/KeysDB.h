@@ -32,8 +32,9 @@ public:
     bool Insert(const structure::Key& a_table, const structure::Key& a_key);
     // Removes the key's row; true when a row changed.
     bool Delete(const structure::Key& a_table, const structure::Key& a_key);
-    // Renames a key in the key table and in every referencing (table, column); false, with
-    // a logged error, when the key table's rows could not be changed.
+    // Renames a key in the key table and in every referencing (table, column), all in one
+    // transaction; false, with a logged error and nothing changed, when the table was never
+    // read or its rows could not be changed.
     bool Update(const structure::Key& a_keyTable,
                 const std::vector<std::pair<structure::Key, structure::Key>>& a_referencingTables,
                 const structure::Key& a_oldKey, const structure::Key& a_newKey);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DbFixture.h"
+#include "data/db/sqlite/SqliteException.h"
 
 using kel::db::generic::KeysDB;
 using kel::db::sqlite::SqliteDatabase;
@@ -104,7 +105,7 @@ TEST_F(KeysDBTest, UpdateRenamesTheKeyEverywhere) {
     EXPECT_EQ(m_db->OpenCount(), 0u);
 }
 
-TEST_F(KeysDBTest, UpdateWhoseNewRowCannotBeWrittenLogsAndKeepsTheReferencesChanged) {
+TEST_F(KeysDBTest, UpdateWhoseNewRowCannotBeWrittenLogsAndChangesNothing) {
     datatest::RunSql(m_path,
                      "CREATE TRIGGER NoInsert BEFORE INSERT ON StatKey BEGIN SELECT "
                      "RAISE(IGNORE); END;");
@@ -114,7 +115,30 @@ TEST_F(KeysDBTest, UpdateWhoseNewRowCannotBeWrittenLogsAndKeepsTheReferencesChan
         m_keysDB.Update(m_table, {{Key("Stat"), Key("StatKey")}}, Key("Range", 1u), reach));
     EXPECT_TRUE(testsupport::EngineLogContains(
         "Update of StatKey with Range and new Reach was not successful"));
-    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Stat WHERE StatKey = " +
-                                             std::to_string(reach.Hash())),
-              2);
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Stat WHERE StatKey = 1"), 2);
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM StatKey WHERE Hash = 1"), 1);
+    EXPECT_EQ(*m_keysDB.GetTableKeys(m_table),
+              (std::vector<Key>{Key("Range", 1u), Key("Damage", 2u)}));
+    EXPECT_EQ(m_db->OpenCount(), 0u);
+}
+
+TEST_F(KeysDBTest, UpdateRaisingMidwayRollsTheEarlierChangesBack) {
+    (void)m_keysDB.Read(m_table);
+    EXPECT_THROW((void)m_keysDB.Update(
+                     m_table, {{Key("Stat"), Key("StatKey")}, {Key("Missing"), Key("StatKey")}},
+                     Key("Range", 1u), Key("Reach")),
+                 kel::db::sqlite::SqliteException);
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Stat WHERE StatKey = 1"), 2);
+    EXPECT_EQ(m_db->OpenCount(), 0u);
+    EXPECT_EQ(m_keysDB.GetTableKeys(m_table)->size(), 2u);
+}
+
+TEST_F(KeysDBTest, UpdateOfATableNeverReadTouchesNoRow) {
+    ASSERT_TRUE(m_keysDB.Prepare(m_table));
+    EXPECT_FALSE(
+        m_keysDB.Update(m_table, {{Key("Stat"), Key("StatKey")}}, Key("Range", 1u), Key("Reach")));
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "Update of StatKey with Range and new Reach was not successful"));
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Stat WHERE StatKey = 1"), 2);
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM StatKey WHERE Hash = 1"), 1);
 }
