@@ -11,6 +11,7 @@
 #include "selftest/suites/ObjectAndPropertySuites.h"
 #include "selftest/suites/ObjectSystemSuite.h"
 #include "selftest/suites/SignalAndConnectionSuites.h"
+#include "selftest/suites/StatSuites.h"
 
 namespace kel::testing {
 namespace {
@@ -53,6 +54,11 @@ const std::vector<SuiteScene>& CoreSuiteScenes() {
         Suite<TestSignalSubscribingBookkeeper>("SignalTests", "TestSignalSubscribingBookkeeper"),
         Suite<TestSignalPublisherProxyUnitTest>("SignalTests", "TestSignalPublisherProxyUnitTest"),
         Suite<TestSignalUnitTest>("SignalTests", "TestSignalUnitTest"),
+        Suite<TestStatUnitTest>("StatTests", "TestStatUnitTest"),
+        Suite<TestStatSetUnitTest>("StatTests", "TestStatSetUnitTest"),
+        Suite<TestStatObjectUnitTest>("StatTests", "TestStatObjectUnitTest"),
+        Suite<TestAdaptingStatSetUnitTest>("StatTests", "TestAdaptingStatSetUnitTest"),
+        Suite<TestStatSystemTest>("StatTests", "TestStatSystemTest"),
         Suite<TestKObjectSystemTest>("ObjectSystemTests", "TestKObjectSystemTest", Mocks::Scene),
         Suite<TestOneDirectionalBindingUnitTest>("BindingTests",
                                                  "TestOneDirectionalBindingUnitTest"),
