@@ -8,6 +8,7 @@
 #include "selftest/mocks/MockKObjectBehavior.h"
 #include "selftest/suites/BindingProxySuites.h"
 #include "selftest/suites/BindingSuites.h"
+#include "selftest/suites/ComponentModelSuites.h"
 #include "selftest/suites/ObjectAndPropertySuites.h"
 #include "selftest/suites/ObjectSystemSuite.h"
 #include "selftest/suites/SignalAndConnectionSuites.h"
@@ -70,6 +71,11 @@ const std::vector<SuiteScene>& CoreSuiteScenes() {
         Suite<TestBindingProxyUnitTest>("BindingProxyTests", "TestBindingProxyUnitTest"),
         Suite<TestBindingProxySystemTest>("BindingProxyTests", "TestBindingProxySystemTest",
                                           Mocks::Scene),
+        Suite<TestKComponentUnitTest>("ComponentTests", "TestKComponentUnitTest"),
+        Suite<TestContainerUnitTest>("ComponentTests", "TestContainerUnitTest"),
+        Suite<TestComponentFactoryUnitTest>("ComponentTests", "TestComponentFactoryUnitTest"),
+        Suite<TestComponentKBehaviorFinderUnitTest>("ComponentTests",
+                                                    "TestComponentKBehaviorFinderUnitTest"),
     };
     return *s_scenes;
 }
