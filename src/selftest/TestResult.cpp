@@ -1,19 +1,13 @@
 #include "selftest/TestResult.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/debug/Logger.h"
+#include "core/extension/math/KMath.h"
 #include "platform/engine/Engine.h"
 
 namespace kel::testing {
 namespace {
-
-// |a - b| < epsilon, strictly (the library's KMath.IsAlmostEqual; kept here until the
-// engine-side basics carry it).
-bool IsAlmostEqual(float a_a, float a_b, float a_epsilon) {
-    return std::fabs(a_a - a_b) < a_epsilon;
-}
 
 // The engine's fixed step length in seconds at this moment.
 float FixedStepLength() {
@@ -56,7 +50,7 @@ void TestResult::CompareNot(bool a_a, bool a_b, std::string_view a_message) {
 }
 
 void TestResult::AlmostEqual(float a_a, float a_b, float a_error, std::string_view a_message) {
-    if (!IsAlmostEqual(a_a, a_b, a_error)) {
+    if (!extension::math::KMath::IsAlmostEqual(a_a, a_b, a_error)) {
         failed(a_message);
     }
 }

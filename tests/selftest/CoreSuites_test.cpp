@@ -1,4 +1,4 @@
-// The object-model suites of the self-test facility, one CTest entry per suite component:
+// The core-library suites of the self-test facility, one CTest entry per suite component:
 // each runs its test scene in a fresh headless engine under the bridge.
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST_P(CoreSuite, PassesUnderTheRunner) {
     EXPECT_GT(run.runners.front()->Summary().FunctionsRun, 0U) << "the component ran no function";
 }
 
-INSTANTIATE_TEST_SUITE_P(ObjectModel, CoreSuite,
+INSTANTIATE_TEST_SUITE_P(CoreLibrary, CoreSuite,
                          ::testing::ValuesIn(kel::testing::CoreSuiteScenes()),
                          [](const auto& a_info) { return a_info.param.Name; });
 

@@ -2,6 +2,11 @@
 // BindingEnd: one object a binding is connected to, watched without being owned. It
 // recognises the object both as itself and, for a proxy, as the object it carries (the
 // one that actually records the connection and later reports its end).
+//
+// The binding ends its connection on the recording object: for a proxy, the object it
+// carried when the binding was made. That object may outlive the proxy (a behaviour
+// destroyed while its model object lives on), and it would otherwise keep a record of a
+// binding that is gone.
 
 #include <memory>
 
@@ -14,14 +19,17 @@ class BindingEnd {
 public:
     BindingEnd() = default;
     explicit BindingEnd(const IKELObjectPtr& a_object)
-        : m_object(a_object), m_identity(ObjectIdentity(a_object.get())) {
+        : m_recorder(a_object), m_identity(ObjectIdentity(a_object.get())) {
         if (auto* proxy = dynamic_cast<IKELProxy*>(a_object.get())) {
-            m_carriedIdentity = ObjectIdentity(proxy->KObject().get());
+            IKELObjectPtr carried = proxy->KObject();
+            m_carriedIdentity = ObjectIdentity(carried.get());
+            m_recorder = carried;
         }
     }
 
-    // The object, or none once it is gone.
-    [[nodiscard]] IKELObjectPtr Lock() const { return m_object.lock(); }
+    // The object that records the binding's connection (a proxy's carried object, else the
+    // object itself), or none once it is gone.
+    [[nodiscard]] IKELObjectPtr Lock() const { return m_recorder.lock(); }
     // True when the publisher is this object or the object it carries.
     [[nodiscard]] bool Is(const ISignalPublisher* a_publisher) const noexcept {
         const void* identity = ObjectIdentity(a_publisher);
@@ -29,7 +37,7 @@ public:
     }
 
 private:
-    std::weak_ptr<IKELObject> m_object;
+    std::weak_ptr<IKELObject> m_recorder;
     const void* m_identity = nullptr;
     const void* m_carriedIdentity = nullptr;
 };

@@ -32,6 +32,15 @@ std::weak_ptr<const void> KObjectBehavior::Liveness() const {
     return m_liveness;
 }
 
+std::shared_ptr<IKELObject> KObjectBehavior::Shared() const {
+    if (IsDestroyed()) {
+        return nullptr;
+    }
+    static_cast<void>(Liveness());
+    auto* self = const_cast<KObjectBehavior*>(this);
+    return std::shared_ptr<IKELObject>(m_liveness, static_cast<IKELObject*>(self));
+}
+
 bool KObjectBehavior::HasSignal(const Key& a_key) const {
     const auto carried = KObject();
     return carried != nullptr && carried->HasSignal(a_key);

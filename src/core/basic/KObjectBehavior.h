@@ -6,7 +6,9 @@
 // carried object every operation answers false or none.
 //
 // A member-function slot on a behaviour watches the behaviour's Liveness(), which
-// expires when the engine destroys it.
+// expires when the engine destroys it. Operations that take objects as shared
+// references (the bindings) take the behaviour as Shared(), a reference that owns
+// nothing and expires with the behaviour.
 
 #include <memory>
 
@@ -100,6 +102,9 @@ public:
 
     // A weak handle that expires when the behaviour is destroyed; slots on it watch it.
     [[nodiscard]] std::weak_ptr<const void> Liveness() const;
+    // The behaviour as a shared reference that owns nothing: weak references to it expire
+    // with Liveness(). Keep it only for the call it is passed to. None once destroyed.
+    [[nodiscard]] std::shared_ptr<IKELObject> Shared() const;
 
 protected:
     KObjectBehavior() = default;

@@ -24,10 +24,10 @@ basic::MetaType MockKObjectBehavior::MockKObject::Type() const {
 }
 
 MockKObjectBehavior::MockKObjectBehavior()
-    : CarryingMockBehavior(basic::KObject::Make<MockKObject>(10, 1, Key("Stone"), "Dead Meat")) {}
+    : m_object(basic::KObject::Make<MockKObject>(10, 1, Key("Stone"), "Dead Meat")) {}
 
 MockKObjectBehavior_Player::MockKObjectBehavior_Player()
-    : CarryingMockBehavior(basic::KObject::Make<MockKObjectBehavior::MockKObject>(
-          100, 10, Key("Gauss Rifle"), "Rex Harlow")) {}
+    : m_object(basic::KObject::Make<MockKObjectBehavior::MockKObject>(100, 10, Key("Gauss Rifle"),
+                                                                      "Rex Harlow")) {}
 
 }  // namespace kel::testing

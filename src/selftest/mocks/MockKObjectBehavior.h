@@ -1,6 +1,6 @@
 #pragma once
-// The scene mocks of the object-model system suites: two behaviours, each carrying a
-// "MockKObject" (type key "MockKObject") with the properties, in this order:
+// The scene mocks of the object-model system suites: two behaviours, each carrying (and
+// owning) a "MockKObject" (type key "MockKObject") with the properties, in this order:
 // "Health" (signalizing int), "Armor" (signalizing int), "Weapon" (signalizing Key) and
 // "Name" (plain text). The carried object owns its signalizing properties, so it, not
 // the behaviour, is the Sender of their changes.
@@ -12,16 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "core/basic/IKELObject.h"
 #include "core/basic/KObject.h"
+#include "core/basic/KObjectBehavior.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/Property.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/structure/Key.h"
-#include "selftest/mocks/CarryingMockBehavior.h"
 
 namespace kel::testing {
 
-class MockKObjectBehavior : public CarryingMockBehavior {
+class MockKObjectBehavior : public basic::KObjectBehavior {
 public:
     // The carried object.
     class MockKObject : public basic::KObject {
@@ -37,11 +38,23 @@ public:
     };
 
     MockKObjectBehavior();
+
+    // The carried MockKObject.
+    [[nodiscard]] std::shared_ptr<basic::IKELObject> KObject() const override { return m_object; }
+
+private:
+    const std::shared_ptr<MockKObject> m_object;
 };
 
-class MockKObjectBehavior_Player : public CarryingMockBehavior {
+class MockKObjectBehavior_Player : public basic::KObjectBehavior {
 public:
     MockKObjectBehavior_Player();
+
+    // The carried MockKObject.
+    [[nodiscard]] std::shared_ptr<basic::IKELObject> KObject() const override { return m_object; }
+
+private:
+    const std::shared_ptr<MockKObjectBehavior::MockKObject> m_object;
 };
 
 }  // namespace kel::testing

@@ -106,14 +106,12 @@ void Controller::onPlayerDamage(const basic::BasicSignalParameterPtr& a_param) {
 }
 
 MockKObjectController::MockKObjectController()
-    : CarryingMockBehavior(basic::KObject::Make<KObjectMockKObjectController>()) {
-    m_controller = std::static_pointer_cast<KObjectMockKObjectController>(
-        std::dynamic_pointer_cast<basic::KObject>(KObject()));
-}
+    : m_controller(basic::KObject::Make<KObjectMockKObjectController>()) {}
 
 void MockKObjectController::RefreshMembers() {
     std::vector<std::weak_ptr<basic::IKELObject>> members;
-    for (CarryingMockBehavior* mock : Object().GetBehavioursInChildren<CarryingMockBehavior>()) {
+    for (basic::KObjectBehavior* mock :
+         Object().GetBehavioursInChildren<basic::KObjectBehavior>()) {
         if (mock != this) {
             members.push_back(mock->Shared());
         }

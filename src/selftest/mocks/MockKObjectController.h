@@ -1,6 +1,6 @@
 #pragma once
 // MockKObjectController: a manual check of change signals, used by no suite. It lets
-// the first two carrying mocks below it fight: each round takes a random 0 to 4 off the
+// the first two object-carrying behaviours below it fight: each round takes a random 0 to 4 off the
 // first one's "Health" and 0 to 2 off the second one's, logging "Round <n>",
 // "Round NEXT <n>" and, at the end, "Round END"; the fighter whose "Health" change
 // reaches 0 or less is announced as "Player <Name> died". The log tag is the
@@ -12,13 +12,13 @@
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/IKELObject.h"
 #include "core/basic/KObject.h"
+#include "core/basic/KObjectBehavior.h"
 #include "core/basic/MetaType.h"
 #include "core/structure/Key.h"
-#include "selftest/mocks/CarryingMockBehavior.h"
 
 namespace kel::testing {
 
-class MockKObjectController : public CarryingMockBehavior {
+class MockKObjectController : public basic::KObjectBehavior {
 public:
     class KObjectMockKObjectController : public basic::KObject {
     public:
@@ -43,13 +43,17 @@ public:
 
     MockKObjectController();
 
-    // Takes every carrying mock on this object and its active descendants (depth first, this
-    // one left out) as the fighters.
+    // The carried controller object.
+    [[nodiscard]] std::shared_ptr<basic::IKELObject> KObject() const override {
+        return m_controller;
+    }
+    // Takes every object-carrying behaviour on this object and its active descendants (depth first,
+    // this one left out) as the fighters.
     void RefreshMembers();
     void FightOneOnOne();
 
 private:
-    std::shared_ptr<KObjectMockKObjectController> m_controller;
+    const std::shared_ptr<KObjectMockKObjectController> m_controller;
 };
 
 }  // namespace kel::testing

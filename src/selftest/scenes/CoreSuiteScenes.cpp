@@ -8,9 +8,11 @@
 #include "selftest/mocks/MockKObjectBehavior.h"
 #include "selftest/suites/BindingProxySuites.h"
 #include "selftest/suites/BindingSuites.h"
+#include "selftest/suites/ComponentModelSuites.h"
 #include "selftest/suites/ObjectAndPropertySuites.h"
 #include "selftest/suites/ObjectSystemSuite.h"
 #include "selftest/suites/SignalAndConnectionSuites.h"
+#include "selftest/suites/StatSuites.h"
 
 namespace kel::testing {
 namespace {
@@ -53,6 +55,11 @@ const std::vector<SuiteScene>& CoreSuiteScenes() {
         Suite<TestSignalSubscribingBookkeeper>("SignalTests", "TestSignalSubscribingBookkeeper"),
         Suite<TestSignalPublisherProxyUnitTest>("SignalTests", "TestSignalPublisherProxyUnitTest"),
         Suite<TestSignalUnitTest>("SignalTests", "TestSignalUnitTest"),
+        Suite<TestStatUnitTest>("StatTests", "TestStatUnitTest"),
+        Suite<TestStatSetUnitTest>("StatTests", "TestStatSetUnitTest"),
+        Suite<TestStatObjectUnitTest>("StatTests", "TestStatObjectUnitTest"),
+        Suite<TestAdaptingStatSetUnitTest>("StatTests", "TestAdaptingStatSetUnitTest"),
+        Suite<TestStatSystemTest>("StatTests", "TestStatSystemTest"),
         Suite<TestKObjectSystemTest>("ObjectSystemTests", "TestKObjectSystemTest", Mocks::Scene),
         Suite<TestOneDirectionalBindingUnitTest>("BindingTests",
                                                  "TestOneDirectionalBindingUnitTest"),
@@ -64,6 +71,11 @@ const std::vector<SuiteScene>& CoreSuiteScenes() {
         Suite<TestBindingProxyUnitTest>("BindingProxyTests", "TestBindingProxyUnitTest"),
         Suite<TestBindingProxySystemTest>("BindingProxyTests", "TestBindingProxySystemTest",
                                           Mocks::Scene),
+        Suite<TestKComponentUnitTest>("ComponentTests", "TestKComponentUnitTest"),
+        Suite<TestContainerUnitTest>("ComponentTests", "TestContainerUnitTest"),
+        Suite<TestComponentFactoryUnitTest>("ComponentTests", "TestComponentFactoryUnitTest"),
+        Suite<TestComponentKBehaviorFinderUnitTest>("ComponentTests",
+                                                    "TestComponentKBehaviorFinderUnitTest"),
     };
     return *s_scenes;
 }

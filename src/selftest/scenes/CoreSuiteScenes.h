@@ -1,10 +1,10 @@
 #pragma once
-// The test scenes of the object-model suites, one per suite component, as scene
-// builders: a root "TestRunner" with the runner; below it the suite object, named after
-// the group of suites, with a TestSuite; below that an object named after the component,
-// with the component; and for the system suites a "MockKObjectBehavior" and a
-// "MockKObjectBehavior_Player" object below the component's object, with the two scene
-// mocks.
+// The test scenes of the core-library suites (object model, stats, bindings,
+// components), one per suite component, as scene builders: a root "TestRunner" with the runner;
+// below it the suite object, named after the group of suites, with a TestSuite; below that an
+// object named after the component, with the component; and for the system suites a
+// "MockKObjectBehavior" and a "MockKObjectBehavior_Player" object below the component's object,
+// with the two scene mocks.
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct SuiteScene {
     platform::SceneBuilder Build;
 };
 
-// Every object-model suite component that checks something, in the order of its group.
+// Every core-library suite component that checks something, in the order of its group.
 [[nodiscard]] const std::vector<SuiteScene>& CoreSuiteScenes();
 
 }  // namespace kel::testing

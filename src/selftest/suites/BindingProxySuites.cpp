@@ -128,11 +128,11 @@ void TestBindingProxySystemTest::PrepareTest() {
     }
 }
 
-CarryingMockBehavior& TestBindingProxySystemTest::mockA() const {
+basic::KObjectBehavior& TestBindingProxySystemTest::mockA() const {
     return Checked(m_mockA.Get(), "The scene mock MockKObjectBehavior");
 }
 
-CarryingMockBehavior& TestBindingProxySystemTest::mockB() const {
+basic::KObjectBehavior& TestBindingProxySystemTest::mockB() const {
     return Checked(m_mockB.Get(), "The scene mock MockKObjectBehavior_Player");
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/basic/BindingProxy.h"
+#include "core/basic/KObjectBehavior.h"
 #include "platform/engine/Ref.h"
 #include "selftest/Test.h"
 #include "selftest/TestResult.h"
@@ -39,8 +40,8 @@ public:
     void Cleanup() override {}
 
 private:
-    [[nodiscard]] CarryingMockBehavior& mockA() const;
-    [[nodiscard]] CarryingMockBehavior& mockB() const;
+    [[nodiscard]] basic::KObjectBehavior& mockA() const;
+    [[nodiscard]] basic::KObjectBehavior& mockB() const;
     // Makes the proxy from A to B and keeps it.
     basic::BindingProxy<int>& makeProxy();
     // Sets B's "Health" property to the value.

@@ -115,11 +115,11 @@ void BindingSystemSuite::Prepare() {
     m_mockB = Object().GetBehaviourInChildren<MockKObjectBehavior_Player>();
 }
 
-CarryingMockBehavior& BindingSystemSuite::mockA() const {
+basic::KObjectBehavior& BindingSystemSuite::mockA() const {
     return Checked(m_mockA.Get(), "The scene mock MockKObjectBehavior");
 }
 
-CarryingMockBehavior& BindingSystemSuite::mockB() const {
+basic::KObjectBehavior& BindingSystemSuite::mockB() const {
     return Checked(m_mockB.Get(), "The scene mock MockKObjectBehavior_Player");
 }
 
@@ -167,8 +167,8 @@ void TestOneDirectionalBindingSystemTest::PrepareTest() {
 }
 
 void TestOneDirectionalBindingSystemTest::testOneDirectionalBinding(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     m_binding = std::make_unique<OneDirectionalBinding>(a.Shared(), b.Shared(), HealthKey());
     a.SetProperty<int>(HealthKey(), 1);
     a_result.Compare(Value(a, HealthKey()), Value(b, HealthKey()),
@@ -177,8 +177,8 @@ void TestOneDirectionalBindingSystemTest::testOneDirectionalBinding(TestResult& 
 
 void TestOneDirectionalBindingSystemTest::testOneDirectionalBindingAndDisconnectPublisher(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     m_binding = std::make_unique<OneDirectionalBinding>(a.Shared(), b.Shared(), HealthKey());
     a.DisconnectEstablishedConnections();
     a.SetProperty<int>(HealthKey(), 1);
@@ -187,8 +187,8 @@ void TestOneDirectionalBindingSystemTest::testOneDirectionalBindingAndDisconnect
 }
 
 void TestOneDirectionalBindingSystemTest::testMultipleOneDirectionalBinding(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(20);
     m_binding = std::make_unique<OneDirectionalBinding>(a.Shared(), b.Shared(), HealthKey());
     m_binding2 = std::make_unique<OneDirectionalBinding>(a.Shared(), m, HealthKey());
@@ -201,8 +201,8 @@ void TestOneDirectionalBindingSystemTest::testMultipleOneDirectionalBinding(Test
 
 void TestOneDirectionalBindingSystemTest::testMultipleOneDirectionalBindingAndDisconnectPublisher(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(20);
     m_binding = std::make_unique<OneDirectionalBinding>(a.Shared(), b.Shared(), HealthKey());
     m_binding2 = std::make_unique<OneDirectionalBinding>(a.Shared(), m, HealthKey());
@@ -325,8 +325,8 @@ void TestTwoDirectionalBindingSystemTest::PrepareTest() {
 }
 
 void TestTwoDirectionalBindingSystemTest::bindThree(const std::shared_ptr<basic::IKELObject>& a_m) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     Checked(b.Property<int>(HealthKey()), "The Health of B").SetValue(0);
     Checked(a.Property<int>(HealthKey()), "The Health of A").SetValue(0);
     m_binding = std::make_unique<TwoDirectionalBinding>(a.KObject(), b.KObject(), HealthKey());
@@ -334,8 +334,8 @@ void TestTwoDirectionalBindingSystemTest::bindThree(const std::shared_ptr<basic:
 }
 
 void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBinding(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     m_binding = std::make_unique<TwoDirectionalBinding>(a.Shared(), b.Shared(), HealthKey());
     a.SetProperty<int>(HealthKey(), 1);
     a_result.Compare(Value(a, HealthKey()), Value(b, HealthKey()),
@@ -347,8 +347,8 @@ void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBinding(TestResult& 
 
 void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBindingAndDisconnectPublisher(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     m_binding = std::make_unique<TwoDirectionalBinding>(a.KObject(), b.KObject(), HealthKey());
     Checked(b.Property<int>(HealthKey()), "The Health of B").SetValue(0);
     a.KObject()->DisconnectEstablishedConnections();
@@ -362,8 +362,8 @@ void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBindingAndDisconnect
 
 void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBindingAndDisconnectSubscriber(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     m_binding = std::make_unique<TwoDirectionalBinding>(a.KObject(), b.KObject(), HealthKey());
     Checked(b.Property<int>(HealthKey()), "The Health of B").SetValue(0);
     b.KObject()->DisconnectEstablishedConnections();
@@ -376,8 +376,8 @@ void TestTwoDirectionalBindingSystemTest::testTwoDirectionalBindingAndDisconnect
 }
 
 void TestTwoDirectionalBindingSystemTest::testMultipleTwoDirectionalBinding(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(0);
     bindThree(m);
     a.SetProperty<int>(HealthKey(), 1);
@@ -395,8 +395,8 @@ void TestTwoDirectionalBindingSystemTest::testMultipleTwoDirectionalBinding(Test
 
 void TestTwoDirectionalBindingSystemTest::testMultipleTwoDirectionalBindingAndDisconnectPublisher(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(0);
     bindThree(m);
     a.KObject()->DisconnectEstablishedConnections();
@@ -411,8 +411,8 @@ void TestTwoDirectionalBindingSystemTest::testMultipleTwoDirectionalBindingAndDi
 
 void TestTwoDirectionalBindingSystemTest::
     testMultipleTwoDirectionalBindingAndDisconnectOneSubscriber(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(0);
     bindThree(m);
     b.KObject()->DisconnectEstablishedConnections();
@@ -428,8 +428,8 @@ void TestTwoDirectionalBindingSystemTest::
 
 void TestTwoDirectionalBindingSystemTest::
     testMultipleTwoDirectionalBindingAndDisconnectAllSubscriber(TestResult& a_result) {
-    CarryingMockBehavior& a = mockA();
-    CarryingMockBehavior& b = mockB();
+    basic::KObjectBehavior& a = mockA();
+    basic::KObjectBehavior& b = mockB();
     const auto m = C(0);
     bindThree(m);
     b.KObject()->DisconnectEstablishedConnections();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/basic/KObjectBehavior.h"
 #include "core/basic/OneDirectionalBinding.h"
 #include "core/basic/TwoDirectionalBinding.h"
 #include "platform/engine/Ref.h"
@@ -39,8 +40,8 @@ public:
 
 protected:
     BindingSystemSuite() = default;
-    [[nodiscard]] CarryingMockBehavior& mockA() const;
-    [[nodiscard]] CarryingMockBehavior& mockB() const;
+    [[nodiscard]] basic::KObjectBehavior& mockA() const;
+    [[nodiscard]] basic::KObjectBehavior& mockB() const;
     // Ends the connections of the mocks that are there; sets their "Health" to 0.
     void disconnectMocks();
     void resetMockHealth();

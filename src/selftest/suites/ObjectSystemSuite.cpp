@@ -105,11 +105,11 @@ void TestKObjectSystemTest::PrepareTest() {
     }
 }
 
-CarryingMockBehavior& TestKObjectSystemTest::mock() const {
+basic::KObjectBehavior& TestKObjectSystemTest::mock() const {
     return Checked(m_mock.Get(), "The scene mock MockKObjectBehavior");
 }
 
-CarryingMockBehavior& TestKObjectSystemTest::mockPlayer() const {
+basic::KObjectBehavior& TestKObjectSystemTest::mockPlayer() const {
     return Checked(m_mock_player.Get(), "The scene mock MockKObjectBehavior_Player");
 }
 
@@ -118,8 +118,8 @@ int TestKObjectSystemTest::health() const {
 }
 
 void TestKObjectSystemTest::testKObjectSignals(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
-    CarryingMockBehavior& p = mockPlayer();
+    basic::KObjectBehavior& a = mock();
+    basic::KObjectBehavior& p = mockPlayer();
     const int h = health();
     const Flag flag = NewFlag();
     const SlotDelegate toggle = ToggleSlot(flag);
@@ -132,7 +132,7 @@ void TestKObjectSystemTest::testKObjectSignals(TestResult& a_result) {
 }
 
 void TestKObjectSystemTest::testKObjectDisconnect(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const int h = health();
     const Flag flag = NewFlag();
     const auto s = M();
@@ -145,7 +145,7 @@ void TestKObjectSystemTest::testKObjectDisconnect(TestResult& a_result) {
 }
 
 void TestKObjectSystemTest::testKObjectSenderDisconnect(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const int h = health();
     const Flag flag = NewFlag();
     const auto s = M();
@@ -158,8 +158,8 @@ void TestKObjectSystemTest::testKObjectSenderDisconnect(TestResult& a_result) {
 }
 
 void TestKObjectSystemTest::testKObjectProxyDisconnect(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
-    CarryingMockBehavior& p = mockPlayer();
+    basic::KObjectBehavior& a = mock();
+    basic::KObjectBehavior& p = mockPlayer();
     const int h = health();
     const Flag flag = NewFlag();
     a.Connect(&p, HealthKey(), ToggleSlot(flag));
@@ -171,7 +171,7 @@ void TestKObjectSystemTest::testKObjectProxyDisconnect(TestResult& a_result) {
 }
 
 void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisher(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const int h = health();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
@@ -186,7 +186,7 @@ void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisher(TestRes
 
 void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisherWithDisconnection(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const int h = health();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
@@ -205,7 +205,7 @@ void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisherWithDisc
 
 void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisherWithDisconnectAll(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const int h = health();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
@@ -224,7 +224,7 @@ void TestKObjectSystemTest::testKOBjectMultipleConnectionsToOnePublisherWithDisc
 }
 
 void TestKObjectSystemTest::testKObjectOneSubscriberToMultiplePubsliher(TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
     const auto x1 = Mn(1);
@@ -239,7 +239,7 @@ void TestKObjectSystemTest::testKObjectOneSubscriberToMultiplePubsliher(TestResu
 
 void TestKObjectSystemTest::testKObjectOneSubscriberToMultiplePubsliherWithDisconnectOne(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
     const SlotDelegate toggle1 = ToggleSlot(flag1);
@@ -260,7 +260,7 @@ void TestKObjectSystemTest::testKObjectOneSubscriberToMultiplePubsliherWithDisco
 
 void TestKObjectSystemTest::testKObjectOneSubscriberToMultiplePubsliherWithDisconnectAll(
     TestResult& a_result) {
-    CarryingMockBehavior& a = mock();
+    basic::KObjectBehavior& a = mock();
     const Flag flag1 = NewFlag();
     const Flag flag2 = NewFlag();
     const auto x1 = Mn(1);
@@ -378,8 +378,8 @@ void TestKObjectSystemTest::testKObjectChainConnectionWithDisconnectAll(TestResu
 }
 
 void TestKObjectSystemTest::testKObjectSubscriberPublisherShowOnInspector(TestResult&) {
-    CarryingMockBehavior& a = mock();
-    CarryingMockBehavior& p = mockPlayer();
+    basic::KObjectBehavior& a = mock();
+    basic::KObjectBehavior& p = mockPlayer();
     const auto s = Mn(1);
     const SlotDelegate toggle = ToggleSlot(NewFlag());
     a.Connect(&p, HealthKey(), toggle);

@@ -8,6 +8,7 @@
 // work relative to the current "Health". Its last function checks nothing: it leaves
 // three connections for an inspector to show after the run.
 
+#include "core/basic/KObjectBehavior.h"
 #include "platform/engine/Ref.h"
 #include "selftest/Test.h"
 #include "selftest/TestResult.h"
@@ -26,8 +27,8 @@ public:
     void Cleanup() override {}
 
 private:
-    [[nodiscard]] CarryingMockBehavior& mock() const;
-    [[nodiscard]] CarryingMockBehavior& mockPlayer() const;
+    [[nodiscard]] basic::KObjectBehavior& mock() const;
+    [[nodiscard]] basic::KObjectBehavior& mockPlayer() const;
     [[nodiscard]] int health() const;
 
     void testKObjectSignals(TestResult& a_result);

@@ -6,8 +6,11 @@
 
 #include "ObjectMocks.h"
 #include "core/basic/DefaultKObjectBehavior.h"
+#include "core/basic/IPropertyBinding.h"
+#include "core/basic/OneDirectionalBinding.h"
 #include "core/basic/Signal.h"
 #include "core/basic/SignalizingProperty.h"
+#include "core/basic/TwoDirectionalBinding.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 
@@ -31,6 +34,17 @@ namespace {
 class EmptyBehavior : public KObjectBehavior {
 public:
     [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override { return nullptr; }
+};
+
+// A behaviour that carries an object made elsewhere, which may outlive it.
+class CarryingBehavior : public KObjectBehavior {
+public:
+    explicit CarryingBehavior(std::shared_ptr<IKELObject> a_carried)
+        : m_carried(std::move(a_carried)) {}
+    [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override { return m_carried; }
+
+private:
+    std::shared_ptr<IKELObject> m_carried;
 };
 
 // A default behaviour with a signal of its own (shared with the carried object, so it
@@ -150,4 +164,56 @@ TEST_F(KObjectBehaviorTest, DestroyingTheObjectEndsTheCarriedObjectsConnectionsA
     EXPECT_TRUE(subscriber->SubscribingBookkeeper().IsEmpty());
     publisher->Fire();  // no slot of the gone behaviour runs (the sanitizer would see it)
     plain.Emit();
+}
+
+TEST_F(KObjectBehaviorTest, SharedOwnsNothingAndExpiresWithTheBehaviour) {
+    auto* object = Engine().CreateObject("View");
+    auto* behaviour = object->AddBehaviour<DefaultKObjectBehavior>();
+    std::weak_ptr<IKELObject> weak = behaviour->Shared();
+    ASSERT_FALSE(weak.expired());
+    EXPECT_EQ(weak.lock().get(), static_cast<IKELObject*>(behaviour));
+
+    Engine().DestroyImmediate(object);
+    EXPECT_TRUE(weak.expired());
+}
+
+// A binding made with a behaviour is recorded on the carried object; when the carried
+// object outlives the behaviour, the binding must still find it to end its connection,
+// or the object keeps a record of a binding that is gone.
+TEST_F(KObjectBehaviorTest, ABindingMadeWithABehaviourItOutlivesLeavesNoRecordOnTheCarriedObject) {
+    struct Case {
+        const char* what;
+        bool twoWay;
+        bool endByTearDown;  // DisconnectEstablishedConnections before the binding goes
+    };
+    for (const Case& c :
+         {Case{"one-way, destroyed", false, false}, Case{"one-way, torn down", false, true},
+          Case{"two-way, destroyed", true, false}, Case{"two-way, torn down", true, true}}) {
+        SCOPED_TRACE(c.what);
+        auto carried = KObject::Make<MockKObject>(1, 1);
+        auto other = KObject::Make<MockKObject>(2, 2);
+        auto* object = Engine().CreateObject("View");
+        auto* behaviour = object->AddBehaviour<CarryingBehavior>(carried);
+        std::unique_ptr<kel::basic::IPropertyBinding> binding;
+        if (c.twoWay) {
+            binding = std::make_unique<kel::basic::TwoDirectionalBinding>(behaviour->Shared(),
+                                                                          other, HealthKey());
+        } else {
+            binding = std::make_unique<kel::basic::OneDirectionalBinding>(behaviour->Shared(),
+                                                                          other, HealthKey());
+        }
+        ASSERT_FALSE(carried->PublishingBookkeeper().IsEmpty());
+
+        Engine().DestroyImmediate(object);  // the carried object lives on
+        if (c.endByTearDown) {
+            binding->DisconnectEstablishedConnections();
+        }
+        binding.reset();
+
+        EXPECT_TRUE(carried->PublishingBookkeeper().IsEmpty());
+        EXPECT_TRUE(other->PublishingBookkeeper().IsEmpty());
+        carried->SetHealth(5);
+        EXPECT_EQ(other->Health(), 2);
+        carried->DisconnectEstablishedConnections();  // must not reach the gone binding
+    }
 }
