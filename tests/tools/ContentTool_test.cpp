@@ -9,7 +9,8 @@ namespace {
 
 // Runs the content tool with the arguments; gives its standard output and exit code.
 std::pair<std::string, int> RunTool(const std::string& a_arguments) {
-    const std::string command = std::string(VANDREL_CONTENT_TOOL) + " " + a_arguments + " 2>/dev/null";
+    const std::string command =
+        std::string(VANDREL_CONTENT_TOOL) + " " + a_arguments + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 256> buffer{};
