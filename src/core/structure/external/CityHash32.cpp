@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "core/structure/external/CityHash.h"
+#include "core/structure/external/Utf8.h"
 
 namespace kel::structure::external {
 namespace {
@@ -179,49 +180,9 @@ std::uint32_t CityHash::CityHash32(std::string_view a_text) {
 std::string ToLatin1(std::string_view a_utf8) {
     std::string out;
     out.reserve(a_utf8.size());
-    std::size_t i = 0;
-    const std::size_t n = a_utf8.size();
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(a_utf8[i]);
-        if (b0 < 0x80) {
-            out.push_back(static_cast<char>(b0));
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b0 & 0x1F;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b0 & 0x0F;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b0 & 0x07;
-        } else {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        bool valid = i + extra < n;
-        for (std::size_t k = 1; valid && k <= extra; ++k) {
-            const auto bk = static_cast<unsigned char>(a_utf8[i + k]);
-            if ((bk & 0xC0) != 0x80) {
-                valid = false;
-            } else {
-                cp = (cp << 6) | (bk & 0x3F);
-            }
-        }
-        // Reject overlong forms so that every character has one spelling.
-        static constexpr std::uint32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (!valid || cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
+    for (std::size_t i = 0; i < a_utf8.size();) {
+        const char32_t cp = DecodeUtf8(a_utf8, i);  // an invalid byte gives U+FFFD
         out.push_back(cp <= 0xFF ? static_cast<char>(static_cast<unsigned char>(cp)) : '?');
-        i += extra + 1;
     }
     return out;
 }
