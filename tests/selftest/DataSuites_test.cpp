@@ -82,4 +82,23 @@ TEST_F(DatabaseSuiteRuns, BothSuitesShareTheFileAndEachRebuildsOnlyItsOwnTables)
     EXPECT_EQ(datatest::QueryInt(file, "SELECT COUNT(*) FROM StatInt"), 3);
 }
 
+TEST_F(DatabaseSuiteRuns, AFixtureBuildThatFailsHalfWayLeavesThePreviousTablesWhole) {
+    const std::string file = datatest::DataPath("test_db");
+    // DROP TABLE refuses a view, so the build fails after dropping Category and StatKey.
+    datatest::RunSql(file,
+                     "CREATE TABLE Category ( Hash INTEGER PRIMARY KEY, Name TEXT );"
+                     "INSERT INTO Category VALUES ( 7, 'Kept' );"
+                     "CREATE VIEW Stat AS SELECT Hash FROM Category;");
+    const auto& scenes = kel::testing::DataSuiteScenes();
+    const auto scene = std::find_if(scenes.begin(), scenes.end(), [](const auto& a_scene) {
+        return a_scene.Name == "TestPropertyResourceManagerDBInitializerUnitTest";
+    });
+    ASSERT_NE(scene, scenes.end());
+    AddScene(scene->Name, scene->Build);
+    const selftestbridge::SelfTestRun run = selftestbridge::RunSelfTestScene(Engine(), scene->Name);
+    EXPECT_FALSE(run.failures.empty());
+    EXPECT_EQ(datatest::QueryInt(file, "SELECT COUNT(*) FROM Category"), 1);
+    EXPECT_EQ(datatest::QueryInt(file, "SELECT Hash FROM Category"), 7);
+}
+
 }  // namespace
