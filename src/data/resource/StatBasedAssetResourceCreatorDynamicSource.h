@@ -44,12 +44,15 @@ public:
         // The answer holds what it waits on; the slots hold the answer weakly.
         answer->WaitFor(stats);
         const std::weak_ptr<WritableResourceCompletable> weak = answer;
+        const std::weak_ptr<ResourceCompletable> weakStats = stats;
         (void)basic::WhenCompleted(
             stats, this,
             basic::SlotDelegate(basic::SlotGuard(this),
-                                [this, weak, stats](const basic::BasicSignalParameterPtr&) {
-                                    if (const auto held = weak.lock()) {
-                                        onStats(*stats, held);
+                                [this, weak, weakStats](const basic::BasicSignalParameterPtr&) {
+                                    const auto held = weak.lock();
+                                    const auto heldStats = weakStats.lock();
+                                    if (held != nullptr && heldStats != nullptr) {
+                                        onStats(*heldStats, held);
                                     }
                                 }));
         return answer;
