@@ -114,6 +114,8 @@ const std::vector<SuiteScene>& DataSuiteScenes() {
             "ResourceTests", "TestPropertyResourceManagerKBehaviorSystemTest", Properties),
         Suite<db::testing::TestSqliteDatabaseUnitTest>("DatabaseTests",
                                                        "TestSqliteDatabaseUnitTest"),
+        Suite<db::testing::TestPropertyResourceManagerDBInitializerUnitTest>(
+            "DatabaseTests", "TestPropertyResourceManagerDBInitializerUnitTest"),
     };
     return *s_scenes;
 }

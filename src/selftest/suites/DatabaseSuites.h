@@ -1,9 +1,14 @@
 #pragma once
-// The database access suite of the data layer (namespace kel::db::testing): opening a
-// SqliteDatabase, registering statements under Key ids, binding parameters by key path,
-// reading one row and many rows, inserting and updating. It works on the fixture file
-// "/test_db" in the writable data folder, whose table ParameterInt its Prepare drops and
-// builds again; the file stays behind.
+// The database suites of the data layer (namespace kel::db::testing):
+// - TestSqliteDatabaseUnitTest: opening a SqliteDatabase, registering statements under Key
+//   ids, binding parameters by key path, reading one row and many rows, inserting and
+//   updating, over the table ParameterInt.
+// - TestPropertyResourceManagerDBInitializerUnitTest: filling a PropertyResourceManager with
+//   the "Stat" resources of a stat fixture through PropertyResourceManagerDBInitializer, over
+//   the tables Category, StatKey, StatInt, StatString and Stat (every stat value lives in the
+//   value table of its type), read by a reader of that layout.
+// Both work on the fixture file "/test_db" in the writable data folder; each Prepare drops
+// and builds again only its own tables; the file stays behind.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +49,30 @@ private:
     structure::Key m_key;
     structure::Key m_value;
     structure::Key m_id;
+};
+
+class TestPropertyResourceManagerDBInitializerUnitTest : public kel::testing::UnitTest {
+public:
+    TestPropertyResourceManagerDBInitializerUnitTest();
+
+    void Init() override;
+    // Builds the fixture tables on a connection of its own, in one transaction.
+    void Prepare() override;
+    void PrepareTest() override {}
+    void CleanupTest() override {}
+    void Cleanup() override {}
+
+private:
+    void testInit(kel::testing::TestResult& a_result);
+
+    std::string m_file;
+    structure::Key m_name;
+    structure::Key m_damageLight;
+    structure::Key m_damageHeavy;
+    structure::Key m_damageEnergy;
+    structure::Key m_weaponLightMg;
+    structure::Key m_weaponHeavyRocket;
+    structure::Key m_weaponEnergyLaser;
 };
 
 }  // namespace kel::db::testing
