@@ -17,7 +17,7 @@ constexpr int kObjectsPerRoot = 10;
 constexpr int kFrames = 600;
 constexpr double kBudgetMs = 1000.0 / 60.0;
 
-class Mover final : public platform::Behaviour {
+class Mover final : public platform::Behavior {
 protected:
     void Update() override {
         platform::SceneObject& object = Object();
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-class Spinner final : public platform::Behaviour {
+class Spinner final : public platform::Behavior {
 protected:
     void LateUpdate() override {
         platform::SceneObject& object = Object();
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-class Ticker final : public platform::Behaviour {
+class Ticker final : public platform::Behavior {
 public:
     int ticks = 0;
 
@@ -48,9 +48,9 @@ void BuildScene(platform::Engine& a_engine) {
         platform::SceneObject* parent = a_engine.CreateObject("Root");
         for (int i = 0; i < kObjectsPerRoot; ++i) {
             platform::SceneObject* object = i == 0 ? parent : a_engine.CreateObject("Unit", parent);
-            object->AddBehaviour<Mover>();
-            object->AddBehaviour<Spinner>();
-            object->AddBehaviour<Ticker>();
+            object->AddBehavior<Mover>();
+            object->AddBehavior<Spinner>();
+            object->AddBehavior<Ticker>();
         }
     }
 }

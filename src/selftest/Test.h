@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "selftest/TestFunction.h"
 #include "selftest/TestResult.h"
 
 namespace kel::testing {
 
-class Test : public platform::Behaviour {
+class Test : public platform::Behavior {
 public:
     using TestFunction = testing::TestFunction;
 

@@ -24,7 +24,7 @@ std::unique_ptr<ITestExecutor> TestRunner::createExecutor() {
 void TestRunner::Awake() {
     m_hasRunned = false;
     m_testSuites.clear();
-    for (TestSuite* suite : Object().GetBehavioursInChildren<TestSuite>()) {
+    for (TestSuite* suite : Object().GetBehaviorsInChildren<TestSuite>()) {
         m_testSuites.emplace_back(suite);
     }
     m_executor = createExecutor();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/structure/Key.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "selftest/ITestExecutor.h"
@@ -32,7 +32,7 @@ struct TestRunSummary {
     [[nodiscard]] bool Failed() const noexcept { return FunctionsFailed + HookFailures > 0; }
 };
 
-class TestRunner : public platform::Behaviour {
+class TestRunner : public platform::Behavior {
 public:
     // The runner's log tag, "TestRunner".
     static const structure::Key& k_TestRunner();

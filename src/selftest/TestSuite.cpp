@@ -6,7 +6,7 @@ namespace kel::testing {
 
 void TestSuite::Awake() {
     m_tests.clear();
-    for (Test* test : Object().GetBehavioursInChildren<Test>()) {
+    for (Test* test : Object().GetBehaviorsInChildren<Test>()) {
         m_tests.emplace_back(test);
     }
 }

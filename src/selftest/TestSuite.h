@@ -5,13 +5,13 @@
 
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 #include "selftest/Test.h"
 
 namespace kel::testing {
 
-class TestSuite : public platform::Behaviour {
+class TestSuite : public platform::Behavior {
 public:
     // The components collected at creation (destroyed ones read none).
     [[nodiscard]] const std::vector<platform::Ref<Test>>& Tests() const noexcept { return m_tests; }

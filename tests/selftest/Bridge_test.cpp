@@ -21,12 +21,12 @@ using platform::SceneObject;
 
 void Build(Scene& a_scene, Script a_script) {
     SceneObject* runner = a_scene.CreateObject("Runner");
-    runner->AddBehaviour<kel::testing::TestRunner>();
+    runner->AddBehavior<kel::testing::TestRunner>();
     SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-    suite->AddBehaviour<kel::testing::TestSuite>();
+    suite->AddBehavior<kel::testing::TestSuite>();
     a_scene.GetEngine()
         .CreateObject("Fixture", suite)
-        ->AddBehaviour<ScriptedTest>(std::move(a_script));
+        ->AddBehavior<ScriptedTest>(std::move(a_script));
 }
 
 class Bridge : public testsupport::EngineTest {

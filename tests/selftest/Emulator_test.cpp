@@ -24,13 +24,13 @@ using kel::testing::MouseEmulator;
 using kel::testing::VirtualKeyCode;
 using Point = platform::SimulatedDesktop::Point;
 
-class Host : public platform::Behaviour {};
+class Host : public platform::Behavior {};
 
 class Emulator : public testsupport::EngineTest {
 protected:
     Host& TheHost() {
         if (m_host == nullptr) {
-            m_host = Engine().CreateObject("Host")->AddBehaviour<Host>();
+            m_host = Engine().CreateObject("Host")->AddBehavior<Host>();
         }
         return *m_host;
     }

@@ -41,12 +41,12 @@ std::string Failed(const std::string& a_description) {
 // Runner "Runner" > suite "Suite" > one component on "Component".
 void OneComponent(Scene& a_scene, Script a_script) {
     SceneObject* runner = a_scene.CreateObject("Runner");
-    runner->AddBehaviour<TestRunner>();
+    runner->AddBehavior<TestRunner>();
     SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-    suite->AddBehaviour<TestSuite>();
+    suite->AddBehavior<TestSuite>();
     a_scene.GetEngine()
         .CreateObject("Component", suite)
-        ->AddBehaviour<ScriptedTest>(std::move(a_script));
+        ->AddBehavior<ScriptedTest>(std::move(a_script));
 }
 
 Script WithFunctions(std::vector<TestFunction> a_functions) {
@@ -73,7 +73,7 @@ std::vector<RunCase> RunCases() {
     std::vector<RunCase> cases;
     cases.push_back(
         {"EmptyRunnerLogsNothing",
-         [](Scene& a_scene) { a_scene.CreateObject("Runner")->AddBehaviour<TestRunner>(); },
+         [](Scene& a_scene) { a_scene.CreateObject("Runner")->AddBehavior<TestRunner>(); },
          {},
          0,
          0});
@@ -81,8 +81,8 @@ std::vector<RunCase> RunCases() {
         {"EmptySuiteLogsItsTwoLines",
          [](Scene& a_scene) {
              SceneObject* runner = a_scene.CreateObject("Runner");
-             runner->AddBehaviour<TestRunner>();
-             a_scene.GetEngine().CreateObject("Suite", runner)->AddBehaviour<TestSuite>();
+             runner->AddBehavior<TestRunner>();
+             a_scene.GetEngine().CreateObject("Suite", runner)->AddBehavior<TestSuite>();
          },
          {Starting("Suite"), Ending("Suite")},
          0,
@@ -193,18 +193,18 @@ std::vector<RunCase> RunCases() {
         {"ComponentsRunDepthFirstInTheOrderOfTheirObject",
          [](Scene& a_scene) {
              SceneObject* runner = a_scene.CreateObject("Runner");
-             runner->AddBehaviour<TestRunner>();
+             runner->AddBehavior<TestRunner>();
              SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-             suite->AddBehaviour<TestSuite>();
+             suite->AddBehavior<TestSuite>();
              SceneObject* first = a_scene.GetEngine().CreateObject("First", suite);
-             first->AddBehaviour<ScriptedTest>(WithFunctions({Plain("one", [](TestResult&) {})}));
-             first->AddBehaviour<ScriptedTest>(WithFunctions({Plain("two", [](TestResult&) {})}));
+             first->AddBehavior<ScriptedTest>(WithFunctions({Plain("one", [](TestResult&) {})}));
+             first->AddBehavior<ScriptedTest>(WithFunctions({Plain("two", [](TestResult&) {})}));
              a_scene.GetEngine()
                  .CreateObject("Child", first)
-                 ->AddBehaviour<ScriptedTest>(WithFunctions({Plain("three", [](TestResult&) {})}));
+                 ->AddBehavior<ScriptedTest>(WithFunctions({Plain("three", [](TestResult&) {})}));
              a_scene.GetEngine()
                  .CreateObject("Second", suite)
-                 ->AddBehaviour<ScriptedTest>(WithFunctions({Plain("four", [](TestResult&) {})}));
+                 ->AddBehavior<ScriptedTest>(WithFunctions({Plain("four", [](TestResult&) {})}));
          },
          {Starting("Suite"), Header("First"), Succeeded("one"), Header("First"), Succeeded("two"),
           Header("Child"), Succeeded("three"), Header("Second"), Succeeded("four"),
@@ -214,14 +214,14 @@ std::vector<RunCase> RunCases() {
     cases.push_back({"ComponentBelowNestedSuitesRunsItsFunctionsOncePerExecution",
                      [](Scene& a_scene) {
                          SceneObject* runner = a_scene.CreateObject("Runner");
-                         runner->AddBehaviour<TestRunner>();
+                         runner->AddBehavior<TestRunner>();
                          SceneObject* outer = a_scene.GetEngine().CreateObject("Outer", runner);
-                         outer->AddBehaviour<TestSuite>();
+                         outer->AddBehavior<TestSuite>();
                          SceneObject* inner = a_scene.GetEngine().CreateObject("Inner", outer);
-                         inner->AddBehaviour<TestSuite>();
+                         inner->AddBehavior<TestSuite>();
                          a_scene.GetEngine()
                              .CreateObject("Component", inner)
-                             ->AddBehaviour<ScriptedTest>(
+                             ->AddBehavior<ScriptedTest>(
                                  WithFunctions({Plain("f", [](TestResult&) {})}));
                      },
                      {Starting("Outer"), Header("Component"), Succeeded("f"), Ending("Outer"),
@@ -231,11 +231,11 @@ std::vector<RunCase> RunCases() {
     cases.push_back({"ComponentOnAnInactiveObjectIsNotCollected",
                      [](Scene& a_scene) {
                          SceneObject* runner = a_scene.CreateObject("Runner");
-                         runner->AddBehaviour<TestRunner>();
+                         runner->AddBehavior<TestRunner>();
                          SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-                         suite->AddBehaviour<TestSuite>();
+                         suite->AddBehavior<TestSuite>();
                          SceneObject* hidden = a_scene.GetEngine().CreateObject("Hidden", suite);
-                         hidden->AddBehaviour<ScriptedTest>(
+                         hidden->AddBehavior<ScriptedTest>(
                              WithFunctions({Plain("f", [](TestResult&) {})}));
                          hidden->SetActive(false);
                      },
@@ -334,7 +334,7 @@ TEST_F(Executor, PlainFunctionsOfAComponentRunInOneFrameAndRoutinesEndWithTheFra
 }
 
 // Sets a promise once the engine has counted the given frame.
-class PromiseKeeper : public platform::Behaviour {
+class PromiseKeeper : public platform::Behavior {
 public:
     PromiseKeeper(std::shared_ptr<std::promise<void>> a_promise, std::int64_t a_frame)
         : m_promise(std::move(a_promise)), m_frame(a_frame) {}
@@ -396,15 +396,15 @@ TEST_P(AsyncFunction, IsPolledAndRecorded) {
     AddScene("Case", [&c, budgetZero](Scene& a_scene) {
         SceneObject* runner = a_scene.CreateObject("Runner");
         if (budgetZero) {
-            runner->AddBehaviour<BudgetRunner>(std::chrono::milliseconds(0));
+            runner->AddBehavior<BudgetRunner>(std::chrono::milliseconds(0));
         } else {
-            runner->AddBehaviour<TestRunner>();
+            runner->AddBehavior<TestRunner>();
         }
         SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-        suite->AddBehaviour<TestSuite>();
+        suite->AddBehavior<TestSuite>();
         a_scene.GetEngine()
             .CreateObject("Component", suite)
-            ->AddBehaviour<ScriptedTest>(
+            ->AddBehavior<ScriptedTest>(
                 WithFunctions({selftesttest::AsyncFunction("task", c.make)}));
     });
     const std::size_t start = testsupport::EngineLog().size();
@@ -424,13 +424,13 @@ TEST_F(Executor, AsynchronousFunctionIsPolledOncePerFrameWhileTheEngineRuns) {
     auto finished = std::make_shared<std::int64_t>(0);
     AddScene("Case", [promise, future, finished](Scene& a_scene) {
         SceneObject* runner = a_scene.CreateObject("Runner");
-        runner->AddBehaviour<TestRunner>();
-        runner->AddBehaviour<PromiseKeeper>(promise, 40);
+        runner->AddBehavior<TestRunner>();
+        runner->AddBehavior<PromiseKeeper>(promise, 40);
         SceneObject* suite = a_scene.GetEngine().CreateObject("Suite", runner);
-        suite->AddBehaviour<TestSuite>();
+        suite->AddBehavior<TestSuite>();
         a_scene.GetEngine()
             .CreateObject("Component", suite)
-            ->AddBehaviour<ScriptedTest>(WithFunctions(
+            ->AddBehavior<ScriptedTest>(WithFunctions(
                 {selftesttest::AsyncFunction("waits", [future] { return std::move(*future); }),
                  Plain("after", [finished](TestResult&) {
                      *finished = platform::Engine::Current().Time().FrameCount();

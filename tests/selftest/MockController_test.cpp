@@ -24,11 +24,11 @@ class MockController : public testsupport::EngineTest {
 protected:
     MockKObjectController& Arena(bool a_withFighters = true) {
         platform::SceneObject* arena = Engine().CreateObject("Arena");
-        auto* controller = arena->AddBehaviour<MockKObjectController>();
+        auto* controller = arena->AddBehavior<MockKObjectController>();
         if (a_withFighters) {
-            m_first = Engine().CreateObject("Mock", arena)->AddBehaviour<MockKObjectBehavior>();
+            m_first = Engine().CreateObject("Mock", arena)->AddBehavior<MockKObjectBehavior>();
             m_second =
-                Engine().CreateObject("Player", arena)->AddBehaviour<MockKObjectBehavior_Player>();
+                Engine().CreateObject("Player", arena)->AddBehavior<MockKObjectBehavior_Player>();
         }
         return *controller;
     }

@@ -16,7 +16,7 @@ namespace {
 using kel::testing::TestFunction;
 using kel::testing::TestResult;
 
-class Host : public platform::Behaviour {};
+class Host : public platform::Behavior {};
 
 struct WaitCase {
     const char* name;
@@ -35,7 +35,7 @@ protected:
     // Runs WaitFor on the result to its end; the number of evaluations it made.
     int Run(TestResult& a_result, int a_trueFrom, float a_budget, bool* a_endedAtOnce = nullptr) {
         auto evaluations = std::make_shared<int>(0);
-        Host* host = Engine().CreateObject("Host")->AddBehaviour<Host>();
+        Host* host = Engine().CreateObject("Host")->AddBehavior<Host>();
         const platform::RoutineHandle handle = host->StartRoutine(a_result.WaitFor(
             [evaluations, a_trueFrom] { return ++*evaluations >= a_trueFrom && a_trueFrom > 0; },
             "timed out", a_budget));

@@ -10,7 +10,7 @@ structure::Key IdKObjectBehavior::Id() const {
     }
     const structure::KeyHolder* holder = m_keyHolder.Get();
     if (holder == nullptr) {
-        holder = Object().GetBehaviour<structure::KeyHolder>();
+        holder = Object().GetBehavior<structure::KeyHolder>();
     }
     m_id = holder != nullptr ? holder->Key() : structure::Key::Null();
     return m_id;

@@ -24,11 +24,11 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace kel::basic {
 
-class KObjectBehavior : public platform::Behaviour, public virtual IKELProxy {
+class KObjectBehavior : public platform::Behavior, public virtual IKELProxy {
 public:
     // A ready-made carried object: a plain KObject whose signals its owner adds.
     class DefaultKObject : public basic::KObject {

@@ -6,11 +6,11 @@
 
 #include "core/basic/TypeName.h"
 #include "core/structure/KeyCollection.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace kel::structure {
 
-class KeyCollectionHolder : public platform::Behaviour {
+class KeyCollectionHolder : public platform::Behavior {
 public:
     KeyCollectionHolder() = default;
 

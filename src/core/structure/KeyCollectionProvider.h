@@ -6,11 +6,11 @@
 
 #include "core/basic/TypeName.h"
 #include "core/structure/KeyCollection.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace kel::structure {
 
-class KeyCollectionProvider : public platform::Behaviour {
+class KeyCollectionProvider : public platform::Behavior {
 public:
     // The collection asset set in the editor.
     [[nodiscard]] const std::shared_ptr<KeyCollection>& CollectionAsset() const noexcept {

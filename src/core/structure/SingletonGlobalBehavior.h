@@ -12,13 +12,13 @@
 
 #include "core/basic/TypeName.h"
 #include "core/debug/Logger.h"
-#include "core/structure/detail/BehaviourSingleton.h"
-#include "platform/engine/Behaviour.h"
+#include "core/structure/detail/BehaviorSingleton.h"
+#include "platform/engine/Behavior.h"
 
 namespace kel::structure {
 
 template <class T>
-class SingletonGlobalBehavior : public platform::Behaviour {
+class SingletonGlobalBehavior : public platform::Behavior {
 public:
     // The instance, found or made; none, with a warning, once a T was destroyed.
     [[nodiscard]] static T* Instance() {

@@ -5,7 +5,7 @@
 // it; the next Instance() finds or makes another.
 
 #include "core/basic/KObjectBehavior.h"
-#include "core/structure/detail/BehaviourSingleton.h"
+#include "core/structure/detail/BehaviorSingleton.h"
 
 namespace kel::structure {
 
@@ -14,11 +14,11 @@ class SingletonGlobalKObjectBehavior : public basic::KObjectBehavior {
 public:
     // The instance, found or made; several active ones log an error and give the first.
     [[nodiscard]] static T* Instance() {
-        return detail::FindOrCreateSingleton<T>(detail::kBehaviourTag, true);
+        return detail::FindOrCreateSingleton<T>(detail::kBehaviorTag, true);
     }
     // Stores the instance; a living one stored already logs an error and is replaced.
     static void SetInstance(T* a_instance) {
-        detail::SetSingleton<T>(detail::kBehaviourTag, a_instance);
+        detail::SetSingleton<T>(detail::kBehaviorTag, a_instance);
     }
 
 protected:

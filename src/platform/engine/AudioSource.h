@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/engine/AssetKinds.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace platform {
 
-class AudioSource final : public Behaviour {
+class AudioSource final : public Behavior {
 public:
     enum class CallKind { Play, Stop, PlayOneShot, SetClip, SetVolume, SetLoop };
     struct Call {

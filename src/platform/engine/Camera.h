@@ -3,12 +3,12 @@
 // world positions to screen points. The main camera is the first camera marked main
 // that is active and enabled (Engine::MainCamera).
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Vector.h"
 
 namespace platform {
 
-class Camera final : public Behaviour {
+class Camera final : public Behavior {
 public:
     // Marks this camera as a main camera candidate (false when added).
     void SetMain(bool a_main) noexcept { m_main = a_main; }

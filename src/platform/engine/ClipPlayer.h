@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "platform/engine/AssetKinds.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace platform {
 
-class ClipPlayer final : public Behaviour {
+class ClipPlayer final : public Behavior {
 public:
     struct ClipState {
         std::shared_ptr<const AnimationClip> clip;

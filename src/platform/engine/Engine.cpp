@@ -111,14 +111,14 @@ void Engine::DestroyImmediate(SceneObject* a_object) {
     FlushIfIdle();
 }
 
-void Engine::VisitActiveBehaviours(const std::function<bool(Behaviour&)>& a_visit) const {
+void Engine::VisitActiveBehaviors(const std::function<bool(Behavior&)>& a_visit) const {
     // Pre-order over one subtree; false once the visitor asked to stop.
     auto visitTree = [&a_visit](const SceneObject& a_root, auto& a_self) -> bool {
         if (a_root.m_destroying || !a_root.m_activeInHierarchy) {
             return true;
         }
         for (std::size_t i = 0; i < a_root.m_behaviours.size(); ++i) {
-            Behaviour& behaviour = *a_root.m_behaviours[i];
+            Behavior& behaviour = *a_root.m_behaviours[i];
             if (!behaviour.IsDestroyed() && !a_visit(behaviour)) {
                 return false;
             }
@@ -150,7 +150,7 @@ void Engine::VisitActiveBehaviours(const std::function<bool(Behaviour&)>& a_visi
 
 Camera* Engine::MainCamera() const {
     Camera* main = nullptr;
-    VisitActiveBehaviours([&main](Behaviour& a_behaviour) {
+    VisitActiveBehaviors([&main](Behavior& a_behaviour) {
         auto* camera = dynamic_cast<Camera*>(&a_behaviour);
         if (camera != nullptr && camera->IsMain() && camera->Enabled()) {
             main = camera;

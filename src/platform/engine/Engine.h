@@ -16,7 +16,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/AssetCatalogue.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/InputState.h"
@@ -114,7 +114,7 @@ public:
     [[nodiscard]] Camera* MainCamera() const;
 
 private:
-    friend class Behaviour;
+    friend class Behavior;
     friend class SceneObject;
     friend class Scene;
     friend class SceneManager;
@@ -122,7 +122,7 @@ private:
     // One started routine: its stack of coroutines (the innermost last) and what it waits for.
     struct RoutineRecord {
         std::uint64_t id = 0;
-        Behaviour* owner = nullptr;
+        Behavior* owner = nullptr;
         std::vector<Routine::Handle> stack;
         Routine::Wait wait = Routine::Wait::None;
         std::int64_t waitMark = 0;  // the frame, fixed step or end-of-frame pass of the yield
@@ -139,12 +139,12 @@ private:
     // Runs a user callback; an exception escaping it goes to the log hook's exception path.
     template <class F>
     void Invoke(const void* a_context, F&& a_callback);
-    void VisitActiveBehaviours(const std::function<bool(Behaviour&)>& a_visit) const;
+    void VisitActiveBehaviors(const std::function<bool(Behavior&)>& a_visit) const;
 
     // Lifecycle (EngineLifecycle.cpp).
     SceneObject* MakeObject(std::string a_name, SceneObject* a_parent, Scene* a_scene);
-    void BehaviourAttached(Behaviour& a_behaviour);
-    void SyncBehaviour(Behaviour& a_behaviour);
+    void BehaviorAttached(Behavior& a_behaviour);
+    void SyncBehavior(Behavior& a_behaviour);
     void SyncSubtree(SceneObject& a_root);
     void DestroyNow(SceneObject& a_object);
     void BeginBuild() noexcept { ++m_buildDepth; }
@@ -157,14 +157,14 @@ private:
     void RunCompletions();
     void RunFixedSteps();
     void RunStarts();
-    void RunBehaviours(void (Behaviour::*a_callback)());
+    void RunBehaviors(void (Behavior::*a_callback)());
     void RunDestructions();
 
     // Routines (EngineRoutines.cpp).
-    RoutineHandle StartRoutine(Behaviour& a_owner, Routine a_routine);
-    void StopRoutine(Behaviour& a_owner, const RoutineHandle& a_handle);
-    void StopAllRoutines(Behaviour& a_owner);
-    [[nodiscard]] bool IsRoutineRunning(const Behaviour& a_owner,
+    RoutineHandle StartRoutine(Behavior& a_owner, Routine a_routine);
+    void StopRoutine(Behavior& a_owner, const RoutineHandle& a_handle);
+    void StopAllRoutines(Behavior& a_owner);
+    [[nodiscard]] bool IsRoutineRunning(const Behavior& a_owner,
                                         const RoutineHandle& a_handle) const;
     void Advance(RoutineRecord& a_record);
     void Stop(RoutineRecord& a_record);
@@ -181,8 +181,8 @@ private:
     RandomSource m_random;
     FramePhase m_phase = FramePhase::Idle;
 
-    std::vector<Behaviour*> m_behaviours;  // every live behaviour, in creation order
-    std::vector<Ref<Behaviour>> m_startQueue;
+    std::vector<Behavior*> m_behaviours;  // every live behaviour, in creation order
+    std::vector<Ref<Behavior>> m_startQueue;
     std::vector<Ref<SceneObject>> m_destroyQueue;
     std::vector<Completion> m_completions;                   // in request order
     std::vector<std::unique_ptr<RoutineRecord>> m_routines;  // in start order
@@ -213,7 +213,7 @@ void Engine::Invoke(const void* a_context, F&& a_callback) {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
     std::vector<T*> found;
-    VisitActiveBehaviours([&found](Behaviour& a_behaviour) {
+    VisitActiveBehaviors([&found](Behavior& a_behaviour) {
         if (auto* typed = dynamic_cast<T*>(&a_behaviour)) {
             found.push_back(typed);
         }
@@ -225,7 +225,7 @@ std::vector<T*> Engine::FindObjectsOfType() const {
 template <class T>
 T* Engine::FindObjectOfType() const {
     T* first = nullptr;
-    VisitActiveBehaviours([&first](Behaviour& a_behaviour) {
+    VisitActiveBehaviors([&first](Behavior& a_behaviour) {
         first = dynamic_cast<T*>(&a_behaviour);
         return first == nullptr;
     });

@@ -59,7 +59,7 @@ SceneObject* Engine::MakeObject(std::string a_name, SceneObject* a_parent, Scene
     return object;
 }
 
-void Engine::BehaviourAttached(Behaviour& a_behaviour) {
+void Engine::BehaviorAttached(Behavior& a_behaviour) {
     m_behaviours.push_back(&a_behaviour);
     const SceneObject& object = a_behaviour.Object();
     if (object.IsDestroyed() || object.m_destroying) {
@@ -71,10 +71,10 @@ void Engine::BehaviourAttached(Behaviour& a_behaviour) {
         }
         return;
     }
-    SyncBehaviour(a_behaviour);
+    SyncBehavior(a_behaviour);
 }
 
-void Engine::SyncBehaviour(Behaviour& a_behaviour) {
+void Engine::SyncBehavior(Behavior& a_behaviour) {
     if (a_behaviour.IsDestroyed()) {
         return;
     }
@@ -120,15 +120,15 @@ void Engine::SyncSubtree(SceneObject& a_root) {
     }
     std::vector<SceneObject*> objects;
     CollectPreOrder(a_root, objects, &SceneObject::m_children);
-    std::vector<Ref<Behaviour>> behaviours;
+    std::vector<Ref<Behavior>> behaviours;
     for (SceneObject* object : objects) {
         for (const auto& behaviour : object->m_behaviours) {
             behaviours.emplace_back(behaviour.get());
         }
     }
-    for (const Ref<Behaviour>& ref : behaviours) {
-        if (Behaviour* behaviour = ref.Get()) {
-            SyncBehaviour(*behaviour);
+    for (const Ref<Behavior>& ref : behaviours) {
+        if (Behavior* behaviour = ref.Get()) {
+            SyncBehavior(*behaviour);
         }
     }
 }
@@ -179,7 +179,7 @@ void Engine::DestroyNow(SceneObject& a_object) {
     // objects made in it meanwhile are destroyed at once, behaviours added never wake.
     for (SceneObject* object : objects) {
         for (std::size_t i = 0; i < object->m_behaviours.size(); ++i) {
-            Behaviour& behaviour = *object->m_behaviours[i];
+            Behavior& behaviour = *object->m_behaviours[i];
             if (behaviour.m_routineCount > 0) {
                 StopAllRoutines(behaviour);
             }
@@ -191,7 +191,7 @@ void Engine::DestroyNow(SceneObject& a_object) {
     }
     for (SceneObject* object : objects) {
         for (std::size_t i = 0; i < object->m_behaviours.size(); ++i) {
-            Behaviour& behaviour = *object->m_behaviours[i];
+            Behavior& behaviour = *object->m_behaviours[i];
             if (behaviour.m_destroyCalled) {
                 continue;
             }
@@ -225,7 +225,7 @@ void Engine::DestroyNow(SceneObject& a_object) {
 void Engine::FlushDestroyed() {
     if (m_behavioursRetired) {
         std::erase_if(m_behaviours,
-                      [](const Behaviour* a_behaviour) { return a_behaviour->IsDestroyed(); });
+                      [](const Behavior* a_behaviour) { return a_behaviour->IsDestroyed(); });
         m_behavioursRetired = false;
     }
     std::erase_if(m_routines, [](const auto& a_record) { return a_record->finished; });

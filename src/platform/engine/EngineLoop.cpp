@@ -55,13 +55,13 @@ void Engine::Step(double a_deltaTime) {
     RunStarts();
 
     m_phase = FramePhase::Update;
-    RunBehaviours(&Behaviour::Update);
+    RunBehaviors(&Behavior::Update);
 
     m_phase = FramePhase::Routines;
     ResumeRoutines(Routine::Wait::NextFrame);
 
     m_phase = FramePhase::LateUpdate;
-    RunBehaviours(&Behaviour::LateUpdate);
+    RunBehaviors(&Behavior::LateUpdate);
 
     m_phase = FramePhase::EndOfFrame;
     ++m_endOfFramePasses;
@@ -98,7 +98,7 @@ void Engine::RunFixedSteps() {
         ++m_time.m_fixedStepCount;
         m_time.m_fixedTime += step;
         m_time.m_inFixedStep = true;
-        RunBehaviours(&Behaviour::FixedUpdate);
+        RunBehaviors(&Behavior::FixedUpdate);
         ResumeRoutines(Routine::Wait::FixedStep);
         m_time.m_inFixedStep = false;
     }
@@ -108,9 +108,9 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunStarts() {
-    // Behaviours enabled by a Start are started in this same phase.
+    // Behaviors enabled by a Start are started in this same phase.
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
-        Behaviour* behaviour = m_startQueue[i].Get();
+        Behavior* behaviour = m_startQueue[i].Get();
         if (behaviour == nullptr) {
             continue;
         }
@@ -124,12 +124,12 @@ void Engine::RunStarts() {
     m_startQueue.clear();
 }
 
-void Engine::RunBehaviours(void (Behaviour::*a_callback)()) {
-    // Behaviours added meanwhile have not started, so the count taken now covers every
+void Engine::RunBehaviors(void (Behavior::*a_callback)()) {
+    // Behaviors added meanwhile have not started, so the count taken now covers every
     // behaviour this phase calls.
     const std::size_t count = m_behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = m_behaviours[i];
+        Behavior* behaviour = m_behaviours[i];
         if (behaviour->IsDestroyed() || !behaviour->m_started || !behaviour->m_enabledState) {
             continue;
         }

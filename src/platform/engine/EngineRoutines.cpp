@@ -6,7 +6,7 @@
 
 namespace platform {
 
-RoutineHandle Engine::StartRoutine(Behaviour& a_owner, Routine a_routine) {
+RoutineHandle Engine::StartRoutine(Behavior& a_owner, Routine a_routine) {
     Routine::Handle handle = a_routine.Release();
     if (!handle) {
         return {};
@@ -102,7 +102,7 @@ void Engine::DestroyRoutineFrames(RoutineRecord& a_record) noexcept {
     a_record.stack.clear();
 }
 
-void Engine::StopRoutine(Behaviour& a_owner, const RoutineHandle& a_handle) {
+void Engine::StopRoutine(Behavior& a_owner, const RoutineHandle& a_handle) {
     if (!a_handle.IsValid()) {
         return;
     }
@@ -117,7 +117,7 @@ void Engine::StopRoutine(Behaviour& a_owner, const RoutineHandle& a_handle) {
     }
 }
 
-void Engine::StopAllRoutines(Behaviour& a_owner) {
+void Engine::StopAllRoutines(Behavior& a_owner) {
     if (a_owner.m_routineCount == 0) {
         return;
     }
@@ -129,7 +129,7 @@ void Engine::StopAllRoutines(Behaviour& a_owner) {
     }
 }
 
-bool Engine::IsRoutineRunning(const Behaviour& a_owner, const RoutineHandle& a_handle) const {
+bool Engine::IsRoutineRunning(const Behavior& a_owner, const RoutineHandle& a_handle) const {
     if (!a_handle.IsValid()) {
         return false;
     }

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "platform/engine/AssetKinds.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace platform {
 
-class MeshRenderer final : public Behaviour {
+class MeshRenderer final : public Behavior {
 public:
     [[nodiscard]] const std::shared_ptr<const Material>& GetMaterial() const noexcept {
         return m_material;

@@ -2,7 +2,7 @@
 // Routines: resumable operations (C++20 coroutines) that the engine steps.
 //
 // A function returning Routine is a routine. Calling it only makes it; nothing runs
-// until a behaviour starts it (Behaviour::StartRoutine), whose call runs the first
+// until a behaviour starts it (Behavior::StartRoutine), whose call runs the first
 // step at once. At each `co_yield` the routine hands back what it waits for:
 //
 //   co_yield platform::NextFrame{};          // the routines phase of the next frame

@@ -166,14 +166,14 @@ Vector3 SceneObject::LossyScale() const {
                                : m_localScale;
 }
 
-Behaviour* SceneObject::BehaviourAt(std::size_t a_index) const noexcept {
+Behavior* SceneObject::BehaviorAt(std::size_t a_index) const noexcept {
     return a_index < m_behaviours.size() ? m_behaviours[a_index].get() : nullptr;
 }
 
-Behaviour* SceneObject::AttachBehaviour(std::unique_ptr<Behaviour> a_behaviour) {
-    Behaviour* raw = a_behaviour.get();
+Behavior* SceneObject::AttachBehavior(std::unique_ptr<Behavior> a_behaviour) {
+    Behavior* raw = a_behaviour.get();
     m_behaviours.push_back(std::move(a_behaviour));
-    m_engine->BehaviourAttached(*raw);
+    m_engine->BehaviorAttached(*raw);
     return raw;
 }
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector.h"
@@ -80,28 +80,28 @@ public:
     [[nodiscard]] Vector3 TransformPoint(Vector3 a_point) const;
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 a_point) const;
 
-    // Behaviours. AddBehaviour constructs T(args...) on this object; Awake and OnEnable
+    // Behaviors. AddBehavior constructs T(args...) on this object; Awake and OnEnable
     // follow at once when the object is active (after the build when inside a scene or
     // template build). On an object that is being destroyed the behaviour never wakes and
     // goes with the object (an engine warning). Never null.
     template <class T, class... Args>
-    T* AddBehaviour(Args&&... a_args);
-    [[nodiscard]] std::size_t BehaviourCount() const noexcept { return m_behaviours.size(); }
+    T* AddBehavior(Args&&... a_args);
+    [[nodiscard]] std::size_t BehaviorCount() const noexcept { return m_behaviours.size(); }
     // The behaviour at the index (add order), or null past the end.
-    [[nodiscard]] Behaviour* BehaviourAt(std::size_t a_index) const noexcept;
+    [[nodiscard]] Behavior* BehaviorAt(std::size_t a_index) const noexcept;
     // The first behaviour of type T on this object, whatever its state; null when none.
     template <class T>
-    [[nodiscard]] T* GetBehaviour() const;
+    [[nodiscard]] T* GetBehavior() const;
     // Every behaviour of type T on this object, in add order.
     template <class T>
-    [[nodiscard]] std::vector<T*> GetBehaviours() const;
+    [[nodiscard]] std::vector<T*> GetBehaviors() const;
     // Every behaviour of type T on this object and its descendants, pre-order, behaviours in
     // add order; objects not active in the hierarchy are skipped unless asked for.
     template <class T>
-    [[nodiscard]] std::vector<T*> GetBehavioursInChildren(bool a_includeInactive = false) const;
-    // The first of GetBehavioursInChildren, or null.
+    [[nodiscard]] std::vector<T*> GetBehaviorsInChildren(bool a_includeInactive = false) const;
+    // The first of GetBehaviorsInChildren, or null.
     template <class T>
-    [[nodiscard]] T* GetBehaviourInChildren(bool a_includeInactive = false) const;
+    [[nodiscard]] T* GetBehaviorInChildren(bool a_includeInactive = false) const;
 
     // Visits this object and its descendants in pre-order (the callee must not re-parent).
     template <class F>
@@ -117,7 +117,7 @@ public:
     SceneObject(PassKey, Engine& a_engine, std::string a_name);
 
 private:
-    Behaviour* AttachBehaviour(std::unique_ptr<Behaviour> a_behaviour);
+    Behavior* AttachBehavior(std::unique_ptr<Behavior> a_behaviour);
     void RecomputeActiveInHierarchy() noexcept;
     static void BeginConstruction(SceneObject* a_owner) noexcept;
     static void EndConstruction() noexcept;
@@ -134,12 +134,12 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
-    std::vector<std::unique_ptr<Behaviour>> m_behaviours;
+    std::vector<std::unique_ptr<Behavior>> m_behaviours;
 };
 
 template <class T, class... Args>
-T* SceneObject::AddBehaviour(Args&&... a_args) {
-    static_assert(std::is_base_of_v<Behaviour, T>, "AddBehaviour makes behaviours only");
+T* SceneObject::AddBehavior(Args&&... a_args) {
+    static_assert(std::is_base_of_v<Behavior, T>, "AddBehavior makes behaviours only");
     struct Construction {
         explicit Construction(SceneObject* a_owner) { BeginConstruction(a_owner); }
         ~Construction() { EndConstruction(); }
@@ -152,12 +152,12 @@ T* SceneObject::AddBehaviour(Args&&... a_args) {
         made = std::make_unique<T>(std::forward<Args>(a_args)...);
     }
     T* raw = made.get();
-    AttachBehaviour(std::move(made));
+    AttachBehavior(std::move(made));
     return raw;
 }
 
 template <class T>
-T* SceneObject::GetBehaviour() const {
+T* SceneObject::GetBehavior() const {
     for (const auto& behaviour : m_behaviours) {
         if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
             return typed;
@@ -167,7 +167,7 @@ T* SceneObject::GetBehaviour() const {
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetBehaviours() const {
+std::vector<T*> SceneObject::GetBehaviors() const {
     std::vector<T*> found;
     for (const auto& behaviour : m_behaviours) {
         if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
@@ -186,7 +186,7 @@ void SceneObject::VisitPreOrder(F&& a_visit) const {
 }
 
 template <class T>
-std::vector<T*> SceneObject::GetBehavioursInChildren(bool a_includeInactive) const {
+std::vector<T*> SceneObject::GetBehaviorsInChildren(bool a_includeInactive) const {
     std::vector<T*> found;
     VisitPreOrder([&](const SceneObject& a_object) {
         if (a_object.m_destroying || (!a_includeInactive && !a_object.m_activeInHierarchy)) {
@@ -202,8 +202,8 @@ std::vector<T*> SceneObject::GetBehavioursInChildren(bool a_includeInactive) con
 }
 
 template <class T>
-T* SceneObject::GetBehaviourInChildren(bool a_includeInactive) const {
-    const std::vector<T*> found = GetBehavioursInChildren<T>(a_includeInactive);
+T* SceneObject::GetBehaviorInChildren(bool a_includeInactive) const {
+    const std::vector<T*> found = GetBehaviorsInChildren<T>(a_includeInactive);
     return found.empty() ? nullptr : found.front();
 }
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "platform/engine/AssetKinds.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 
 namespace platform {
 
-class TimelinePlayer final : public Behaviour {
+class TimelinePlayer final : public Behavior {
 public:
     using Stopped = std::function<void(TimelinePlayer&)>;
 

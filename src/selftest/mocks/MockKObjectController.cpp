@@ -111,7 +111,7 @@ MockKObjectController::MockKObjectController()
 void MockKObjectController::RefreshMembers() {
     std::vector<std::weak_ptr<basic::IKELObject>> members;
     for (basic::KObjectBehavior* mock :
-         Object().GetBehavioursInChildren<basic::KObjectBehavior>()) {
+         Object().GetBehaviorsInChildren<basic::KObjectBehavior>()) {
         if (mock != this) {
             members.push_back(mock->Shared());
         }

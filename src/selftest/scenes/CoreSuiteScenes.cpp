@@ -25,16 +25,16 @@ SuiteScene Suite(const char* a_group, const char* a_name, Mocks a_mocks = Mocks:
                      a_mocks](platform::Scene& a_scene) {
                 platform::Engine& engine = a_scene.GetEngine();
                 platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
-                runner->AddBehaviour<TestRunner>();
+                runner->AddBehavior<TestRunner>();
                 platform::SceneObject* suite = engine.CreateObject(group, runner);
-                suite->AddBehaviour<TestSuite>();
+                suite->AddBehavior<TestSuite>();
                 platform::SceneObject* component = engine.CreateObject(name, suite);
-                component->AddBehaviour<T>();
+                component->AddBehavior<T>();
                 if (a_mocks == Mocks::Scene) {
                     engine.CreateObject("MockKObjectBehavior", component)
-                        ->AddBehaviour<MockKObjectBehavior>();
+                        ->AddBehavior<MockKObjectBehavior>();
                     engine.CreateObject("MockKObjectBehavior_Player", component)
-                        ->AddBehaviour<MockKObjectBehavior_Player>();
+                        ->AddBehavior<MockKObjectBehavior_Player>();
                 }
             }};
 }

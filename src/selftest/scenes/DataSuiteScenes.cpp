@@ -34,14 +34,14 @@ SuiteScene Suite(const char* a_group, const char* a_name, Setup a_setup = {}) {
                      a_setup](platform::Scene& a_scene) {
                 platform::Engine& engine = a_scene.GetEngine();
                 platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
-                runner->AddBehaviour<TestRunner>();
+                runner->AddBehavior<TestRunner>();
                 platform::SceneObject* suite = engine.CreateObject(group, runner);
-                suite->AddBehaviour<TestSuite>();
+                suite->AddBehavior<TestSuite>();
                 platform::SceneObject* component = engine.CreateObject(name, suite);
                 if (a_setup) {
                     a_setup(*component);
                 }
-                component->AddBehaviour<T>();
+                component->AddBehavior<T>();
             }};
 }
 
@@ -67,7 +67,7 @@ void Fonts(platform::SceneObject& a_object) {
                                   : resource::FontResource::TextAnchor::LowerRight;
         fonts.push_back(std::move(font));
     }
-    a_object.AddBehaviour<records::FontResourceManagerKBehavior>(std::move(fonts));
+    a_object.AddBehavior<records::FontResourceManagerKBehavior>(std::move(fonts));
 }
 
 // Two picture records.
@@ -78,7 +78,7 @@ void Pictures(platform::SceneObject& a_object) {
         picture->Sprite = std::make_shared<platform::Picture>(name, 32, 32);
         pictures.push_back(std::move(picture));
     }
-    a_object.AddBehaviour<records::ImageResourceManagerKBehavior>(std::move(pictures));
+    a_object.AddBehavior<records::ImageResourceManagerKBehavior>(std::move(pictures));
 }
 
 // A property record set with the int "Prop1" = 1 and the text "Prop2" = "Hello".
@@ -91,7 +91,7 @@ void Properties(platform::SceneObject& a_object) {
     prop2->Id = Key("Prop2");
     prop2->Value = "Hello";
     set->Properties = {prop1, prop2};
-    a_object.AddBehaviour<records::PropertyResourceManagerKBehavior>(
+    a_object.AddBehavior<records::PropertyResourceManagerKBehavior>(
         records::PropertyResourceManagerKBehavior::Records{set});
 }
 

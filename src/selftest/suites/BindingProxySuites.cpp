@@ -110,8 +110,8 @@ void TestBindingProxySystemTest::Init() {
 }
 
 void TestBindingProxySystemTest::Prepare() {
-    m_mockA = Object().GetBehaviourInChildren<MockKObjectBehavior>();
-    m_mockB = Object().GetBehaviourInChildren<MockKObjectBehavior_Player>();
+    m_mockA = Object().GetBehaviorInChildren<MockKObjectBehavior>();
+    m_mockB = Object().GetBehaviorInChildren<MockKObjectBehavior_Player>();
 }
 
 void TestBindingProxySystemTest::PrepareTest() {

@@ -111,8 +111,8 @@ void TestOneDirectionalBindingUnitTest::testDisconnectBinding(TestResult& a_resu
 // --- the binding system suites' fixture ---------------------------------------------------
 
 void BindingSystemSuite::Prepare() {
-    m_mockA = Object().GetBehaviourInChildren<MockKObjectBehavior>();
-    m_mockB = Object().GetBehaviourInChildren<MockKObjectBehavior_Player>();
+    m_mockA = Object().GetBehaviorInChildren<MockKObjectBehavior>();
+    m_mockB = Object().GetBehaviorInChildren<MockKObjectBehavior_Player>();
 }
 
 basic::KObjectBehavior& BindingSystemSuite::mockA() const {

@@ -221,7 +221,7 @@ mvc::engine::ComponentFactory& TestComponentFactoryUnitTest::factory() const {
 void TestComponentFactoryUnitTest::testCreateSuccess(TestResult& a_result) {
     mvc::engine::ComponentFactory& factory = this->factory();
     const Key k("k_component");
-    FixtureBehaviour<MockKComponentBehavior> mockView;
+    FixtureBehavior<MockKComponentBehavior> mockView;
     mockView.Add(factory.Object(), "MockKComponentBehavior").SetID(k);
     factory.Init();
     const auto x = factory.Create<KComponent>(basic::MakeIncrementalId(k));
@@ -316,7 +316,7 @@ void TestComponentKBehaviorFinderUnitTest::testInitializeFinderWithParent(TestRe
     platform::SceneObject& mock = this->mock();
     addMockView(k_behavior);
     platform::SceneObject* second = Object().GetEngine().CreateObject("MockBehavior2");
-    FixtureBehaviour<MockKComponentBehavior> secondView;
+    FixtureBehavior<MockKComponentBehavior> secondView;
     secondView.Add(*second, "MockKComponentBehavior").SetID(Key("k_behavior2"));
     mock.SetParent(&parent);
     second->SetParent(&parent);

@@ -3,7 +3,7 @@
 // KComponentKBehavior, Container with ContainerKBehavior, ComponentFactory and the view
 // finder ComponentKBehaviorFinder. All functions are plain, so a suite runs within one
 // frame. Views and factories a suite adds to its own scene object sit on fixture
-// objects below it (FixtureBehaviour) and are destroyed at once after each function.
+// objects below it (FixtureBehavior) and are destroyed at once after each function.
 
 #include <cstddef>
 
@@ -17,7 +17,7 @@
 #include "selftest/Test.h"
 #include "selftest/TestResult.h"
 #include "selftest/mocks/MockKComponentBehavior.h"
-#include "selftest/suites/FixtureBehaviour.h"
+#include "selftest/suites/FixtureBehavior.h"
 
 namespace kel::testing {
 
@@ -41,7 +41,7 @@ private:
     void testAddBinding(TestResult& a_result);
     void testRemoveBinding(TestResult& a_result);
 
-    FixtureBehaviour<mvc::engine::KComponentKBehavior> m_kComponentKBehavior;
+    FixtureBehavior<mvc::engine::KComponentKBehavior> m_kComponentKBehavior;
 };
 
 class TestContainerUnitTest : public UnitTest {
@@ -64,7 +64,7 @@ private:
     void testComponent(TestResult& a_result);
     void testInitComponent(TestResult& a_result);
 
-    FixtureBehaviour<mvc::engine::ContainerKBehavior> m_containerKBehavior;
+    FixtureBehavior<mvc::engine::ContainerKBehavior> m_containerKBehavior;
 };
 
 class TestComponentFactoryUnitTest : public UnitTest {
@@ -83,7 +83,7 @@ private:
     void testCreateSuccess(TestResult& a_result);
     void testCreateFailed(TestResult& a_result);
 
-    FixtureBehaviour<mvc::engine::ComponentFactory> m_componentFactory;
+    FixtureBehavior<mvc::engine::ComponentFactory> m_componentFactory;
 };
 
 class TestComponentKBehaviorFinderUnitTest : public UnitTest {
@@ -120,7 +120,7 @@ private:
     const structure::Key k_behavior;
     platform::Ref<platform::SceneObject> m_mockParent;
     platform::Ref<platform::SceneObject> m_mockKBehaviorSceneObject;
-    FixtureBehaviour<MockKComponentBehavior> m_mockBehavior;
+    FixtureBehavior<MockKComponentBehavior> m_mockBehavior;
 };
 
 }  // namespace kel::testing

@@ -92,8 +92,8 @@ void TestKObjectSystemTest::Init() {
 }
 
 void TestKObjectSystemTest::Prepare() {
-    m_mock = Object().GetBehaviourInChildren<MockKObjectBehavior>();
-    m_mock_player = Object().GetBehaviourInChildren<MockKObjectBehavior_Player>();
+    m_mock = Object().GetBehaviorInChildren<MockKObjectBehavior>();
+    m_mock_player = Object().GetBehaviorInChildren<MockKObjectBehavior_Player>();
 }
 
 void TestKObjectSystemTest::PrepareTest() {

@@ -32,7 +32,7 @@ void ResourceManagerKBehaviorUnitSuite<V, M, R>::registerTests() {
 template <class V, class M, class R>
 void ResourceManagerKBehaviorUnitSuite<V, M, R>::PrepareTest() {
     m_viewObject = GetEngine().CreateObject("ResourceManagerKBehavior", &Object());
-    m_resourceManagerKBehavior = m_viewObject->AddBehaviour<V>();
+    m_resourceManagerKBehavior = m_viewObject->AddBehavior<V>();
     m_resourceManager = KObject::Make<M>(k_resourceManager);
 }
 
@@ -139,7 +139,7 @@ TestPropertyResourceManagerKBehaviorUnitTest::createSerialized(const Key& a_id) 
 
 template <class V>
 void ResourceManagerKBehaviorSystemSuite<V>::Prepare() {
-    m_resourceManagerKBehavior = this->Object().template GetBehaviour<V>();
+    m_resourceManagerKBehavior = this->Object().template GetBehavior<V>();
 }
 
 template <class V>

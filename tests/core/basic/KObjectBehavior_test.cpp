@@ -70,9 +70,9 @@ class KObjectBehaviorTest : public testsupport::EngineTest {};
 
 }  // namespace
 
-TEST_F(KObjectBehaviorTest, SubscribingThroughTheBehaviourRecordsTheCarriedObject) {
+TEST_F(KObjectBehaviorTest, SubscribingThroughTheBehaviorRecordsTheCarriedObject) {
     auto publisher = KObject::Make<MockKObject>(10, 2);
-    auto* behaviour = Engine().CreateObject("View")->AddBehaviour<SignalBehavior>();
+    auto* behaviour = Engine().CreateObject("View")->AddBehavior<SignalBehavior>();
     const SlotDelegate slot(behaviour, &SignalBehavior::OnSignal);
 
     ASSERT_TRUE(publisher->Connect(behaviour, MockKObject::FiredKey(), slot));
@@ -93,8 +93,8 @@ TEST_F(KObjectBehaviorTest, SubscribingThroughTheBehaviourRecordsTheCarriedObjec
     EXPECT_EQ(behaviour->calls, 1);
 }
 
-TEST_F(KObjectBehaviorTest, ConnectingToTheBehaviourReachesTheCarriedObjectsSignalsAndProperties) {
-    auto* behaviour = Engine().CreateObject("View")->AddBehaviour<SignalBehavior>();
+TEST_F(KObjectBehaviorTest, ConnectingToTheBehaviorReachesTheCarriedObjectsSignalsAndProperties) {
+    auto* behaviour = Engine().CreateObject("View")->AddBehavior<SignalBehavior>();
     auto subscriber = KObject::Make<MockKObject>();
     ASSERT_TRUE(behaviour->HasSignal(SignalBehavior::FiredKey()));
     ASSERT_TRUE(behaviour->Connect(subscriber.get(), SignalBehavior::FiredKey(),
@@ -116,16 +116,16 @@ TEST_F(KObjectBehaviorTest, ConnectingToTheBehaviourReachesTheCarriedObjectsSign
 
 TEST_F(KObjectBehaviorTest, TypeDescriptions) {
     auto* object = Engine().CreateObject("View");
-    EXPECT_EQ(object->AddBehaviour<DefaultKObjectBehavior>()->Type().Type().FullPath(),
+    EXPECT_EQ(object->AddBehavior<DefaultKObjectBehavior>()->Type().Type().FullPath(),
               "DefaultKObjectBehavior");
     EXPECT_EQ(
-        object->AddBehaviour<DefaultKObjectBehavior>()->DefaultObject()->Type().Type().FullPath(),
+        object->AddBehavior<DefaultKObjectBehavior>()->DefaultObject()->Type().Type().FullPath(),
         "KObjectBehavior");
-    EXPECT_EQ(object->AddBehaviour<EmptyBehavior>()->Type().Type().FullPath(), "KObjectBehavior");
+    EXPECT_EQ(object->AddBehavior<EmptyBehavior>()->Type().Type().FullPath(), "KObjectBehavior");
 }
 
 TEST_F(KObjectBehaviorTest, WithoutACarriedObjectEveryOperationRefuses) {
-    auto* behaviour = Engine().CreateObject("Empty")->AddBehaviour<EmptyBehavior>();
+    auto* behaviour = Engine().CreateObject("Empty")->AddBehavior<EmptyBehavior>();
     auto other = KObject::Make<MockKObject>(1, 1);
     Counter counter;
     EXPECT_FALSE(behaviour->HasSignal(MockKObject::FiredKey()));
@@ -149,7 +149,7 @@ TEST_F(KObjectBehaviorTest, DestroyingTheObjectEndsTheCarriedObjectsConnectionsA
     auto publisher = KObject::Make<MockKObject>(10, 2);
     Signal plain;
     auto* object = Engine().CreateObject("View");
-    auto* behaviour = object->AddBehaviour<SignalBehavior>();
+    auto* behaviour = object->AddBehavior<SignalBehavior>();
     ASSERT_TRUE(publisher->Connect(behaviour, MockKObject::FiredKey(),
                                    SlotDelegate(behaviour, &SignalBehavior::OnSignal)));
     plain.Connect(nullptr, Key("Any"), SlotDelegate(behaviour, &SignalBehavior::OnSignal));
@@ -166,9 +166,9 @@ TEST_F(KObjectBehaviorTest, DestroyingTheObjectEndsTheCarriedObjectsConnectionsA
     plain.Emit();
 }
 
-TEST_F(KObjectBehaviorTest, SharedOwnsNothingAndExpiresWithTheBehaviour) {
+TEST_F(KObjectBehaviorTest, SharedOwnsNothingAndExpiresWithTheBehavior) {
     auto* object = Engine().CreateObject("View");
-    auto* behaviour = object->AddBehaviour<DefaultKObjectBehavior>();
+    auto* behaviour = object->AddBehavior<DefaultKObjectBehavior>();
     std::weak_ptr<IKELObject> weak = behaviour->Shared();
     ASSERT_FALSE(weak.expired());
     EXPECT_EQ(weak.lock().get(), static_cast<IKELObject*>(behaviour));
@@ -180,7 +180,7 @@ TEST_F(KObjectBehaviorTest, SharedOwnsNothingAndExpiresWithTheBehaviour) {
 // A binding made with a behaviour is recorded on the carried object; when the carried
 // object outlives the behaviour, the binding must still find it to end its connection,
 // or the object keeps a record of a binding that is gone.
-TEST_F(KObjectBehaviorTest, ABindingMadeWithABehaviourItOutlivesLeavesNoRecordOnTheCarriedObject) {
+TEST_F(KObjectBehaviorTest, ABindingMadeWithABehaviorItOutlivesLeavesNoRecordOnTheCarriedObject) {
     struct Case {
         const char* what;
         bool twoWay;
@@ -193,7 +193,7 @@ TEST_F(KObjectBehaviorTest, ABindingMadeWithABehaviourItOutlivesLeavesNoRecordOn
         auto carried = KObject::Make<MockKObject>(1, 1);
         auto other = KObject::Make<MockKObject>(2, 2);
         auto* object = Engine().CreateObject("View");
-        auto* behaviour = object->AddBehaviour<CarryingBehavior>(carried);
+        auto* behaviour = object->AddBehavior<CarryingBehavior>(carried);
         std::unique_ptr<kel::basic::IPropertyBinding> binding;
         if (c.twoWay) {
             binding = std::make_unique<kel::basic::TwoDirectionalBinding>(behaviour->Shared(),

@@ -172,7 +172,7 @@ TEST(AdaptingStatSet, AnAdaptingSetCanBeAMemberOfAStatComponent) {
     EXPECT_EQ(c->Property<int>(Key("Value2"))->Value(), 2200);
 }
 
-TEST(AdaptingStatSet, AStrategyHandsItsRecomputationToItsBehaviour) {
+TEST(AdaptingStatSet, AStrategyHandsItsRecomputationToItsBehavior) {
     struct Calls {
         int init = 0;
         int updates = 0;

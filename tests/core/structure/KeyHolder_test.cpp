@@ -45,8 +45,8 @@ protected:
 
 TEST_F(KeyHolderTest, IdComesFromTheObjectNameHolder) {
     auto* object = Engine().CreateObject("Gladius");
-    object->AddBehaviour<ObjectNameKeyHolder>();
-    const Key id = object->AddBehaviour<IdKObjectBehavior>()->Id();
+    object->AddBehavior<ObjectNameKeyHolder>();
+    const Key id = object->AddBehavior<IdKObjectBehavior>()->Id();
     EXPECT_EQ(id.FullPath(), "Gladius");
     EXPECT_FALSE(id.Namespace().HasValue());
     EXPECT_EQ(id, Key("Gladius"));
@@ -54,25 +54,25 @@ TEST_F(KeyHolderTest, IdComesFromTheObjectNameHolder) {
 
 TEST_F(KeyHolderTest, IdPrefersTheHolderSetInTheEditor) {
     auto* object = Engine().CreateObject("Unit");
-    object->AddBehaviour<KeyHolderWriter>(Key("First"));
-    auto* chosen = Engine().CreateObject("Other")->AddBehaviour<KeyHolderWriter>(Key("Chosen"));
-    auto* behaviour = object->AddBehaviour<IdKObjectBehavior>();
+    object->AddBehavior<KeyHolderWriter>(Key("First"));
+    auto* chosen = Engine().CreateObject("Other")->AddBehavior<KeyHolderWriter>(Key("Chosen"));
+    auto* behaviour = object->AddBehavior<IdKObjectBehavior>();
     behaviour->SetKeyHolder(chosen);
     EXPECT_EQ(behaviour->Id().FullPath(), "Chosen");
 }
 
 TEST_F(KeyHolderTest, IdWithoutHolderIsNullAndStaysSoWhenAHolderComesLater) {
     auto* object = Engine().CreateObject("Unit");
-    auto* behaviour = object->AddBehaviour<IdKObjectBehavior>();
+    auto* behaviour = object->AddBehavior<IdKObjectBehavior>();
     EXPECT_TRUE(behaviour->Id().SameObject(Key::Null()));
-    object->AddBehaviour<KeyHolderWriter>(Key("Late"));
+    object->AddBehavior<KeyHolderWriter>(Key("Late"));
     EXPECT_TRUE(behaviour->Id().SameObject(Key::Null()));
 }
 
 TEST_F(KeyHolderTest, IdIsKeptAfterTheFirstRead) {
     auto* object = Engine().CreateObject("Unit");
-    auto* writer = object->AddBehaviour<KeyHolderWriter>(Key("Before"));
-    auto* behaviour = object->AddBehaviour<IdKObjectBehavior>();
+    auto* writer = object->AddBehavior<KeyHolderWriter>(Key("Before"));
+    auto* behaviour = object->AddBehavior<IdKObjectBehavior>();
     EXPECT_EQ(behaviour->Id().FullPath(), "Before");
     writer->SetKey(Key("After"));
     EXPECT_EQ(writer->Key().FullPath(), "After");
@@ -90,7 +90,7 @@ TEST_F(KeyHolderTest, ManualHolderFollowsItsTexts) {
         {"Council", "Pilum", "Council.Pilum"},
         {"", "Pilum", "Pilum"},
     };
-    auto* holder = Engine().CreateObject("Unit")->AddBehaviour<ManualKeyHolder>();
+    auto* holder = Engine().CreateObject("Unit")->AddBehavior<ManualKeyHolder>();
     for (const Case& c : cases) {
         holder->SetManualNamespace(c.space);
         holder->SetManualKeyString(c.text);
@@ -102,7 +102,7 @@ TEST_F(KeyHolderTest, ManualHolderFollowsItsTexts) {
 }
 
 TEST_F(KeyHolderTest, KeyHoldersCarryADefaultObject) {
-    auto* holder = Engine().CreateObject("Unit")->AddBehaviour<KeyCollectionEntry>(Key("Entry"));
+    auto* holder = Engine().CreateObject("Unit")->AddBehavior<KeyCollectionEntry>(Key("Entry"));
     EXPECT_EQ(holder->Key().FullPath(), "Entry");
     ASSERT_NE(holder->KObject(), nullptr);
     EXPECT_EQ(holder->Type().Type().FullPath(), "KObjectBehavior");
@@ -134,11 +134,11 @@ TEST_F(KeyHolderTest, InitGivesTheDefaultIdAndTheSuppliedKeys) {
 
 TEST_F(KeyHolderTest, CollectionHolderGivesNoKeyUntilAnIndexIsChosen) {
     auto* object = Engine().CreateObject("Unit");
-    auto* keys = object->AddBehaviour<ManualKeyCollectionHolder>(
+    auto* keys = object->AddBehavior<ManualKeyCollectionHolder>(
         std::vector<std::string>{"Gladius", "Pilum"});
     auto collection = keys->Keys();
     EXPECT_EQ(keys->Keys(), collection) << "made once";
-    auto* holder = object->AddBehaviour<KeyCollectionKeyHolder>();
+    auto* holder = object->AddBehavior<KeyCollectionKeyHolder>();
     EXPECT_FALSE(holder->Key().HasValue()) << "no collection";
     holder->SetCollection(collection);
     EXPECT_FALSE(holder->Key().HasValue());

@@ -142,7 +142,7 @@ TEST_F(TranslatorTest, ARowWithoutTextIsSkippedWithAWarning) {
     EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start game");
 }
 
-TEST_F(TranslatorTest, IsOneKeptBehaviourThatSurvivesSceneLoadsWithItsCache) {
+TEST_F(TranslatorTest, IsOneKeptBehaviorThatSurvivesSceneLoadsWithItsCache) {
     EXPECT_EQ(Translator::Translation(Key("Start"), m_ui), "Start game");
     Translator* translator = Translator::Instance();
     ASSERT_NE(translator, nullptr);

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Counter final : public platform::Behaviour {
+class Counter final : public platform::Behavior {
 public:
     int fixedSteps = 0;
     float fixedDelta = 0.0F;
@@ -45,7 +45,7 @@ TEST_F(Time, TimeScaleScalesDeltaAndTimeButNotTheUnscaledOnes) {
 }
 
 TEST_F(Time, FixedStepsComeFromAnAccumulatorOfScaledTime) {
-    auto* counter = Engine().CreateObject("Counter")->AddBehaviour<Counter>();
+    auto* counter = Engine().CreateObject("Counter")->AddBehavior<Counter>();
     StepFrames(1);  // starts it
     const int before = counter->fixedSteps;
     StepFrames(60);  // one second at 50 fixed steps a second
@@ -64,13 +64,13 @@ TEST_F(Time, BadFrameTimesAreRefusedWithAnError) {
     EXPECT_FLOAT_EQ(Engine().Time().FixedDeltaTime(), 0.02F);
 }
 
-class Stepper final : public platform::Behaviour {
+class Stepper final : public platform::Behavior {
 protected:
     void Update() override { GetEngine().Step(); }
 };
 
 TEST_F(Time, SteppingFromInsideAFrameIsRefused) {
-    Engine().CreateObject("Stepper")->AddBehaviour<Stepper>();
+    Engine().CreateObject("Stepper")->AddBehavior<Stepper>();
     StepFrames(2);
     EXPECT_EQ(Engine().Time().FrameCount(), 2);
     EXPECT_TRUE(testsupport::EngineLogContains("Engine::Step was called from inside a frame"));

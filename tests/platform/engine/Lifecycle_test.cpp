@@ -24,11 +24,11 @@ protected:
     Lifecycle() { Trace().clear(); }
 };
 
-TEST_F(Lifecycle, BehaviourOnAnInactiveObjectIsWokenWhenTheObjectIsFirstActivated) {
+TEST_F(Lifecycle, BehaviorOnAnInactiveObjectIsWokenWhenTheObjectIsFirstActivated) {
     SceneObject* parent = Engine().CreateObject("Parent");
     parent->SetActive(false);
     SceneObject* child = Engine().CreateObject("Child", parent);
-    child->AddBehaviour<Recorder>();
+    child->AddBehavior<Recorder>();
     StepFrames(2);
     EXPECT_TRUE(Trace().empty());
 
@@ -43,9 +43,9 @@ TEST_F(Lifecycle, BehaviourOnAnInactiveObjectIsWokenWhenTheObjectIsFirstActivate
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeInPreOrderAndActivationEnablesItAgain) {
     SceneObject* a = Engine().CreateObject("A");
     SceneObject* b = Engine().CreateObject("B", a);
-    Engine().CreateObject("C", b)->AddBehaviour<Recorder>();
-    Engine().CreateObject("D", a)->AddBehaviour<Recorder>();
-    a->AddBehaviour<Recorder>();
+    Engine().CreateObject("C", b)->AddBehavior<Recorder>();
+    Engine().CreateObject("D", a)->AddBehavior<Recorder>();
+    a->AddBehavior<Recorder>();
     b->SetActive(false);  // C is disabled; D and A stay
     Trace().clear();
 
@@ -58,8 +58,8 @@ TEST_F(Lifecycle, DeactivationDisablesTheSubtreeInPreOrderAndActivationEnablesIt
     EXPECT_EQ(Trace(), (Strings{"A.OnEnable", "C.OnEnable", "D.OnEnable"}));
 }
 
-TEST_F(Lifecycle, DisabledBehaviourStartsOnlyAfterItIsEnabledAgain) {
-    auto* recorder = Engine().CreateObject("R")->AddBehaviour<Recorder>();
+TEST_F(Lifecycle, DisabledBehaviorStartsOnlyAfterItIsEnabledAgain) {
+    auto* recorder = Engine().CreateObject("R")->AddBehavior<Recorder>();
     recorder->SetEnabled(false);
     StepFrames(2);
     EXPECT_EQ(Trace(), (Strings{"R.Awake", "R.OnEnable", "R.OnDisable"}));
@@ -71,7 +71,7 @@ TEST_F(Lifecycle, DisabledBehaviourStartsOnlyAfterItIsEnabledAgain) {
 }
 
 // Destroys another object in its Update and looks for it afterwards.
-class Destroyer final : public platform::Behaviour {
+class Destroyer final : public platform::Behavior {
 public:
     Ref<SceneObject> target;
     std::vector<bool> foundAfter;
@@ -89,8 +89,8 @@ protected:
 };
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTheObjectStaysFindableUntilThen) {
-    Engine().CreateObject("Doomed")->AddBehaviour<Recorder>();
-    auto* destroyer = Engine().CreateObject("Destroyer")->AddBehaviour<Destroyer>();
+    Engine().CreateObject("Doomed")->AddBehavior<Recorder>();
+    auto* destroyer = Engine().CreateObject("Destroyer")->AddBehavior<Destroyer>();
     destroyer->target = Engine().Scenes().ActiveScene().Root(0);
     Engine().Step(0.01);
 
@@ -104,9 +104,9 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTheObjectStaysFindableUn
 
 TEST_F(Lifecycle, DestroyImmediateDisablesThenDestroysTheSubtreeAndItsHandlesReadNone) {
     SceneObject* parent = Engine().CreateObject("Parent");
-    parent->AddBehaviour<Recorder>();
+    parent->AddBehavior<Recorder>();
     SceneObject* child = Engine().CreateObject("Child", parent);
-    Ref<Recorder> childRecorder = child->AddBehaviour<Recorder>();
+    Ref<Recorder> childRecorder = child->AddBehavior<Recorder>();
     const Ref<SceneObject> parentRef = parent;
     const Ref<SceneObject> childRef = child;
     Trace().clear();
@@ -135,7 +135,7 @@ protected:
 };
 
 TEST_F(Lifecycle, CallbackMayDestroyItsOwnObjectAtOnce) {
-    Engine().CreateObject("Self")->AddBehaviour<SelfDestroyer>();
+    Engine().CreateObject("Self")->AddBehavior<SelfDestroyer>();
     StepFrames(2);
     EXPECT_EQ(Trace(), (Strings{"Self.Awake", "Self.OnEnable", "Self.Start", "Self.OnDisable",
                                 "Self.OnDestroy", "Self.after"}));
@@ -146,9 +146,9 @@ TEST(EngineLifetime, EndingTheEngineDestroysEveryObjectAsOnQuit) {
     {
         platform::Engine engine;
         SceneObject* kept = engine.CreateObject("Kept");
-        kept->AddBehaviour<Recorder>();
+        kept->AddBehavior<Recorder>();
         engine.Scenes().KeepAcrossSceneLoads(*kept);
-        engine.CreateObject("Plain")->AddBehaviour<Recorder>();
+        engine.CreateObject("Plain")->AddBehavior<Recorder>();
         EXPECT_THROW(platform::Engine(), std::logic_error);
         EXPECT_EQ(&platform::Engine::Current(), &engine);
         Trace().clear();
@@ -158,32 +158,32 @@ TEST(EngineLifetime, EndingTheEngineDestroysEveryObjectAsOnQuit) {
     EXPECT_EQ(platform::Engine::TryCurrent(), nullptr);
 }
 
-TEST_F(Lifecycle, BehaviourThatNeverWokeGetsNoOnDisableAndNoOnDestroy) {
+TEST_F(Lifecycle, BehaviorThatNeverWokeGetsNoOnDisableAndNoOnDestroy) {
     SceneObject* sleeping = Engine().CreateObject("Sleeping");
     sleeping->SetActive(false);
-    sleeping->AddBehaviour<Recorder>();
+    sleeping->AddBehavior<Recorder>();
     Engine().DestroyImmediate(sleeping);
     EXPECT_TRUE(Trace().empty());
 }
 
 // Adds a behaviour and a child to its own object while that object is being destroyed.
-class AddsInOnDestroy final : public platform::Behaviour {
+class AddsInOnDestroy final : public platform::Behavior {
 public:
     static inline Ref<Recorder> s_added;
     static inline Ref<SceneObject> s_child;
 
 protected:
     void OnDestroy() override {
-        s_added = Object().AddBehaviour<Recorder>();
+        s_added = Object().AddBehavior<Recorder>();
         SceneObject* child = GetEngine().CreateObject("Late", &Object());
-        child->AddBehaviour<Recorder>();
+        child->AddBehavior<Recorder>();
         s_child = child;
     }
 };
 
 TEST_F(Lifecycle, WhatIsAddedToAnObjectBeingDestroyedNeverWakesAndGoesWithIt) {
     SceneObject* object = Engine().CreateObject("Object");
-    object->AddBehaviour<AddsInOnDestroy>();
+    object->AddBehavior<AddsInOnDestroy>();
     Engine().DestroyImmediate(object);
     EXPECT_TRUE(Trace().empty());
     EXPECT_FALSE(AddsInOnDestroy::s_added);
@@ -192,21 +192,21 @@ TEST_F(Lifecycle, WhatIsAddedToAnObjectBeingDestroyedNeverWakesAndGoesWithIt) {
     EXPECT_TRUE(testsupport::EngineLogContains("it is destroyed at once"));
 }
 
-TEST_F(Lifecycle, BehaviourMadeOutsideAddBehaviourIsAProgrammingError) {
-    struct Loose final : platform::Behaviour {};
+TEST_F(Lifecycle, BehaviorMadeOutsideAddBehaviorIsAProgrammingError) {
+    struct Loose final : platform::Behavior {};
     EXPECT_THROW(Loose(), std::logic_error);
 }
 
-TEST_F(Lifecycle, OwnerIsKnownInsideTheBehavioursConstructor) {
-    struct Named final : platform::Behaviour {
+TEST_F(Lifecycle, OwnerIsKnownInsideTheBehaviorsConstructor) {
+    struct Named final : platform::Behavior {
         Named() : name(Object().Name()) {}
         std::string name;
     };
-    EXPECT_EQ(Engine().CreateObject("Owner")->AddBehaviour<Named>()->name, "Owner");
+    EXPECT_EQ(Engine().CreateObject("Owner")->AddBehavior<Named>()->name, "Owner");
 }
 
 // Throws from the callback it is told to; counts its updates.
-class Thrower final : public platform::Behaviour {
+class Thrower final : public platform::Behavior {
 public:
     explicit Thrower(std::string a_in) : m_in(std::move(a_in)) {}
     int updates = 0;
@@ -246,8 +246,8 @@ class ExceptionInCallback : public testsupport::EngineTest,
 TEST_P(ExceptionInCallback, IsLoggedAndTheLoopGoesOn) {
     const std::string where = GetParam();
     const std::size_t logStart = testsupport::EngineLog().size();
-    auto* thrower = Engine().CreateObject("Thrower")->AddBehaviour<Thrower>(where);
-    auto* bystander = Engine().CreateObject("Bystander")->AddBehaviour<Thrower>("nowhere");
+    auto* thrower = Engine().CreateObject("Thrower")->AddBehavior<Thrower>(where);
+    auto* bystander = Engine().CreateObject("Bystander")->AddBehavior<Thrower>("nowhere");
     for (int i = 0; i < 3; ++i) {
         Engine().Step(0.02);
     }

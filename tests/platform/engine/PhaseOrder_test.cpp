@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::Behaviour;
+using platform::Behavior;
 using platform::FramePhase;
 
 std::vector<std::string>& Trace() {
@@ -21,7 +21,7 @@ std::vector<std::string>& Trace() {
 }
 
 // Notes each callback as "+<frames since it was made> <callback>".
-class Probe final : public Behaviour {
+class Probe final : public Behavior {
 public:
     Probe() : m_madeIn(GetEngine().Time().FrameCount()) {}
     [[nodiscard]] std::int64_t MadeIn() const { return m_madeIn; }
@@ -56,12 +56,12 @@ enum class MadeIn {
 
 void MakeProbe(platform::Engine& a_engine) {
     if (a_engine.FindObjectOfType<Probe>() == nullptr) {
-        a_engine.CreateObject("Probe")->AddBehaviour<Probe>();
+        a_engine.CreateObject("Probe")->AddBehavior<Probe>();
     }
 }
 
 // Makes the probe the first time its phase comes.
-class Maker final : public Behaviour {
+class Maker final : public Behavior {
 public:
     explicit Maker(MadeIn a_when) : m_when(a_when) {}
 
@@ -107,7 +107,7 @@ TEST_P(ObjectMadeInPhase, GetsItsCallbacksInTheDocumentedFrames) {
     Trace().clear();
     const Case c = GetParam();
     Engine().Time().SetFixedDeltaTime(0.02F);  // with frames of 0.02 s: one fixed step a frame
-    Maker* maker = Engine().CreateObject("Maker")->AddBehaviour<Maker>(c.when);
+    Maker* maker = Engine().CreateObject("Maker")->AddBehavior<Maker>(c.when);
     if (c.when == MadeIn::BetweenFrames) {
         MakeProbe(Engine());
     }
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, ObjectMadeInPhase,
                          });
 
 // Records the phase in which each of its hooks runs (into Trace(), which outlives it).
-class PhaseRecorder final : public Behaviour {
+class PhaseRecorder final : public Behavior {
 protected:
     void Start() override {
         Note("Start");
@@ -188,7 +188,7 @@ private:
 class FrameOrder : public testsupport::EngineTest {};
 
 TEST_F(FrameOrder, OneFrameRunsItsPhasesInTheDocumentedOrder) {
-    PhaseRecorder* recorder = Engine().CreateObject("Recorder")->AddBehaviour<PhaseRecorder>();
+    PhaseRecorder* recorder = Engine().CreateObject("Recorder")->AddBehavior<PhaseRecorder>();
     Engine().Step(0.02);  // Start (and the routines that wait)
     Trace().clear();
 
@@ -208,7 +208,7 @@ TEST_F(FrameOrder, OneFrameRunsItsPhasesInTheDocumentedOrder) {
 
 TEST_F(FrameOrder, EndOfFrameWaitStartedBeforeTheEndOfAFrameResumesInThatFrame) {
     Trace().clear();
-    Engine().CreateObject("Recorder")->AddBehaviour<PhaseRecorder>();
+    Engine().CreateObject("Recorder")->AddBehavior<PhaseRecorder>();
     Engine().Step(0.02);
     const std::vector<std::string> expected = {"Start in Start", "Update in Update",
                                                "LateUpdate in LateUpdate",

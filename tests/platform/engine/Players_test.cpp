@@ -22,7 +22,7 @@ using platform::Vector3;
 class Players : public testsupport::EngineTest {
 protected:
     TimelinePlayer& MakeTimeline(double a_duration) {
-        auto* player = Engine().CreateObject("Timeline")->AddBehaviour<TimelinePlayer>();
+        auto* player = Engine().CreateObject("Timeline")->AddBehavior<TimelinePlayer>();
         player->SetAsset(std::make_shared<platform::TimelineAsset>(
             "Die", a_duration, std::vector<std::string>{"Body"}, std::vector<std::string>{"Move"}));
         player->OnStopped(
@@ -67,7 +67,7 @@ TEST_F(Players, TimelineBindsOnlyTheOutputsItsAssetHas) {
 }
 
 TEST_F(Players, ClipPlayerStopsAClipAtItsLengthAndLoopsALoopingOne) {
-    auto* clips = Engine().CreateObject("Animated")->AddBehaviour<platform::ClipPlayer>();
+    auto* clips = Engine().CreateObject("Animated")->AddBehavior<platform::ClipPlayer>();
     clips->AddClip(std::make_shared<platform::AnimationClip>("Open", 0.1F), "Open");
     clips->AddClip(std::make_shared<platform::AnimationClip>("Idle", 0.1F, true), "Idle");
     EXPECT_FALSE(clips->Play("Missing"));
@@ -88,9 +88,9 @@ TEST_F(Players, ClipPlayerStopsAClipAtItsLengthAndLoopsALoopingOne) {
 TEST_F(Players, AudioSourceRecordsItsCallsAndPlaysOnAwakeWhenBuiltWithAClip) {
     auto clip = std::make_shared<platform::AudioClip>("Theme", 2.0F);
     auto music = AddTemplate("Music", [clip](SceneObject& a_root) {
-        a_root.AddBehaviour<AudioSource>()->SetClip(clip);
+        a_root.AddBehavior<AudioSource>()->SetClip(clip);
     });
-    auto* source = Engine().Instantiate(music)->GetBehaviour<AudioSource>();
+    auto* source = Engine().Instantiate(music)->GetBehavior<AudioSource>();
     EXPECT_TRUE(source->IsPlaying());
     source->SetVolume(0.5F);
     source->PlayOneShot(clip, 0.8F);
@@ -107,7 +107,7 @@ TEST_F(Players, AudioSourceRecordsItsCallsAndPlaysOnAwakeWhenBuiltWithAClip) {
     EXPECT_FLOAT_EQ(source->Calls()[3].value, 0.8F);
     EXPECT_FALSE(source->IsPlaying());
 
-    auto* silent = Engine().CreateObject("Silent")->AddBehaviour<AudioSource>();
+    auto* silent = Engine().CreateObject("Silent")->AddBehavior<AudioSource>();
     silent->SetClip(clip);  // set after it woke: nothing plays by itself
     EXPECT_FALSE(silent->IsPlaying());
 }
@@ -122,7 +122,7 @@ class CameraProjection : public testsupport::EngineTest,
 
 TEST_P(CameraProjection, MapsWorldPositionsToScreenPixelsFromTheBottomLeft) {
     Engine().Screen().SetSize(200, 100);
-    auto* camera = Engine().CreateObject("Camera")->AddBehaviour<platform::Camera>();
+    auto* camera = Engine().CreateObject("Camera")->AddBehavior<platform::Camera>();
     camera->SetFieldOfView(90.0F);  // at distance d the half height is d
     camera->Object().SetPosition({0.0F, 0.0F, -10.0F});
     const Vector3 screen = camera->WorldToScreenPoint(GetParam().world);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Players, OrthographicCameraIgnoresDistance) {
     Engine().Screen().SetSize(200, 100);
-    auto* camera = Engine().CreateObject("Camera")->AddBehaviour<platform::Camera>();
+    auto* camera = Engine().CreateObject("Camera")->AddBehavior<platform::Camera>();
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0F);
     const Vector3 near = camera->WorldToScreenPoint({5.0F, 2.5F, 1.0F});

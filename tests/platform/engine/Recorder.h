@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/SceneObject.h"
 
 namespace enginetest {
@@ -15,7 +15,7 @@ inline std::vector<std::string>& Trace() {
     return s_trace;
 }
 
-class Recorder : public platform::Behaviour {
+class Recorder : public platform::Behavior {
 protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }

@@ -16,7 +16,7 @@ using enginetest::Trace;
 using platform::Routine;
 using Strings = std::vector<std::string>;
 
-class Runner final : public platform::Behaviour {
+class Runner final : public platform::Behavior {
 public:
     void Note(const std::string& a_what) {
         Trace().push_back(std::to_string(GetEngine().Time().FrameCount()) + " " + a_what);
@@ -56,7 +56,7 @@ class Routines : public testsupport::EngineTest {
 protected:
     Routines() { Trace().clear(); }
     Runner& MakeRunner(const char* a_name = "Runner") {
-        return *Engine().CreateObject(a_name)->AddBehaviour<Runner>();
+        return *Engine().CreateObject(a_name)->AddBehavior<Runner>();
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(Routines, FixedStepWaitsResumeOncePerFixedStep) {
     EXPECT_EQ(Trace(), (Strings{"1 fixed 1", "1 fixed 2", "3 fixed 3", "3 fixed 4"}));
 }
 
-enum class Interruption { DeactivateObject, DeactivateParent, DestroyObject, DisableBehaviour };
+enum class Interruption { DeactivateObject, DeactivateParent, DestroyObject, DisableBehavior };
 
 struct StopCase {
     const char* name;
@@ -134,7 +134,7 @@ TEST_P(RoutineOwner, StopsItsRoutinesWhenDeactivatedOrDestroyedButNotWhenDisable
     const StopCase c = GetParam();
     platform::SceneObject* parent = Engine().CreateObject("Parent");
     platform::SceneObject* child = Engine().CreateObject("Child", parent);
-    Runner* runner = child->AddBehaviour<Runner>();
+    Runner* runner = child->AddBehavior<Runner>();
     const platform::RoutineHandle handle = runner->StartRoutine(runner->Forever());
     StepFrames(1);
     switch (c.interruption) {
@@ -148,7 +148,7 @@ TEST_P(RoutineOwner, StopsItsRoutinesWhenDeactivatedOrDestroyedButNotWhenDisable
             Engine().DestroyImmediate(child);
             runner = nullptr;
             break;
-        case Interruption::DisableBehaviour:
+        case Interruption::DisableBehavior:
             runner->SetEnabled(false);
             break;
     }
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"DeactivateObject", Interruption::DeactivateObject, true},
                       StopCase{"DeactivateParent", Interruption::DeactivateParent, true},
                       StopCase{"DestroyObject", Interruption::DestroyObject, true},
-                      StopCase{"DisableBehaviour", Interruption::DisableBehaviour, false}),
+                      StopCase{"DisableBehavior", Interruption::DisableBehavior, false}),
     [](const ::testing::TestParamInfo<StopCase>& a_info) {
         return std::string(a_info.param.name);
     });
@@ -193,7 +193,7 @@ struct Guard {
     int& count;
 };
 
-class Nester final : public platform::Behaviour {
+class Nester final : public platform::Behavior {
 public:
     int destroyed = 0;
     Routine Inner() {
@@ -216,7 +216,7 @@ public:
 };
 
 TEST_F(Routines, StoppingARoutineDropsItsNestedRoutinesToo) {
-    auto* nester = Engine().CreateObject("Nester")->AddBehaviour<Nester>();
+    auto* nester = Engine().CreateObject("Nester")->AddBehavior<Nester>();
     const platform::RoutineHandle handle = nester->StartRoutine(nester->Outer());
     StepFrames(2);
     EXPECT_EQ(nester->destroyed, 0);
@@ -226,7 +226,7 @@ TEST_F(Routines, StoppingARoutineDropsItsNestedRoutinesToo) {
 }
 
 TEST_F(Routines, RoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
-    auto* nester = Engine().CreateObject("Nester")->AddBehaviour<Nester>();
+    auto* nester = Engine().CreateObject("Nester")->AddBehavior<Nester>();
     nester->StartRoutine(nester->StopsItself());
     StepFrames(3);
     EXPECT_EQ(nester->destroyed, 1);

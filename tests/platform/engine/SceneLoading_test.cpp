@@ -21,7 +21,7 @@ using platform::SceneObject;
 using Strings = std::vector<std::string>;
 
 // A value an editor would have set, and what Awake saw of it.
-class Configured final : public platform::Behaviour {
+class Configured final : public platform::Behavior {
 public:
     int value = 0;
     int seenInAwake = -1;
@@ -37,7 +37,7 @@ protected:
         for (const char* name : {"Level", "Menu"}) {
             AddScene(name, [name](Scene& a_scene) {
                 SceneObject* entry = a_scene.CreateObject(std::string(name) + "Entry");
-                entry->AddBehaviour<Configured>()->value = 7;
+                entry->AddBehavior<Configured>()->value = 7;
                 a_scene.CreateObject(std::string(name) + "Child")->SetParent(entry);
             });
         }
@@ -75,10 +75,10 @@ TEST_P(LoadLatency, LoadCompletesInTheFrameTheLatencyNames) {
 INSTANTIATE_TEST_SUITE_P(Frames, LoadLatency, ::testing::Values(1, 3));
 
 TEST_F(SceneLoading, SingleModeDestroysEveryObjectExceptTheKeptOnes) {
-    Engine().CreateObject("Plain")->AddBehaviour<Recorder>();
+    Engine().CreateObject("Plain")->AddBehavior<Recorder>();
     SceneObject* kept = Engine().CreateObject("Kept");
-    kept->AddBehaviour<Recorder>();
-    Engine().CreateObject("KeptChild", kept)->AddBehaviour<Recorder>();
+    kept->AddBehavior<Recorder>();
+    Engine().CreateObject("KeptChild", kept)->AddBehavior<Recorder>();
     Engine().Scenes().KeepAcrossSceneLoads(*kept);
     Engine().Scenes().LoadSceneAsync("Menu", LoadSceneMode::Additive);
     StepFrames(1);
@@ -141,7 +141,7 @@ TEST_F(SceneLoading, UnloadDestroysTheScenesObjectsInALaterFrame) {
     StepFrames(1);
     Configured* entry = Engine().FindObjectOfType<Configured>();
     ASSERT_NE(entry, nullptr);
-    entry->Object().AddBehaviour<Recorder>();
+    entry->Object().AddBehavior<Recorder>();
     Trace().clear();
     const auto unload = Engine().Scenes().UnloadSceneAsync("Level");
     EXPECT_FALSE(unload->IsDone());

@@ -22,7 +22,7 @@ using platform::Vector3;
 using Strings = std::vector<std::string>;
 
 // A reference an editor would have set, and what Awake saw of it.
-class Linked final : public platform::Behaviour {
+class Linked final : public platform::Behavior {
 public:
     Ref<SceneObject> target;
     std::string seenInAwake;
@@ -38,8 +38,8 @@ protected:
         m_unit = AddTemplate("Unit", [](SceneObject& a_root) {
             a_root.SetLocalPosition({1.0F, 2.0F, 3.0F});
             SceneObject& turret = *a_root.GetEngine().CreateObject("Turret", &a_root);
-            turret.AddBehaviour<Recorder>();
-            a_root.AddBehaviour<Linked>()->target = &turret;
+            turret.AddBehavior<Recorder>();
+            a_root.AddBehavior<Linked>()->target = &turret;
         });
     }
     std::shared_ptr<platform::Template> m_unit;
@@ -68,7 +68,7 @@ TEST_F(Templates, EveryInstantiationBuildsAFreshSubtreeNamedAfterTheTemplate) {
     ASSERT_EQ(second->ChildCount(), 1U);
     EXPECT_NE(first->Child(0), second->Child(0));
     for (SceneObject* unit : {first, second}) {
-        const Linked* linked = unit->GetBehaviour<Linked>();
+        const Linked* linked = unit->GetBehavior<Linked>();
         ASSERT_NE(linked, nullptr);
         EXPECT_EQ(linked->target.Get(), unit->Child(0));
     }
@@ -76,16 +76,16 @@ TEST_F(Templates, EveryInstantiationBuildsAFreshSubtreeNamedAfterTheTemplate) {
 
 TEST_F(Templates, CallbacksRunAfterTheBuilderHasSetItsValues) {
     SceneObject* unit = Engine().Instantiate(m_unit);
-    const Linked* linked = unit->GetBehaviour<Linked>();
+    const Linked* linked = unit->GetBehavior<Linked>();
     ASSERT_NE(linked, nullptr);
     EXPECT_EQ(linked->seenInAwake, "Turret");
     EXPECT_EQ(Trace(), (Strings{"Turret.Awake", "Turret.OnEnable"}));
 }
 
-TEST_F(Templates, InactiveTemplateRootOrParentLeavesTheBehavioursAsleep) {
+TEST_F(Templates, InactiveTemplateRootOrParentLeavesTheBehaviorsAsleep) {
     auto hidden = AddTemplate("Hidden", [](SceneObject& a_root) {
         a_root.SetActive(false);
-        a_root.AddBehaviour<Recorder>();
+        a_root.AddBehavior<Recorder>();
     });
     SceneObject* first = Engine().Instantiate(hidden);
     SceneObject* parent = Engine().CreateObject("Parent");

@@ -11,13 +11,13 @@
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "platform/engine/AssetKinds.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Ref.h"
 
 namespace kel::basic::renderer {
 
-class MaterialSwitcher : public platform::Behaviour {
+class MaterialSwitcher : public platform::Behavior {
 public:
     using MaterialPtr = std::shared_ptr<const platform::Material>;
 

@@ -4,11 +4,11 @@
 // through an event set up in the editor.
 
 #include "core/basic/TypeName.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 namespace kel::game::generic {
 
-class DummyConfiguration : public platform::Behaviour {
+class DummyConfiguration : public platform::Behavior {
 public:
     // Puts the default objects into the store.
     virtual void Init() = 0;

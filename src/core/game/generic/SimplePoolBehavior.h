@@ -7,14 +7,14 @@
 
 #include "core/basic/TypeName.h"
 #include "core/game/generic/SimplePool.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 
 namespace kel::game::generic {
 
-class SimplePoolBehavior : public platform::Behaviour {
+class SimplePoolBehavior : public platform::Behavior {
 public:
     SimplePoolBehavior(std::shared_ptr<const platform::Template> a_template,
                        platform::SceneObject* a_parent)

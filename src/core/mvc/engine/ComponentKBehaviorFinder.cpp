@@ -32,7 +32,7 @@ void ComponentKBehaviorFinder::UpdateContent() {
     m_index.clear();
     platform::SceneObject* parent = m_parent.Get();
     if (parent != nullptr) {
-        for (KComponentKBehavior* view : parent->GetBehavioursInChildren<KComponentKBehavior>()) {
+        for (KComponentKBehavior* view : parent->GetBehaviorsInChildren<KComponentKBehavior>()) {
             enter(view);
         }
         if (!m_components.empty()) {

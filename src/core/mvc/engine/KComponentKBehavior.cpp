@@ -122,12 +122,12 @@ bool KComponentKBehavior::RemoveBinding(const Key& a_id) {
 }
 
 IComponentEffectController* KComponentKBehavior::EffectController() const {
-    return m_effectControllerBehaviour.Get() != nullptr ? m_effectController : nullptr;
+    return m_effectControllerBehavior.Get() != nullptr ? m_effectController : nullptr;
 }
 
 void KComponentKBehavior::SetEffectController(IComponentEffectController* a_controller) {
-    auto* behaviour = dynamic_cast<platform::Behaviour*>(a_controller);
-    m_effectControllerBehaviour = behaviour;
+    auto* behaviour = dynamic_cast<platform::Behavior*>(a_controller);
+    m_effectControllerBehavior = behaviour;
     m_effectController = behaviour != nullptr ? a_controller : nullptr;
 }
 
@@ -149,7 +149,7 @@ void KComponentKBehavior::onDestroy(const BasicSignalParameterPtr& /*a_parameter
         return;
     }
     RemoveComponent();
-    if (auto* entry = Object().GetBehaviour<structure::IPoolEntry>()) {
+    if (auto* entry = Object().GetBehavior<structure::IPoolEntry>()) {
         entry->ReturnToPool();
     } else {
         GetEngine().Destroy(&Object());

@@ -29,7 +29,7 @@
 #include "core/mvc/engine/IComponentEffectController.h"
 #include "core/structure/Key.h"
 #include "core/structure/engine/IComponentViewRemover.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 
 namespace kel::mvc::engine {
@@ -97,7 +97,7 @@ private:
     bool m_modelMode = false;
     bool m_initFromBehavior = false;
     KComponentPtr m_component;
-    platform::Ref<platform::Behaviour> m_effectControllerBehaviour;
+    platform::Ref<platform::Behavior> m_effectControllerBehavior;
     IComponentEffectController* m_effectController = nullptr;
     // Shared with the carried object's signal table, which outlives the behaviour's members.
     std::shared_ptr<basic::Signal> m_changedSignal;

@@ -7,7 +7,7 @@ namespace kel::structure::engine {
 
 void KComponentKBehaviorPoolEntry::ReturnToPool() {
     SceneObjectPoolEntry::ReturnToPool();
-    if (auto* view = Object().GetBehaviour<IComponentViewRemover>()) {
+    if (auto* view = Object().GetBehavior<IComponentViewRemover>()) {
         view->RemoveComponent();
     }
 }

@@ -25,8 +25,8 @@ Pool::CreateFunction SceneObjectPool::creationFunction(
         if (copy == nullptr) {
             return nullptr;
         }
-        auto* entry = copy->GetBehaviour<SceneObjectPoolEntry>();
-        return entry != nullptr ? entry : copy->AddBehaviour<SceneObjectPoolEntry>();
+        auto* entry = copy->GetBehavior<SceneObjectPoolEntry>();
+        return entry != nullptr ? entry : copy->AddBehavior<SceneObjectPoolEntry>();
     };
 }
 

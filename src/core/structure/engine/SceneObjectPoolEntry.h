@@ -9,7 +9,7 @@
 #include "core/basic/IncrementalId.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/IPoolEntry.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 
@@ -19,7 +19,7 @@ class Pool;
 
 namespace kel::structure::engine {
 
-class SceneObjectPoolEntry : public platform::Behaviour, public virtual IPoolEntry {
+class SceneObjectPoolEntry : public platform::Behavior, public virtual IPoolEntry {
 public:
     SceneObjectPoolEntry() = default;
     ~SceneObjectPoolEntry() override;

@@ -65,10 +65,10 @@ AbstractResourceLinkHolderKBehavior* AbstractResourceLinkHolderKBehaviorCreator:
     if (instance == nullptr) {
         return nullptr;
     }
-    if (instance->GetBehaviour<structure::KeyHolder>() == nullptr) {
-        instance->AddBehaviour<structure::KeyHolderWriter>(a_id.Id());
+    if (instance->GetBehavior<structure::KeyHolder>() == nullptr) {
+        instance->AddBehavior<structure::KeyHolderWriter>(a_id.Id());
     }
-    auto* view = instance->GetBehaviour<AbstractResourceLinkHolderKBehavior>();
+    auto* view = instance->GetBehavior<AbstractResourceLinkHolderKBehavior>();
     if (view == nullptr) {
         debug::Logger::Error(
             kTag, Format("AbstractResourceLinkHolderKBehaviorCreator cant create without and "

@@ -14,7 +14,7 @@ namespace kel::resource::engine {
 std::shared_ptr<mvc::engine::IComponentKBehaviorDB> TemplateComponentFactory::createDB() {
     if (m_templateResourceManager.Get() == nullptr) {
         m_templateResourceManager =
-            Object().GetBehaviourInChildren<TemplateResourceManagerKBehavior>();
+            Object().GetBehaviorInChildren<TemplateResourceManagerKBehavior>();
     }
     TemplateResourceManagerKBehavior* managerView = m_templateResourceManager.Get();
     if (managerView == nullptr) {

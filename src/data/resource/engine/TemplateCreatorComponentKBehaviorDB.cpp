@@ -34,10 +34,10 @@ mvc::engine::KComponentKBehavior* TemplateCreatorComponentKBehaviorDB::Find(
         if (instance == nullptr) {
             return nullptr;
         }
-        if (instance->GetBehaviour<structure::KeyHolder>() == nullptr) {
-            instance->AddBehaviour<structure::KeyHolderWriter>(loadId->Id());
+        if (instance->GetBehavior<structure::KeyHolder>() == nullptr) {
+            instance->AddBehavior<structure::KeyHolderWriter>(loadId->Id());
         }
-        return instance->GetBehaviour<mvc::engine::KComponentKBehavior>();
+        return instance->GetBehavior<mvc::engine::KComponentKBehavior>();
     }
     return nullptr;
 }

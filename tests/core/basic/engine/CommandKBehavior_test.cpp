@@ -52,7 +52,7 @@ protected:
     // A scene object with a key holder of the given key.
     platform::SceneObject* Named(const std::string& a_key) {
         platform::SceneObject* object = Engine().CreateObject(a_key);
-        object->AddBehaviour<KeyHolderWriter>(Key(a_key));
+        object->AddBehavior<KeyHolderWriter>(Key(a_key));
         return object;
     }
 };
@@ -60,7 +60,7 @@ protected:
 }  // namespace
 
 TEST_F(CommandKBehaviorTest, MakesItsCommandOnFirstUseEvenWhenStateIsReadFirstAndKeepsIt) {
-    auto* behaviour = Named("Reward")->AddBehaviour<FakeCommandKBehavior>();
+    auto* behaviour = Named("Reward")->AddBehavior<FakeCommandKBehavior>();
     EXPECT_EQ(behaviour->made, 0);
     EXPECT_EQ(behaviour->State(), nullptr);
     EXPECT_EQ(behaviour->made, 1);
@@ -77,8 +77,8 @@ TEST_F(CommandKBehaviorTest, MakesItsCommandOnFirstUseEvenWhenStateIsReadFirstAn
     EXPECT_EQ(behaviour->Id(), Key("Reward"));
 }
 
-TEST_F(CommandKBehaviorTest, ConnectionsMadeToTheBehaviourGoToTheCommand) {
-    auto* behaviour = Named("Reward")->AddBehaviour<FakeCommandKBehavior>();
+TEST_F(CommandKBehaviorTest, ConnectionsMadeToTheBehaviorGoToTheCommand) {
+    auto* behaviour = Named("Reward")->AddBehavior<FakeCommandKBehavior>();
     auto subscriber = KObject::Make<MockKObject>();
     Counter changes;
     ASSERT_TRUE(behaviour->Connect(subscriber.get(), kel::basic::Keys::Command().CanExecute,
@@ -92,7 +92,7 @@ TEST_F(CommandKBehaviorTest, ConnectionsMadeToTheBehaviourGoToTheCommand) {
 }
 
 TEST_F(CommandKBehaviorTest, WithoutACommandItAnswersFalseOrNone) {
-    auto* behaviour = Named("Broken")->AddBehaviour<FakeCommandKBehavior>();
+    auto* behaviour = Named("Broken")->AddBehavior<FakeCommandKBehavior>();
     behaviour->makesNone = true;
     EXPECT_EQ(behaviour->State(), nullptr);
     EXPECT_FALSE(behaviour->CanExecute());
@@ -104,14 +104,14 @@ TEST_F(CommandKBehaviorTest, WithoutACommandItAnswersFalseOrNone) {
 
 TEST_F(CommandKBehaviorTest, ACollectionHoldsTheListedCommandsInOrderAndSkipsMissingEntries) {
     std::string order;
-    auto* first = Named("A")->AddBehaviour<FakeCommandKBehavior>();
-    auto* gone = Named("Gone")->AddBehaviour<FakeCommandKBehavior>();
-    auto* last = Named("B")->AddBehaviour<FakeCommandKBehavior>();
+    auto* first = Named("A")->AddBehavior<FakeCommandKBehavior>();
+    auto* gone = Named("Gone")->AddBehavior<FakeCommandKBehavior>();
+    auto* last = Named("B")->AddBehavior<FakeCommandKBehavior>();
     first->log = &order;
     gone->log = &order;
     last->log = &order;
     last->result = false;
-    auto* collection = Named("Rewards")->AddBehaviour<CommandCollectionKBehavior>();
+    auto* collection = Named("Rewards")->AddBehavior<CommandCollectionKBehavior>();
     collection->SetCommands({first, nullptr, gone, last});
     Engine().DestroyImmediate(&gone->Object());
 
@@ -127,9 +127,9 @@ TEST_F(CommandKBehaviorTest, ACollectionHoldsTheListedCommandsInOrderAndSkipsMis
 }
 
 TEST_F(CommandKBehaviorTest, ACollectionListingItselfLogsAnErrorAndLeavesItselfOut) {
-    auto* member = Named("A")->AddBehaviour<FakeCommandKBehavior>();
+    auto* member = Named("A")->AddBehavior<FakeCommandKBehavior>();
     member->canExecute = false;
-    auto* collection = Named("Loop")->AddBehaviour<CommandCollectionKBehavior>();
+    auto* collection = Named("Loop")->AddBehavior<CommandCollectionKBehavior>();
     collection->SetCommands({collection, member});
     EXPECT_FALSE(collection->CanExecute());
     auto* command = dynamic_cast<CommandCollection*>(collection->Command().get());

@@ -19,11 +19,11 @@ class MaterialSwitcherTest : public testsupport::EngineTest {
 protected:
     MaterialSwitcherTest() {
         platform::SceneObject* node = Engine().CreateObject("Node");
-        m_body = node->AddBehaviour<MeshRenderer>();
-        m_rim = Engine().CreateObject("Rim", node)->AddBehaviour<MeshRenderer>();
+        m_body = node->AddBehavior<MeshRenderer>();
+        m_rim = Engine().CreateObject("Rim", node)->AddBehavior<MeshRenderer>();
         m_body->SetMaterial(m_plain);
         m_rim->SetMaterial(m_dark);
-        m_switcher = node->AddBehaviour<MaterialSwitcher>();
+        m_switcher = node->AddBehavior<MaterialSwitcher>();
         m_switcher->Init();
         EXPECT_TRUE(m_switcher->AddMaterial(Key("Selected"), m_selected));
     }

@@ -116,11 +116,11 @@ TEST_F(GamepadTest, EmitsAtMostOneSignalPerFrame) {
     }
 }
 
-TEST_F(GamepadTest, ANewBehaviourReplacesTheClassWideManager) {
+TEST_F(GamepadTest, ANewBehaviorReplacesTheClassWideManager) {
     const auto first = GamepadInputManagerKBehavior::Manager();
     EXPECT_EQ(m_gamepad->KObject(), first);
     EXPECT_EQ(first->Type().Type().FullPath(), "GamepadInputManager");
-    Engine().CreateObject("Second")->AddBehaviour<GamepadInputManagerKBehavior>();
+    Engine().CreateObject("Second")->AddBehavior<GamepadInputManagerKBehavior>();
     EXPECT_NE(GamepadInputManagerKBehavior::Manager(), first);
     EXPECT_EQ(m_gamepad->KObject(), GamepadInputManagerKBehavior::Manager());
     Engine().Input().SetJoystickButton(1, true);

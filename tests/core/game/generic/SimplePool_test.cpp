@@ -81,9 +81,9 @@ TEST_F(SimplePoolTest, ObjectsGoneWithTheirSceneAreReplaced) {
     EXPECT_TRUE(fresh->ActiveSelf());
 }
 
-TEST_F(SimplePoolTest, TheBehaviourMakesItsPoolOnceOverItsParent) {
+TEST_F(SimplePoolTest, TheBehaviorMakesItsPoolOnceOverItsParent) {
     SceneObject* holder = Engine().CreateObject("Holder");
-    auto* behaviour = holder->AddBehaviour<SimplePoolBehavior>(m_row, holder);
+    auto* behaviour = holder->AddBehavior<SimplePoolBehavior>(m_row, holder);
     SimplePool& pool = behaviour->Pool();
     EXPECT_EQ(&behaviour->Pool(), &pool);
     SceneObject* x = pool.GetObject();

@@ -54,7 +54,7 @@ protected:
         m_taken = AddView<KComponentKBehavior>("Taken", root);
         m_taken->CreateItem();
         AddView<ItemKBehavior>("Piece", root);
-        auto* factory = root->AddBehaviour<F>();
+        auto* factory = root->AddBehavior<F>();
         factory->Init();
         return factory;
     }
@@ -159,7 +159,7 @@ TEST_F(ComponentFactoryTest, CreateBehaviorBindsAGivenComponentAndRefusesWithout
 TEST_F(ComponentFactoryTest, BeforeInitThereIsNoViewTableAndCreateFindsNoView) {
     platform::SceneObject* root = Engine().CreateObject("Factory");
     AddView<KComponentKBehavior>("Free", root);
-    auto* factory = root->AddBehaviour<ComponentFactory>();
+    auto* factory = root->AddBehavior<ComponentFactory>();
     EXPECT_EQ(factory->ComponentKBehaviorDB(), nullptr);
     EXPECT_EQ(factory->Create<KComponent>(MakeIncrementalId(Key("Free"))), nullptr);
     EXPECT_TRUE(LogHasExactly("ComponentFactory cant create Behavior of Free id; null objects"));

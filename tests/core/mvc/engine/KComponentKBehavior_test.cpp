@@ -17,7 +17,7 @@
 #include "core/structure/IPoolEntry.h"
 #include "core/structure/Pool.h"
 #include "core/structure/engine/KComponentKBehaviorPoolEntry.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 #include "platform/engine/SceneObject.h"
 
 using kel::basic::BasicSignalParameterPtr;
@@ -54,7 +54,7 @@ struct BindingCase {
 };
 
 // An effect controller that records what its view asks of it.
-class RecordingController : public platform::Behaviour, public IComponentEffectController {
+class RecordingController : public platform::Behavior, public IComponentEffectController {
 public:
     void Own(KComponentKBehavior& a_view) override {
         calls.push_back("Own");
@@ -166,7 +166,7 @@ TEST_F(KComponentKBehaviorTest, ObjectDestroyedUnbindsTheViewAndReturnsItToItsPo
             auto* entry = pool.Retrieve(poolId, [&]() -> kel::structure::IPoolEntry* {
                 view = AddView<KComponentKBehavior>("Pooled");
                 return view->Object()
-                    .AddBehaviour<kel::structure::engine::KComponentKBehaviorPoolEntry>();
+                    .AddBehavior<kel::structure::engine::KComponentKBehaviorPoolEntry>();
             });
             ASSERT_NE(entry, nullptr);
         } else {
@@ -229,7 +229,7 @@ TEST_F(KComponentKBehaviorTest, AViewDestroyedWhileBoundLeavesItsComponentUsable
 
 TEST_F(KComponentKBehaviorTest, CreateItemBindsAPlainComponentWithTheViewsIdOnlyWhenUnbound) {
     auto* named = AddView<KComponentKBehavior>("Label");
-    auto* anonymous = Engine().CreateObject("NoHolder")->AddBehaviour<KComponentKBehavior>();
+    auto* anonymous = Engine().CreateObject("NoHolder")->AddBehavior<KComponentKBehavior>();
     named->CreateItem();
     anonymous->CreateItem();
     ASSERT_NE(named->KComponent(), nullptr);
@@ -264,7 +264,7 @@ TEST_F(KComponentKBehaviorTest, AddBindingKeepsOnePerIdAndRemoveBindingEndsIt) {
 
 TEST_F(KComponentKBehaviorTest, TheEffectControllerIsOwnedAndTargetedOnBindingAndResetOnRemoval) {
     auto* view = AddView<KComponentKBehavior>("Button");
-    auto* controller = Engine().CreateObject("Effects")->AddBehaviour<RecordingController>();
+    auto* controller = Engine().CreateObject("Effects")->AddBehavior<RecordingController>();
     view->SetEffectController(controller);
     auto component = KObject::Make<KComponent>(Key("Button"));
 

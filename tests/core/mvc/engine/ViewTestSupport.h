@@ -35,8 +35,8 @@ protected:
     template <class V>
     V* AddView(const std::string& a_key, platform::SceneObject* a_parent = nullptr) {
         platform::SceneObject* object = Engine().CreateObject(a_key, a_parent);
-        object->AddBehaviour<kel::structure::KeyHolderWriter>(kel::structure::Key(a_key));
-        return object->AddBehaviour<V>();
+        object->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(a_key));
+        return object->AddBehavior<V>();
     }
 
     // The subscriber of every listener the tests connect.

@@ -26,7 +26,7 @@ using platform::SceneObject;
 namespace {
 
 // A view that counts how often it dropped its component.
-class CountingView : public platform::Behaviour, public IComponentViewRemover {
+class CountingView : public platform::Behavior, public IComponentViewRemover {
 public:
     void RemoveComponent() override { ++removed; }
     int removed = 0;
@@ -37,8 +37,8 @@ protected:
     SceneObjectPoolTest() {
         m_bullet = AddTemplate("Bullet", [](SceneObject&) {});
         m_view = AddTemplate("View", [](SceneObject& a_root) {
-            a_root.AddBehaviour<CountingView>();
-            a_root.AddBehaviour<KComponentKBehaviorPoolEntry>();
+            a_root.AddBehavior<CountingView>();
+            a_root.AddBehavior<KComponentKBehaviorPoolEntry>();
         });
         AddScene("Level", [](platform::Scene&) {});
     }
@@ -113,9 +113,9 @@ TEST_F(SceneObjectPoolTest, AComponentViewDropsItsComponentWhenItsObjectIsReturn
     SingleSceneObjectPool views(pool, m_view, nullptr, nullptr);
     SceneObjectPoolEntry* entry = views.Retrieve();
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->Object().BehaviourCount(), 2u) << "the template's entry is used";
+    EXPECT_EQ(entry->Object().BehaviorCount(), 2u) << "the template's entry is used";
     entry->ReturnToPool();
-    EXPECT_EQ(entry->Object().GetBehaviour<CountingView>()->removed, 1);
+    EXPECT_EQ(entry->Object().GetBehavior<CountingView>()->removed, 1);
 }
 
 TEST_F(SceneObjectPoolTest, AnEntryOfAGonePoolReturnsNowhere) {
@@ -132,7 +132,7 @@ TEST_F(SceneObjectPoolTest, AnEntryOfAGonePoolReturnsNowhere) {
 TEST_F(SceneObjectPoolTest, AnEntryNoPoolHandedOutStaysWhereItIs) {
     SceneObject* holder = Engine().CreateObject("Holder");
     SceneObject* loose = Engine().CreateObject("Loose", holder);
-    SceneObjectPoolEntry* entry = loose->AddBehaviour<SceneObjectPoolEntry>();
+    SceneObjectPoolEntry* entry = loose->AddBehavior<SceneObjectPoolEntry>();
     entry->ReturnToPool();
     EXPECT_EQ(loose->Parent(), holder);
     EXPECT_TRUE(loose->ActiveSelf());

@@ -82,8 +82,8 @@ template <class V, class... Args>
 V* AddView(platform::Engine& a_engine, const std::string& a_key, platform::SceneObject* a_parent,
            Args&&... a_args) {
     platform::SceneObject* object = a_engine.CreateObject(a_key, a_parent);
-    object->AddBehaviour<kel::structure::KeyHolderWriter>(Key(a_key));
-    return object->AddBehaviour<V>(std::forward<Args>(a_args)...);
+    object->AddBehavior<kel::structure::KeyHolderWriter>(Key(a_key));
+    return object->AddBehavior<V>(std::forward<Args>(a_args)...);
 }
 
 }  // namespace managerviewtest

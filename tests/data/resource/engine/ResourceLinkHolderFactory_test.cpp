@@ -80,11 +80,11 @@ class ResourceLinkHolderFactoryTest : public testsupport::EngineTest {
 protected:
     ResourceLinkHolderFactoryTest() {
         m_viewTemplate = AddTemplate("UnitView", [](platform::SceneObject& a_root) {
-            a_root.AddBehaviour<MockResourceLinkHolderKBehavior>();
+            a_root.AddBehavior<MockResourceLinkHolderKBehavior>();
         });
         m_keyedTemplate = AddTemplate("KeyedView", [](platform::SceneObject& a_root) {
-            a_root.AddBehaviour<KeyHolderWriter>(Key("OwnKey"));
-            a_root.AddBehaviour<MockResourceLinkHolderKBehavior>();
+            a_root.AddBehavior<KeyHolderWriter>(Key("OwnKey"));
+            a_root.AddBehavior<MockResourceLinkHolderKBehavior>();
         });
         m_bareTemplate = AddTemplate("Bare", [](platform::SceneObject&) {});
     }
@@ -116,7 +116,7 @@ protected:
     }
     UnitFactory* Factory(bool a_pooled = false) {
         platform::SceneObject* object = Engine().CreateObject("UnitFactory");
-        auto* factory = object->AddBehaviour<UnitFactory>();
+        auto* factory = object->AddBehavior<UnitFactory>();
         factory->SetResourceKey(m_templateId);
         factory->SetPooled(a_pooled);
         factory->Init();
@@ -256,8 +256,8 @@ TEST_F(ResourceLinkHolderFactoryTest, ATemplateWithoutTheViewIsInstantiatedButNo
 
 TEST_F(ResourceLinkHolderFactoryTest, ASetResourceKeyWinsOverTheEditorsKeyHolder) {
     platform::SceneObject* object = Engine().CreateObject("UnitFactory");
-    auto* holder = object->AddBehaviour<KeyHolderWriter>(Key("EditorModel"));
-    auto* factory = object->AddBehaviour<UnitFactory>();
+    auto* holder = object->AddBehavior<KeyHolderWriter>(Key("EditorModel"));
+    auto* factory = object->AddBehavior<UnitFactory>();
     factory->SetResourceKeyHolder(holder);
     EXPECT_EQ(factory->ResourceKey(), Key("EditorModel"));
     factory->Init();
@@ -297,7 +297,7 @@ TEST_F(ResourceLinkHolderFactoryTest, TheTemplateTableInstantiatesTheFirstLinked
 
 TEST_F(ResourceLinkHolderFactoryTest, AViewGivenAComponentWithoutLinksWarnsAndKeepsIt) {
     platform::SceneObject* object = Engine().CreateObject("View");
-    auto* view = object->AddBehaviour<MockResourceLinkHolderKBehavior>();
+    auto* view = object->AddBehavior<MockResourceLinkHolderKBehavior>();
     const auto plain = KObject::Make<kel::mvc::KComponent>(Key("Plain"));
     view->SetComponent(plain);
     EXPECT_EQ(view->KComponent(), plain);

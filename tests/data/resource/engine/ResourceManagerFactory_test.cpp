@@ -84,7 +84,7 @@ protected:
                 Engine(), "Fonts", root,
                 records::FontResourceManagerKBehavior::Records{
                     managerviewtest::Record<records::FontResourceSerialized>("Label", "Fonts")});
-            root->AddBehaviour<ResourceManagerFactory>();
+            root->AddBehavior<ResourceManagerFactory>();
         });
         Engine().Scenes().LoadSceneAsync("Resources", platform::LoadSceneMode::Additive);
         StepFrames(1);

@@ -43,16 +43,16 @@ protected:
         platform::SceneObject* root = Engine().CreateObject("MarkerFactory");
         if (a_withManager) {
             platform::SceneObject* child = Engine().CreateObject("Templates", root);
-            child->AddBehaviour<KeyHolderWriter>(Key("MarkerTemplates"));
+            child->AddBehavior<KeyHolderWriter>(Key("MarkerTemplates"));
             auto record = std::make_shared<TemplateResourceSerialized>();
             record->ResourceId = {Key("Marker"), Key("Map")};
             record->Object = AddTemplate("Marker", [](platform::SceneObject& a_root) {
-                a_root.AddBehaviour<KComponentKBehavior>();
+                a_root.AddBehavior<KComponentKBehavior>();
             });
-            m_managerView = child->AddBehaviour<TemplateResourceManagerKBehavior>(
+            m_managerView = child->AddBehavior<TemplateResourceManagerKBehavior>(
                 TemplateResourceManagerKBehavior::Records{record});
         }
-        auto* factory = root->AddBehaviour<TemplateComponentFactory>();
+        auto* factory = root->AddBehavior<TemplateComponentFactory>();
         factory->Init();
         return factory;
     }
@@ -77,7 +77,7 @@ TEST_F(TemplateComponentFactoryTest, ComponentsAreBoundToNewInstancesOfTheLinked
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->Id(), Key("North"));
-    const auto views = factory->Object().GetBehavioursInChildren<KComponentKBehavior>();
+    const auto views = factory->Object().GetBehaviorsInChildren<KComponentKBehavior>();
     ASSERT_EQ(views.size(), 3u);  // the manager view and one instance per component
     EXPECT_EQ(views[1]->Id(), Key("North"));
     EXPECT_EQ(views[1]->KComponent(), first);

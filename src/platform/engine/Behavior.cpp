@@ -1,4 +1,4 @@
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Behavior.h"
 
 #include <stdexcept>
 
@@ -13,7 +13,7 @@ SceneObject* s_constructingOwner = nullptr;
 SceneObject& TakeOwner() {
     SceneObject* owner = s_constructingOwner;
     if (owner == nullptr) {
-        throw std::logic_error("Behaviours are made with SceneObject::AddBehaviour");
+        throw std::logic_error("Behaviors are made with SceneObject::AddBehavior");
     }
     s_constructingOwner = nullptr;
     return *owner;
@@ -29,37 +29,37 @@ void SceneObject::EndConstruction() noexcept {
     s_constructingOwner = nullptr;
 }
 
-Behaviour::Behaviour() : m_object(&TakeOwner()) {}
+Behavior::Behavior() : m_object(&TakeOwner()) {}
 
-Behaviour::~Behaviour() = default;
+Behavior::~Behavior() = default;
 
-Engine& Behaviour::GetEngine() const noexcept {
+Engine& Behavior::GetEngine() const noexcept {
     return m_object->GetEngine();
 }
 
-void Behaviour::SetEnabled(bool a_enabled) {
+void Behavior::SetEnabled(bool a_enabled) {
     if (m_enabled == a_enabled) {
         return;
     }
     m_enabled = a_enabled;
     if (!IsDestroyed()) {
-        GetEngine().SyncBehaviour(*this);
+        GetEngine().SyncBehavior(*this);
     }
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine a_routine) {
+RoutineHandle Behavior::StartRoutine(Routine a_routine) {
     return GetEngine().StartRoutine(*this, std::move(a_routine));
 }
 
-void Behaviour::StopRoutine(const RoutineHandle& a_handle) {
+void Behavior::StopRoutine(const RoutineHandle& a_handle) {
     GetEngine().StopRoutine(*this, a_handle);
 }
 
-void Behaviour::StopAllRoutines() {
+void Behavior::StopAllRoutines() {
     GetEngine().StopAllRoutines(*this);
 }
 
-bool Behaviour::IsRoutineRunning(const RoutineHandle& a_handle) const {
+bool Behavior::IsRoutineRunning(const RoutineHandle& a_handle) const {
     return GetEngine().IsRoutineRunning(*this, a_handle);
 }
 

@@ -56,7 +56,7 @@ T* FindOrCreateSingleton(std::string_view a_tag, bool a_keepAcrossSceneLoads) {
     if (found.empty()) {
         const std::string typeName = TypeFullName<T>();
         platform::SceneObject* object = engine.CreateObject("Singleton." + typeName);
-        T* made = object->AddBehaviour<T>();
+        T* made = object->AddBehavior<T>();
         stored = made;
         if (a_keepAcrossSceneLoads) {
             engine.Scenes().KeepAcrossSceneLoads(*object);
@@ -87,7 +87,7 @@ bool StoredSingletonDestroyed() {
     return stored.Id() != platform::ObjectId{} && stored.Get() == nullptr;
 }
 
-inline constexpr std::string_view kBehaviourTag = "Singleton(behavior)";
+inline constexpr std::string_view kBehaviorTag = "Singleton(behavior)";
 inline constexpr std::string_view kGlobalTag = "Singleton(global)";
 
 }  // namespace kel::structure::detail

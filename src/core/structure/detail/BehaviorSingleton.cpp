@@ -1,4 +1,4 @@
-#include "core/structure/detail/BehaviourSingleton.h"
+#include "core/structure/detail/BehaviorSingleton.h"
 
 #include "core/debug/Logger.h"
 

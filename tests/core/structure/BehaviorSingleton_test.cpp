@@ -75,16 +75,16 @@ struct Kind<GlobalObjectService> {
 };
 
 template <class T>
-class BehaviourSingletonTest : public testsupport::EngineTest {
+class BehaviorSingletonTest : public testsupport::EngineTest {
 protected:
-    BehaviourSingletonTest() {
+    BehaviorSingletonTest() {
         AddScene("Next", [](platform::Scene&) {});
         AddScene("Pair", [](platform::Scene& a_scene) {
-            a_scene.CreateObject("First")->AddBehaviour<T>();
-            a_scene.CreateObject("Second")->AddBehaviour<T>();
+            a_scene.CreateObject("First")->AddBehavior<T>();
+            a_scene.CreateObject("Second")->AddBehavior<T>();
         });
         AddScene("One", [](platform::Scene& a_scene) {
-            a_scene.CreateObject("Placed")->AddBehaviour<T>();
+            a_scene.CreateObject("Placed")->AddBehavior<T>();
         });
     }
     void Load(const std::string& a_name) {
@@ -96,9 +96,9 @@ protected:
 
 using Kinds =
     ::testing::Types<SceneService, GlobalService, SceneObjectService, GlobalObjectService>;
-TYPED_TEST_SUITE(BehaviourSingletonTest, Kinds);
+TYPED_TEST_SUITE(BehaviorSingletonTest, Kinds);
 
-TYPED_TEST(BehaviourSingletonTest, MakesANamedObjectWhenNoneIsLoaded) {
+TYPED_TEST(BehaviorSingletonTest, MakesANamedObjectWhenNoneIsLoaded) {
     TypeParam* made = TypeParam::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Object().Name(), this->ObjectName());
@@ -110,7 +110,7 @@ TYPED_TEST(BehaviourSingletonTest, MakesANamedObjectWhenNoneIsLoaded) {
               1u);
 }
 
-TYPED_TEST(BehaviourSingletonTest, ASingleModeLoadKeepsOnlyTheGlobalKinds) {
+TYPED_TEST(BehaviorSingletonTest, ASingleModeLoadKeepsOnlyTheGlobalKinds) {
     platform::Ref<TypeParam> first = TypeParam::Instance();
     this->Load("Next");
     EXPECT_EQ(static_cast<bool>(first), Kind<TypeParam>::kKept);
@@ -119,7 +119,7 @@ TYPED_TEST(BehaviourSingletonTest, ASingleModeLoadKeepsOnlyTheGlobalKinds) {
     EXPECT_EQ(after == first.Get(), Kind<TypeParam>::kKept);
 }
 
-TYPED_TEST(BehaviourSingletonTest, SeveralInTheSceneLogAnErrorAndGiveTheFirst) {
+TYPED_TEST(BehaviorSingletonTest, SeveralInTheSceneLogAnErrorAndGiveTheFirst) {
     this->Load("Pair");
     TypeParam* found = TypeParam::Instance();
     ASSERT_NE(found, nullptr);
@@ -130,7 +130,7 @@ TYPED_TEST(BehaviourSingletonTest, SeveralInTheSceneLogAnErrorAndGiveTheFirst) {
     EXPECT_EQ(TypeParam::Instance(), found);
 }
 
-TYPED_TEST(BehaviourSingletonTest, UsesTheOneAlreadyInTheScene) {
+TYPED_TEST(BehaviorSingletonTest, UsesTheOneAlreadyInTheScene) {
     this->Load("One");
     TypeParam* found = TypeParam::Instance();
     ASSERT_NE(found, nullptr);
@@ -138,7 +138,7 @@ TYPED_TEST(BehaviourSingletonTest, UsesTheOneAlreadyInTheScene) {
     EXPECT_TRUE(EngineLogContains("[Singleton] Using instance already created: Placed"));
 }
 
-TYPED_TEST(BehaviourSingletonTest, DestroyingTheInstanceForgetsItExceptForGlobalBehaviours) {
+TYPED_TEST(BehaviorSingletonTest, DestroyingTheInstanceForgetsItExceptForGlobalBehaviors) {
     TypeParam* first = TypeParam::Instance();
     this->Engine().DestroyImmediate(&first->Object());
     this->StepFrames(1);
@@ -160,7 +160,7 @@ class SingletonSetterTest : public testsupport::EngineTest {};
 
 TEST_F(SingletonSetterTest, ReplacingALivingInstanceLogsAnErrorAndReplaces) {
     SceneService* first = SceneService::Instance();
-    SceneService* other = Engine().CreateObject("Other")->AddBehaviour<SceneService>();
+    SceneService* other = Engine().CreateObject("Other")->AddBehavior<SceneService>();
     SceneService::SetInstance(other);
     EXPECT_EQ(SceneService::Instance(), other);
     EXPECT_TRUE(EngineLogContains(

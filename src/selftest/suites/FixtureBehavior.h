@@ -1,5 +1,5 @@
 #pragma once
-// FixtureBehaviour<T>: a behaviour that a suite adds for one test function and destroys
+// FixtureBehavior<T>: a behaviour that a suite adds for one test function and destroys
 // at once afterwards. The engine destroys whole scene objects only, so the behaviour
 // gets a fixture object of its own, made below the scene object it is added "to"; the
 // searches that look at that object and its descendants find it just the same.
@@ -16,7 +16,7 @@
 namespace kel::testing {
 
 template <class T>
-class FixtureBehaviour {
+class FixtureBehavior {
 public:
     // Destroys an earlier one, then adds a T on a new object of the name below the parent.
     T& Add(platform::SceneObject& a_parent, std::string a_name) {
@@ -24,7 +24,7 @@ public:
         platform::SceneObject* object =
             a_parent.GetEngine().CreateObject(std::move(a_name), &a_parent);
         m_object = object;
-        T* behaviour = object->AddBehaviour<T>();
+        T* behaviour = object->AddBehavior<T>();
         m_behaviour = behaviour;
         return *behaviour;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Behaviour: the base of everything the engine calls on a scene object.
+// Behavior: the base of everything the engine calls on a scene object.
 //
-// Behaviours are made only by SceneObject::AddBehaviour<T>(...), which owns them; the
+// Behaviors are made only by SceneObject::AddBehavior<T>(...), which owns them; the
 // owner is known already inside T's constructor. The engine calls the protected
 // virtual operations below by the rules written in docs/DESIGN.md ("The engine
 // layer"): Awake once when the object is first active, OnEnable/OnDisable when the
@@ -18,9 +18,9 @@ namespace platform {
 class Engine;
 class SceneObject;
 
-class Behaviour : public EngineObject {
+class Behavior : public EngineObject {
 public:
-    ~Behaviour() override;
+    ~Behavior() override;
 
     // The scene object this behaviour sits on.
     [[nodiscard]] SceneObject& Object() const noexcept { return *m_object; }
@@ -50,9 +50,9 @@ public:
     [[nodiscard]] bool IsRoutineRunning(const RoutineHandle& a_handle) const;
 
 protected:
-    // Takes the owner that AddBehaviour is constructing for; throws std::logic_error when a
+    // Takes the owner that AddBehavior is constructing for; throws std::logic_error when a
     // behaviour is made any other way.
-    Behaviour();
+    Behavior();
 
     virtual void Awake() {}
     virtual void OnEnable() {}
