@@ -110,8 +110,7 @@ MockKObjectController::MockKObjectController()
 
 void MockKObjectController::RefreshMembers() {
     std::vector<std::weak_ptr<basic::IKELObject>> members;
-    for (basic::KObjectBehavior* mock :
-         Object().GetBehaviorsInChildren<basic::KObjectBehavior>()) {
+    for (basic::KObjectBehavior* mock : Object().GetBehaviorsInChildren<basic::KObjectBehavior>()) {
         if (mock != this) {
             members.push_back(mock->Shared());
         }

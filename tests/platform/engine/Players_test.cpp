@@ -87,9 +87,8 @@ TEST_F(Players, ClipPlayerStopsAClipAtItsLengthAndLoopsALoopingOne) {
 
 TEST_F(Players, AudioSourceRecordsItsCallsAndPlaysOnAwakeWhenBuiltWithAClip) {
     auto clip = std::make_shared<platform::AudioClip>("Theme", 2.0F);
-    auto music = AddTemplate("Music", [clip](SceneObject& a_root) {
-        a_root.AddBehavior<AudioSource>()->SetClip(clip);
-    });
+    auto music = AddTemplate(
+        "Music", [clip](SceneObject& a_root) { a_root.AddBehavior<AudioSource>()->SetClip(clip); });
     auto* source = Engine().Instantiate(music)->GetBehavior<AudioSource>();
     EXPECT_TRUE(source->IsPlaying());
     source->SetVolume(0.5F);
