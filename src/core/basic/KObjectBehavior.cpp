@@ -17,11 +17,6 @@ KObjectBehavior::~KObjectBehavior() {
     m_liveness.reset();
 }
 
-const Key& KObjectBehavior::k_type() {
-    static const Key* s_key = new Key("KObjectBehavior");
-    return *s_key;
-}
-
 std::weak_ptr<const void> KObjectBehavior::Liveness() const {
     if (IsDestroyed()) {
         return {};

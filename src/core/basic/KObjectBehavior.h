@@ -24,6 +24,7 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Behavior.h"
 
 namespace kel::basic {
@@ -63,7 +64,7 @@ public:
     ~KObjectBehavior() override;
 
     // The type key "KObjectBehavior".
-    static const structure::Key& k_type();
+    static const structure::Key& k_type() { return structure::StaticKey<"KObjectBehavior">(); }
 
     // The carried object; none when the behaviour carries none.
     [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override = 0;

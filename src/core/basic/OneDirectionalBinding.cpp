@@ -4,6 +4,7 @@
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -114,8 +115,7 @@ bool OneDirectionalBinding::DisconnectedFrom(ISignalPublisher* a_publisher, cons
 }
 
 MetaType OneDirectionalBinding::Type() const {
-    static const Key* s_key = new Key("OneDirectionalBinding");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"OneDirectionalBinding">());
 }
 
 void OneDirectionalBinding::DisconnectEstablishedConnections() {

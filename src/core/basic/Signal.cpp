@@ -1,17 +1,12 @@
 #include "core/basic/Signal.h"
 
+#include "core/structure/StaticKey.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace kel::basic {
-
-namespace {
-const structure::Key& SignalTypeKey() {
-    static const structure::Key* s_key = new structure::Key("Signal");
-    return *s_key;
-}
-}  // namespace
 
 // The slot list, shared between the signal and its running emissions (main thread only,
 // so the count of holders is a plain integer). A holder other than the signal makes a
@@ -90,7 +85,7 @@ bool Signal::Disconnect(ISignalSubscriber*, const structure::Key&, const SlotDel
 }
 
 MetaType Signal::Type() const {
-    return MetaType(SignalTypeKey());
+    return MetaType(structure::StaticKey<"Signal">());
 }
 
 void Signal::DisconnectEstablishedConnections() {

@@ -4,6 +4,7 @@
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -121,8 +122,7 @@ bool TwoDirectionalBinding::DisconnectedFrom(ISignalPublisher* a_publisher, cons
 }
 
 MetaType TwoDirectionalBinding::Type() const {
-    static const Key* s_key = new Key("TwoDirectionalBinding");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"TwoDirectionalBinding">());
 }
 
 void TwoDirectionalBinding::DisconnectEstablishedConnections() {

@@ -32,12 +32,11 @@
 #include "core/debug/Logger.h"
 #include "core/stats/IStat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
 namespace detail {
-// The type key "Stat".
-const structure::Key& StatTypeKey();
 // The warnings of AddSubStat and RemoveSubStat, tagged with the parent's type key.
 void WarnSubStatExists(const structure::Key& a_parentType, const IStat& a_subStat);
 void WarnSubStatIsAncestor(const structure::Key& a_parentType, const IStat& a_subStat);
@@ -66,7 +65,7 @@ public:
     }
 
     // The class-wide type key "Stat".
-    static const structure::Key& k_Stat() { return detail::StatTypeKey(); }
+    static const structure::Key& k_Stat() { return structure::StaticKey<"Stat">(); }
 
     // A new description with the class-wide type key and no object name.
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_Stat()); }

@@ -23,6 +23,7 @@
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResource.h"
 #include "data/resource/ResourceId.h"
 #include "platform/AssetReference.h"
@@ -32,8 +33,6 @@
 namespace kel::resource {
 
 namespace detail {
-// The type key "AssetResource".
-const structure::Key& AssetResourceTypeKey();
 // The key Completed.
 const structure::Key& CompletedKey();
 // The address key of a resource id: Category + the Id without its namespace.
@@ -62,7 +61,9 @@ public:
     }
 
     // The class-wide type key "AssetResource".
-    static const structure::Key& k_AssetResource() { return detail::AssetResourceTypeKey(); }
+    static const structure::Key& k_AssetResource() {
+        return structure::StaticKey<"AssetResource">();
+    }
     // A new description with the type key "AssetResource".
     [[nodiscard]] basic::MetaType Type() const override {
         return basic::MetaType(k_AssetResource());

@@ -14,11 +14,6 @@ ResourceLinks::ResourceLinks(Key a_category, const std::vector<ResourceIdPtr>& a
     }
 }
 
-const Key& ResourceLinks::k_ResourceLinks() {
-    static const Key* s_key = new Key("ResourceLinks");
-    return *s_key;
-}
-
 basic::MetaType ResourceLinks::Type() const {
     return basic::MetaType(k_ResourceLinks());
 }

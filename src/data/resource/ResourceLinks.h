@@ -15,6 +15,7 @@
 #include "core/basic/Signal.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResource.h"
 #include "data/resource/ResourceId.h"
 #include "data/resource/ResourceIdMap.h"
@@ -85,7 +86,9 @@ public:
     explicit ResourceLinks(structure::Key a_category, const std::vector<ResourceIdPtr>& a_ids = {});
 
     // The class-wide type key "ResourceLinks".
-    static const structure::Key& k_ResourceLinks();
+    static const structure::Key& k_ResourceLinks() {
+        return structure::StaticKey<"ResourceLinks">();
+    }
     // A new description with the type key "ResourceLinks".
     [[nodiscard]] basic::MetaType Type() const override;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 #include "data/db/OpenScope.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
@@ -24,13 +25,11 @@ std::int64_t Stored(const Key& a_key) {
 }
 
 const Key& LanguageTableKey() {
-    static const auto* s_key = new Key("Language");
-    return *s_key;
+    return structure::StaticKey<"Language">();
 }
 
 const Key& TablesQueryKey() {
-    static const auto* s_key = new Key("Tables");
-    return *s_key;
+    return structure::StaticKey<"Tables">();
 }
 
 }  // namespace

@@ -6,11 +6,6 @@
 
 namespace kel::resource::engine {
 
-const structure::Key& AbstractResourceLinkHolderKBehavior::k_AbstractResourceLinkHolderKBehavior() {
-    static const structure::Key* s_key = new structure::Key("AbstractResourceLinkHolderKBehavior ");
-    return *s_key;
-}
-
 bool AbstractResourceLinkHolderKBehavior::initComponent(const mvc::KComponentPtr& a_component) {
     if (!KComponentKBehavior::initComponent(a_component)) {
         return false;

@@ -11,6 +11,7 @@
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/IPoolEntry.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResourceLinkHolder.h"
 
 namespace kel::structure {
@@ -23,7 +24,9 @@ class AbstractResourceLinkHolderKBehavior : public mvc::engine::KComponentKBehav
                                             public virtual structure::IPoolEntry {
 public:
     // The class-wide type key text "AbstractResourceLinkHolderKBehavior " (with its blank).
-    static const structure::Key& k_AbstractResourceLinkHolderKBehavior();
+    static const structure::Key& k_AbstractResourceLinkHolderKBehavior() {
+        return structure::StaticKey<"AbstractResourceLinkHolderKBehavior ">();
+    }
 
     // The bound component as resource-link holder; none while unbound or when it is none.
     [[nodiscard]] std::shared_ptr<IResourceLinkHolder> Resource() const { return m_resource; }
