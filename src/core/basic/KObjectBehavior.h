@@ -18,6 +18,7 @@
 #include "core/basic/IProperty.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SignalPublishingBookkeeper.h"
 #include "core/basic/SignalSubscribingBookkeeper.h"
@@ -111,7 +112,7 @@ protected:
     KObjectBehavior() = default;
 
 private:
-    mutable std::shared_ptr<const void> m_liveness;  // made on first use
+    LivenessToken m_liveness;
 };
 
 }  // namespace kel::basic

@@ -42,7 +42,7 @@ private:
 Signal::Signal(ISignalPublisher* a_parent) : m_parent(a_parent != nullptr ? a_parent : this) {}
 
 Signal::~Signal() {
-    m_liveness.reset();
+    m_liveness.End();
     SlotList::Release(m_slots);
 }
 
@@ -114,10 +114,7 @@ void Signal::Emit(const BasicSignalParameterPtr& a_parameter) {
 }
 
 std::weak_ptr<const void> Signal::Liveness() const {
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 std::size_t Signal::SlotCount() const noexcept {

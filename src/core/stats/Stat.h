@@ -23,6 +23,7 @@
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/Box.h"
 #include "core/basic/Format.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyTypeError.h"
@@ -201,12 +202,7 @@ public:
 
     // A weak handle that expires when the stat goes away; the slots it connects to its
     // sub-stats watch it.
-    [[nodiscard]] std::weak_ptr<const void> Liveness() const {
-        if (m_liveness == nullptr) {
-            m_liveness = std::make_shared<const char>('\0');
-        }
-        return m_liveness;
-    }
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return m_liveness.Handle(); }
 
 protected:
     // Emits the stat's change (a change below); the sub-stat's argument is not passed on.
@@ -260,7 +256,7 @@ private:
     }
 
     std::unique_ptr<Table> m_subStats;
-    mutable std::shared_ptr<const char> m_liveness;
+    basic::LivenessToken m_liveness;
 };
 
 template <class T>

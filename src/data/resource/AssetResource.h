@@ -19,6 +19,7 @@
 
 #include "core/basic/ICompleteable.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TypeName.h"
@@ -94,11 +95,11 @@ public:
         if (operation == nullptr) {
             return;  // no engine: nothing will ever complete
         }
-        operation->OnCompleted([this, alive = Liveness(),
+        operation->OnCompleted([self = basic::Watched<AssetResource>(this),
                                 reference = m_assetLoader](platform::AsyncOperation& a_operation) {
             std::shared_ptr<T> asset = static_cast<platform::AssetLoad<T>&>(a_operation).Result();
-            if (!alive.expired()) {
-                loadCompleted(std::move(asset));
+            if (AssetResource* resource = self.Get()) {
+                resource->loadCompleted(std::move(asset));
             } else if (asset != nullptr) {
                 reference.ReleaseAsset();  // nobody is left to hold it
             }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/Signal.h"
 #include "core/basic/TypeName.h"
@@ -61,8 +62,7 @@ public:
             [[nodiscard]] const ResourceIdMap<IResourcePtr>* map() const;
             [[nodiscard]] bool atEnd() const;
 
-            const ResourceLinks* m_links = nullptr;
-            std::weak_ptr<const void> m_alive;
+            basic::Watched<const ResourceLinks> m_links;
             structure::Key m_id;
             std::size_t m_index = 0;
         };
@@ -76,8 +76,7 @@ public:
         friend class ResourceLinks;
         FoundResources(const ResourceLinks* a_links, structure::Key a_id);
 
-        const ResourceLinks* m_links;
-        std::weak_ptr<const void> m_alive;
+        basic::Watched<const ResourceLinks> m_links;
         structure::Key m_id;
     };
 

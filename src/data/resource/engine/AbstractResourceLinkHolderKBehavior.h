@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/basic/IncrementalId.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
@@ -60,8 +61,7 @@ protected:
 private:
     basic::IncrementalIdPtr m_poolId;
     std::shared_ptr<IResourceLinkHolder> m_resource;
-    structure::Pool* m_parent = nullptr;
-    std::weak_ptr<const void> m_parentLife;
+    basic::Watched<structure::Pool> m_parent;
 };
 
 }  // namespace kel::resource::engine
