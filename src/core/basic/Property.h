@@ -54,6 +54,12 @@ public:
     // Stores the value.
     virtual void SetValue(const T& a_value) { m_value = a_value; }
 
+    // What the table's conversion for T makes of this property; none without one.
+    [[nodiscard]] Box ConvertTo(const PropertyConversion& a_conversion) const override {
+        const PropertyConversion::Function convert = a_conversion.For(typeid(T));
+        return convert != nullptr ? convert(*this) : Box();
+    }
+
     // A new Property<T> of the same id and value; none when T refers to an object.
     [[nodiscard]] std::shared_ptr<IProperty> CopySerialized() const override {
         if constexpr (copiesIndependently()) {

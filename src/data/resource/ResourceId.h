@@ -23,7 +23,7 @@ public:
     // The class-wide type key "ResourceId".
     static const structure::Key& k_ResourceId() { return structure::StaticKey<"ResourceId">(); }
     // A new description with the type key "ResourceId".
-    [[nodiscard]] basic::MetaType Type() const;
+    [[nodiscard]] basic::MetaType Type() const override;
 
     [[nodiscard]] const structure::Key& Category() const noexcept { return m_category; }
 
