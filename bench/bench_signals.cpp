@@ -15,6 +15,7 @@
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace {
 
@@ -28,12 +29,10 @@ using kel::basic::SlotDelegate;
 using kel::structure::Key;
 
 const Key& FiredKey() {
-    static const Key* s_key = new Key("Fired");
-    return *s_key;
+    return kel::structure::StaticKey<"Fired">();
 }
 const Key& ValueKey() {
-    static const Key* s_key = new Key("Value");
-    return *s_key;
+    return kel::structure::StaticKey<"Value">();
 }
 
 class Publisher : public KObject {

@@ -22,11 +22,6 @@ std::string CurrentMessage() {
 
 }  // namespace
 
-const structure::Key& TestExecutor::k_TestExecutor() {
-    static const structure::Key* s_key = new structure::Key("TestExecutor");
-    return *s_key;
-}
-
 void TestExecutor::hookFailed(const std::string& a_component, const char* a_hook,
                               const std::string& a_description, const std::string& a_message) {
     m_hookFailures.push_back({a_component, a_hook, a_description, a_message});

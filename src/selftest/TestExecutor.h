@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "selftest/ITestExecutor.h"
@@ -29,7 +30,7 @@ namespace kel::testing {
 class TestExecutor : public ITestExecutor {
 public:
     // The executor's log tag, "TestExecutor".
-    static const structure::Key& k_TestExecutor();
+    static const structure::Key& k_TestExecutor() { return structure::StaticKey<"TestExecutor">(); }
     // The default wall-clock budget of an asynchronous test function.
     static constexpr std::chrono::milliseconds k_defaultAsyncBudget{30000};
 

@@ -18,11 +18,6 @@ float FixedStepLength() {
 
 }  // namespace
 
-const structure::Key& TestResult::k_TestResult() {
-    static const structure::Key* s_key = new structure::Key("TestResult");
-    return *s_key;
-}
-
 TestResult::TestResult(TestFunction a_target) : m_test(std::move(a_target)) {}
 
 void TestResult::Verify(bool a_value, std::string_view a_message) {

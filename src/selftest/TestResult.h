@@ -15,6 +15,7 @@
 
 #include "core/basic/IPropertyAccess.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Routine.h"
 #include "selftest/TestFunction.h"
 
@@ -30,7 +31,7 @@ public:
     // A remaining wait time below this counts as unset.
     static constexpr float s_invalidWaitTime = -100000.0F;
     // The tag of failure messages, "TestResult".
-    static const structure::Key& k_TestResult();
+    static const structure::Key& k_TestResult() { return structure::StaticKey<"TestResult">(); }
 
     // A successful, empty result for the record.
     explicit TestResult(TestFunction a_target);

@@ -12,11 +12,6 @@ namespace kel::testing {
 
 using debug::Logger;
 
-const structure::Key& TestRunner::k_TestRunner() {
-    static const structure::Key* s_key = new structure::Key("TestRunner");
-    return *s_key;
-}
-
 std::unique_ptr<ITestExecutor> TestRunner::createExecutor() {
     return std::make_unique<TestExecutor>();
 }

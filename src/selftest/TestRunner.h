@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -35,7 +36,7 @@ struct TestRunSummary {
 class TestRunner : public platform::Behavior {
 public:
     // The runner's log tag, "TestRunner".
-    static const structure::Key& k_TestRunner();
+    static const structure::Key& k_TestRunner() { return structure::StaticKey<"TestRunner">(); }
 
     // True once the run has started.
     [[nodiscard]] bool HasRunned() const noexcept { return m_hasRunned; }

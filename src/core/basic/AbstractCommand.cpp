@@ -1,6 +1,7 @@
 #include "core/basic/AbstractCommand.h"
 
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -15,8 +16,7 @@ AbstractCommand::AbstractCommand(structure::Key a_id)
 }
 
 MetaType AbstractCommand::Type() const {
-    static const structure::Key* s_key = new structure::Key("Command");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"Command">());
 }
 
 }  // namespace kel::basic

@@ -1,11 +1,12 @@
 #include "core/basic/BasicSignalParameter.h"
 
+#include "core/structure/StaticKey.h"
+
 namespace kel::basic {
 
 MetaType BasicSignalParameter::Type() const {
     if (!m_type) {
-        static const structure::Key* s_key = new structure::Key("BasicSignalParameter");
-        m_type.emplace(*s_key);
+        m_type.emplace(structure::StaticKey<"BasicSignalParameter">());
     }
     return *m_type;
 }

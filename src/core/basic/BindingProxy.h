@@ -25,18 +25,15 @@
 #include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
-
-namespace detail {
-const structure::Key& BindingProxyTypeKey();
-}  // namespace detail
 
 template <class T>
 class BindingProxy : public KObject, public virtual IPropertyBinding {
 public:
     // The class-wide type key "BindingProxy".
-    static const structure::Key& k_BindingProxy() { return detail::BindingProxyTypeKey(); }
+    static const structure::Key& k_BindingProxy() { return structure::StaticKey<"BindingProxy">(); }
 
     // A proxy between the properties under the key of source and destination. When
     // either lacks a Property<T> under the key: error "Generic Types for Proxy do not

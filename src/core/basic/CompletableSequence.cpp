@@ -2,12 +2,12 @@
 
 #include "core/basic/Keys.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
 MetaType CompletableSequence::Type() const {
-    static const structure::Key* s_key = new structure::Key("CompletableSequence");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"CompletableSequence">());
 }
 
 void CompletableSequence::AddCompletable(CompletableDelegate a_factory) {

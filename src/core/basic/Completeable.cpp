@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -11,8 +12,7 @@ Completeable::Completeable() : m_completedSignal(this) {
 }
 
 MetaType Completeable::Type() const {
-    static const structure::Key* s_key = new structure::Key("Completeable");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"Completeable">());
 }
 
 void Completeable::WaitFor(std::shared_ptr<ICompleteable> a_condition) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -24,8 +25,7 @@ CompleteableCompressor::CompleteableCompressor(
 }
 
 MetaType CompleteableCompressor::Type() const {
-    static const structure::Key* s_key = new structure::Key("CompletableCompressor");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"CompletableCompressor">());
 }
 
 bool CompleteableCompressor::Completed() const {

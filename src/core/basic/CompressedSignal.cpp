@@ -4,21 +4,20 @@
 
 namespace kel::basic {
 
-CompressedSignal::CompressedSignal(const std::vector<Signal*>& a_signals)
-    : m_liveness(std::make_shared<const char>('\0')) {
+CompressedSignal::CompressedSignal(const std::vector<Signal*>& a_signals) {
     for (Signal* signal : a_signals) {
         if (signal != nullptr) {
-            m_connections.push_back(Watched{signal, signal->Liveness(), SlotDelegate()});
+            m_connections.push_back(Watch{Watched<Signal>(signal), SlotDelegate()});
         }
     }
     ResetIt();
 }
 
 CompressedSignal::~CompressedSignal() {
-    m_liveness.reset();
-    for (Watched& watched : m_connections) {
-        if (watched.slot && !watched.life.expired()) {
-            watched.signal->Disconnect(nullptr, {}, watched.slot);
+    m_liveness.End();
+    for (Watch& watch : m_connections) {
+        if (Signal* signal = watch.signal.Get(); signal != nullptr && watch.slot) {
+            signal->Disconnect(nullptr, {}, watch.slot);
         }
     }
 }
@@ -26,25 +25,28 @@ CompressedSignal::~CompressedSignal() {
 void CompressedSignal::ResetIt() {
     m_completed = false;
     for (std::size_t i = 0; i < m_connections.size(); ++i) {
-        Watched& watched = m_connections[i];
-        if (watched.slot || watched.life.expired()) {
+        Watch& watch = m_connections[i];
+        Signal* signal = watch.signal.Get();
+        if (watch.slot || signal == nullptr) {
             continue;
         }
-        watched.slot = SlotDelegate(SlotGuard(std::weak_ptr<const void>(m_liveness)),
-                                    [this, i](const BasicSignalParameterPtr&) { fired(i); });
-        watched.signal->Connect(nullptr, {}, watched.slot);
+        watch.slot = SlotDelegate(SlotGuard(m_liveness.Handle()),
+                                  [this, i](const BasicSignalParameterPtr&) { fired(i); });
+        signal->Connect(nullptr, {}, watch.slot);
     }
 }
 
 void CompressedSignal::fired(std::size_t a_index) {
-    Watched& watched = m_connections[a_index];
-    if (!watched.slot) {
+    Watch& watch = m_connections[a_index];
+    if (!watch.slot) {
         return;
     }
-    watched.signal->Disconnect(nullptr, {}, watched.slot);
-    watched.slot = SlotDelegate();
+    if (Signal* signal = watch.signal.Get()) {
+        signal->Disconnect(nullptr, {}, watch.slot);
+    }
+    watch.slot = SlotDelegate();
     const bool waiting = std::any_of(m_connections.begin(), m_connections.end(),
-                                     [](const Watched& w) { return w.slot && !w.life.expired(); });
+                                     [](const Watch& w) { return w.slot && w.signal.Get(); });
     if (!waiting && !m_completed) {
         m_completed = true;
         Emit();

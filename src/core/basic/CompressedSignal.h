@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/basic/IResetable.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/Signal.h"
 #include "core/basic/SlotDelegate.h"
 
@@ -26,17 +27,16 @@ public:
     void ResetIt() override;
 
 private:
-    struct Watched {
-        Signal* signal;
-        std::weak_ptr<const void> life;
+    struct Watch {
+        Watched<Signal> signal;
         SlotDelegate slot;  // absent while not placed
     };
 
     void fired(std::size_t a_index);
 
     bool m_completed = false;
-    std::vector<Watched> m_connections;
-    std::shared_ptr<const void> m_liveness;
+    std::vector<Watch> m_connections;
+    LivenessToken m_liveness;
 };
 
 }  // namespace kel::basic

@@ -7,11 +7,6 @@ using structure::Key;
 DefaultKObjectBehavior::DefaultKObjectBehavior()
     : m_kObject(basic::KObject::Make<DefaultKObject>()) {}
 
-const Key& DefaultKObjectBehavior::k_type() {
-    static const Key* s_key = new Key("DefaultKObjectBehavior");
-    return *s_key;
-}
-
 MetaType DefaultKObjectBehavior::Type() const {
     return MetaType(k_type());
 }

@@ -10,6 +10,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -18,7 +19,9 @@ public:
     DefaultKObjectBehavior();
 
     // The type key "DefaultKObjectBehavior".
-    static const structure::Key& k_type();
+    static const structure::Key& k_type() {
+        return structure::StaticKey<"DefaultKObjectBehavior">();
+    }
 
     // The carried DefaultKObject; never none.
     [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override { return m_kObject; }

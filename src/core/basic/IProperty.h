@@ -4,9 +4,11 @@
 // arguments may all refer to the same property.
 
 #include <memory>
+#include <type_traits>
 
 #include "core/basic/Box.h"
 #include "core/basic/IKELType.h"
+#include "core/basic/PropertyConversion.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 
@@ -32,6 +34,19 @@ public:
     // An independent copy of the same kind, id and value; none when the value cannot
     // be copied independently (a reference to an object).
     [[nodiscard]] virtual std::shared_ptr<IProperty> CopySerialized() const = 0;
+
+    // The property converted to V by V's conversion table (PropertyConversion.h), when what
+    // the table makes is exactly a V; V's default (none) otherwise. For V = stats::IStatPtr:
+    // a new stat of the property's kind (stats/PropertyConverter.h).
+    template <class V>
+    [[nodiscard]] V Convert() const {
+        const Box converted = ConvertTo(PropertyConversionTo(std::type_identity<V>{}));
+        const V* value = converted.As<V>();
+        return value != nullptr ? *value : V{};
+    }
+    // The type-erased core of Convert<V>: what the table's conversion for this property's
+    // value type makes, boxed; none when the table has none.
+    [[nodiscard]] virtual Box ConvertTo(const PropertyConversion& a_conversion) const = 0;
 
 protected:
     IProperty() = default;

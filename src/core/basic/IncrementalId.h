@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/basic/MetaType.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -14,6 +16,14 @@ class IncrementalId {
 public:
     explicit IncrementalId(structure::Key a_id) : m_id(std::move(a_id)) {}
     virtual ~IncrementalId() = default;
+
+    // The class-wide type key "IncrementalId".
+    static const structure::Key& k_IncrementalId() {
+        return structure::StaticKey<"IncrementalId">();
+    }
+    // A new description with the type key "IncrementalId" and no object name; derived ids
+    // with a type key of their own answer theirs.
+    [[nodiscard]] virtual MetaType Type() const { return MetaType(k_IncrementalId()); }
 
     [[nodiscard]] const structure::Key& Id() const noexcept { return m_id; }
 

@@ -28,14 +28,14 @@ std::string ConnectErrorFormat() {
 KObject::KObject() : m_remoteSubscribers(this), m_remotePublishers(this) {}
 
 KObject::~KObject() {
-    m_liveness.reset();
+    m_liveness.End();
     if (!m_remoteSubscribers.IsEmpty() || !m_remotePublishers.IsEmpty()) {
         forgetConnections();
     }
 }
 
 void KObject::destroy(KObject* a_object) noexcept {
-    a_object->m_liveness.reset();
+    a_object->m_liveness.End();
     a_object->m_gone = true;
     a_object->DisconnectEstablishedConnections();
     delete a_object;
@@ -56,10 +56,7 @@ std::weak_ptr<const void> KObject::Liveness() const {
     if (m_gone) {
         return {};
     }
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 Key KObject::tag() const {

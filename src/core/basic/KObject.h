@@ -22,6 +22,7 @@
 #include "core/basic/IKELObject.h"
 #include "core/basic/IProperty.h"
 #include "core/basic/ISignalPublisher.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/OrderedKeyTable.h"
 #include "core/basic/SignalPublishingBookkeeper.h"
@@ -143,8 +144,8 @@ private:
     OrderedKeyTable<ISignalPublisher> m_signals;
     OrderedKeyTable<IProperty> m_properties;
     std::weak_ptr<KObject> m_self;
-    mutable std::shared_ptr<const void> m_liveness;  // made on first use
-    bool m_gone = false;                             // going away: no new liveness handles
+    LivenessToken m_liveness;
+    bool m_gone = false;  // going away: no new liveness handles
 };
 
 using KObjectPtr = std::shared_ptr<KObject>;

@@ -14,31 +14,22 @@ MetaType KObjectBehavior::DefaultKObject::Type() const {
 }
 
 KObjectBehavior::~KObjectBehavior() {
-    m_liveness.reset();
-}
-
-const Key& KObjectBehavior::k_type() {
-    static const Key* s_key = new Key("KObjectBehavior");
-    return *s_key;
+    m_liveness.End();
 }
 
 std::weak_ptr<const void> KObjectBehavior::Liveness() const {
     if (IsDestroyed()) {
         return {};
     }
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 std::shared_ptr<IKELObject> KObjectBehavior::Shared() const {
     if (IsDestroyed()) {
         return nullptr;
     }
-    static_cast<void>(Liveness());
     auto* self = const_cast<KObjectBehavior*>(this);
-    return std::shared_ptr<IKELObject>(m_liveness, static_cast<IKELObject*>(self));
+    return m_liveness.Share(static_cast<IKELObject*>(self));
 }
 
 bool KObjectBehavior::HasSignal(const Key& a_key) const {

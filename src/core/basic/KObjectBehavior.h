@@ -18,12 +18,14 @@
 #include "core/basic/IProperty.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SignalPublishingBookkeeper.h"
 #include "core/basic/SignalSubscribingBookkeeper.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Behavior.h"
 
 namespace kel::basic {
@@ -63,7 +65,7 @@ public:
     ~KObjectBehavior() override;
 
     // The type key "KObjectBehavior".
-    static const structure::Key& k_type();
+    static const structure::Key& k_type() { return structure::StaticKey<"KObjectBehavior">(); }
 
     // The carried object; none when the behaviour carries none.
     [[nodiscard]] std::shared_ptr<IKELObject> KObject() const override = 0;
@@ -110,7 +112,7 @@ protected:
     KObjectBehavior() = default;
 
 private:
-    mutable std::shared_ptr<const void> m_liveness;  // made on first use
+    LivenessToken m_liveness;
 };
 
 }  // namespace kel::basic

@@ -18,11 +18,6 @@ MetaType::MetaType(Key a_type, Key a_objectName)
     }
 }
 
-const Key& MetaType::k_Noname() {
-    static const Key* s_key = new Key("Noname");
-    return *s_key;
-}
-
 const Key& MetaType::ObjectName() const {
     if (!m_objectName.HasValue()) {
         m_objectName = k_Noname() + m_type;

@@ -9,6 +9,7 @@
 
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -21,7 +22,7 @@ public:
     MetaType(structure::Key a_type, structure::Key a_objectName);
 
     // The key "Noname".
-    static const structure::Key& k_Noname();
+    static const structure::Key& k_Noname() { return structure::StaticKey<"Noname">(); }
 
     [[nodiscard]] const structure::Key& Type() const noexcept { return m_type; }
     // The object name; by default "Noname" joined with the type key.

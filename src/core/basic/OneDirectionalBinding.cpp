@@ -4,6 +4,7 @@
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -14,16 +15,14 @@ using structure::Key;
 OneDirectionalBinding::OneDirectionalBinding(const IKELObjectPtr& a_publisher,
                                              IPropertyPtr a_publishingProperty,
                                              const IKELObjectPtr& a_subscriber,
-                                             IPropertyPtr a_subscribingProperty)
-    : m_liveness(std::make_shared<const char>('\0')) {
+                                             IPropertyPtr a_subscribingProperty) {
     bind(a_publisher, std::move(a_publishingProperty), a_subscriber,
          std::move(a_subscribingProperty));
 }
 
 OneDirectionalBinding::OneDirectionalBinding(const IKELObjectPtr& a_publisher,
                                              const IKELObjectPtr& a_subscriber,
-                                             const Key& a_property)
-    : m_liveness(std::make_shared<const char>('\0')) {
+                                             const Key& a_property) {
     IPropertyPtr publishing = a_publisher != nullptr ? a_publisher->Property(a_property) : nullptr;
     IPropertyPtr subscribing =
         a_subscriber != nullptr ? a_subscriber->Property(a_property) : nullptr;
@@ -37,7 +36,7 @@ OneDirectionalBinding::OneDirectionalBinding(const IKELObjectPtr& a_publisher,
 }
 
 OneDirectionalBinding::~OneDirectionalBinding() {
-    m_liveness.reset();
+    m_liveness.End();
     if (m_attached) {
         if (IKELObjectPtr publisher = m_publisher.Lock()) {
             publisher->Disconnect(this, m_bindedPropertyKey, m_bindSlot);
@@ -82,7 +81,7 @@ void OneDirectionalBinding::bind(const IKELObjectPtr& a_publisher,
     m_subscribingProperty = std::move(a_subscribingProperty);
     IProperty* publishing = m_publishingProperty.get();
     IProperty* subscribing = m_subscribingProperty.get();
-    m_bindSlot = SlotDelegate(SlotGuard(std::weak_ptr<const void>(m_liveness)),
+    m_bindSlot = SlotDelegate(SlotGuard(m_liveness.Handle()),
                               [publishing, subscribing](const BasicSignalParameterPtr&) {
                                   subscribing->TrySetValue(publishing->ValueObject());
                               });
@@ -114,8 +113,7 @@ bool OneDirectionalBinding::DisconnectedFrom(ISignalPublisher* a_publisher, cons
 }
 
 MetaType OneDirectionalBinding::Type() const {
-    static const Key* s_key = new Key("OneDirectionalBinding");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"OneDirectionalBinding">());
 }
 
 void OneDirectionalBinding::DisconnectEstablishedConnections() {

@@ -14,6 +14,7 @@
 #include "core/basic/IKELObject.h"
 #include "core/basic/IProperty.h"
 #include "core/basic/IPropertyBinding.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/ReadonlyProperty.h"
 #include "core/basic/SlotDelegate.h"
@@ -57,7 +58,7 @@ private:
     void bind(const IKELObjectPtr& a_publisher, IPropertyPtr a_publishingProperty,
               const IKELObjectPtr& a_subscriber, IPropertyPtr a_subscribingProperty);
 
-    std::shared_ptr<const void> m_liveness;  // the copying slot watches the binding
+    LivenessToken m_liveness;  // the copying slot watches the binding
     // The binding's identity: the bound key under the component key "Id"; made on connecting.
     std::shared_ptr<ReadonlyProperty<structure::Key>> m_id;
     detail::BindingEnd m_publisher;

@@ -17,15 +17,9 @@
 #include "core/basic/Text.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
-
-namespace detail {
-const structure::Key& PropertyTypeKey();
-const structure::Key& ReadonlyPropertyTypeKey();
-const structure::Key& SignalizingPropertyTypeKey();
-const structure::Key& PropertyChangedSignalParamTypeKey();
-}  // namespace detail
 
 template <class T>
 class Property : public IProperty {
@@ -36,7 +30,7 @@ public:
     Property(structure::Key a_id, T a_value) : m_value(std::move(a_value)), m_id(std::move(a_id)) {}
 
     // The class-wide type key "Property".
-    static const structure::Key& k_Property() { return detail::PropertyTypeKey(); }
+    static const structure::Key& k_Property() { return structure::StaticKey<"Property">(); }
 
     // The value's text form (the type's full name for a value without one).
     [[nodiscard]] std::string ToString() const override {
@@ -59,6 +53,12 @@ public:
     bool TrySetValue(const Box& a_value) override { return storeExact(a_value); }
     // Stores the value.
     virtual void SetValue(const T& a_value) { m_value = a_value; }
+
+    // What the table's conversion for T makes of this property; none without one.
+    [[nodiscard]] Box ConvertTo(const PropertyConversion& a_conversion) const override {
+        const PropertyConversion::Function convert = a_conversion.For(typeid(T));
+        return convert != nullptr ? convert(*this) : Box();
+    }
 
     // A new Property<T> of the same id and value; none when T refers to an object.
     [[nodiscard]] std::shared_ptr<IProperty> CopySerialized() const override {

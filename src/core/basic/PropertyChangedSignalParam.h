@@ -6,6 +6,7 @@
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/Property.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -30,7 +31,7 @@ public:
     // first call and kept.
     [[nodiscard]] MetaType Type() const override {
         if (!m_type) {
-            m_type.emplace(detail::PropertyChangedSignalParamTypeKey(),
+            m_type.emplace(structure::StaticKey<"PropertyChangedSignalParam">(),
                            m_property != nullptr ? m_property->Id() : structure::Key());
         }
         return *m_type;

@@ -20,11 +20,6 @@ PropertyCollection::PropertyCollection(std::initializer_list<IPropertyPtr> a_pro
     }
 }
 
-const Key& PropertyCollection::k_PropertyCollection() {
-    static const Key* s_key = new Key("PropertyCollection");
-    return *s_key;
-}
-
 bool PropertyCollection::HasProperty(const Key& a_key) const {
     return m_properties.Contains(a_key);
 }

@@ -15,6 +15,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/OrderedKeyTable.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -31,7 +32,9 @@ public:
     PropertyCollection& operator=(const PropertyCollection&) = default;
 
     // The class-wide type key "PropertyCollection".
-    static const structure::Key& k_PropertyCollection();
+    static const structure::Key& k_PropertyCollection() {
+        return structure::StaticKey<"PropertyCollection">();
+    }
 
     // True when a property is held under the key.
     [[nodiscard]] bool HasProperty(const structure::Key& a_key) const override;

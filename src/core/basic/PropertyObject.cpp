@@ -1,5 +1,7 @@
 #include "core/basic/PropertyObject.h"
 
+#include "core/structure/StaticKey.h"
+
 namespace kel::basic {
 
 PropertyObject::PropertyObject(const PropertyCollection& a_collection) {
@@ -9,8 +11,7 @@ PropertyObject::PropertyObject(const PropertyCollection& a_collection) {
 }
 
 MetaType PropertyObject::Type() const {
-    static const structure::Key* s_key = new structure::Key("PropertyObject");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"PropertyObject">());
 }
 
 }  // namespace kel::basic

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/basic/Property.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -16,7 +17,7 @@ public:
 
     // A new description with the type key "ReadonlyProperty".
     [[nodiscard]] MetaType Type() const override {
-        return MetaType(detail::ReadonlyPropertyTypeKey());
+        return MetaType(structure::StaticKey<"ReadonlyProperty">());
     }
     // Always false; stores nothing.
     bool TrySetValue(const Box&) override { return false; }

@@ -3,19 +3,20 @@
 
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
 class Scheduler {
 public:
     // The key "NoUpdate".
-    static const structure::Key& k_NoUpdate();
+    static const structure::Key& k_NoUpdate() { return structure::StaticKey<"NoUpdate">(); }
 
     struct Priority {
         // The keys "Low", "Medium" and "High".
-        static const structure::Key& k_Low();
-        static const structure::Key& k_Medium();
-        static const structure::Key& k_High();
+        static const structure::Key& k_Low() { return structure::StaticKey<"Low">(); }
+        static const structure::Key& k_Medium() { return structure::StaticKey<"Medium">(); }
+        static const structure::Key& k_High() { return structure::StaticKey<"High">(); }
     };
 
     // Seconds until the next update: 0.5 for Low, 0.2 for Medium, 0.1 for any other key.

@@ -1,17 +1,12 @@
 #include "core/basic/Signal.h"
 
+#include "core/structure/StaticKey.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace kel::basic {
-
-namespace {
-const structure::Key& SignalTypeKey() {
-    static const structure::Key* s_key = new structure::Key("Signal");
-    return *s_key;
-}
-}  // namespace
 
 // The slot list, shared between the signal and its running emissions (main thread only,
 // so the count of holders is a plain integer). A holder other than the signal makes a
@@ -47,7 +42,7 @@ private:
 Signal::Signal(ISignalPublisher* a_parent) : m_parent(a_parent != nullptr ? a_parent : this) {}
 
 Signal::~Signal() {
-    m_liveness.reset();
+    m_liveness.End();
     SlotList::Release(m_slots);
 }
 
@@ -90,7 +85,7 @@ bool Signal::Disconnect(ISignalSubscriber*, const structure::Key&, const SlotDel
 }
 
 MetaType Signal::Type() const {
-    return MetaType(SignalTypeKey());
+    return MetaType(structure::StaticKey<"Signal">());
 }
 
 void Signal::DisconnectEstablishedConnections() {
@@ -119,10 +114,7 @@ void Signal::Emit(const BasicSignalParameterPtr& a_parameter) {
 }
 
 std::weak_ptr<const void> Signal::Liveness() const {
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 std::size_t Signal::SlotCount() const noexcept {

@@ -17,6 +17,7 @@
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/ISignalPublisher.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SlotDelegate.h"
 
@@ -59,7 +60,7 @@ private:
 
     ISignalPublisher* m_parent;
     SlotList* m_slots = nullptr;  // shared with running emissions; copied on write
-    mutable std::shared_ptr<const void> m_liveness;
+    LivenessToken m_liveness;
 };
 
 }  // namespace kel::basic

@@ -6,7 +6,6 @@ SignalBinding::SignalBinding(IKELObject* a_owner, structure::Key a_id)
     : Signal(a_owner),
       m_owner(a_owner),
       m_id(std::move(a_id)),
-      m_liveness(std::make_shared<const char>('\0')),
       m_receiver(this, &SignalBinding::receive) {}
 
 SignalBinding::SignalBinding(IKELObject* a_owner, structure::Key a_id, SlotDelegate a_slot)
@@ -15,7 +14,7 @@ SignalBinding::SignalBinding(IKELObject* a_owner, structure::Key a_id, SlotDeleg
 }
 
 SignalBinding::~SignalBinding() {
-    m_liveness.reset();
+    m_liveness.End();
 }
 
 bool SignalBinding::Connect(ISignalPublisher* a_publisher) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/basic/IKELObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/Signal.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] const SlotDelegate& Receiver() const noexcept { return m_receiver; }
     [[nodiscard]] const structure::Key& Id() const noexcept { return m_id; }
     // A weak handle that expires when the binding goes away.
-    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return m_liveness; }
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return m_liveness.Handle(); }
 
 private:
     void receive(const BasicSignalParameterPtr& a_parameter);
@@ -38,7 +39,7 @@ private:
     IKELObject* m_owner;
     std::optional<SlotDelegate> m_slot;
     structure::Key m_id;
-    std::shared_ptr<const void> m_liveness;
+    LivenessToken m_liveness;
     SlotDelegate m_receiver;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -37,8 +38,7 @@ void SignalCompressor::PostConstruct() {
 }
 
 MetaType SignalCompressor::Type() const {
-    static const structure::Key* s_key = new structure::Key("SignalCompressor");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"SignalCompressor">());
 }
 
 void SignalCompressor::completed(ISignalPublisher* a_publisher) {

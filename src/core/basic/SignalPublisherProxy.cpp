@@ -5,6 +5,7 @@
 #include "core/basic/Connection.h"
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -55,8 +56,7 @@ bool SignalPublisherProxy::Disconnect(ISignalSubscriber* a_subscriber, const Key
 }
 
 MetaType SignalPublisherProxy::Type() const {
-    static const Key* s_key = new Key("SignalPublisherProxy");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"SignalPublisherProxy">());
 }
 
 void SignalPublisherProxy::DisconnectEstablishedConnections() {

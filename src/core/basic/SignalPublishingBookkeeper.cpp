@@ -4,6 +4,7 @@
 
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -52,8 +53,7 @@ bool SignalPublishingBookkeeper::Disconnect(ISignalSubscriber* a_subscriber, con
 }
 
 MetaType SignalPublishingBookkeeper::Type() const {
-    static const Key* s_key = new Key("SignalPublishingBookkeeper");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"SignalPublishingBookkeeper">());
 }
 
 void SignalPublishingBookkeeper::DisconnectEstablishedConnections() {

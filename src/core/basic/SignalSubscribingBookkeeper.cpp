@@ -4,6 +4,7 @@
 
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -53,8 +54,7 @@ bool SignalSubscribingBookkeeper::DisconnectedFrom(ISignalPublisher* a_publisher
 }
 
 MetaType SignalSubscribingBookkeeper::Type() const {
-    static const Key* s_key = new Key("SignalSubscribingBookkeeper");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"SignalSubscribingBookkeeper">());
 }
 
 void SignalSubscribingBookkeeper::DisconnectEstablishedConnections() {

@@ -10,6 +10,7 @@
 #include "core/basic/Property.h"
 #include "core/basic/PropertyChangedSignalParam.h"
 #include "core/basic/Signal.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -22,7 +23,7 @@ public:
 
     // A new description with the type key "SignalizingProperty".
     [[nodiscard]] MetaType Type() const override {
-        return MetaType(detail::SignalizingPropertyTypeKey());
+        return MetaType(structure::StaticKey<"SignalizingProperty">());
     }
 
     // False, doing nothing, when the value equals the current one; otherwise stores a

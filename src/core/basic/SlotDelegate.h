@@ -22,16 +22,10 @@
 #include <type_traits>
 
 #include "core/basic/BasicSignalParameter.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/TypeName.h"
 
 namespace kel::basic {
-
-// An object that can tell whether it is still alive: Liveness() gives a weak handle
-// that expires when the object goes away.
-template <class T>
-concept HasLiveness = requires(const T& a_object) {
-    { a_object.Liveness() } -> std::convertible_to<std::weak_ptr<const void>>;
-};
 
 // What a guarded closure watches: an object with Liveness() or a shared object.
 class SlotGuard {

@@ -4,6 +4,7 @@
 #include "core/basic/ISignalPublisher.h"
 #include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::basic {
 
@@ -12,8 +13,8 @@ using detail::ObjectNameOf;
 using structure::Key;
 
 TwoDirectionalBinding::TwoDirectionalBinding(const IKELObjectPtr& a_objectA,
-                                             const IKELObjectPtr& a_objectB, const Key& a_property)
-    : m_liveness(std::make_shared<const char>('\0')) {
+                                             const IKELObjectPtr& a_objectB,
+                                             const Key& a_property) {
     const Key tag = Type().ObjectName();
     if (a_objectA == nullptr || a_objectB == nullptr || !a_objectA->HasProperty(a_property) ||
         !a_objectB->HasProperty(a_property)) {
@@ -43,7 +44,7 @@ TwoDirectionalBinding::TwoDirectionalBinding(const IKELObjectPtr& a_objectA,
     m_property_B = std::move(propertyB);
     IProperty* rawA = m_property_A.get();
     IProperty* rawB = m_property_B.get();
-    const SlotGuard guard{std::weak_ptr<const void>(m_liveness)};
+    const SlotGuard guard{m_liveness.Handle()};
     m_slot_A = SlotDelegate(guard, [rawA, rawB](const BasicSignalParameterPtr&) {
         rawB->RawTrySetValue(rawA->ValueObject());
     });
@@ -68,7 +69,7 @@ TwoDirectionalBinding::TwoDirectionalBinding(const IKELObjectPtr& a_objectA,
 }
 
 TwoDirectionalBinding::~TwoDirectionalBinding() {
-    m_liveness.reset();
+    m_liveness.End();
     m_connected = false;
     if (m_attached_A) {
         if (IKELObjectPtr objectA = m_publisher_A.Lock()) {
@@ -121,8 +122,7 @@ bool TwoDirectionalBinding::DisconnectedFrom(ISignalPublisher* a_publisher, cons
 }
 
 MetaType TwoDirectionalBinding::Type() const {
-    static const Key* s_key = new Key("TwoDirectionalBinding");
-    return MetaType(*s_key);
+    return MetaType(structure::StaticKey<"TwoDirectionalBinding">());
 }
 
 void TwoDirectionalBinding::DisconnectEstablishedConnections() {

@@ -13,6 +13,7 @@
 #include "core/basic/IKELObject.h"
 #include "core/basic/IProperty.h"
 #include "core/basic/IPropertyBinding.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/ReadonlyProperty.h"
 #include "core/basic/SlotDelegate.h"
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] bool IsConnected() const noexcept { return m_connected; }
 
 private:
-    std::shared_ptr<const void> m_liveness;  // the copying slots watch the binding
+    LivenessToken m_liveness;  // the copying slots watch the binding
     // The binding's identity: the bound key under the component key "Id"; made on connecting.
     std::shared_ptr<ReadonlyProperty<structure::Key>> m_id;
     detail::BindingEnd m_publisher_A;

@@ -47,23 +47,6 @@ std::string UtcTimestamp() {
 
 }  // namespace
 
-const structure::Key& Logger::k_log() {
-    static const structure::Key* s_key = new structure::Key("Log");
-    return *s_key;
-}
-const structure::Key& Logger::k_warning() {
-    static const structure::Key* s_key = new structure::Key("Warning");
-    return *s_key;
-}
-const structure::Key& Logger::k_error() {
-    static const structure::Key* s_key = new structure::Key("Error");
-    return *s_key;
-}
-const structure::Key& Logger::k_assert() {
-    static const structure::Key* s_key = new structure::Key("Assert");
-    return *s_key;
-}
-
 std::string Logger::LogFilePath() {
     return platform::PersistentDataPath().string() + "/logger_output.txt";
 }

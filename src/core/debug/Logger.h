@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/Log.h"
 
 namespace kel::debug {
@@ -38,10 +39,10 @@ public:
     static void Assert(const LogTag& a_tag, std::string_view a_message);
 
     // The level keys: "Log", "Warning", "Error", "Assert".
-    static const structure::Key& k_log();
-    static const structure::Key& k_warning();
-    static const structure::Key& k_error();
-    static const structure::Key& k_assert();
+    static const structure::Key& k_log() { return structure::StaticKey<"Log">(); }
+    static const structure::Key& k_warning() { return structure::StaticKey<"Warning">(); }
+    static const structure::Key& k_error() { return structure::StaticKey<"Error">(); }
+    static const structure::Key& k_assert() { return structure::StaticKey<"Assert">(); }
 
     // The path of the log file ("/logger_output.txt" under the writable data folder).
     static std::string LogFilePath();

@@ -19,11 +19,6 @@ Item::Item(Key a_id) : KComponent(std::move(a_id)) {
     KComponent::AddProperty(m_scale);
 }
 
-const Key& Item::k_Item() {
-    static const Key* s_key = new Key("Item");
-    return *s_key;
-}
-
 Vector3 Item::Position() const {
     return m_position != nullptr ? m_position->Value() : Vector3::Zero();
 }

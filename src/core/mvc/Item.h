@@ -8,6 +8,7 @@
 #include "core/basic/SignalizingProperty.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector.h"
 
@@ -19,7 +20,7 @@ public:
     explicit Item(structure::Key a_id);
 
     // The class-wide key "Item".
-    static const structure::Key& k_Item();
+    static const structure::Key& k_Item() { return structure::StaticKey<"Item">(); }
 
     // The position; (0, 0, 0) only while construction runs.
     [[nodiscard]] platform::Vector3 Position() const;

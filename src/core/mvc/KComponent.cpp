@@ -26,11 +26,6 @@ KComponent::KComponent(Key a_id) : m_onChangedSignal(this), m_onDestroySignal(th
     KComponent::AddProperty(m_objectEnabled);
 }
 
-const Key& KComponent::k_KComponent() {
-    static const Key* s_key = new Key("KComponent");
-    return *s_key;
-}
-
 MetaType KComponent::Type() const {
     if (!m_type) {
         m_type.emplace(k_KComponent(), Id());

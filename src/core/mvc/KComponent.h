@@ -25,6 +25,7 @@
 #include "core/basic/SignalizingProperty.h"
 #include "core/mvc/Keys.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::mvc {
 
@@ -34,7 +35,7 @@ public:
     explicit KComponent(structure::Key a_id);
 
     // The class-wide type key "KComponent".
-    static const structure::Key& k_KComponent();
+    static const structure::Key& k_KComponent() { return structure::StaticKey<"KComponent">(); }
     // The component key table (Mvc.Keys.Component).
     static const Keys::ComponentKeys& k_Keys() { return Keys::Component(); }
 

@@ -26,13 +26,9 @@
 #include "core/mvc/ModelValue.h"
 #include "core/mvc/TableId.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::mvc {
-
-namespace detail {
-// The type key "EntryLinksListModel".
-const structure::Key& ListModelTypeKey();
-}  // namespace detail
 
 template <class T>
 class ListModel : public basic::KObject, public virtual IKELWriteableModel<TableIdPtr, T> {
@@ -44,7 +40,9 @@ public:
     ListModel() : m_onChanged(this) { addSignal(basic::Keys::Signal().ChangedSignal, m_onChanged); }
 
     // The type key "EntryLinksListModel".
-    static const structure::Key& k_ListModel() { return detail::ListModelTypeKey(); }
+    static const structure::Key& k_ListModel() {
+        return structure::StaticKey<"EntryLinksListModel">();
+    }
 
     // A new description with the type key "EntryLinksListModel" and no object name.
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_ListModel()); }

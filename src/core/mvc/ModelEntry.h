@@ -11,13 +11,9 @@
 #include "core/basic/Signal.h"
 #include "core/mvc/ModelValue.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::mvc {
-
-namespace detail {
-// The type key "ModelEntry".
-const structure::Key& ModelEntryTypeKey();
-}  // namespace detail
 
 template <class I, class T>
 class ModelEntry : public basic::KObject {
@@ -29,7 +25,7 @@ public:
 
     // A new description with the type key "ModelEntry" and no object name.
     [[nodiscard]] basic::MetaType Type() const override {
-        return basic::MetaType(detail::ModelEntryTypeKey());
+        return basic::MetaType(structure::StaticKey<"ModelEntry">());
     }
 
     // The entry's id in its model.

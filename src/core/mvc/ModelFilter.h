@@ -26,13 +26,9 @@
 #include "core/mvc/Keys.h"
 #include "core/mvc/ModelSignalParameter.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::mvc {
-
-namespace detail {
-// The type key "ModelFilter".
-const structure::Key& ModelFilterTypeKey();
-}  // namespace detail
 
 template <class I, class T>
 class ModelFilter : public basic::KObject {
@@ -56,7 +52,7 @@ public:
 
     // A new description with the type key "ModelFilter" and no object name.
     [[nodiscard]] basic::MetaType Type() const override {
-        return basic::MetaType(detail::ModelFilterTypeKey());
+        return basic::MetaType(structure::StaticKey<"ModelFilter">());
     }
 
     // Takes the predicate when one is given; then removes the target entries whose values

@@ -24,13 +24,9 @@
 #include "core/mvc/Keys.h"
 #include "core/mvc/ModelSignalParameter.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::mvc {
-
-namespace detail {
-// The type key "ModelBridge".
-const structure::Key& ModelMapperTypeKey();
-}  // namespace detail
 
 template <class I, class ST, class TT>
 class ModelMapper : public basic::KObject {
@@ -55,7 +51,7 @@ public:
 
     // A new description with the type key "ModelBridge" and no object name.
     [[nodiscard]] basic::MetaType Type() const override {
-        return basic::MetaType(detail::ModelMapperTypeKey());
+        return basic::MetaType(structure::StaticKey<"ModelBridge">());
     }
 
 private:

@@ -8,11 +8,13 @@
 // the parent is gone. A stat does not know its parents.
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/basic/Box.h"
 #include "core/basic/IProperty.h"
 #include "core/basic/ISignalPublisher.h"
+#include "core/basic/PropertyConversion.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 
@@ -54,6 +56,12 @@ public:
     // had one.
     virtual void RemoveAllSubStats() = 0;
 };
+
+// The conversion table of IProperty::Convert<IStatPtr>(): PropertyConverter::ChangeType for
+// the value types that stored parameters and stats come in (bool, int, long, float, double,
+// colour, quaternion, 2D and 3D vector, text, key, key, text and byte arrays); a property of
+// any other value type converts to none.
+[[nodiscard]] const basic::PropertyConversion& PropertyConversionTo(std::type_identity<IStatPtr>);
 
 }  // namespace kel::stats
 

@@ -1,11 +1,44 @@
 #include "core/stats/PropertyConverter.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector.h"
 
 namespace kel::stats {
 
 using structure::Key;
+
+namespace {
+
+// The stat of a property of value type T, boxed as IStatPtr.
+template <class T>
+Box ToStat(const basic::IProperty& a_property) {
+    const auto* typed = dynamic_cast<const basic::Property<T>*>(&a_property);
+    return typed != nullptr ? Box(PropertyConverter::ChangeType<IStatPtr>(*typed)) : Box();
+}
+
+template <class... Ts>
+basic::PropertyConversion ConversionOf() {
+    basic::PropertyConversion conversion;
+    (conversion.Add<Ts>(&ToStat<Ts>), ...);
+    return conversion;
+}
+
+}  // namespace
+
+const basic::PropertyConversion& PropertyConversionTo(std::type_identity<IStatPtr>) {
+    static const auto* s_conversion = new basic::PropertyConversion(
+        ConversionOf<bool, std::int32_t, std::int64_t, float, double, platform::Color,
+                     platform::Quaternion, platform::Vector2, platform::Vector3, std::string, Key,
+                     std::vector<Key>, std::vector<std::string>, std::vector<std::uint8_t>>());
+    return *s_conversion;
+}
 
 IStatPtr PropertyConverter::CreateNewEmpty(const IStatPtr& a_stat) {
     const IStat* stat = a_stat.get();

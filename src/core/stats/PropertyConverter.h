@@ -24,29 +24,31 @@ public:
     // For V = IStatPtr: a new stat with the property's Id, its current value (read
     // through Value()) and no owner: a StatInt for an int, a StatString for a text, a
     // StatKey for a present key, a Stat<T> for anything else (an absent key included).
-    // For any other V, and for no property: V's default (none); nothing is made.
+    // For any other V: V's default (none); nothing is made.
     template <class V, class T>
-    [[nodiscard]] static V ChangeType(const std::shared_ptr<basic::Property<T>>& a_property) {
+    [[nodiscard]] static V ChangeType(const basic::Property<T>& a_property) {
         if constexpr (!std::is_same_v<V, IStatPtr>) {
             return V{};
         } else {
-            if (a_property == nullptr) {
-                return nullptr;
-            }
-            T value = a_property->Value();
+            T value = a_property.Value();
             if constexpr (std::is_same_v<T, std::int32_t>) {
-                return std::make_shared<StatInt>(a_property->Id(), value);
+                return std::make_shared<StatInt>(a_property.Id(), value);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                return std::make_shared<StatString>(a_property->Id(), std::move(value));
+                return std::make_shared<StatString>(a_property.Id(), std::move(value));
             } else if constexpr (std::is_same_v<T, structure::Key>) {
                 if (value.HasValue()) {
-                    return std::make_shared<StatKey>(a_property->Id(), std::move(value));
+                    return std::make_shared<StatKey>(a_property.Id(), std::move(value));
                 }
-                return std::make_shared<Stat<T>>(a_property->Id(), std::move(value));
+                return std::make_shared<Stat<T>>(a_property.Id(), std::move(value));
             } else {
-                return std::make_shared<Stat<T>>(a_property->Id(), std::move(value));
+                return std::make_shared<Stat<T>>(a_property.Id(), std::move(value));
             }
         }
+    }
+    // The same for a shared property; none for no property.
+    template <class V, class T>
+    [[nodiscard]] static V ChangeType(const std::shared_ptr<basic::Property<T>>& a_property) {
+        return a_property != nullptr ? ChangeType<V>(*a_property) : V{};
     }
 
     // The empty aggregate for the stat's kind, with its Id, no owner and no sub-stats: a

@@ -7,11 +7,6 @@ namespace kel::stats::detail {
 using debug::Logger;
 using structure::Key;
 
-const Key& StatTypeKey() {
-    static const Key* s_key = new Key("Stat");
-    return *s_key;
-}
-
 namespace {
 Key TypeKeyOf(const IStat* a_stat) {
     return a_stat != nullptr ? a_stat->Type().Type() : Key();

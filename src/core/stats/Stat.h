@@ -23,6 +23,7 @@
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/Box.h"
 #include "core/basic/Format.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyTypeError.h"
@@ -32,12 +33,11 @@
 #include "core/debug/Logger.h"
 #include "core/stats/IStat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
 namespace detail {
-// The type key "Stat".
-const structure::Key& StatTypeKey();
 // The warnings of AddSubStat and RemoveSubStat, tagged with the parent's type key.
 void WarnSubStatExists(const structure::Key& a_parentType, const IStat& a_subStat);
 void WarnSubStatIsAncestor(const structure::Key& a_parentType, const IStat& a_subStat);
@@ -66,7 +66,7 @@ public:
     }
 
     // The class-wide type key "Stat".
-    static const structure::Key& k_Stat() { return detail::StatTypeKey(); }
+    static const structure::Key& k_Stat() { return structure::StaticKey<"Stat">(); }
 
     // A new description with the class-wide type key and no object name.
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_Stat()); }
@@ -202,12 +202,7 @@ public:
 
     // A weak handle that expires when the stat goes away; the slots it connects to its
     // sub-stats watch it.
-    [[nodiscard]] std::weak_ptr<const void> Liveness() const {
-        if (m_liveness == nullptr) {
-            m_liveness = std::make_shared<const char>('\0');
-        }
-        return m_liveness;
-    }
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return m_liveness.Handle(); }
 
 protected:
     // Emits the stat's change (a change below); the sub-stat's argument is not passed on.
@@ -261,7 +256,7 @@ private:
     }
 
     std::unique_ptr<Table> m_subStats;
-    mutable std::shared_ptr<const char> m_liveness;
+    basic::LivenessToken m_liveness;
 };
 
 template <class T>

@@ -15,11 +15,6 @@ using structure::Key;
 
 StatComponent::StatComponent(Key a_id) : StatSet(std::move(a_id)) {}
 
-const Key& StatComponent::k_StatObject() {
-    static const Key* s_key = new Key("StatComponent");
-    return *s_key;
-}
-
 MetaType StatComponent::Type() const {
     // The cache may hold a base class's description made while construction ran.
     if (!m_type || !(m_type->Type() == k_StatObject())) {

@@ -19,6 +19,7 @@
 #include "core/stats/IStat.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
@@ -28,7 +29,7 @@ public:
     explicit StatComponent(structure::Key a_id);
 
     // The class-wide type key "StatComponent".
-    static const structure::Key& k_StatObject();
+    static const structure::Key& k_StatObject() { return structure::StaticKey<"StatComponent">(); }
 
     // Type key "StatComponent", no object name; made once and kept.
     [[nodiscard]] basic::MetaType Type() const override;

@@ -6,11 +6,6 @@ namespace kel::stats {
 
 using structure::Key;
 
-const Key& StatInt::k_StatInt() {
-    static const Key* s_key = new Key("StatInt");
-    return *s_key;
-}
-
 std::int32_t StatInt::Value() const {
     if (!hasSubStatTable()) {
         return RawValue();

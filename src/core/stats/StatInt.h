@@ -13,6 +13,7 @@
 #include "core/basic/MetaType.h"
 #include "core/stats/Stat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
@@ -22,7 +23,7 @@ public:
         : Stat<std::int32_t>(std::move(a_id), a_value, a_owner) {}
 
     // The type key "StatInt" (also of StatIntMax and StatIntMin).
-    static const structure::Key& k_StatInt();
+    static const structure::Key& k_StatInt() { return structure::StaticKey<"StatInt">(); }
 
     // A new description with the type key "StatInt".
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_StatInt()); }

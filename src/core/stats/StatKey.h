@@ -9,6 +9,7 @@
 #include "core/basic/MetaType.h"
 #include "core/stats/Stat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
@@ -18,7 +19,7 @@ public:
         : Stat<structure::Key>(std::move(a_id), std::move(a_value), a_owner) {}
 
     // The type key "StatKey".
-    static const structure::Key& k_StatKey();
+    static const structure::Key& k_StatKey() { return structure::StaticKey<"StatKey">(); }
 
     // A new description with the type key "StatKey".
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_StatKey()); }

@@ -23,11 +23,6 @@ StatSet::~StatSet() {
     }
 }
 
-const Key& StatSet::k_StatSet() {
-    static const Key* s_key = new Key("StatSet");
-    return *s_key;
-}
-
 MetaType StatSet::Type() const {
     return MetaType(k_StatSet());
 }

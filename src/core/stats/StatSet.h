@@ -14,6 +14,7 @@
 #include "core/mvc/KComponent.h"
 #include "core/stats/IStat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
@@ -27,7 +28,7 @@ public:
     ~StatSet() override;
 
     // The class-wide type key "StatSet".
-    static const structure::Key& k_StatSet();
+    static const structure::Key& k_StatSet() { return structure::StaticKey<"StatSet">(); }
 
     // A new description with the type key "StatSet" and no object name.
     [[nodiscard]] basic::MetaType Type() const override;

@@ -11,6 +11,7 @@
 #include "core/basic/MetaType.h"
 #include "core/stats/Stat.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::stats {
 
@@ -20,7 +21,7 @@ public:
         : Stat<std::string>(std::move(a_id), std::move(a_value), a_owner) {}
 
     // The type key "StatString".
-    static const structure::Key& k_StatString();
+    static const structure::Key& k_StatString() { return structure::StaticKey<"StatString">(); }
 
     // A new description with the type key "StatString".
     [[nodiscard]] basic::MetaType Type() const override { return basic::MetaType(k_StatString()); }

@@ -1,6 +1,7 @@
 #include "core/structure/Key.h"
 
 #include "core/structure/KeyFactory.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::structure {
 namespace {
@@ -55,8 +56,7 @@ Key Key::FromStoredFields(std::string a_name, std::uint32_t a_hash, std::string 
 }
 
 const Key& Key::Null() {
-    static const Key* s_null = new Key("Null", Key());
-    return *s_null;
+    return StaticKey<"Null">();
 }
 
 const std::string& Key::FullPath() const noexcept {

@@ -11,11 +11,6 @@ KeyCollection::KeyCollection(std::string a_name, structure::Key a_id,
                              std::vector<structure::Key> a_keys)
     : platform::Asset(std::move(a_name)), m_id(std::move(a_id)), m_keys(std::move(a_keys)) {}
 
-const structure::Key& KeyCollection::k_KeyCollection() {
-    static const structure::Key* s_key = new structure::Key("KeyCollection");
-    return *s_key;
-}
-
 void KeyCollection::Init(std::optional<std::vector<structure::Key>> a_keys) {
     if (!m_id.HasValue()) {
         m_id = k_KeyCollection();

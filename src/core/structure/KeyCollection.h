@@ -10,6 +10,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Asset.h"
 
 namespace kel::structure {
@@ -21,7 +22,9 @@ public:
                            std::vector<structure::Key> a_keys = {});
 
     // The key "KeyCollection".
-    static const structure::Key& k_KeyCollection();
+    static const structure::Key& k_KeyCollection() {
+        return structure::StaticKey<"KeyCollection">();
+    }
 
     // Gives an id-less collection the id "KeyCollection" and takes the keys (initFields()
     // supplies them when none are given; none at all means no keys).

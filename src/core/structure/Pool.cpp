@@ -5,25 +5,22 @@
 namespace kel::structure {
 
 Pool::~Pool() {
-    m_liveness.reset();
+    m_liveness.End();
 }
 
 std::weak_ptr<const void> Pool::Liveness() const {
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 IPoolEntry* Pool::Retrieve(const basic::IncrementalIdPtr& a_id, const CreateFunction& a_create) {
     if (auto found = m_pool.find(a_id); found != m_pool.end()) {
         Queue& queue = found->second;
         while (!queue.empty()) {
-            const Queued oldest = queue.front();
+            IPoolEntry* oldest = queue.front().Get();
             queue.pop_front();
-            if (!oldest.life.expired()) {
-                oldest.entry->Activate();
-                return oldest.entry;
+            if (oldest != nullptr) {
+                oldest->Activate();
+                return oldest;
             }
         }
     }
@@ -42,10 +39,10 @@ void Pool::Return(IPoolEntry* a_entry) {
     }
     Queue& queue = m_pool[a_entry->PoolId()];
     // Dead entries go first: a new entry may have taken a dead one's address.
-    std::erase_if(queue, [](const Queued& a_queued) { return a_queued.life.expired(); });
+    std::erase_if(queue, [](const Queued& a_queued) { return !a_queued; });
     const auto isQueued = [&queue, a_entry] {
         return std::any_of(queue.begin(), queue.end(),
-                           [a_entry](const Queued& a_queued) { return a_queued.entry == a_entry; });
+                           [a_entry](const Queued& a_queued) { return a_queued.Get() == a_entry; });
     };
     if (isQueued()) {
         return;
@@ -53,7 +50,7 @@ void Pool::Return(IPoolEntry* a_entry) {
     a_entry->ResetIt();
     // The reset may run callbacks (a deactivated object's behaviours) that return it too.
     if (!isQueued()) {
-        queue.push_back({a_entry, a_entry->PoolLiveness()});
+        queue.emplace_back(a_entry, a_entry->PoolLiveness());
     }
 }
 
@@ -64,7 +61,7 @@ std::size_t Pool::QueuedCount(const basic::IncrementalIdPtr& a_id) const {
     }
     return static_cast<std::size_t>(
         std::count_if(found->second.begin(), found->second.end(),
-                      [](const Queued& a_queued) { return !a_queued.life.expired(); }));
+                      [](const Queued& a_queued) { return static_cast<bool>(a_queued); }));
 }
 
 }  // namespace kel::structure

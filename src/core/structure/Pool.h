@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "core/basic/IncrementalId.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/IPoolEntry.h"
 
@@ -42,16 +43,13 @@ public:
     [[nodiscard]] std::weak_ptr<const void> Liveness() const;
 
 private:
-    struct Queued {
-        IPoolEntry* entry;
-        std::weak_ptr<const void> life;
-    };
+    using Queued = basic::Watched<IPoolEntry>;
     using Queue = std::deque<Queued>;
 
     std::unordered_map<basic::IncrementalIdPtr, Queue, basic::IncrementalIdHash,
                        basic::IncrementalIdEqual>
         m_pool;
-    mutable std::shared_ptr<const void> m_liveness;  // made on first use
+    basic::LivenessToken m_liveness;
 };
 
 }  // namespace kel::structure

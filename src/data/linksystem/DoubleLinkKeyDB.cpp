@@ -8,6 +8,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/SqlTemplate.h"
 #include "data/db/exension/PropertyHelper.h"
@@ -27,10 +28,6 @@ using db::exension::PropertyHelper;
 using structure::Key;
 
 constexpr const char* kTag = "DoubleLinkKeyDB";
-
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
 
 struct Lists {
     std::vector<Key> successors;
@@ -80,13 +77,14 @@ void DoubleLinkKeyDB::Read() {
     const auto& types = Keys::Type();
     m_links->Clear();
 
-    std::unordered_map<std::int64_t, const Key*> byHash;
+    std::unordered_map<std::uint32_t, const Key*> byHash;
     byHash.reserve(m_keys.size());
     for (const Key& key : m_keys) {
-        byHash.try_emplace(Stored(key), &key);  // the first key of a hash wins
+        byHash.try_emplace(key.Hash(), &key);  // the first key of a hash wins
     }
-    const auto entryOf = [&byHash](std::int64_t a_hash) -> const Key* {
-        const auto found = byHash.find(a_hash);
+    const auto entryOf = [&byHash](std::int64_t a_stored) -> const Key* {
+        const std::optional<std::uint32_t> hash = db::HashOfStored(a_stored);
+        const auto found = hash ? byHash.find(*hash) : byHash.end();
         return found != byHash.end() ? found->second : nullptr;
     };
 
@@ -101,12 +99,9 @@ void DoubleLinkKeyDB::Read() {
         const auto linkValue = PropertyHelper::FindProperty<std::int64_t>(columns.Link, row);
         const auto typeValue = PropertyHelper::FindProperty<std::int64_t>(columns.LinkType, row);
         if (entryValue == nullptr || linkValue == nullptr || typeValue == nullptr) {
-            debug::Logger::Warning(
-                "SQLite Database",
-                Format("SQLite Database reads in {0} value of {1} is null", m_readKey,
-                       entryValue == nullptr  ? m_entryIdKey
-                       : linkValue == nullptr ? columns.Link
-                                              : columns.LinkType));
+            db::WarnNullColumn(m_readKey, entryValue == nullptr  ? m_entryIdKey
+                                          : linkValue == nullptr ? columns.Link
+                                                                 : columns.LinkType);
             continue;
         }
         const Key* entry = entryOf(entryValue->Value());
@@ -114,7 +109,7 @@ void DoubleLinkKeyDB::Read() {
         if (entry == nullptr || linked == nullptr) {
             continue;
         }
-        const Key linkType("", static_cast<std::uint32_t>(typeValue->Value()));
+        const Key linkType = db::KeyFromStored("", typeValue->Value());
         if (linkType == types.Successor) {
             lists[*entry].successors.push_back(*linked);
         } else if (linkType == types.Predecessors) {
@@ -138,7 +133,8 @@ void DoubleLinkKeyDB::Read() {
 void DoubleLinkKeyDB::Delete(const Key& a_entry) {
     const OpenScope scope(*m_db);
     (void)m_links->Remove(a_entry);
-    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_entryIdKey, Stored(a_entry))});
+    (void)m_db->Delete(m_deleteKey,
+                       {MakeProperty<std::int64_t>(m_entryIdKey, db::StoredHash(a_entry))});
 }
 
 void DoubleLinkKeyDB::Write(const Key& a_id, const std::vector<Key>& a_successors) {
@@ -177,12 +173,12 @@ void DoubleLinkKeyDB::store(const DoubleLink<Key>& a_node) {
     const auto& types = Keys::Type();
     const OpenScope scope(*m_db);
     (void)m_db->Delete(m_deleteKey,
-                       {MakeProperty<std::int64_t>(m_entryIdKey, Stored(a_node.Id()))});
+                       {MakeProperty<std::int64_t>(m_entryIdKey, db::StoredHash(a_node.Id()))});
     const auto insert = [&](const Key& a_linked, const Key& a_type) {
         (void)m_db->Insert(m_writeKey,
-                           {MakeProperty<std::int64_t>(m_entryIdKey, Stored(a_node.Id())),
-                            MakeProperty<std::int64_t>(columns.Link, Stored(a_linked)),
-                            MakeProperty<std::int64_t>(columns.LinkType, Stored(a_type))});
+                           {MakeProperty<std::int64_t>(m_entryIdKey, db::StoredHash(a_node.Id())),
+                            MakeProperty<std::int64_t>(columns.Link, db::StoredHash(a_linked)),
+                            MakeProperty<std::int64_t>(columns.LinkType, db::StoredHash(a_type))});
     };
     for (const Key& successor : a_node.Successors()) {
         insert(successor, types.Successor);

@@ -5,6 +5,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
@@ -14,10 +15,6 @@ namespace {
 
 using db::MakeProperty;
 using structure::Key;
-
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
 
 }  // namespace
 
@@ -51,12 +48,15 @@ void CompletedDB::Read() {
     for (const db::PropertyList& row : result->Results()) {
         const auto id = db::exension::PropertyHelper::FindProperty<std::int64_t>(m_column, row);
         if (id == nullptr) {
-            debug::Logger::Warning(
-                "SQLite Database",
-                Format("SQLite Database reads in {0} value of {1} is null", m_table, m_column));
+            db::WarnNullColumn(m_table, m_column);
             continue;
         }
-        m_completed->insert(Key("", static_cast<std::uint32_t>(id->Value())));
+        Key completed = db::KeyFromStored("", id->Value());
+        if (!completed.HasValue()) {
+            db::WarnNoKeyHash(m_table, m_column, id->Value());
+            continue;
+        }
+        m_completed->insert(std::move(completed));
     }
 }
 
@@ -66,7 +66,8 @@ void CompletedDB::Write(const Key& a_id) {
     }
     {
         const db::OpenScope scope(*m_db);
-        (void)m_db->Insert(m_writeQuery, {MakeProperty<std::int64_t>(m_column, Stored(a_id))});
+        (void)m_db->Insert(m_writeQuery,
+                           {MakeProperty<std::int64_t>(m_column, db::StoredHash(a_id))});
     }
     m_completed->insert(a_id);
 }
@@ -74,7 +75,8 @@ void CompletedDB::Write(const Key& a_id) {
 void CompletedDB::Delete(const Key& a_id) {
     {
         const db::OpenScope scope(*m_db);
-        (void)m_db->Delete(m_deleteQuery, {MakeProperty<std::int64_t>(m_column, Stored(a_id))});
+        (void)m_db->Delete(m_deleteQuery,
+                           {MakeProperty<std::int64_t>(m_column, db::StoredHash(a_id))});
     }
     m_completed->erase(a_id);
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::progresssystem {
 
@@ -18,8 +19,7 @@ Progress::Progress(structure::Key a_id, structure::Key a_typeKey, DateTime a_sta
 }
 
 basic::MetaType Progress::Type() const {
-    static const structure::Key* s_key = new structure::Key("Progress");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"Progress">());
 }
 
 std::int32_t Progress::Percentage() const noexcept {

@@ -3,6 +3,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/Keys.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::progresssystem {
 
@@ -13,8 +14,7 @@ ProgressClientManager::ProgressClientManager(ProgressDBControllerPtr a_progressM
     : m_progressType(std::move(a_progressType)), m_progressManager(std::move(a_progressManager)) {}
 
 basic::MetaType ProgressClientManager::Type() const {
-    static const Key* s_key = new Key("AbstractStock");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"AbstractStock">());
 }
 
 bool ProgressClientManager::HasProgress() const {

@@ -6,6 +6,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
@@ -19,10 +20,6 @@ using db::exension::PropertyHelper;
 using structure::Key;
 
 constexpr const char* kTag = "ProgressDB";
-
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
 
 }  // namespace
 
@@ -79,22 +76,25 @@ void ProgressDB::Read() {
                                  : start == nullptr ? m_startTime
                                  : end == nullptr   ? m_endTime
                                                     : m_progressTypeKey;
-            debug::Logger::Warning(
-                "SQLite Database",
-                Format("SQLite Database reads in {0} value of {1} is null", m_table, missing));
+            db::WarnNullColumn(m_table, missing);
             continue;
         }
-        const auto typeHash = static_cast<std::uint32_t>(type->Value());
+        Key progressId = db::KeyFromStored("", id->Value(), autoNamespace);
+        if (!progressId.HasValue()) {
+            db::WarnNoKeyHash(m_table, m_progressId, id->Value());
+            continue;
+        }
+        const std::optional<std::uint32_t> typeHash = db::HashOfStored(type->Value());
         const auto configured =
             std::find_if(m_progressTypes.begin(), m_progressTypes.end(),
                          [typeHash](const Key& a_type) { return a_type.Hash() == typeHash; });
         if (configured == m_progressTypes.end()) {
-            debug::Logger::Error(kTag, Format("Cant find progress for hash {0}", typeHash));
+            debug::Logger::Error(kTag, Format("Cant find progress for hash {0}", type->Value()));
             continue;
         }
         progresses.push_back(basic::KObject::Make<WritableProgress>(
-            Key("", static_cast<std::uint32_t>(id->Value()), autoNamespace), *configured,
-            FromTicks(start->Value()), FromTicks(end->Value())));
+            std::move(progressId), *configured, FromTicks(start->Value()),
+            FromTicks(end->Value())));
     }
     m_progresses = std::move(progresses);
 }
@@ -103,15 +103,16 @@ void ProgressDB::Write(const Progress& a_progress) {
     const db::OpenScope scope(*m_db);
     (void)m_db->Update(
         m_writeQuery,
-        {MakeProperty<std::int64_t>(m_progressId, Stored(a_progress.Id())),
+        {MakeProperty<std::int64_t>(m_progressId, db::StoredHash(a_progress.Id())),
          MakeProperty<std::int64_t>(m_startTime, ToTicks(a_progress.StartTime())),
          MakeProperty<std::int64_t>(m_endTime, ToTicks(a_progress.EndTime())),
-         MakeProperty<std::int64_t>(m_progressTypeKey, Stored(a_progress.TypeKey()))});
+         MakeProperty<std::int64_t>(m_progressTypeKey, db::StoredHash(a_progress.TypeKey()))});
 }
 
 void ProgressDB::Delete(const Key& a_id) {
     const db::OpenScope scope(*m_db);
-    (void)m_db->Delete(m_deleteQuery, {MakeProperty<std::int64_t>(m_progressId, Stored(a_id))});
+    (void)m_db->Delete(m_deleteQuery,
+                       {MakeProperty<std::int64_t>(m_progressId, db::StoredHash(a_id))});
 }
 
 }  // namespace kel::progresssystem

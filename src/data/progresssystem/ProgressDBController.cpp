@@ -5,6 +5,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/Keys.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::progresssystem {
 namespace {
@@ -31,8 +32,7 @@ ProgressDBController::ProgressDBController(std::shared_ptr<ProgressDB> a_progres
 }
 
 basic::MetaType ProgressDBController::Type() const {
-    static const Key* s_key = new Key("ProgressManager");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"ProgressManager">());
 }
 
 WritableProgressPtr ProgressDBController::find(const Key& a_type) const {

@@ -1,6 +1,7 @@
 #include "data/progresssystem/Stock.h"
 
 #include "core/basic/Keys.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::progresssystem {
 
@@ -13,8 +14,7 @@ Stock::Stock(structure::Key a_id, structure::Key a_typeKey, std::int32_t a_count
 }
 
 basic::MetaType Stock::Type() const {
-    static const structure::Key* s_key = new structure::Key("Acquired");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"Acquired">());
 }
 
 }  // namespace kel::progresssystem

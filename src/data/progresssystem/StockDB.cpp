@@ -5,6 +5,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
@@ -16,10 +17,6 @@ namespace {
 using db::MakeProperty;
 using db::exension::PropertyHelper;
 using structure::Key;
-
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
 
 }  // namespace
 
@@ -60,14 +57,16 @@ void StockDB::Read() {
         const auto id = PropertyHelper::FindProperty<std::int64_t>(m_aquiredId, row);
         const auto amount = PropertyHelper::FindProperty<std::int64_t>(m_aquiredAmount, row);
         if (id == nullptr || amount == nullptr) {
-            debug::Logger::Warning("SQLite Database",
-                                   Format("SQLite Database reads in {0} value of {1} is null",
-                                          m_table, id == nullptr ? m_aquiredId : m_aquiredAmount));
+            db::WarnNullColumn(m_table, id == nullptr ? m_aquiredId : m_aquiredAmount);
+            continue;
+        }
+        Key stockId = db::KeyFromStored("", id->Value());
+        if (!stockId.HasValue()) {
+            db::WarnNoKeyHash(m_table, m_aquiredId, id->Value());
             continue;
         }
         stocks.push_back(basic::KObject::Make<WritableStock>(
-            Key("", static_cast<std::uint32_t>(id->Value())), m_stockType,
-            static_cast<std::int32_t>(amount->Value())));
+            std::move(stockId), m_stockType, static_cast<std::int32_t>(amount->Value())));
     }
     m_stocks = std::move(stocks);
 }
@@ -75,8 +74,9 @@ void StockDB::Read() {
 void StockDB::Write(const Key& a_id, std::int32_t a_amount) {
     {
         const db::OpenScope scope(*m_db);
-        (void)m_db->Update(m_writeQuery, {MakeProperty<std::int64_t>(m_aquiredId, Stored(a_id)),
-                                          MakeProperty<std::int64_t>(m_aquiredAmount, a_amount)});
+        (void)m_db->Update(m_writeQuery,
+                           {MakeProperty<std::int64_t>(m_aquiredId, db::StoredHash(a_id)),
+                            MakeProperty<std::int64_t>(m_aquiredAmount, a_amount)});
     }
     const auto found =
         std::find_if(m_stocks.begin(), m_stocks.end(),
@@ -91,7 +91,8 @@ void StockDB::Write(const Key& a_id, std::int32_t a_amount) {
 void StockDB::Delete(const Key& a_id) {
     {
         const db::OpenScope scope(*m_db);
-        (void)m_db->Delete(m_deleteQuery, {MakeProperty<std::int64_t>(m_aquiredId, Stored(a_id))});
+        (void)m_db->Delete(m_deleteQuery,
+                           {MakeProperty<std::int64_t>(m_aquiredId, db::StoredHash(a_id))});
     }
     std::erase_if(m_stocks,
                   [&a_id](const WritableStockPtr& a_stock) { return a_stock->Id() == a_id; });

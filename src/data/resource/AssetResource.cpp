@@ -8,11 +8,6 @@ namespace kel::resource::detail {
 
 using structure::Key;
 
-const Key& AssetResourceTypeKey() {
-    static const Key* s_key = new Key("AssetResource");
-    return *s_key;
-}
-
 const Key& CompletedKey() {
     return basic::Keys::Signal().Completed;
 }

@@ -19,10 +19,12 @@
 
 #include "core/basic/ICompleteable.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResource.h"
 #include "data/resource/ResourceId.h"
 #include "platform/AssetReference.h"
@@ -32,8 +34,6 @@
 namespace kel::resource {
 
 namespace detail {
-// The type key "AssetResource".
-const structure::Key& AssetResourceTypeKey();
 // The key Completed.
 const structure::Key& CompletedKey();
 // The address key of a resource id: Category + the Id without its namespace.
@@ -62,7 +62,9 @@ public:
     }
 
     // The class-wide type key "AssetResource".
-    static const structure::Key& k_AssetResource() { return detail::AssetResourceTypeKey(); }
+    static const structure::Key& k_AssetResource() {
+        return structure::StaticKey<"AssetResource">();
+    }
     // A new description with the type key "AssetResource".
     [[nodiscard]] basic::MetaType Type() const override {
         return basic::MetaType(k_AssetResource());
@@ -93,11 +95,11 @@ public:
         if (operation == nullptr) {
             return;  // no engine: nothing will ever complete
         }
-        operation->OnCompleted([this, alive = Liveness(),
+        operation->OnCompleted([self = basic::Watched<AssetResource>(this),
                                 reference = m_assetLoader](platform::AsyncOperation& a_operation) {
             std::shared_ptr<T> asset = static_cast<platform::AssetLoad<T>&>(a_operation).Result();
-            if (!alive.expired()) {
-                loadCompleted(std::move(asset));
+            if (AssetResource* resource = self.Get()) {
+                resource->loadCompleted(std::move(asset));
             } else if (asset != nullptr) {
                 reference.ReleaseAsset();  // nobody is left to hold it
             }

@@ -4,11 +4,6 @@ namespace kel::resource::detail {
 
 using structure::Key;
 
-const Key& AssetResourceManagerTypeKey() {
-    static const Key* s_key = new Key("AssetResourceManager");
-    return *s_key;
-}
-
 void LogNotValidated(const Key& a_manager, const Key& a_resourceId, const Key& a_category) {
     debug::Logger::Error(a_manager, Format("Resource {0} cannot be validated for category {1} ",
                                            a_resourceId, a_category));

@@ -17,6 +17,7 @@
 #include "core/basic/MetaType.h"
 #include "core/debug/Logger.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/AssetResource.h"
 #include "data/resource/ResourceId.h"
 #include "data/resource/ResourceManager.h"
@@ -24,8 +25,6 @@
 namespace kel::resource {
 
 namespace detail {
-// The type key "AssetResourceManager".
-const structure::Key& AssetResourceManagerTypeKey();
 // Logs that the address of the resource id in the category does not validate.
 void LogNotValidated(const structure::Key& a_manager, const structure::Key& a_resourceId,
                      const structure::Key& a_category);
@@ -43,7 +42,7 @@ public:
 
     // The class-wide type key "AssetResourceManager".
     static const structure::Key& k_AssetResourceManager() {
-        return detail::AssetResourceManagerTypeKey();
+        return structure::StaticKey<"AssetResourceManager">();
     }
     // A new description with the type key "AssetResourceManager" and the Id as object name.
     [[nodiscard]] basic::MetaType Type() const override {

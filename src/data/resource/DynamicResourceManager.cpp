@@ -7,6 +7,7 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::resource {
 namespace {
@@ -23,8 +24,7 @@ DynamicResourceManager::DynamicResourceManager(
       m_model(KObject::Make<ResourceLinksListModel>()) {}
 
 basic::MetaType DynamicResourceManager::Type() const {
-    static const Key* s_key = new Key("DynamicResourceManager");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"DynamicResourceManager">());
 }
 
 std::shared_ptr<basic::StateCompleteable> DynamicResourceManager::Load(

@@ -1,5 +1,7 @@
 #include "data/resource/DynamicResourceSource.h"
 
+#include "core/structure/StaticKey.h"
+
 namespace kel::resource {
 
 void DynamicResourceSource::WritableResourceCompletable::Return(IResourcePtr a_resource) {
@@ -8,8 +10,7 @@ void DynamicResourceSource::WritableResourceCompletable::Return(IResourcePtr a_r
 }
 
 basic::MetaType DynamicResourceSource::Type() const {
-    static const structure::Key* s_key = new structure::Key("DynamicResourceSource");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"DynamicResourceSource">());
 }
 
 }  // namespace kel::resource

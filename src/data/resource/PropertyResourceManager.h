@@ -6,6 +6,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/PropertyResource.h"
 #include "data/resource/ResourceManager.h"
 
@@ -17,7 +18,9 @@ public:
         : ResourceManager<PropertyResource>(std::move(a_id)) {}
 
     // The class-wide type key "PropertyResourceManager".
-    static const structure::Key& k_PropertyResourceManager();
+    static const structure::Key& k_PropertyResourceManager() {
+        return structure::StaticKey<"PropertyResourceManager">();
+    }
     // A new description with the type key "PropertyResourceManager" and the Id as object name.
     [[nodiscard]] basic::MetaType Type() const override;
 };

@@ -1,10 +1,11 @@
 #include "data/resource/ResourceCompletable.h"
 
+#include "core/structure/StaticKey.h"
+
 namespace kel::resource {
 
 basic::MetaType ResourceCompletable::Type() const {
-    static const structure::Key* s_key = new structure::Key("ResourceCompletable");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"ResourceCompletable">());
 }
 
 }  // namespace kel::resource

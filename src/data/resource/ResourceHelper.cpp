@@ -6,7 +6,7 @@
 
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
-#include "core/stats/PropertyConverter.h"
+#include "core/stats/IStat.h"
 
 namespace kel::resource {
 
@@ -19,28 +19,7 @@ std::vector<IPropertyPtr> ListOf(const basic::PropertyCollection& a_properties) 
     return std::vector<IPropertyPtr>(a_properties.begin(), a_properties.end());
 }
 
-// The stat of a property whose value type is one of Ts; none when it is none of them.
-template <class... Ts>
-stats::IStatPtr ConvertOneOf(const IPropertyPtr& a_property) {
-    stats::IStatPtr stat;
-    (void)((stat = stats::PropertyConverter::ChangeType<stats::IStatPtr>(
-                std::dynamic_pointer_cast<basic::Property<Ts>>(a_property)),
-            stat != nullptr) ||
-           ...);
-    return stat;
-}
-
 }  // namespace
-
-stats::IStatPtr ResourceHelper::ConvertToStat(const IPropertyPtr& a_property) {
-    if (a_property == nullptr) {
-        return nullptr;
-    }
-    // The value types that stored parameters and stats come in.
-    return ConvertOneOf<std::int32_t, std::int64_t, bool, float, double, std::string, Key,
-                        std::vector<Key>, std::vector<std::string>, std::vector<std::uint8_t>>(
-        a_property);
-}
 
 void ResourceHelper::DeserilizeAndAddAsStat(stats::StatSet& a_holder,
                                             const std::vector<IPropertyPtr>& a_properties) {
@@ -48,7 +27,8 @@ void ResourceHelper::DeserilizeAndAddAsStat(stats::StatSet& a_holder,
         if (property == nullptr) {
             continue;
         }
-        const stats::IStatPtr stat = ConvertToStat(property->CopySerialized());
+        const IPropertyPtr copy = property->CopySerialized();
+        const stats::IStatPtr stat = copy != nullptr ? copy->Convert<stats::IStatPtr>() : nullptr;
         if (stat == nullptr) {
             continue;
         }

@@ -39,11 +39,6 @@ public:
         stats::StatSet& a_holder, const std::vector<basic::IPropertyPtr>& a_properties);
     static void DeserilizeAndAddAsStatIfAvailable(stats::StatSet& a_holder,
                                                   const basic::PropertyCollection& a_properties);
-
-    // A new stat with the property's Id and value, of the kind its value type gives (see
-    // PropertyConverter::ChangeType); none for no property or a value type no stat is
-    // made of.
-    [[nodiscard]] static stats::IStatPtr ConvertToStat(const basic::IPropertyPtr& a_property);
 };
 
 }  // namespace kel::resource

@@ -9,11 +9,6 @@ using structure::Key;
 ResourceId::ResourceId(Key a_id, Key a_category)
     : IncrementalId(std::move(a_id)), m_category(std::move(a_category)) {}
 
-const Key& ResourceId::k_ResourceId() {
-    static const Key* s_key = new Key("ResourceId");
-    return *s_key;
-}
-
 basic::MetaType ResourceId::Type() const {
     return basic::MetaType(k_ResourceId());
 }

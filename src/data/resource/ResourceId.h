@@ -12,6 +12,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::resource {
 
@@ -20,9 +21,9 @@ public:
     ResourceId(structure::Key a_id, structure::Key a_category);
 
     // The class-wide type key "ResourceId".
-    static const structure::Key& k_ResourceId();
+    static const structure::Key& k_ResourceId() { return structure::StaticKey<"ResourceId">(); }
     // A new description with the type key "ResourceId".
-    [[nodiscard]] basic::MetaType Type() const;
+    [[nodiscard]] basic::MetaType Type() const override;
 
     [[nodiscard]] const structure::Key& Category() const noexcept { return m_category; }
 

@@ -14,11 +14,6 @@ ResourceLinks::ResourceLinks(Key a_category, const std::vector<ResourceIdPtr>& a
     }
 }
 
-const Key& ResourceLinks::k_ResourceLinks() {
-    static const Key* s_key = new Key("ResourceLinks");
-    return *s_key;
-}
-
 basic::MetaType ResourceLinks::Type() const {
     return basic::MetaType(k_ResourceLinks());
 }
@@ -64,7 +59,7 @@ bool ResourceLinks::AssignResource(const IResourcePtr& a_resource) {
 // FoundResources
 
 ResourceLinks::FoundResources::FoundResources(const ResourceLinks* a_links, Key a_id)
-    : m_links(a_links), m_alive(a_links->Liveness()), m_id(std::move(a_id)) {}
+    : m_links(a_links), m_id(std::move(a_id)) {}
 
 std::vector<IResourcePtr> ResourceLinks::FoundResources::ToList() const {
     return std::vector<IResourcePtr>(begin(), end());
@@ -72,12 +67,13 @@ std::vector<IResourcePtr> ResourceLinks::FoundResources::ToList() const {
 
 ResourceLinks::FoundResources::Iterator::Iterator(const FoundResources& a_range,
                                                   std::size_t a_index)
-    : m_links(a_range.m_links), m_alive(a_range.m_alive), m_id(a_range.m_id), m_index(a_index) {
+    : m_links(a_range.m_links), m_id(a_range.m_id), m_index(a_index) {
     skipToMatch();
 }
 
 const ResourceIdMap<IResourcePtr>* ResourceLinks::FoundResources::Iterator::map() const {
-    return m_links != nullptr && !m_alive.expired() ? &m_links->m_resources : nullptr;
+    const ResourceLinks* links = m_links.Get();
+    return links != nullptr ? &links->m_resources : nullptr;
 }
 
 bool ResourceLinks::FoundResources::Iterator::atEnd() const {

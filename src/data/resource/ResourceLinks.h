@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/basic/KObject.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/Signal.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResource.h"
 #include "data/resource/ResourceId.h"
 #include "data/resource/ResourceIdMap.h"
@@ -60,8 +62,7 @@ public:
             [[nodiscard]] const ResourceIdMap<IResourcePtr>* map() const;
             [[nodiscard]] bool atEnd() const;
 
-            const ResourceLinks* m_links = nullptr;
-            std::weak_ptr<const void> m_alive;
+            basic::Watched<const ResourceLinks> m_links;
             structure::Key m_id;
             std::size_t m_index = 0;
         };
@@ -75,8 +76,7 @@ public:
         friend class ResourceLinks;
         FoundResources(const ResourceLinks* a_links, structure::Key a_id);
 
-        const ResourceLinks* m_links;
-        std::weak_ptr<const void> m_alive;
+        basic::Watched<const ResourceLinks> m_links;
         structure::Key m_id;
     };
 
@@ -85,7 +85,9 @@ public:
     explicit ResourceLinks(structure::Key a_category, const std::vector<ResourceIdPtr>& a_ids = {});
 
     // The class-wide type key "ResourceLinks".
-    static const structure::Key& k_ResourceLinks();
+    static const structure::Key& k_ResourceLinks() {
+        return structure::StaticKey<"ResourceLinks">();
+    }
     // A new description with the type key "ResourceLinks".
     [[nodiscard]] basic::MetaType Type() const override;
 

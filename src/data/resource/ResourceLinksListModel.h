@@ -8,6 +8,7 @@
 #include "core/basic/TypeName.h"
 #include "core/mvc/ListModel.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/ResourceLinks.h"
 
 namespace kel::resource {
@@ -15,7 +16,9 @@ namespace kel::resource {
 class ResourceLinksListModel : public mvc::ListModel<ResourceLinksPtr> {
 public:
     // The class-wide type key "ResourceLinksListModel".
-    static const structure::Key& k_ResourceLinksListModel();
+    static const structure::Key& k_ResourceLinksListModel() {
+        return structure::StaticKey<"ResourceLinksListModel">();
+    }
     // A new description with the type key "ResourceLinksListModel".
     [[nodiscard]] basic::MetaType Type() const override;
 };

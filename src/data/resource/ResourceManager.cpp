@@ -7,11 +7,6 @@
 
 namespace kel::resource::detail {
 
-const structure::Key& ResourceManagerTypeKey() {
-    static const structure::Key* s_key = new structure::Key("ResourceManager");
-    return *s_key;
-}
-
 void LogResourceNotFound(const structure::Key& a_managerType, const ResourceIdPtr& a_id) {
     const std::string id = a_id != nullptr ? a_id->Id().FullPath() : std::string("NULL");
     const std::string category =

@@ -9,6 +9,7 @@
 #include "core/basic/MetaType.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResource.h"
 #include "data/resource/IResourceManager.h"
 #include "data/resource/ResourceId.h"
@@ -17,8 +18,6 @@
 namespace kel::resource {
 
 namespace detail {
-// The type key "ResourceManager".
-const structure::Key& ResourceManagerTypeKey();
 // Logs that no resource is held under the id ("NULL" for both keys of no id).
 void LogResourceNotFound(const structure::Key& a_managerType, const ResourceIdPtr& a_id);
 }  // namespace detail
@@ -32,7 +31,9 @@ public:
     explicit ResourceManager(structure::Key a_id) : mvc::KComponent(std::move(a_id)) {}
 
     // The class-wide type key "ResourceManager".
-    static const structure::Key& k_ResourceManager() { return detail::ResourceManagerTypeKey(); }
+    static const structure::Key& k_ResourceManager() {
+        return structure::StaticKey<"ResourceManager">();
+    }
     // A new description with the type key "ResourceManager" and the Id as object name.
     [[nodiscard]] basic::MetaType Type() const override {
         return basic::MetaType(k_ResourceManager(), Id());

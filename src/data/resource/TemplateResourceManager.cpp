@@ -2,11 +2,6 @@
 
 namespace kel::resource {
 
-const structure::Key& TemplateResourceManager::k_TemplateResourceManager() {
-    static const structure::Key* s_key = new structure::Key("TemplateResourceManager");
-    return *s_key;
-}
-
 basic::MetaType TemplateResourceManager::Type() const {
     return basic::MetaType(k_TemplateResourceManager(), Id());
 }

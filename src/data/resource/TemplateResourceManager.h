@@ -6,6 +6,7 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/ResourceManager.h"
 #include "data/resource/TemplateResource.h"
 
@@ -17,7 +18,9 @@ public:
         : ResourceManager<TemplateResource>(std::move(a_id)) {}
 
     // The class-wide type key "TemplateResourceManager".
-    static const structure::Key& k_TemplateResourceManager();
+    static const structure::Key& k_TemplateResourceManager() {
+        return structure::StaticKey<"TemplateResourceManager">();
+    }
     // A new description with the type key "TemplateResourceManager" and the Id as object name.
     [[nodiscard]] basic::MetaType Type() const override;
 };

@@ -6,6 +6,7 @@
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/translation/Keys.h"
@@ -52,14 +53,13 @@ bool TranslationDB::readTranslations(const Key& a_language, const Key& a_namespa
     }
     const auto& columns = Keys::Database();
     const db::OpenScope scope(*m_db);
-    const auto result =
-        m_db->ReadMultiple(a_language,
-                           {db::MakeProperty<Key>(columns.LanguageTable, a_language),
-                            db::MakeProperty<std::int64_t>(
-                                columns.Namespace, static_cast<std::int64_t>(a_namespace.Hash()))},
-                           {db::MakeProperty<std::int64_t>(columns.Hash, 0),
-                            db::MakeProperty<std::string>(columns.Name, ""),
-                            db::MakeProperty<std::string>(columns.Text, "")});
+    const auto result = m_db->ReadMultiple(
+        a_language,
+        {db::MakeProperty<Key>(columns.LanguageTable, a_language),
+         db::MakeProperty<std::int64_t>(columns.Namespace, db::StoredHash(a_namespace))},
+        {db::MakeProperty<std::int64_t>(columns.Hash, 0),
+         db::MakeProperty<std::string>(columns.Name, ""),
+         db::MakeProperty<std::string>(columns.Text, "")});
     for (const db::PropertyList& row : result->Results()) {
         const auto hash = PropertyHelper::FindProperty<std::int64_t>(columns.Hash, row);
         const auto name = PropertyHelper::FindProperty<std::string>(columns.Name, row);
@@ -67,13 +67,15 @@ bool TranslationDB::readTranslations(const Key& a_language, const Key& a_namespa
         if (hash == nullptr || name == nullptr || text == nullptr) {
             const Key& missing =
                 hash == nullptr ? columns.Hash : (name == nullptr ? columns.Name : columns.Text);
-            debug::Logger::Warning(
-                "SQLite Database",
-                Format("SQLite Database reads in {0} value of {1} is null", a_language, missing));
+            db::WarnNullColumn(a_language, missing);
             continue;
         }
-        a_texts.insert_or_assign(Key(name->Value(), static_cast<std::uint32_t>(hash->Value())),
-                                 text->Value());
+        Key id = db::KeyFromStored(name->Value(), hash->Value());
+        if (!id.HasValue()) {
+            db::WarnNoKeyHash(a_language, columns.Hash, hash->Value());
+            continue;
+        }
+        a_texts.insert_or_assign(std::move(id), text->Value());
     }
     return result->GetAwaiter().IsCompleted();
 }

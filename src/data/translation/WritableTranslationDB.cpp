@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/translation/Keys.h"
@@ -19,18 +21,12 @@ const std::vector<Key>& EmptyKeys() {
     return *s_empty;
 }
 
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
-
 const Key& LanguageTableKey() {
-    static const auto* s_key = new Key("Language");
-    return *s_key;
+    return structure::StaticKey<"Language">();
 }
 
 const Key& TablesQueryKey() {
-    static const auto* s_key = new Key("Tables");
-    return *s_key;
+    return structure::StaticKey<"Tables">();
 }
 
 }  // namespace
@@ -51,8 +47,7 @@ WritableTranslationDB::WritableTranslationDB(const std::string& a_filePath)
             const auto name =
                 db::exension::PropertyHelper::FindProperty<std::string>(columns.Name, row);
             if (name == nullptr) {
-                debug::Logger::Warning("SQLite Database",
-                                       "SQLite Database reads in Tables value of Name is null");
+                db::WarnNullColumn(TablesQueryKey(), columns.Name);
                 continue;
             }
             if (prepareWrite(Key(name->Value()))) {
@@ -126,9 +121,9 @@ bool WritableTranslationDB::InsertTranslation(const Key& a_language, const Key& 
     const db::OpenScope scope(*m_db);
     const auto result =
         m_db->Insert(a_language + Keys::Query().Insert,
-                     {MakeProperty<std::int64_t>(columns.Hash, Stored(a_id)),
+                     {MakeProperty<std::int64_t>(columns.Hash, db::StoredHash(a_id)),
                       MakeProperty<std::string>(columns.Text, a_text),
-                      MakeProperty<std::int64_t>(columns.Namespace, Stored(a_namespace))});
+                      MakeProperty<std::int64_t>(columns.Namespace, db::StoredHash(a_namespace))});
     if (!result->GetAwaiter().IsCompleted()) {
         return false;
     }
@@ -142,8 +137,8 @@ bool WritableTranslationDB::DeleteTranslation(const Key& a_language, const Key& 
     const db::OpenScope scope(*m_db);
     const auto result =
         m_db->Delete(a_language + Keys::Query().Delete,
-                     {MakeProperty<std::int64_t>(columns.Hash, Stored(a_id)),
-                      MakeProperty<std::int64_t>(columns.Namespace, Stored(a_namespace))});
+                     {MakeProperty<std::int64_t>(columns.Hash, db::StoredHash(a_id)),
+                      MakeProperty<std::int64_t>(columns.Namespace, db::StoredHash(a_namespace))});
     if (const auto table = CachedTranslations.find(a_language.FullPath());
         table != CachedTranslations.end()) {
         if (const auto space = table->second.find(a_namespace); space != table->second.end()) {

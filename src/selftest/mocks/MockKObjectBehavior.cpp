@@ -1,5 +1,7 @@
 #include "selftest/mocks/MockKObjectBehavior.h"
 
+#include "core/structure/StaticKey.h"
+
 #include <utility>
 
 namespace kel::testing {
@@ -19,8 +21,7 @@ MockKObjectBehavior::MockKObject::MockKObject(int a_health, int a_armor, const K
 }
 
 basic::MetaType MockKObjectBehavior::MockKObject::Type() const {
-    static const Key* s_key = new Key("MockKObject");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"MockKObject">());
 }
 
 MockKObjectBehavior::MockKObjectBehavior()

@@ -7,6 +7,7 @@
 #include "core/basic/IKELProxy.h"
 #include "core/basic/PropertyChangedSignalParam.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -15,19 +16,8 @@ namespace kel::testing {
 using Controller = MockKObjectController::KObjectMockKObjectController;
 using structure::Key;
 
-const Key& Controller::k_health() {
-    static const Key* s_key = new Key("Health");
-    return *s_key;
-}
-
-const Key& Controller::k_name() {
-    static const Key* s_key = new Key("Name");
-    return *s_key;
-}
-
 basic::MetaType Controller::Type() const {
-    static const Key* s_key = new Key("KObjectMockKObjectController");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"KObjectMockKObjectController">());
 }
 
 void Controller::RefreshMembers(std::vector<std::weak_ptr<basic::IKELObject>> a_newMembers) {

@@ -15,6 +15,7 @@
 #include "core/basic/KObjectBehavior.h"
 #include "core/basic/MetaType.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::testing {
 
@@ -23,8 +24,8 @@ public:
     class KObjectMockKObjectController : public basic::KObject {
     public:
         // "Health" and "Name".
-        static const structure::Key& k_health();
-        static const structure::Key& k_name();
+        static const structure::Key& k_health() { return structure::StaticKey<"Health">(); }
+        static const structure::Key& k_name() { return structure::StaticKey<"Name">(); }
 
         // Takes the fighters (members 0 and 1 fight) and registers for their health changes.
         void RefreshMembers(std::vector<std::weak_ptr<basic::IKELObject>> a_newMembers);

@@ -1,18 +1,10 @@
 #include "selftest/mocks/MockObjects.h"
 
+#include "core/structure/StaticKey.h"
+
 namespace kel::testing {
 
 using structure::Key;
-
-const Key& LocalMockKObject::k_Health() {
-    static const Key* s_key = new Key("a_health");
-    return *s_key;
-}
-
-const Key& LocalMockKObject::k_Armor() {
-    static const Key* s_key = new Key("a_armor");
-    return *s_key;
-}
 
 LocalMockKObject::LocalMockKObject(int a_health, int a_armor)
     : m_health(std::make_shared<basic::SignalizingProperty<int>>(k_Health(), a_health, this)),
@@ -22,8 +14,7 @@ LocalMockKObject::LocalMockKObject(int a_health, int a_armor)
 }
 
 basic::MetaType LocalMockKObject::Type() const {
-    static const Key* s_key = new Key("a_mock_kobject");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"a_mock_kobject">());
 }
 
 MockKObject::MockKObject(const Key& a_key, int a_value)
@@ -32,8 +23,7 @@ MockKObject::MockKObject(const Key& a_key, int a_value)
 }
 
 basic::MetaType MockKObject::Type() const {
-    static const Key* s_key = new Key("MockKObject");
-    return basic::MetaType(*s_key);
+    return basic::MetaType(structure::StaticKey<"MockKObject">());
 }
 
 }  // namespace kel::testing

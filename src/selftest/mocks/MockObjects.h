@@ -11,14 +11,15 @@
 #include "core/basic/MetaType.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace kel::testing {
 
 class LocalMockKObject : public basic::KObject {
 public:
     // "a_health" and "a_armor".
-    static const structure::Key& k_Health();
-    static const structure::Key& k_Armor();
+    static const structure::Key& k_Health() { return structure::StaticKey<"a_health">(); }
+    static const structure::Key& k_Armor() { return structure::StaticKey<"a_armor">(); }
 
     // No property.
     LocalMockKObject() = default;

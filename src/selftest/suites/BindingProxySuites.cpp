@@ -4,6 +4,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/SceneObject.h"
 #include "selftest/TestAbort.h"
 
@@ -19,8 +20,7 @@ namespace {
 using L = LocalMockKObject;
 
 const Key& HealthKey() {
-    static const Key* s_key = new Key("Health");
-    return *s_key;
+    return structure::StaticKey<"Health">();
 }
 
 const Key& Changed() {

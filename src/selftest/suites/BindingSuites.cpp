@@ -7,6 +7,7 @@
 #include "core/basic/Property.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/SceneObject.h"
 #include "selftest/TestAbort.h"
 #include "selftest/mocks/MockObjects.h"
@@ -23,8 +24,7 @@ namespace {
 using L = LocalMockKObject;
 
 const Key& HealthKey() {
-    static const Key* s_key = new Key("Health");
-    return *s_key;
+    return structure::StaticKey<"Health">();
 }
 
 // C(v): a local mock of the system suites with "Health" v.

@@ -134,16 +134,6 @@ void TestKComponentUnitTest::testRemoveBinding(TestResult& a_result) {
 
 // --- TestContainerUnitTest ----------------------------------------------------------------
 
-const Key& TestContainerUnitTest::k_component1() {
-    static const Key* s_key = new Key("Component1");
-    return *s_key;
-}
-
-const Key& TestContainerUnitTest::k_component2() {
-    static const Key* s_key = new Key("Component2");
-    return *s_key;
-}
-
 void TestContainerUnitTest::Init() {
     using S = TestContainerUnitTest;
     addTest(&S::testAdd, "Add Component and check if added");

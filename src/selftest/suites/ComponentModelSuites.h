@@ -12,6 +12,7 @@
 #include "core/mvc/engine/ContainerKBehavior.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "selftest/Test.h"
@@ -47,8 +48,8 @@ private:
 class TestContainerUnitTest : public UnitTest {
 public:
     // "Component1" and "Component2".
-    static const structure::Key& k_component1();
-    static const structure::Key& k_component2();
+    static const structure::Key& k_component1() { return structure::StaticKey<"Component1">(); }
+    static const structure::Key& k_component2() { return structure::StaticKey<"Component2">(); }
 
     void Init() override;
     void Prepare() override {}

@@ -15,6 +15,7 @@
 #include "core/basic/PropertyCollection.h"
 #include "data/db/OpenScope.h"
 #include "data/db/PropertyList.h"
+#include "data/db/RowReading.h"
 #include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/resource/PropertyResourceManagerDBInitializer.h"
 #include "data/db/sqlite/SqliteDatabase.h"
@@ -167,8 +168,13 @@ private:
         if (!categoryHash || !statHash || !type) {
             return;
         }
-        const Key stat(column<std::string>(a_row, m_statName).value_or(""),
-                       static_cast<std::uint32_t>(*statHash));
+        const Key stat =
+            db::KeyFromStored(column<std::string>(a_row, m_statName).value_or(""), *statHash);
+        const Key category = db::KeyFromStored(
+            column<std::string>(a_row, m_categoryName).value_or(""), *categoryHash);
+        if (!stat.HasValue() || !category.HasValue()) {
+            return;
+        }
         kel::basic::IPropertyPtr value;
         if (const auto number = column<std::int64_t>(a_row, m_intValue); *type == 0 && number) {
             value = std::make_shared<kel::basic::Property<std::int64_t>>(stat, *number);
@@ -178,8 +184,6 @@ private:
         } else {
             return;
         }
-        const Key category(column<std::string>(a_row, m_categoryName).value_or(""),
-                           static_cast<std::uint32_t>(*categoryHash));
         for (const auto& resource : a_resources) {
             if (resource->ResourceId()->Category() == category) {
                 (void)resource->Properties().AddProperty(value);

@@ -13,6 +13,7 @@
 #include "core/basic/SignalSubscribingBookkeeper.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "selftest/TestAbort.h"
 #include "selftest/mocks/MockObjects.h"
 #include "selftest/mocks/SlotHelpers.h"
@@ -31,8 +32,7 @@ using KObjectMock = LocalMockKObject;
 struct PlainObject {};
 
 const Key& PropKey() {
-    static const Key* s_key = new Key("a_prop");
-    return *s_key;
+    return structure::StaticKey<"a_prop">();
 }
 
 }  // namespace
@@ -210,8 +210,7 @@ void TestPropertyChangedSignalParam::testConstructor(TestResult& a_result) {
 namespace {
 
 const Key& SignalizingHealthKey() {
-    static const Key* s_key = new Key("a_health");
-    return *s_key;
+    return structure::StaticKey<"a_health">();
 }
 
 // The fixture every function of TestSignalizingProperty starts from.

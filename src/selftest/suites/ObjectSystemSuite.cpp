@@ -6,6 +6,7 @@
 
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/SceneObject.h"
 #include "selftest/TestAbort.h"
 #include "selftest/mocks/MockObjects.h"
@@ -20,17 +21,14 @@ using structure::Key;
 namespace {
 
 const Key& HealthKey() {
-    static const Key* s_key = new Key("Health");
-    return *s_key;
+    return structure::StaticKey<"Health">();
 }
 const Key& ArmorKey() {
-    static const Key* s_key = new Key("Armor");
-    return *s_key;
+    return structure::StaticKey<"Armor">();
 }
 // TestKObjectSystemTest.MockKObject's k_Value.
 const Key& ValueKey() {
-    static const Key* s_key = new Key("Value");
-    return *s_key;
+    return structure::StaticKey<"Value">();
 }
 
 // M(): a local mock without properties; Mn(v): one whose "Value" is v.

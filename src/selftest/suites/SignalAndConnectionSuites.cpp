@@ -9,6 +9,7 @@
 #include "core/basic/Signal.h"
 #include "core/basic/SignalPublisherProxy.h"
 #include "core/debug/Logger.h"
+#include "core/structure/StaticKey.h"
 #include "selftest/mocks/MockObjects.h"
 #include "selftest/mocks/SlotHelpers.h"
 
@@ -53,8 +54,7 @@ struct PlainObject {};
 }
 
 const Key& ValueKey() {
-    static const Key* s_key = new Key("Value");
-    return *s_key;
+    return structure::StaticKey<"Value">();
 }
 
 }  // namespace

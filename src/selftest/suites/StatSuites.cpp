@@ -257,16 +257,6 @@ void TestAdaptingStatSetUnitTest::testChangeSignalPublisher(TestResult& a_result
 
 // --- TestStatSystemTest -------------------------------------------------------------------
 
-const Key& TestStatSystemTest::k_value() {
-    static const Key* s_key = new Key("Value");
-    return *s_key;
-}
-
-const Key& TestStatSystemTest::k_value2() {
-    static const Key* s_key = new Key("Value2");
-    return *s_key;
-}
-
 TestStatSystemTest::MockAdaptingStatSet::MockAdaptingStatSet()
     : AbstractAdaptingStatSet(Key("MockAdaptingStatSet")),
       m_adaptingValueStat1(std::make_shared<StatInt>(k_value(), 0, this)),

@@ -12,6 +12,7 @@
 #include "core/stats/AbstractAdaptingStatSet.h"
 #include "core/stats/StatInt.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "selftest/Test.h"
 #include "selftest/TestResult.h"
 #include "selftest/suites/PlainSuite.h"
@@ -73,8 +74,8 @@ private:
 class TestStatSystemTest : public PlainSuite<SystemTest> {
 public:
     // "Value" and "Value2".
-    static const structure::Key& k_value();
-    static const structure::Key& k_value2();
+    static const structure::Key& k_value() { return structure::StaticKey<"Value">(); }
+    static const structure::Key& k_value2() { return structure::StaticKey<"Value2">(); }
 
     // An adapting set (id "MockAdaptingStatSet") with the stats "Value" and "Value2" (0,
     // owned by the set); on a change whose Sender is a KObject it copies that sender's

@@ -26,3 +26,10 @@ TEST(IncrementalId, EqualAndHashedByItsKey) {
     EXPECT_EQ(set.count(b), 1u);
     EXPECT_EQ(set.count(c), 0u);
 }
+
+TEST(IncrementalId, TypeHasTheTypeKeyIncrementalIdAndNoObjectName) {
+    const IncrementalId id(Key("Council.Gladius"));
+    EXPECT_EQ(id.Type().Type().FullPath(), "IncrementalId");
+    EXPECT_EQ(id.Type().ObjectName().FullPath(), "Noname.IncrementalId");
+    EXPECT_EQ(IncrementalId::k_IncrementalId(), Key("IncrementalId"));
+}

@@ -11,6 +11,7 @@
 #include "core/basic/Signal.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TwoDirectionalBinding.h"
+#include "core/structure/StaticKey.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 
@@ -54,10 +55,7 @@ public:
     SignalBehavior() : m_fired(std::make_shared<Signal>(m_kObject.get())) {
         m_kObject->AddSignal(FiredKey(), m_fired);
     }
-    static const Key& FiredKey() {
-        static const Key* s_key = new Key("BehaviorFired");
-        return *s_key;
-    }
+    static const Key& FiredKey() { return kel::structure::StaticKey<"BehaviorFired">(); }
     void Fire() { m_fired->Emit(); }
     void OnSignal(const BasicSignalParameterPtr&) { ++calls; }
     int calls = 0;

@@ -14,6 +14,7 @@
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 
 namespace objecttest {
 
@@ -30,12 +31,10 @@ using kel::basic::SlotDelegate;
 using kel::structure::Key;
 
 inline const Key& HealthKey() {
-    static const Key* s_key = new Key("a_health");
-    return *s_key;
+    return kel::structure::StaticKey<"a_health">();
 }
 inline const Key& ArmorKey() {
-    static const Key* s_key = new Key("a_armor");
-    return *s_key;
+    return kel::structure::StaticKey<"a_armor">();
 }
 
 // A KObject with the signalizing int properties "a_health" and "a_armor" (owner: the
@@ -50,10 +49,7 @@ public:
         AddProperty(m_armor);
     }
 
-    static const Key& FiredKey() {
-        static const Key* s_key = new Key("Fired");
-        return *s_key;
-    }
+    static const Key& FiredKey() { return kel::structure::StaticKey<"Fired">(); }
 
     [[nodiscard]] MetaType Type() const override { return MetaType(Key("a_mock_kobject")); }
 

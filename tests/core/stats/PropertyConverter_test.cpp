@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "StatTestSupport.h"
 #include "core/basic/Property.h"
+#include "platform/engine/Color.h"
 
 using kel::basic::Property;
 using kel::stats::IStat;
@@ -117,4 +119,60 @@ TEST(PropertyConverter, ChangeTypeToAnythingButTheStatInterfaceGivesNothing) {
     EXPECT_EQ(PropertyConverter::ChangeType<kel::basic::IPropertyPtr>(property), nullptr);
     EXPECT_EQ(PropertyConverter::ChangeType<IStatPtr>(std::shared_ptr<Property<std::int32_t>>()),
               nullptr);
+}
+
+template <class Kind>
+bool IsA(const IStat* a_stat) {
+    return dynamic_cast<const Kind*>(a_stat) != nullptr;
+}
+
+TEST(PropertyConverter, ConvertThroughTheUntypedPropertyMakesTheStatOfItsKind) {
+    struct Case {
+        const char* what;
+        kel::basic::IPropertyPtr property;
+        kel::Box value;
+        bool (*isKind)(const IStat*);
+    };
+    const Case cases[] = {
+        {"int", std::make_shared<Property<std::int32_t>>(Key("Armor"), 4),
+         kel::Box(std::int32_t(4)), &IsA<StatInt>},
+        {"text", std::make_shared<Property<std::string>>(Key("Name"), "Tank"),
+         kel::Box(std::string("Tank")), &IsA<StatString>},
+        {"key", std::make_shared<Property<Key>>(Key("Type"), Key("Laser")), kel::Box(Key("Laser")),
+         &IsA<StatKey>},
+        {"long", std::make_shared<Property<std::int64_t>>(Key("Rad"), 5), kel::Box(std::int64_t(5)),
+         &IsA<Stat<std::int64_t>>},
+        {"colour", std::make_shared<Property<platform::Color>>(Key("Tint"), platform::Color{}),
+         kel::Box(platform::Color{}), &IsA<Stat<platform::Color>>},
+        {"key array",
+         std::make_shared<Property<std::vector<Key>>>(Key("Slots"), std::vector<Key>{}),
+         kel::Box(std::vector<Key>{}), &IsA<Stat<std::vector<Key>>>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const kel::basic::IProperty& untyped = *c.property;
+        const IStatPtr stat = untyped.Convert<IStatPtr>();
+        ASSERT_NE(stat, nullptr);
+        EXPECT_TRUE(c.isKind(stat.get()));
+        EXPECT_EQ(stat->Id(), untyped.Id());
+        EXPECT_EQ(stat->ValueObject(), c.value);
+        EXPECT_EQ(stat->Owner(), nullptr);
+    }
+
+    // A stat converts to a new stat of its value, not to itself.
+    const auto stat = std::make_shared<StatInt>(Key("Armor"), 2);
+    const IStatPtr copy = static_cast<const kel::basic::IProperty&>(*stat).Convert<IStatPtr>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), static_cast<IStat*>(stat.get()));
+    EXPECT_EQ(copy->ValueObject(), kel::Box(std::int32_t(2)));
+}
+
+TEST(PropertyConverter, ConvertGivesNothingForOtherValueTypesAndOtherTargets) {
+    const auto reference = std::make_shared<Property<std::shared_ptr<int>>>(
+        Key("Reference"), std::make_shared<int>(1));
+    EXPECT_EQ(reference->Convert<IStatPtr>(), nullptr);
+    const Property<std::int32_t> armor(Key("Armor"), 4);
+    EXPECT_EQ(armor.Convert<std::shared_ptr<StatInt>>(), nullptr);
+    EXPECT_EQ(armor.Convert<kel::basic::IPropertyPtr>(), nullptr);
+    EXPECT_EQ(armor.Convert<std::int32_t>(), 0);
 }

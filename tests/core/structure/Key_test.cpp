@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/structure/KeyFactory.h"
+#include "core/structure/StaticKey.h"
 #include "support/TestEnvironment.h"
 
 using kel::structure::Key;
@@ -129,6 +130,18 @@ TEST(Key, NullKeyIsTheComputedKeyNull) {
     EXPECT_EQ(Key::Null().FullPath(), "Null");
     EXPECT_EQ(Key::Null(), Key("Null"));
     EXPECT_TRUE(Key::Null().SameObject(Key::Null()));
+}
+
+TEST(StaticKey, OneComputedKeyPerTextKeptAsItStands) {
+    using kel::structure::StaticKey;
+    const Key& range = StaticKey<"Range">();
+    EXPECT_TRUE(range.SameObject(StaticKey<"Range">()));
+    EXPECT_EQ(range.Hash(), 1939182578u);
+    EXPECT_FALSE(range.Namespace().HasValue());
+    EXPECT_FALSE(range.SameObject(StaticKey<"Range ">()));
+    EXPECT_EQ(StaticKey<"Range ">().FullPath(), "Range ");  // a trailing blank is part of the text
+    EXPECT_EQ(StaticKey<"">(), Key(""));
+    EXPECT_TRUE(Key::Null().SameObject(StaticKey<"Null">()));
 }
 
 TEST(Key, HashedContainersUseTheHash) {

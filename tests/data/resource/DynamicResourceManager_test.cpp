@@ -12,6 +12,7 @@
 
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/AssetResourceCreatorDynamicSource.h"
 #include "data/resource/AssetResourceManager.h"
 #include "data/resource/PropertyDynamicSource.h"
@@ -42,8 +43,7 @@ using platform::Picture;
 namespace {
 
 const Key& Parameter() {
-    static const auto* s_key = new Key("Parameter");
-    return *s_key;
+    return kel::structure::StaticKey<"Parameter">();
 }
 
 // Contributes the entity's type, from a table in memory, to its "Parameter" resource (as the

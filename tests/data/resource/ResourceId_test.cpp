@@ -75,6 +75,9 @@ TEST(ResourceId, TextIsTheCategoryThenTheId) {
     const ResourceId id(Keys::Template().GameModel, Key("Gladius", Key("Council")));
     EXPECT_EQ(id.ToString(), "Council.Gladius.Prefab.GameModel");
     EXPECT_EQ(id.Type().Type().FullPath(), "ResourceId");
+    const IncrementalId& asPlainId = id;
+    EXPECT_EQ(asPlainId.Type().Type().FullPath(), "ResourceId") << "Type is virtual";
+    EXPECT_EQ(asPlainId.ToString(), "Prefab.GameModel") << "ToString is not";
 }
 
 TEST(ResourceKeys, HoldTheStoredTextsAndNoTwoCollide) {

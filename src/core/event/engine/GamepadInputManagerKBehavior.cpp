@@ -4,6 +4,7 @@
 
 #include "core/basic/GamePadKeys.h"
 #include "core/event/GamePadSignalParameter.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Engine.h"
 
 namespace kel::event::engine {
@@ -47,8 +48,7 @@ GamepadInputManagerKBehavior::GamepadInputManager::GamepadInputManager()
 
 basic::MetaType GamepadInputManagerKBehavior::GamepadInputManager::Type() const {
     if (!m_type) {
-        static const Key* s_key = new Key("GamepadInputManager");
-        m_type.emplace(*s_key);
+        m_type.emplace(structure::StaticKey<"GamepadInputManager">());
     }
     return *m_type;
 }

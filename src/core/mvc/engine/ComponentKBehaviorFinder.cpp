@@ -15,11 +15,6 @@ ComponentKBehaviorFinder::ComponentKBehaviorFinder(platform::SceneObject* a_pare
     UpdateContent();
 }
 
-const Key& ComponentKBehaviorFinder::k_ComponentKBehaviorFinder() {
-    static const Key* s_key = new Key("ComponentKBehaviorFinder");
-    return *s_key;
-}
-
 basic::MetaType ComponentKBehaviorFinder::Type() const {
     if (!m_type) {
         m_type.emplace(k_ComponentKBehaviorFinder());

@@ -22,6 +22,7 @@
 #include "core/mvc/engine/IComponentKBehaviorDB.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 
@@ -40,7 +41,9 @@ public:
     explicit ComponentKBehaviorFinder(platform::SceneObject* a_parent = nullptr);
 
     // The class-wide type key "ComponentKBehaviorFinder" (the tag of its warnings).
-    static const structure::Key& k_ComponentKBehaviorFinder();
+    static const structure::Key& k_ComponentKBehaviorFinder() {
+        return structure::StaticKey<"ComponentKBehaviorFinder">();
+    }
 
     // Type key "ComponentKBehaviorFinder" without object name; made once and kept.
     [[nodiscard]] basic::MetaType Type() const override;

@@ -13,11 +13,6 @@ using basic::BasicSignalParameterPtr;
 using basic::SlotDelegate;
 using structure::Key;
 
-const Key& ItemKBehavior::k_ItemKBehavior() {
-    static const Key* s_key = new Key("ItemKBehavior");
-    return *s_key;
-}
-
 void ItemKBehavior::CreateItem() {
     if (m_item == nullptr && KComponent() == nullptr) {
         SetComponent(basic::KObject::Make<mvc::Item>(Id()));

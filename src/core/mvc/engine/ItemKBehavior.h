@@ -10,6 +10,7 @@
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 
@@ -20,7 +21,9 @@ public:
     ItemKBehavior() = default;
 
     // The class-wide type key "ItemKBehavior".
-    static const structure::Key& k_ItemKBehavior();
+    static const structure::Key& k_ItemKBehavior() {
+        return structure::StaticKey<"ItemKBehavior">();
+    }
 
     // The bound item; none while unbound.
     [[nodiscard]] const ItemPtr& Item() const noexcept { return m_item; }

@@ -38,11 +38,6 @@ KComponentKBehavior::KComponentKBehavior()
     m_kObject->AddSignal(k_Keys().ObjectEnabled, m_objectEnabledSignalBinding);
 }
 
-const Key& KComponentKBehavior::k_KComponentKBehavior() {
-    static const Key* s_key = new Key("KComponentKBehavior");
-    return *s_key;
-}
-
 void KComponentKBehavior::SetComponent(const KComponentPtr& a_component) {
     if (m_component != nullptr) {
         debug::Logger::Error(

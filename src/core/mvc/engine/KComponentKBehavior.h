@@ -28,6 +28,7 @@
 #include "core/mvc/Keys.h"
 #include "core/mvc/engine/IComponentEffectController.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "core/structure/engine/IComponentViewRemover.h"
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
@@ -44,7 +45,9 @@ public:
     KComponentKBehavior();
 
     // The class-wide type key "KComponentKBehavior" (the tag of the view's errors).
-    static const structure::Key& k_KComponentKBehavior();
+    static const structure::Key& k_KComponentKBehavior() {
+        return structure::StaticKey<"KComponentKBehavior">();
+    }
     // The component key table (Mvc.Keys.Component).
     static const Keys::ComponentKeys& k_Keys() { return Keys::Component(); }
 

@@ -7,27 +7,23 @@
 namespace kel::structure::engine {
 
 SceneObjectPoolEntry::~SceneObjectPoolEntry() {
-    m_liveness.reset();
+    m_liveness.End();
 }
 
 void SceneObjectPoolEntry::OnDestroy() {
-    m_liveness.reset();
+    m_liveness.End();
 }
 
 std::weak_ptr<const void> SceneObjectPoolEntry::PoolLiveness() const {
     if (IsDestroyed() || Object().IsBeingDestroyed()) {
         return {};
     }
-    if (m_liveness == nullptr) {
-        m_liveness = std::make_shared<const char>('\0');
-    }
-    return m_liveness;
+    return m_liveness.Handle();
 }
 
 void SceneObjectPoolEntry::InitPoolEntry(basic::IncrementalIdPtr a_poolId, Pool* a_pool) {
     m_initialParent = Object().Parent();
-    m_parent = a_pool;
-    m_parentLife = a_pool != nullptr ? a_pool->Liveness() : std::weak_ptr<const void>();
+    m_parent = basic::Watched<Pool>(a_pool);
     m_poolId = std::move(a_poolId);
 }
 
@@ -44,14 +40,14 @@ void SceneObjectPoolEntry::ResetIt() {
 }
 
 void SceneObjectPoolEntry::ReturnToPool() {
-    if (m_parent == nullptr) {
+    if (!m_parent.IsSet()) {
         return;  // never handed out by a pool: nothing to return to, no first parent known
     }
     if (m_returnToParentTransform) {
         Object().SetParent(m_initialParent.Get(), false);
     }
-    if (!m_parentLife.expired()) {
-        m_parent->Return(this);
+    if (Pool* pool = m_parent.Get()) {
+        pool->Return(this);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/basic/IncrementalId.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/IPoolEntry.h"
 #include "platform/engine/Behavior.h"
@@ -50,10 +51,9 @@ private:
     bool m_activateSelf = true;
     bool m_deactivateOnReset = true;
     basic::IncrementalIdPtr m_poolId;
-    Pool* m_parent = nullptr;
-    std::weak_ptr<const void> m_parentLife;
+    basic::Watched<Pool> m_parent;
     platform::Ref<platform::SceneObject> m_initialParent;
-    mutable std::shared_ptr<const void> m_liveness;  // made on first use
+    basic::LivenessToken m_liveness;
 };
 
 }  // namespace kel::structure::engine

@@ -7,6 +7,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/Property.h"
 #include "core/debug/Logger.h"
+#include "data/db/RowReading.h"
 
 namespace kel::db::exension {
 
@@ -44,13 +45,12 @@ structure::Key KeyHelper::CreateKey(const structure::Key& a_hashColumn,
                 namespaceText = typed->Value();
             }
         }
-        if (hash >= 1 && name.has_value()) {
-            const auto storedHash = static_cast<std::uint32_t>(hash);
+        if (HashOfStored(hash) && name.has_value()) {
             if (!withNamespace) {
-                return structure::Key(*name, storedHash);
+                return KeyFromStored(*name, hash);
             }
             if (namespaceText.has_value()) {
-                return structure::Key(*name, storedHash, structure::Key(*namespaceText));
+                return KeyFromStored(*name, hash, structure::Key(*namespaceText));
             }
         }
     }

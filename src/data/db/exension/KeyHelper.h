@@ -12,8 +12,8 @@ public:
     // The key (name, low 32 bits of the hash) of the row's Property<int64> under the hash
     // column and Property<std::string> under the name column; with a namespace column, the
     // key's namespace is made from that column's text, and no key is made before it is seen.
-    // None when the hash is missing or below 1 or the name is missing. An absent name
-    // column logs "Key {0} has no table name!" and makes a key with the empty name.
+    // None when the hash is missing or no key hash (HashOfStored) or the name is missing. An absent
+    // name column logs "Key {0} has no table name!" and makes a key with the empty name.
     [[nodiscard]] static structure::Key CreateKey(const structure::Key& a_hashColumn,
                                                   const structure::Key& a_nameColumn,
                                                   const PropertyList& a_row,

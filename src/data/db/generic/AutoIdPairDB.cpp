@@ -1,6 +1,7 @@
 #include "data/db/generic/AutoIdPairDB.h"
 
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/SqlTemplate.h"
 #include "data/db/generic/Keys.h"
@@ -10,7 +11,6 @@ namespace kel::db::generic {
 namespace {
 
 using detail::KeyColumns;
-using detail::Stored;
 using structure::Key;
 
 constexpr const char* kReadAll =
@@ -62,8 +62,8 @@ std::vector<IdPair> AutoIdPairDB::read(const Key& a_queryId, const PropertyList&
 std::int64_t AutoIdPairDB::Write(const Key& a_value, const Key& a_type) {
     const OpenScope scope(*m_db);
     return m_db
-        ->Insert(m_insertAutoKey, {MakeProperty<std::int64_t>(m_entryValue, Stored(a_value)),
-                                   MakeProperty<std::int64_t>(m_entryType, Stored(a_type))})
+        ->Insert(m_insertAutoKey, {MakeProperty<std::int64_t>(m_entryValue, StoredHash(a_value)),
+                                   MakeProperty<std::int64_t>(m_entryType, StoredHash(a_type))})
         ->InsertId();
 }
 

@@ -1,6 +1,7 @@
 #include "data/db/generic/ConfigurationDB.h"
 
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/SqlTemplate.h"
 #include "data/db/exension/PropertyHelper.h"
@@ -11,7 +12,6 @@ namespace kel::db::generic {
 namespace {
 
 using detail::KeyColumns;
-using detail::Stored;
 using structure::Key;
 
 constexpr const char* kRead =
@@ -73,22 +73,22 @@ std::vector<Configuration> ConfigurationDB::Read() {
 
 void ConfigurationDB::Write(const Key& a_key, const std::string& a_name, const Key& a_type) {
     const OpenScope scope(*m_db);
-    (void)m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_configKey, Stored(a_key)),
+    (void)m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_configKey, StoredHash(a_key)),
                                     MakeProperty<std::string>(m_configName, a_name),
-                                    MakeProperty<std::int64_t>(m_configType, Stored(a_type))});
+                                    MakeProperty<std::int64_t>(m_configType, StoredHash(a_type))});
 }
 
 std::int64_t ConfigurationDB::Insert(const std::string& a_name, const Key& a_type) {
     const OpenScope scope(*m_db);
     return m_db
         ->Insert(m_writeNewKey, {MakeProperty<std::string>(m_configName, a_name),
-                                 MakeProperty<std::int64_t>(m_configType, Stored(a_type))})
+                                 MakeProperty<std::int64_t>(m_configType, StoredHash(a_type))})
         ->InsertId();
 }
 
 void ConfigurationDB::Delete(const Key& a_key) {
     const OpenScope scope(*m_db);
-    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_configKey, Stored(a_key))});
+    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_configKey, StoredHash(a_key))});
 }
 
 }  // namespace kel::db::generic

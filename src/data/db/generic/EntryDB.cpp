@@ -3,6 +3,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/SqlTemplate.h"
 #include "data/db/generic/Keys.h"
@@ -12,7 +13,6 @@ namespace kel::db::generic {
 namespace {
 
 using detail::KeyColumns;
-using detail::Stored;
 using structure::Key;
 
 constexpr const char* kTag = "EntryDB";
@@ -114,15 +114,15 @@ std::pair<Key, Key> EntryDB::ReadSingle(const Key& a_id) {
     entry.Expect(expected);
     type.Expect(expected);
     const OpenScope scope(*m_db);
-    const auto result =
-        m_db->Read(m_readSingleKey,
-                   {MakeProperty<std::int64_t>(Keys::Resource().IdKey, Stored(a_id))}, expected);
+    const auto result = m_db->Read(
+        m_readSingleKey, {MakeProperty<std::int64_t>(Keys::Resource().IdKey, StoredHash(a_id))},
+        expected);
     return {entry.Of(result->Result()), type.Of(result->Result())};
 }
 
 std::vector<Key> EntryDB::ReadSelective(const Key& a_id) {
-    auto entries = readMultiple(m_readSingleKey,
-                                {MakeProperty<std::int64_t>(Keys::Resource().IdKey, Stored(a_id))});
+    auto entries = readMultiple(
+        m_readSingleKey, {MakeProperty<std::int64_t>(Keys::Resource().IdKey, StoredHash(a_id))});
     if (std::vector<Key>* types = entries.Find(a_id)) {
         return std::move(*types);
     }
@@ -133,14 +133,14 @@ std::vector<Key> EntryDB::ReadSelective(const Key& a_id) {
 std::int64_t EntryDB::Write(const Key& a_entry, const Key& a_type) {
     const OpenScope scope(*m_db);
     return m_db
-        ->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_entryKey, Stored(a_entry)),
-                              MakeProperty<std::int64_t>(m_entryType, Stored(a_type))})
+        ->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_entryKey, StoredHash(a_entry)),
+                              MakeProperty<std::int64_t>(m_entryType, StoredHash(a_type))})
         ->InsertId();
 }
 
 void EntryDB::Delete(const Key& a_entry) {
     const OpenScope scope(*m_db);
-    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_entryKey, Stored(a_entry))});
+    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_entryKey, StoredHash(a_entry))});
 }
 
 }  // namespace kel::db::generic

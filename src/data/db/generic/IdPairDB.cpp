@@ -3,6 +3,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/SqlTemplate.h"
 #include "data/db/generic/Keys.h"
@@ -12,7 +13,6 @@ namespace kel::db::generic {
 namespace {
 
 using detail::KeyColumns;
-using detail::Stored;
 using structure::Key;
 
 constexpr const char* kReadAll =
@@ -107,7 +107,7 @@ std::vector<IdPair> IdPairDB::Read() {
 
 std::vector<IdPair> IdPairDB::ReadSingle(const Key& a_id) {
     return read(m_readSelectiveKey,
-                {MakeProperty<std::int64_t>(Keys::Resource().IdKey, Stored(a_id))});
+                {MakeProperty<std::int64_t>(Keys::Resource().IdKey, StoredHash(a_id))});
 }
 
 OrderedKeyMap<std::vector<IdPair>> IdPairDB::ReadMultiple() {
@@ -116,14 +116,14 @@ OrderedKeyMap<std::vector<IdPair>> IdPairDB::ReadMultiple() {
 
 void IdPairDB::Write(const Key& a_key, const Key& a_value, const Key& a_type) {
     const OpenScope scope(*m_db);
-    (void)m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_entryKey, Stored(a_key)),
-                                    MakeProperty<std::int64_t>(m_entryValue, Stored(a_value)),
-                                    MakeProperty<std::int64_t>(m_entryType, Stored(a_type))});
+    (void)m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(m_entryKey, StoredHash(a_key)),
+                                    MakeProperty<std::int64_t>(m_entryValue, StoredHash(a_value)),
+                                    MakeProperty<std::int64_t>(m_entryType, StoredHash(a_type))});
 }
 
 void IdPairDB::Delete(const Key& a_key) {
     const OpenScope scope(*m_db);
-    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_entryKey, Stored(a_key))});
+    (void)m_db->Delete(m_deleteKey, {MakeProperty<std::int64_t>(m_entryKey, StoredHash(a_key))});
 }
 
 }  // namespace kel::db::generic

@@ -6,6 +6,7 @@
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/Transaction.h"
 #include "data/db/exension/PropertyHelper.h"
@@ -16,11 +17,6 @@ namespace {
 
 using exension::PropertyHelper;
 using structure::Key;
-
-// A key's hash as stored: the unsigned value, zero-extended.
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
 
 }  // namespace
 
@@ -68,12 +64,15 @@ std::vector<Key> KeysDB::Read(const Key& a_table) {
         const auto hash = PropertyHelper::FindProperty<std::int64_t>(columns.Hash, row);
         const auto name = PropertyHelper::FindProperty<std::string>(columns.Name, row);
         if (hash == nullptr || name == nullptr) {
-            debug::Logger::Warning("SQLite Database",
-                                   Format("SQLite Database reads in {0} value of {1} is null",
-                                          a_table, hash == nullptr ? columns.Hash : columns.Name));
+            WarnNullColumn(a_table, hash == nullptr ? columns.Hash : columns.Name);
             continue;
         }
-        keys.emplace_back(name->Value(), static_cast<std::uint32_t>(hash->Value()));
+        Key key = KeyFromStored(name->Value(), hash->Value());
+        if (!key.HasValue()) {
+            WarnNoKeyHash(a_table, columns.Hash, hash->Value());
+            continue;
+        }
+        keys.push_back(std::move(key));
     }
     if (result->GetAwaiter().IsCompleted()) {
         m_keys.try_emplace(a_table, keys);
@@ -106,7 +105,7 @@ bool KeysDB::Insert(const Key& a_table, const Key& a_key) {
     const auto& columns = Keys::KeyDB();
     const OpenScope scope(*m_db);
     const auto result = m_db->Insert(a_table + Keys::Query().Insert,
-                                     {MakeProperty<std::int64_t>(columns.Hash, Stored(a_key)),
+                                     {MakeProperty<std::int64_t>(columns.Hash, StoredHash(a_key)),
                                       MakeProperty<std::string>(columns.Name, a_key.FullPath())});
     if (result->Result()) {
         remember(a_table, a_key);
@@ -118,7 +117,7 @@ bool KeysDB::Delete(const Key& a_table, const Key& a_key) {
     const OpenScope scope(*m_db);
     const auto result =
         m_db->Delete(a_table + Keys::Query().Delete,
-                     {MakeProperty<std::int64_t>(Keys::KeyDB().Hash, Stored(a_key))});
+                     {MakeProperty<std::int64_t>(Keys::KeyDB().Hash, StoredHash(a_key))});
     if (result->Result()) {
         forget(a_table, a_key);
     }
@@ -149,15 +148,16 @@ bool KeysDB::Update(const Key& a_keyTable,
             (void)PrepareUpdate(table, column);
         }
         (void)m_db->Update(table + query.Update,
-                           {MakeProperty<std::int64_t>(column, Stored(a_oldKey)),
-                            MakeProperty<std::int64_t>(columns.Hash, Stored(a_newKey))});
+                           {MakeProperty<std::int64_t>(column, StoredHash(a_oldKey)),
+                            MakeProperty<std::int64_t>(columns.Hash, StoredHash(a_newKey))});
     }
-    const bool deleted = m_db->Delete(a_keyTable + query.Delete,
-                                      {MakeProperty<std::int64_t>(columns.Hash, Stored(a_oldKey))})
-                             ->Result();
+    const bool deleted =
+        m_db->Delete(a_keyTable + query.Delete,
+                     {MakeProperty<std::int64_t>(columns.Hash, StoredHash(a_oldKey))})
+            ->Result();
     const bool inserted =
         m_db->Insert(a_keyTable + query.Insert,
-                     {MakeProperty<std::int64_t>(columns.Hash, Stored(a_newKey)),
+                     {MakeProperty<std::int64_t>(columns.Hash, StoredHash(a_newKey)),
                       MakeProperty<std::string>(columns.Name, a_newKey.FullPath())})
             ->Result();
     if (!deleted || !inserted) {

@@ -10,6 +10,7 @@
 #include "core/debug/Logger.h"
 #include "core/serialization/ObjectSerialization.h"
 #include "data/db/OpenScope.h"
+#include "data/db/RowReading.h"
 #include "data/db/SqlIdentifier.h"
 #include "data/db/generic/Keys.h"
 
@@ -25,17 +26,6 @@ using serialization::ObjectSerialization;
 using structure::Key;
 
 constexpr const char* kTag = "StatDB";
-
-// A key's hash as stored: the unsigned value, zero-extended.
-std::int64_t Stored(const Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
-
-void WarnNull(const Key& a_queryId, const Key& a_column) {
-    debug::Logger::Warning(
-        "SQLite Database",
-        Format("SQLite Database reads in {0} value of {1} is null", a_queryId, a_column));
-}
 
 // The property as a Property<T> (a derived one included); none for another kind.
 template <class T>
@@ -194,20 +184,22 @@ void StatDB::readRows(const Key& a_queryId, const PropertyList& a_params, bool a
             }
         }
         if (a_withOwner && idKey == nullptr) {
-            WarnNull(a_queryId, m_idKeyColumn);
+            WarnNullColumn(a_queryId, m_idKeyColumn);
+            return;
+        }
+        if (a_withOwner && !HashOfStored(idKey->Value())) {
+            WarnNoKeyHash(a_queryId, m_idKeyColumn, idKey->Value());
             return;
         }
         if (hash == nullptr || name == nullptr) {
-            WarnNull(a_queryId, hash == nullptr ? m_statKeyHashColumn : m_statKeyNameColumn);
+            WarnNullColumn(a_queryId, hash == nullptr ? m_statKeyHashColumn : m_statKeyNameColumn);
             return;
         }
         // The key of a joined key-table row, as KeyHelper::CreateKey makes it: the stored name
-        // and the low 32 bits of the stored hash, no namespace; none for a hash below 1.
+        // and the stored hash, no namespace; none for a value that is no key hash.
         Key& statKey = statKeys[hash->Value()];
         if (!statKey.HasValue() || statKey.FullPath() != name->Value()) {
-            statKey = hash->Value() >= 1
-                          ? Key(name->Value(), static_cast<std::uint32_t>(hash->Value()))
-                          : Key();
+            statKey = KeyFromStored(name->Value(), hash->Value());
         }
         if (!statKey.HasValue()) {
             debug::Logger::Error(kTag, Format("A stat of {0} has the stat key hash {1}, which "
@@ -226,7 +218,8 @@ void StatDB::readRows(const Key& a_queryId, const PropertyList& a_params, bool a
 
 PropertyList StatDB::Read(const Key& a_owner) const {
     PropertyList stats;
-    readRows(m_readKey, {MakeProperty<std::int64_t>(Keys::Resource().Hash, Stored(a_owner))}, false,
+    readRows(m_readKey, {MakeProperty<std::int64_t>(Keys::Resource().Hash, StoredHash(a_owner))},
+             false,
              [&stats](std::int64_t, IPropertyPtr a_stat) { stats.push_back(std::move(a_stat)); });
     return stats;
 }
@@ -273,12 +266,13 @@ bool StatDB::Write(const Key& a_owner, const IPropertyPtr& a_stat) const {
                          a_owner, a_stat->GetValueType(), m_statTable));
         return false;
     }
-    const IPropertyPtr statKeyHash = MakeProperty<std::int64_t>(resource.StatKey, Stored(statKey));
+    const IPropertyPtr statKeyHash =
+        MakeProperty<std::int64_t>(resource.StatKey, StoredHash(statKey));
     const OpenScope scope(*m_db);
     (void)m_db->Insert(m_writeStatKeyKey,
                        {statKeyHash, MakeProperty<std::string>(resource.Name, statKey.FullPath())});
     const auto result =
-        m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(resource.Hash, Stored(a_owner)),
+        m_db->Insert(m_writeKey, {MakeProperty<std::int64_t>(resource.Hash, StoredHash(a_owner)),
                                   statKeyHash, std::move(value)});
     return result->Result();
 }
@@ -287,8 +281,9 @@ bool StatDB::Delete(const Key& a_owner, const stats::IStat& a_stat) const {
     const auto& resource = Keys::Resource();
     const OpenScope scope(*m_db);
     return m_db
-        ->Delete(m_deleteKey, {MakeProperty<std::int64_t>(resource.Hash, Stored(a_owner)),
-                               MakeProperty<std::int64_t>(resource.StatKey, Stored(a_stat.Id()))})
+        ->Delete(m_deleteKey,
+                 {MakeProperty<std::int64_t>(resource.Hash, StoredHash(a_owner)),
+                  MakeProperty<std::int64_t>(resource.StatKey, StoredHash(a_stat.Id()))})
         ->Result();
 }
 
@@ -296,7 +291,7 @@ bool StatDB::DeleteAll(const Key& a_owner) const {
     const OpenScope scope(*m_db);
     return m_db
         ->Delete(m_deleteAllKey,
-                 {MakeProperty<std::int64_t>(Keys::Resource().Hash, Stored(a_owner))})
+                 {MakeProperty<std::int64_t>(Keys::Resource().Hash, StoredHash(a_owner))})
         ->Result();
 }
 

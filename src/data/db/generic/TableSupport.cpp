@@ -1,5 +1,6 @@
 #include "data/db/generic/TableSupport.h"
 
+#include "data/db/RowReading.h"
 #include "data/db/exension/KeyHelper.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/generic/Keys.h"
@@ -13,7 +14,7 @@ Key AutoKey(const Key& a_idColumn, const Key& a_type, const PropertyList& a_row)
     if (id == nullptr) {
         return {};
     }
-    return Key(a_type.FullPath(), static_cast<std::uint32_t>(id->Value()), Keys::Resource().Auto);
+    return KeyFromStored(a_type.FullPath(), id->Value(), Keys::Resource().Auto);
 }
 
 KeyColumns::KeyColumns(const Key& a_column)

@@ -9,13 +9,8 @@
 
 namespace kel::db::generic::detail {
 
-// A key's hash as stored: the unsigned value, zero-extended.
-inline std::int64_t Stored(const structure::Key& a_key) {
-    return static_cast<std::int64_t>(a_key.Hash());
-}
-
 // The key of an auto-numbered row: named by the type key's full path, the row id as hash,
-// in the namespace "Auto"; none when the row has no id.
+// in the namespace "Auto"; none when the row has no id or its id is no key hash.
 structure::Key AutoKey(const structure::Key& a_idColumn, const structure::Key& a_type,
                        const PropertyList& a_row);
 

@@ -13,6 +13,7 @@
 #include "core/basic/Property.h"
 #include "core/debug/Logger.h"
 #include "core/serialization/ObjectSerialization.h"
+#include "data/db/RowReading.h"
 #include "data/db/basic/DatabaseResult.h"
 #include "data/db/sqlite/SqliteException.h"
 
@@ -47,11 +48,6 @@ public:
 private:
     sqlite3_stmt* m_statement;
 };
-
-void WarnNull(const Key& a_queryId, const Key& a_property) {
-    debug::Logger::Warning(
-        kTag, Format("SQLite Database reads in {0} value of {1} is null", a_queryId, a_property));
-}
 
 // The SQLite column type that a property of this value type takes; 0 for none.
 int ColumnTypeOf(const kel::basic::IProperty& a_property) {
@@ -465,7 +461,7 @@ std::shared_ptr<IKELDatabaseReadResult> SqliteDatabase::Read(const Key& a_queryI
                 }
                 const int column = FindColumn(statement.get(), property->Id().FullPath());
                 if (column < 0) {
-                    WarnNull(a_queryId, property->Id());
+                    WarnNullColumn(a_queryId, property->Id());
                     continue;
                 }
                 const Box value = ColumnValue(statement.get(), column);
@@ -475,7 +471,7 @@ std::shared_ptr<IKELDatabaseReadResult> SqliteDatabase::Read(const Key& a_queryI
                 try {
                     (void)property->TrySetValue(value);
                 } catch (const std::exception&) {
-                    WarnNull(a_queryId, property->Id());
+                    WarnNullColumn(a_queryId, property->Id());
                 }
             }
             if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
@@ -526,7 +522,7 @@ bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params
             }
             const int column = FindColumn(statement.get(), property->Id().FullPath());
             if (column < 0) {
-                WarnNull(a_queryId, property->Id());
+                WarnNullColumn(a_queryId, property->Id());
                 continue;
             }
             const int columnType = ColumnTypeOf(*property);

@@ -6,11 +6,6 @@
 
 namespace kel::resource::engine {
 
-const structure::Key& AbstractResourceLinkHolderKBehavior::k_AbstractResourceLinkHolderKBehavior() {
-    static const structure::Key* s_key = new structure::Key("AbstractResourceLinkHolderKBehavior ");
-    return *s_key;
-}
-
 bool AbstractResourceLinkHolderKBehavior::initComponent(const mvc::KComponentPtr& a_component) {
     if (!KComponentKBehavior::initComponent(a_component)) {
         return false;
@@ -31,20 +26,18 @@ void AbstractResourceLinkHolderKBehavior::RemoveComponent() {
 void AbstractResourceLinkHolderKBehavior::InitPoolEntry(basic::IncrementalIdPtr a_poolId,
                                                         structure::Pool* a_pool) {
     m_poolId = std::move(a_poolId);
-    m_parent = a_pool;
-    m_parentLife = a_pool != nullptr ? a_pool->Liveness() : std::weak_ptr<const void>();
+    m_parent = basic::Watched<structure::Pool>(a_pool);
 }
 
 void AbstractResourceLinkHolderKBehavior::ReturnToPool() {
-    if (m_parent != nullptr && !m_parentLife.expired()) {
-        m_parent->Return(this);
+    if (structure::Pool* pool = m_parent.Get()) {
+        pool->Return(this);
     }
 }
 
 void AbstractResourceLinkHolderKBehavior::ForgetPool() {
     m_poolId = nullptr;
-    m_parent = nullptr;
-    m_parentLife.reset();
+    m_parent.Reset();
 }
 
 }  // namespace kel::resource::engine

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "core/basic/IncrementalId.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/IPoolEntry.h"
 #include "core/structure/Key.h"
+#include "core/structure/StaticKey.h"
 #include "data/resource/IResourceLinkHolder.h"
 
 namespace kel::structure {
@@ -23,7 +25,9 @@ class AbstractResourceLinkHolderKBehavior : public mvc::engine::KComponentKBehav
                                             public virtual structure::IPoolEntry {
 public:
     // The class-wide type key text "AbstractResourceLinkHolderKBehavior " (with its blank).
-    static const structure::Key& k_AbstractResourceLinkHolderKBehavior();
+    static const structure::Key& k_AbstractResourceLinkHolderKBehavior() {
+        return structure::StaticKey<"AbstractResourceLinkHolderKBehavior ">();
+    }
 
     // The bound component as resource-link holder; none while unbound or when it is none.
     [[nodiscard]] std::shared_ptr<IResourceLinkHolder> Resource() const { return m_resource; }
@@ -57,8 +61,7 @@ protected:
 private:
     basic::IncrementalIdPtr m_poolId;
     std::shared_ptr<IResourceLinkHolder> m_resource;
-    structure::Pool* m_parent = nullptr;
-    std::weak_ptr<const void> m_parentLife;
+    basic::Watched<structure::Pool> m_parent;
 };
 
 }  // namespace kel::resource::engine

@@ -40,6 +40,23 @@ TEST_F(KeysDBTest, ReadGivesHashOnlyKeysInRowOrderAndSkipsIncompleteRows) {
     EXPECT_EQ(m_db->OpenCount(), 0u);
 }
 
+TEST_F(KeysDBTest, ARowWhoseHashIsNoKeyHashIsSkippedRatherThanAliasingAnotherKey) {
+    // 4294967298 and -4294967294 have the low 32 bits of "Damage" (2); 0 and -1 are no hash.
+    datatest::RunSql(m_path,
+                     "INSERT INTO StatKey VALUES (4294967298, 'High'), (-4294967294, 'Low'), "
+                     "(0, 'Zero'), (-1, 'Minus');");
+    const auto keys = m_keysDB.Read(m_table);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].FullPath(), "Range");
+    EXPECT_EQ(keys[1].FullPath(), "Damage");
+    for (const char* value : {"4294967298", "-4294967294", "0", "-1"}) {
+        EXPECT_TRUE(testsupport::EngineLogContains(std::string("SQLite Database reads in StatKey "
+                                                               "value ") +
+                                                   value + " of Hash, which is no key hash"))
+            << value;
+    }
+}
+
 TEST_F(KeysDBTest, AKeyHashAboveTwoToTheThirtyOneIsStoredPositiveAndReadsBack) {
     const Key big("Big", 4000000000u);
     ASSERT_TRUE(m_keysDB.Prepare(m_table));

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Checks the layer rule: a folder never includes a header of a higher subsystem.
+
+Usage: check-layers.py [SOURCE_DIR] [--tests TESTS_DIR]
+
+SOURCE_DIR (default "src") holds one folder per subsystem. A file under
+SOURCE_DIR/<folder> may include headers of its own folder and of the folders
+before it in LAYERS; nothing includes "app" or "tools". With --tests, every
+file under TESTS_DIR/<folder> is held to the same order (the tests of a folder
+see that folder and the folders below it; "support" is open to every test).
+
+Every breach is printed as "file:line: message"; the exit status is 1 when there
+is one, 2 when a folder is missing, 0 otherwise.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+# Lowest first. Keep in step with docs/DESIGN.md "Layers and folders".
+LAYERS = [
+    "platform", "core", "data", "battlefield", "mechanics", "ui", "content",
+    "headquarters", "gameflow", "selftest", "app", "tools",
+]
+# Folders nothing else may include.
+CLOSED = {"app", "tools"}
+# Test folders that are no subsystem: every test may include them, and they sit at
+# the bottom (they may include the platform only).
+TEST_SUPPORT = {"support": "platform"}
+
+SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp")
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+
+
+def rank(folder):
+    return LAYERS.index(folder) if folder in LAYERS else None
+
+
+def top_folder(path, roots):
+    """The folder right below whichever root holds the path; None outside every root."""
+    for root in roots:
+        relative = os.path.relpath(path, root)
+        if not relative.startswith(".."):
+            return relative.split(os.sep)[0]
+    return None
+
+
+def included_folder(header, including_file, roots, quoted):
+    """The top folder of the file an include names, searched the way the compiler does:
+    a quoted include beside the including file first, then below each root."""
+    places = [os.path.dirname(including_file)] if quoted else []
+    for place in places + roots:
+        candidate = os.path.normpath(os.path.join(place, header))
+        if os.path.isfile(candidate):
+            return top_folder(os.path.abspath(candidate), [os.path.abspath(r) for r in roots])
+    return os.path.normpath(header).split(os.sep)[0]  # not found: judge it by its name
+
+
+def breach(own, other):
+    """The reason why a file of folder `own` may not include folder `other`, or None."""
+    if other == own:
+        return None
+    if other in TEST_SUPPORT:
+        return None
+    if other in CLOSED:
+        return f'nothing may include "{other}"'
+    other_rank = rank(other)
+    if other_rank is None:
+        return None  # not one of ours (a system or third-party header)
+    own_rank = rank(TEST_SUPPORT.get(own, own))
+    if own_rank is not None and other_rank > own_rank:
+        return f'"{own}" must not include "{other}", a higher subsystem'
+    return None
+
+
+def check_tree(tree, roots):
+    failures = []
+    for folder in sorted(os.listdir(tree)):
+        base = os.path.join(tree, folder)
+        if not os.path.isdir(base):
+            continue
+        for directory, subdirectories, files in os.walk(base):
+            subdirectories.sort()
+            for name in sorted(files):
+                if not name.endswith(SOURCE_ENDINGS):
+                    continue
+                path = os.path.join(directory, name)
+                with open(path, encoding="utf-8", errors="replace") as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        header = match.group(1) or match.group(2)
+                        other = included_folder(header, path, roots, match.group(1) is not None)
+                        reason = breach(folder, other)
+                        if reason:
+                            failures.append(f"{path}:{number}: includes \"{header}\": {reason}")
+    return failures
+
+
+def main(arguments):
+    parser = argparse.ArgumentParser(description="Checks that no folder includes a higher one.")
+    parser.add_argument("source", nargs="?", default="src", help="the source folder (src)")
+    parser.add_argument("--tests", help="also check this tests folder against the same order")
+    options = parser.parse_args(arguments)
+
+    trees = [(options.source, [options.source])]
+    if options.tests:
+        trees.append((options.tests, [options.tests, options.source]))
+    for tree, _ in trees:
+        if not os.path.isdir(tree):
+            print(f"check-layers: no folder {tree}", file=sys.stderr)
+            return 2
+
+    failures = []
+    for tree, roots in trees:
+        failures += check_tree(tree, roots)
+    for failure in failures:
+        print(failure)
+    if failures:
+        print(f"check-layers: {len(failures)} include(s) against the layer order", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
