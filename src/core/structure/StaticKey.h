@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "core/structure/Key.h"
-#include "core/structure/StaticKey.h"
 
 namespace kel::structure {
 
