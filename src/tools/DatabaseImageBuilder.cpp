@@ -633,8 +633,12 @@ bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_na
     SourceLines lines;
     Authorization authorization{&lines, {}};
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    // Rollback-journal mode from the start; the authorizer keeps the source from changing it.
-    if (!Execute(a_db, "PRAGMA journal_mode = DELETE") ||
+    // The image is a temporary file until every check passed, so nothing needs to reach the
+    // disk on the way: the rollback journal is kept in memory and nothing is flushed, which
+    // keeps a statement in autocommit mode cheap. The authorizer keeps the source from
+    // changing the journal mode; the image is set to a rollback journal on a file at the end.
+    if (!Execute(a_db, "PRAGMA journal_mode = MEMORY") ||
+        !Execute(a_db, "PRAGMA synchronous = OFF") ||
         sqlite3_create_function(a_db, "key", 1, kFlags, &names, KeyFunction, nullptr, nullptr) !=
             SQLITE_OK ||
         sqlite3_create_function(a_db, "keys", -1, kFlags, &names, KeysFunction, nullptr, nullptr) !=
@@ -651,7 +655,8 @@ bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_na
     if (!ran || !ImageChecker(a_db, a_name, names, lines, a_errors).Check()) {
         return false;
     }
-    if (JournalMode(a_db) != "delete") {
+    (void)sqlite3_set_authorizer(a_db, nullptr, nullptr);
+    if (!Execute(a_db, "PRAGMA journal_mode = DELETE") || JournalMode(a_db) != "delete") {
         a_errors << a_name << ":" << lines.Current()
                  << ": the image is not in rollback-journal mode\n";
         return false;
