@@ -44,6 +44,10 @@ class KeyNames {
 public:
     // The hash of the full path, or 0 with `a_error` set when it is 0 or another name has it.
     std::uint32_t Hash(const std::string& a_name, std::string& a_error) {
+        // A source names most keys many times: each is made and checked once.
+        if (const auto known = m_hashes.find(a_name); known != m_hashes.end()) {
+            return known->second;
+        }
         const std::uint32_t hash = Key(a_name).Hash();
         if (hash == 0) {
             // The key registry gives a colliding path the hash 0; name the earlier path.
@@ -61,11 +65,13 @@ public:
                       "' collide on the hash " + std::to_string(hash);
             return 0;
         }
+        m_hashes.emplace(a_name, hash);
         return hash;
     }
 
 private:
-    std::map<std::uint32_t, std::string> m_names;
+    std::unordered_map<std::uint32_t, std::string> m_names;
+    std::unordered_map<std::string, std::uint32_t> m_hashes;
 };
 
 std::string TextArgument(sqlite3_value* a_value) {
@@ -141,8 +147,13 @@ public:
 
     void Created(const std::string& a_table) { m_created.try_emplace(a_table, m_current); }
     void Wrote(const std::string& a_table) { m_wrote[a_table] = m_current; }
-    void WroteRow(const std::string& a_table, std::int64_t a_rowid) {
-        m_rows[a_table][a_rowid] = m_current;
+    void WroteRow(const char* a_table, std::int64_t a_rowid) {
+        // Rows come in runs of one table: its entry is looked up once per run.
+        if (m_lastRows == nullptr || m_lastTable != a_table) {
+            m_lastTable = a_table;
+            m_lastRows = &m_rows[m_lastTable];
+        }
+        (*m_lastRows)[a_rowid] = m_current;
     }
     void DeletedRow(const std::string& a_table, std::int64_t a_rowid) {
         if (const auto rows = m_rows.find(a_table); rows != m_rows.end()) {
@@ -171,6 +182,8 @@ private:
     std::unordered_map<std::string, int> m_created;
     std::unordered_map<std::string, int> m_wrote;
     std::unordered_map<std::string, std::unordered_map<std::int64_t, int>> m_rows;
+    std::string m_lastTable;
+    std::unordered_map<std::int64_t, int>* m_lastRows = nullptr;
 };
 
 // What the authorizer refused last, to be reported in place of SQLite's "not authorized".
@@ -633,13 +646,7 @@ bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_na
     SourceLines lines;
     Authorization authorization{&lines, {}};
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    // The image is a temporary file until every check passed, so nothing needs to reach the
-    // disk on the way: the rollback journal is kept in memory and nothing is flushed, which
-    // keeps a statement in autocommit mode cheap. The authorizer keeps the source from
-    // changing the journal mode; the image is set to a rollback journal on a file at the end.
-    if (!Execute(a_db, "PRAGMA journal_mode = MEMORY") ||
-        !Execute(a_db, "PRAGMA synchronous = OFF") ||
-        sqlite3_create_function(a_db, "key", 1, kFlags, &names, KeyFunction, nullptr, nullptr) !=
+    if (sqlite3_create_function(a_db, "key", 1, kFlags, &names, KeyFunction, nullptr, nullptr) !=
             SQLITE_OK ||
         sqlite3_create_function(a_db, "keys", -1, kFlags, &names, KeysFunction, nullptr, nullptr) !=
             SQLITE_OK ||
@@ -652,13 +659,27 @@ bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_na
     (void)sqlite3_update_hook(a_db, OnRowChange, &lines);
     const bool ran = RunSource(a_db, a_text, a_name, lines, authorization, a_errors);
     (void)sqlite3_update_hook(a_db, nullptr, nullptr);
-    if (!ran || !ImageChecker(a_db, a_name, names, lines, a_errors).Check()) {
-        return false;
-    }
+    const bool checked = ran && ImageChecker(a_db, a_name, names, lines, a_errors).Check();
     (void)sqlite3_set_authorizer(a_db, nullptr, nullptr);
-    if (!Execute(a_db, "PRAGMA journal_mode = DELETE") || JournalMode(a_db) != "delete") {
-        a_errors << a_name << ":" << lines.Current()
-                 << ": the image is not in rollback-journal mode\n";
+    return checked;
+}
+
+// Writes the built database to the file, a new one in rollback-journal mode; false, with the
+// error reported, when that fails.
+bool WriteImage(sqlite3* a_built, const std::filesystem::path& a_file, std::ostream& a_errors) {
+    Database image;
+    const int opened = sqlite3_open_v2(a_file.c_str(), &image.handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool written = opened == SQLITE_OK && Execute(image.handle, "PRAGMA journal_mode = DELETE");
+    if (written) {
+        sqlite3_backup* backup = sqlite3_backup_init(image.handle, "main", a_built, "main");
+        written = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+        written = sqlite3_backup_finish(backup) == SQLITE_OK && written;
+    }
+    if (!written || JournalMode(image.handle) != "delete") {
+        a_errors << a_file.string() << ": "
+                 << (image.handle != nullptr ? sqlite3_errmsg(image.handle) : "cannot open")
+                 << "\n";
         return false;
     }
     return true;
@@ -685,17 +706,20 @@ bool DatabaseImageBuilder::Build(const std::filesystem::path& a_source,
     }
     std::filesystem::remove(temporary, error);
 
+    // The source runs on a database in memory, so a statement in autocommit mode costs no
+    // file work; the image file is written once, when every check passed.
     bool built = false;
     {
         Database db;
-        if (sqlite3_open_v2(temporary.c_str(), &db.handle,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            a_errors << temporary.string() << ": "
+        if (sqlite3_open_v2(":memory:", &db.handle,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY,
+                            nullptr) != SQLITE_OK) {
+            a_errors << name << ": "
                      << (db.handle != nullptr ? sqlite3_errmsg(db.handle) : "cannot open") << "\n";
-            std::filesystem::remove(temporary, error);
             return false;
         }
-        built = BuildInto(db.handle, text, name, a_errors);
+        built = BuildInto(db.handle, text, name, a_errors) &&
+                WriteImage(db.handle, temporary, a_errors);
     }
     if (!built) {
         std::filesystem::remove(temporary, error);
