@@ -1,8 +1,17 @@
 // vandrel: the game. Sets up the writable data folder, puts the packaged databases
 // in place and opens the log; the game screens come with the game flow.
+//
+// Exits with 1, saying why on the standard error, when the data folder cannot be made,
+// the log cannot be written, an image this build packages is missing, or a database
+// cannot be put in place. Only a log it has written is named.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
@@ -10,6 +19,8 @@
 #include "platform/Resources.h"
 
 namespace {
+
+using kel::basic::filemanagement::FileHelper;
 
 struct DatabaseImage {
     const char* relativePath;
@@ -23,22 +34,74 @@ constexpr DatabaseImage kDatabases[] = {
     {"DB/CouncilUserBase.db", false}, {"DB/VuzuUserBase.db", false},
 };
 
+// True when this build packages the image of the database (it has a source in content/);
+// the others are not authored yet, and their images are put in place when present.
+bool IsPackaged(std::string_view a_relativePath) {
+    std::string_view list = VANDREL_PACKAGED_IMAGES;  // relative paths, separated by commas
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(','), list.size());
+        if (list.substr(0, end) == a_relativePath) {
+            return true;
+        }
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return false;
+}
+
+void Report(const std::string& a_problem) {
+    std::fprintf(stderr, "vandrel: %s\n", a_problem.c_str());
+}
+
 }  // namespace
 
 int main() {
     if (platform::ResourcesPath().empty()) {
         platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
     }
-    using kel::basic::filemanagement::FileHelper;
-    kel::debug::Logger::Log("Vandrel", "Vandrel 0.94 alpha starting; data folder " +
-                                           platform::PersistentDataPath().string());
+    const std::filesystem::path dataFolder = platform::PersistentDataPath();
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error || !std::filesystem::is_directory(dataFolder)) {
+        Report("the data folder " + dataFolder.string() + " cannot be created" +
+               (error ? ": " + error.message() : ""));
+        return 1;
+    }
+    kel::debug::Logger::Log("Vandrel",
+                            "Vandrel 0.94 alpha starting; data folder " + dataFolder.string());
+
+    std::vector<std::string> problems;
     for (const DatabaseImage& database : kDatabases) {
-        if (platform::HasResource(FileHelper::ResourceName(database.relativePath))) {
-            FileHelper::FileWritablePath(database.relativePath, database.replacedOnStart);
+        const std::string image = FileHelper::ResourceName(database.relativePath);
+        const bool packaged = IsPackaged(database.relativePath);
+        if (!platform::HasResource(image)) {
+            if (packaged) {
+                problems.push_back("the packaged image " + image + " is missing from " +
+                                   platform::ResourcesPath().string());
+            }
+            continue;
+        }
+        std::string path;
+        if (!FileHelper::TryFileWritablePath(database.relativePath, database.replacedOnStart,
+                                             path)) {
+            problems.push_back(std::string(database.relativePath) + " cannot be put in place in " +
+                               dataFolder.string());
         }
     }
+    if (!kel::debug::Logger::IsWritingLogFile()) {
+        problems.push_back("the log " + kel::debug::Logger::LogFilePath() + " cannot be written");
+    }
+
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) {
+            Report(problem);
+        }
+        if (kel::debug::Logger::IsWritingLogFile()) {
+            Report("the log " + kel::debug::Logger::LogFilePath() + " tells more");
+        }
+        return 1;
+    }
     std::printf("Vandrel 0.94 alpha\n");
-    std::printf("Data folder: %s\n", platform::PersistentDataPath().string().c_str());
+    std::printf("Data folder: %s\n", dataFolder.string().c_str());
     std::printf("Log: %s\n", kel::debug::Logger::LogFilePath().c_str());
     std::printf("The game screens are not built yet.\n");
     return 0;

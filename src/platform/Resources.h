@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,16 @@ std::optional<std::vector<std::uint8_t>> LoadResourceBytes(std::string_view a_na
 
 // True when a packaged resource of that name exists.
 bool HasResource(std::string_view a_name);
+
+enum class ResourceCopy {
+    Copied,   // every byte written
+    Missing,  // no such resource
+    Failed,   // reading or writing failed; a_error says why
+};
+
+// Writes the bytes of the packaged resource to the open file `a_fd` at its current
+// position, file to file in large blocks (by the kernel where it can), without holding
+// the resource in memory. The file is neither flushed nor closed.
+ResourceCopy CopyResourceTo(std::string_view a_name, int a_fd, std::string& a_error);
 
 }  // namespace platform

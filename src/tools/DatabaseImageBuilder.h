@@ -15,8 +15,16 @@
 // - every key referenced by hash has its key-table row: columns declared with
 //   REFERENCES KeyTable(Hash), and columns named like a key table (the table conventions);
 //   their values are unsigned key hashes, never 0.
-// The image is written only when the source ran and every check passed; errors are
-// printed as "<source>:<line>: <message>" or "<source>: <message>".
+// A source writes its own image and nothing else: ATTACH (and so VACUUM INTO), DETACH and
+// changes of the journal mode are refused, and every image is in rollback-journal mode. A
+// source that ends inside a transaction or savepoint, or holds a NUL byte, is refused.
+//
+// The source runs on a database in memory; the image is written (through a temporary file
+// renamed over it) only when the source ran and every check passed, so a refused build
+// keeps the earlier image. Errors of the source and of the checks are printed as
+// "<source>:<line>: <message>", the line of the statement at fault (for a row, the
+// statement that wrote it last); a source that cannot be read at all (a folder, a missing
+// file, the image itself) as "<source>: <message>".
 
 #include <filesystem>
 #include <ostream>

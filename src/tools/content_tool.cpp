@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -65,8 +66,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "build" && argc == 4) {
-        const TemporaryDataFolder dataFolder;
-        return vandrel::tools::DatabaseImageBuilder::Build(argv[2], argv[3], std::cerr) ? 0 : 1;
+        try {
+            const TemporaryDataFolder dataFolder;
+            return vandrel::tools::DatabaseImageBuilder::Build(argv[2], argv[3], std::cerr) ? 0 : 1;
+        } catch (const std::exception& a_error) {  // the temporary folder is gone by now
+            std::cerr << argv[2] << ": " << a_error.what() << "\n";
+            return 1;
+        }
     }
     return Usage();
 }

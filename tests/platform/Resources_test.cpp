@@ -1,5 +1,8 @@
 #include "platform/Resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
@@ -14,6 +17,20 @@ TEST(PlatformResources, ReadsByNameWithoutExtension) {
     EXPECT_FALSE(platform::HasResource("DB/Missing"));
     EXPECT_FALSE(platform::HasResource("../data"));
     EXPECT_FALSE(platform::HasResource("/etc/passwd"));
+}
+
+TEST(PlatformResources, CopyWritesTheBytesAtTheFilesPositionOrSaysTheResourceIsMissing) {
+    testsupport::WriteResource("DB/Missions.db", "bytes");
+    const auto target = testsupport::DataFolder() / "copy";
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "head:", 5), 5);
+    std::string error;
+    EXPECT_EQ(platform::CopyResourceTo("DB/Missions", fd, error), platform::ResourceCopy::Copied);
+    EXPECT_EQ(platform::CopyResourceTo("DB/Missing", fd, error), platform::ResourceCopy::Missing);
+    EXPECT_EQ(platform::CopyResourceTo("../data", fd, error), platform::ResourceCopy::Missing);
+    ::close(fd);
+    EXPECT_EQ(testsupport::ReadFile(target), "head:bytes");
 }
 
 TEST(PlatformLog, SetHandlerReturnsThePreviousOne) {

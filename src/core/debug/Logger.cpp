@@ -56,8 +56,18 @@ Logger::Logger() {
     const std::string path = LogFilePath();
     // Truncated on open: a shorter run must not leave the previous run's tail behind.
     m_fileStream.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    platform::Log("Loggs are located in: " + path);
+    if (m_fileStream.is_open()) {
+        platform::Log("Loggs are located in: " + path);
+    } else {
+        m_writeFailed = true;  // the messages reach the engine's log only
+        platform::LogWarning("Loggs cannot be written to: " + path);
+    }
     platform::SetLogHandler(this);
+}
+
+bool Logger::IsWritingLogFile() {
+    const Logger* instance = s_instance.load(std::memory_order_acquire);
+    return instance != nullptr && instance->m_fileStream.is_open() && !instance->m_writeFailed;
 }
 
 Logger& Logger::Instance() {
@@ -98,6 +108,7 @@ void Logger::WriteLine(std::string_view a_line) {
     m_fileStream << a_line << '\n';
     m_fileStream.flush();
     if (!m_fileStream) {
+        m_writeFailed = true;
         m_fileStream.clear();  // a failed write must not silence later lines
     }
 }

@@ -46,6 +46,8 @@ public:
 
     // The path of the log file ("/logger_output.txt" under the writable data folder).
     static std::string LogFilePath();
+    // True once the logger has opened its file and every line so far reached it.
+    [[nodiscard]] static bool IsWritingLogFile();
 
     // Engine log handler: writes "[Engine] <text>", then passes on unchanged.
     void LogFormat(platform::LogType a_type, const void* a_context,
@@ -64,6 +66,7 @@ private:
     void WriteLine(std::string_view a_line);
 
     std::ofstream m_fileStream;
+    bool m_writeFailed = false;
     platform::ILogHandler* m_defaultLogHandler = nullptr;
 };
 

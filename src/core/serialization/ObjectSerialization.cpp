@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/debug/Logger.h"
+
 namespace kel::serialization {
 namespace {
 
@@ -28,12 +30,16 @@ void WriteU32(Bytes& a_out, std::uint32_t a_value) {
     }
 }
 
-void WriteText(Bytes& a_out, const std::string& a_text) {
+constexpr std::string_view kTag = "ObjectSerialization";
+
+// Writes the text; false, writing nothing, when it is longer than a reader takes.
+bool WriteText(Bytes& a_out, const std::string& a_text) {
     if (a_text.size() > SerializationLimits::kMaxTextBytes) {
-        throw SerializationException("Text too long to serialize");
+        return false;
     }
     WriteU32(a_out, static_cast<std::uint32_t>(a_text.size()));
     a_out.insert(a_out.end(), a_text.begin(), a_text.end());
+    return true;
 }
 
 bool ReadU8(std::span<const std::uint8_t> a_in, std::size_t& a_pos, std::uint8_t& a_value) {
@@ -69,16 +75,23 @@ bool ReadText(std::span<const std::uint8_t> a_in, std::size_t& a_pos, std::strin
 
 }  // namespace
 
-void KeyCodec::Write(Bytes& a_out, const structure::Key& a_key) {
+bool KeyCodec::Write(Bytes& a_out, const structure::Key& a_key, std::size_t a_depth) {
+    // The reader's limits, counted as it counts them: the "none" that ends a namespace
+    // chain is one level too.
+    if (a_depth > SerializationLimits::kMaxDepth) {
+        return false;
+    }
     if (!a_key.HasValue()) {
         WriteU8(a_out, static_cast<std::uint8_t>(Tag::Null));
-        return;
+        return true;
     }
     WriteU8(a_out, static_cast<std::uint8_t>(Tag::Key));
-    WriteText(a_out, a_key.Name());
+    if (!WriteText(a_out, a_key.Name())) {
+        return false;
+    }
     WriteU32(a_out, a_key.Hash());
-    WriteText(a_out, a_key.FullPath());
-    Write(a_out, a_key.Namespace());
+    return WriteText(a_out, a_key.FullPath()) && Write(a_out, a_key.Namespace(), a_depth + 1) &&
+           a_out.size() <= SerializationLimits::kMaxTotalBytes;
 }
 
 structure::Key KeyCodec::Read(std::span<const std::uint8_t> a_in, std::size_t& a_pos,
@@ -122,6 +135,7 @@ std::optional<Bytes> ObjectSerialization::SerializeToByteArray(const Box& a_valu
     }
     Bytes out(std::begin(kMagic), std::end(kMagic));
     out.push_back(kVersion);
+    bool readable = true;
     if (const bool* flag = a_value.As<bool>()) {
         WriteU8(out, static_cast<std::uint8_t>(Tag::Boolean));
         WriteU8(out, *flag ? 1 : 0);
@@ -130,21 +144,29 @@ std::optional<Bytes> ObjectSerialization::SerializeToByteArray(const Box& a_valu
         WriteU32(out, static_cast<std::uint32_t>(*number));
     } else if (const std::string* text = a_value.As<std::string>()) {
         WriteU8(out, static_cast<std::uint8_t>(Tag::Text));
-        WriteText(out, *text);
+        readable = WriteText(out, *text);
     } else if (const structure::Key* key = a_value.As<structure::Key>()) {
-        KeyCodec::Write(out, *key);
+        readable = KeyCodec::Write(out, *key, 0);
     } else if (const KeyArray* keys = a_value.As<KeyArray>()) {
-        if (keys->size() > SerializationLimits::kMaxElements) {
-            throw SerializationException("Array too long to serialize");
+        readable = keys->size() <= SerializationLimits::kMaxElements;
+        if (readable) {
+            WriteU8(out, static_cast<std::uint8_t>(Tag::KeyArray));
+            WriteU32(out, static_cast<std::uint32_t>(keys->size()));
         }
-        WriteU8(out, static_cast<std::uint8_t>(Tag::KeyArray));
-        WriteU32(out, static_cast<std::uint32_t>(keys->size()));
-        for (const structure::Key& element : *keys) {
-            KeyCodec::Write(out, element);
+        for (auto element = keys->begin(); readable && element != keys->end(); ++element) {
+            readable = KeyCodec::Write(out, *element, 1);
         }
     } else {
         throw SerializationException(std::string("Type '") + a_value.Type().name() +
                                      "' is not serializable.");
+    }
+    if (!readable || out.size() > SerializationLimits::kMaxTotalBytes) {
+        // Bytes that no reader takes back would be lost data once stored or sent.
+        debug::Logger::Error(kTag, std::string("A value of type '") + a_value.Type().name() +
+                                       "' exceeds the limits of reading it back (16 MiB in all, "
+                                       "1 MiB per text, 65536 elements, 32 levels of keys) and "
+                                       "is not serialized");
+        return std::nullopt;
     }
     return out;
 }

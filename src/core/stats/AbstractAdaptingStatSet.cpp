@@ -47,10 +47,7 @@ bool AbstractAdaptingStatSet::DisconnectFromKObject(basic::IKELObject* a_object)
     if (!a_object->Disconnect(this, changed, record->Slot())) {
         return false;
     }
-    const auto found = std::find(m_connectedKObjects.begin(), m_connectedKObjects.end(), a_object);
-    if (found != m_connectedKObjects.end()) {
-        m_connectedKObjects.erase(found);
-    }
+    forgetConnectedKObject(a_object);
     return true;
 }
 
@@ -78,7 +75,33 @@ bool AbstractAdaptingStatSet::DisconnectFromPublisher(basic::ISignalPublisher* a
     if (!a_publisher->Disconnect(this, a_statId, record->Slot())) {
         return false;
     }
-    return m_statSetBookkeeper.DisconnectedFrom(a_publisher, a_statId, record->Slot());
+    // A publisher that tells its subscriber has made DisconnectedFrom forget the record.
+    return !m_statSetBookkeeper.ContainsConnection(a_publisher, a_statId, record->Slot()) ||
+           m_statSetBookkeeper.DisconnectedFrom(a_publisher, a_statId, record->Slot());
+}
+
+bool AbstractAdaptingStatSet::DisconnectedFrom(basic::ISignalPublisher* a_publisher,
+                                               const Key& a_signal, const SlotDelegate& a_slot) {
+    const bool result = StatSet::DisconnectedFrom(a_publisher, a_signal, a_slot);
+    if (a_publisher != nullptr &&
+        m_statSetBookkeeper.ContainsConnection(a_publisher, a_signal, a_slot)) {
+        (void)m_statSetBookkeeper.DisconnectedFrom(a_publisher, a_signal, a_slot);
+        if (a_signal == basic::Keys::Signal().ChangedSignal) {
+            forgetConnectedKObject(a_publisher);
+        }
+    }
+    return result;
+}
+
+void AbstractAdaptingStatSet::forgetConnectedKObject(const basic::ISignalPublisher* a_object) {
+    const void* identity = basic::ObjectIdentity(a_object);
+    const auto found = std::find_if(m_connectedKObjects.begin(), m_connectedKObjects.end(),
+                                    [identity](const basic::IKELObject* a_connected) {
+                                        return basic::ObjectIdentity(a_connected) == identity;
+                                    });
+    if (found != m_connectedKObjects.end()) {
+        m_connectedKObjects.erase(found);
+    }
 }
 
 }  // namespace kel::stats

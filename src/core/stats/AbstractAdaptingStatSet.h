@@ -5,8 +5,10 @@
 // signal or stat of a publisher (ConnectToPublisher). The set keeps its own record of
 // these connections, apart from the subscriber record every KObject keeps.
 //
-// Publishers are passed as plain pointers, as everywhere in the object model: a
-// publisher must outlive its record here, or be disconnected first.
+// Publishers are passed as plain pointers, as everywhere in the object model. A
+// publisher that goes away ends its connections, and the set then forgets its record
+// (and the object in ConnectedKObjects), so a new object at the same address is a
+// stranger to it.
 
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/basic/IKELObject.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/basic/SignalSubscribingBookkeeper.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
 
@@ -41,6 +44,11 @@ public:
     bool DisconnectFromPublisher(basic::ISignalPublisher* a_publisher,
                                  const structure::Key& a_statId);
 
+    // The publisher ended a connection (it may be going away): besides the base record,
+    // forgets the set's own record of it and, for "ChangedSignal", the connected object.
+    bool DisconnectedFrom(basic::ISignalPublisher* a_publisher, const structure::Key& a_signal,
+                          const basic::SlotDelegate& a_slot) override;
+
 protected:
     explicit AbstractAdaptingStatSet(structure::Key a_id);
 
@@ -48,6 +56,8 @@ protected:
     virtual void updateStats(const basic::BasicSignalParameterPtr& a_parameter) = 0;
 
 private:
+    void forgetConnectedKObject(const basic::ISignalPublisher* a_object);
+
     basic::SignalSubscribingBookkeeper m_statSetBookkeeper;
     std::vector<basic::IKELObject*> m_connectedKObjects;
 };

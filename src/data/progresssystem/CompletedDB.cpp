@@ -35,8 +35,12 @@ CompletedDB::CompletedDB(std::shared_ptr<db::sqlite::SqliteDatabase> a_db, Key a
     }
     (void)m_db->PrepareQuery(m_readQuery,
                              db::FormatSql("SELECT {1} AS '{1}' FROM {0}", *table, *column));
+    // The insert itself skips an id already stored, whether or not the set was read.
     (void)m_db->PrepareQuery(
-        m_writeQuery, db::FormatSql("INSERT INTO {0} ( {1} ) VALUES ( @{1} );", *table, *column));
+        m_writeQuery,
+        db::FormatSql("INSERT INTO {0} ( {1} ) SELECT @{1} WHERE NOT EXISTS ( SELECT 1 FROM {0} "
+                      "WHERE {1} = @{1} );",
+                      *table, *column));
     (void)m_db->PrepareQuery(m_deleteQuery,
                              db::FormatSql("DELETE FROM {0} WHERE {1} = @{1};", *table, *column));
 }
@@ -62,7 +66,7 @@ void CompletedDB::Read() {
 
 void CompletedDB::Write(const Key& a_id) {
     if (m_completed->contains(a_id)) {
-        return;  // one row per id: a second insert would duplicate it or break a constraint
+        return;  // stored already: nothing to insert
     }
     {
         const db::OpenScope scope(*m_db);

@@ -25,7 +25,8 @@ public:
     // Adds the id of every row (a key without name or namespace) to the set; what the set
     // held stays.
     void Read();
-    // Inserts a row for the id and adds it to the set; does nothing when the set holds it.
+    // Inserts a row for the id, unless the table holds one (read or not), and adds the id to
+    // the set; does nothing when the set holds it.
     void Write(const structure::Key& a_id);
     // Deletes the rows of the id and removes it from the set.
     void Delete(const structure::Key& a_id);

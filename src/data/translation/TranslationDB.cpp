@@ -25,11 +25,11 @@ const TranslationDB::TextMap& EmptyTexts() {
 }  // namespace
 
 TranslationDB::TranslationDB()
-    : TranslationDB(
-          basic::filemanagement::FileHelper::FileWritablePath("DB/Translations.db", true)) {}
+    : TranslationDB(basic::filemanagement::FileHelper::FileWritablePath("DB/Translations.db", true),
+                    db::sqlite::OpenMode::Existing) {}
 
-TranslationDB::TranslationDB(const std::string& a_filePath)
-    : m_db(std::make_shared<db::sqlite::SqliteDatabase>(a_filePath)) {}
+TranslationDB::TranslationDB(const std::string& a_filePath, db::sqlite::OpenMode a_mode)
+    : m_db(std::make_shared<db::sqlite::SqliteDatabase>(a_filePath, a_mode)) {}
 
 bool TranslationDB::prepareRead(const Key& a_language) {
     if (m_db->IsQueryPrepared(a_language)) {

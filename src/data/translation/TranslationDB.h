@@ -21,10 +21,12 @@ class TranslationDB {
 public:
     using TextMap = std::unordered_map<structure::Key, std::string, structure::KeyHasher>;
 
-    // On the writable copy of "DB/Translations.db", replaced by the packaged image first.
+    // On the writable copy of "DB/Translations.db", replaced by the packaged image first;
+    // without an image there is no file and reading fails (logged), nothing is created.
     TranslationDB();
-    // On the given file.
-    explicit TranslationDB(const std::string& a_filePath);
+    // On the given file (created when missing, unless the mode says it must exist).
+    explicit TranslationDB(const std::string& a_filePath,
+                           db::sqlite::OpenMode a_mode = db::sqlite::OpenMode::CreateWhenMissing);
     virtual ~TranslationDB() = default;
     TranslationDB(const TranslationDB&) = delete;
     TranslationDB& operator=(const TranslationDB&) = delete;

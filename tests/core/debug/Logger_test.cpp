@@ -32,6 +32,18 @@ TEST(Logger, FirstMessageCreatesTheFileAndAnnouncesItOnlyToTheEngine) {
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("Loggs are located in"), std::string::npos);
+    EXPECT_TRUE(Logger::IsWritingLogFile());
+}
+
+TEST(Logger, ALogFileThatCannotBeOpenedIsNeverAnnouncedAsTheLog) {
+    EXPECT_FALSE(Logger::IsWritingLogFile());                    // nothing logged yet
+    std::filesystem::create_directories(Logger::LogFilePath());  // a folder in its place
+    Logger::Error("Tag", "first");
+    EXPECT_FALSE(Logger::IsWritingLogFile());
+    EXPECT_FALSE(testsupport::EngineLogContains("Loggs are located in"));
+    EXPECT_TRUE(
+        testsupport::EngineLogContains("Loggs cannot be written to: " + Logger::LogFilePath()));
+    EXPECT_TRUE(testsupport::EngineLogContains("first"));  // the engine's log still has it
 }
 
 TEST(Logger, LinesHaveLevelUtcTimeTagAndMessage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestEnvironment.h"
+
 using kel::Box;
 using kel::serialization::Bytes;
 using kel::serialization::KeyArray;
@@ -126,4 +128,53 @@ TEST(ObjectSerialization, NoneAndUnsupportedValues) {
     EXPECT_EQ(ObjectSerialization::Deserialize<bool>(Serialize(Box(true))),
               std::optional<bool>(true));
     EXPECT_FALSE(ObjectSerialization::Deserialize<std::int32_t>(Serialize(Box(true))).has_value());
+}
+
+namespace {
+
+// A key of the given number of levels: "n" inside "n" inside ...
+Key Deep(int a_levels) {
+    Key key;
+    for (int i = 0; i < a_levels; ++i) {
+        key = Key("n", 1u, key);
+    }
+    return key;
+}
+
+}  // namespace
+
+TEST(ObjectSerialization, WritingKeepsToTheReadersLimits) {
+    const std::string longest(kel::serialization::SerializationLimits::kMaxTextBytes, 'a');
+    // A key array of about 27 MB: within the element count, beyond the total size.
+    const KeyArray huge(60000, Key(std::string(450, 'k'), 1u, Key()));
+    const struct {
+        const char* name;
+        Box value;
+        bool readable;
+    } cases[] = {
+        {"a key 32 levels deep", Box(Deep(32)), true},
+        {"a key 33 levels deep", Box(Deep(33)), false},
+        {"an array element 31 levels deep", Box(KeyArray{Deep(31)}), true},
+        {"an array element 32 levels deep", Box(KeyArray{Deep(32)}), false},
+        {"the longest text", Box(longest), true},
+        {"a text one byte longer", Box(longest + "a"), false},
+        {"a key name one byte longer", Box(Key(longest + "a", 1u, Key())), false},
+        {"the most elements", Box(KeyArray(65536)), true},
+        {"one element more", Box(KeyArray(65537)), false},
+        {"a 27 MB key array", Box(huge), false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        testsupport::ClearEngineLog();
+        const std::optional<Bytes> bytes =
+            ObjectSerialization::SerializeToByteArray(testCase.value);
+        if (testCase.readable) {
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_TRUE(ObjectSerialization::Deserialize(*bytes).HasValue());
+            EXPECT_TRUE(testsupport::EngineLog().empty());
+        } else {
+            EXPECT_FALSE(bytes.has_value());
+            EXPECT_TRUE(testsupport::EngineLogContains("exceeds the limits of reading it back"));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -82,6 +83,42 @@ TEST(AdaptingStatSet, ConnectToKObjectRecomputesOncePerChangeAndRefusesASecondCo
     f.value->SetValue(100);
     EXPECT_EQ(f.adapting->updates, 1);
     EXPECT_EQ(f.adapting->last->Sender(), static_cast<kel::basic::ISignalPublisher*>(f.set.get()));
+}
+
+namespace {
+
+// A stat set that is always made in one place, so a new one takes the address of the one
+// destroyed before it.
+class Recycled : public StatSet {
+public:
+    Recycled() : StatSet(Key("Recycled")) { AddStat(value); }
+    static void* operator new(std::size_t a_size);
+    static void operator delete(void*) noexcept {}
+    std::shared_ptr<StatInt> value = std::make_shared<StatInt>(Key("Value"), 0);
+};
+alignas(std::max_align_t) unsigned char g_recycledPlace[sizeof(Recycled)];
+void* Recycled::operator new(std::size_t a_size) {
+    EXPECT_EQ(a_size, sizeof g_recycledPlace);
+    return g_recycledPlace;
+}
+
+}  // namespace
+
+TEST(AdaptingStatSet, AnObjectThatWentAwayIsForgottenSoANewOneAtItsAddressConnects) {
+    const auto adapting = KObject::Make<CountingAdaptingSet>();
+    auto first = KObject::Make<Recycled>();
+    const void* place = first.get();
+    ASSERT_TRUE(adapting->ConnectToKObject(first.get()));
+    first.reset();
+    EXPECT_TRUE(adapting->ConnectedKObjects().empty());
+
+    const auto second = KObject::Make<Recycled>();
+    ASSERT_EQ(static_cast<const void*>(second.get()), place);
+    EXPECT_TRUE(adapting->ConnectToKObject(second.get()));
+    ASSERT_EQ(adapting->ConnectedKObjects().size(), 1u);
+    second->value->SetValue(7);
+    EXPECT_EQ(adapting->updates, 1);
+    EXPECT_TRUE(adapting->DisconnectFromKObject(second.get()));
 }
 
 TEST(AdaptingStatSet, DisconnectFromKObjectStopsTheRecomputationOnce) {

@@ -240,3 +240,54 @@ TEST(StatComponent, TheTypeIsStatComponent) {
     EXPECT_EQ(component->Type().Type(), Key("StatComponent"));
     EXPECT_EQ(component->Type().ObjectName().FullPath(), "Noname.StatComponent");
 }
+
+TEST(StatComponent, ComponentsAddedToEachOtherDoNotKeepEachOtherAlive) {
+    auto armor = Int("Armor", 2);
+    auto unit = KObject::Make<StatComponent>(Key("Unit"));
+    unit->AddStat(armor);
+    auto squad = KObject::Make<StatComponent>(Key("Squad"));
+    squad->AddStat(Int("Range", 4));
+    ASSERT_TRUE(unit->AddStatSet(squad));
+    ASSERT_TRUE(squad->AddStatSet(unit));  // the back reference
+    EXPECT_EQ(IntValue(*unit, "Range"), 4);
+    EXPECT_EQ(IntValue(*squad, "Armor"), 2);
+    EXPECT_EQ(squad->Sets().size(), 1u);
+
+    // Held by the unit, the squad outlives its own handle.
+    const std::weak_ptr<StatComponent> squadAlive = squad;
+    squad.reset();
+    ASSERT_FALSE(squadAlive.expired());
+
+    const std::weak_ptr<StatComponent> unitAlive = unit;
+    unit.reset();
+    EXPECT_TRUE(unitAlive.expired());
+    EXPECT_TRUE(squadAlive.expired());
+}
+
+TEST(StatComponent, AMemberHeldWeaklyThatGoesAwayLeavesTheComponent) {
+    const struct {
+        const char* name;
+        bool bySelf;  // the component is its own member
+    } cases[] = {{"two components", false}, {"a component and itself", true}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto squad = KObject::Make<StatComponent>(Key("Squad"));
+        squad->AddStat(Int("Range", 4));
+        auto unit = KObject::Make<StatComponent>(Key("Unit"));
+        unit->AddStat(Int("Armor", 2));
+        if (testCase.bySelf) {
+            ASSERT_TRUE(squad->AddStatSet(squad));
+            squad.reset();
+            continue;  // LeakSanitizer sees a component kept alive by itself
+        }
+        unit->AddStatSet(squad);
+        squad->AddStatSet(unit);
+        unit->AddStat(Int("Speed", 3));  // followed through the back reference too
+        EXPECT_EQ(IntValue(*squad, "Speed"), 3);
+
+        unit.reset();  // only the squad's back reference was left
+        EXPECT_TRUE(squad->Sets().empty());
+        EXPECT_FALSE(squad->HasProperty(Key("Armor")));
+        EXPECT_FALSE(squad->HasProperty(Key("Speed")));
+    }
+}

@@ -56,6 +56,18 @@ TEST_F(Completed, WriteOfAnIdAlreadyInTheSetAddsNoSecondRow) {
     EXPECT_EQ(Rows(), 1);
 }
 
+TEST_F(Completed, WriteBeforeAnyReadSkipsAnIdAlreadyStored) {
+    datatest::RunSql(
+        Path(), "INSERT INTO ResearchCompleted VALUES ( " + std::to_string(m_armor.Hash()) + " );");
+    auto set = MakeSet();
+    set.Write(m_armor);
+    set.Write(m_laser);
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_TRUE(set.Completed().Contains(m_armor));
+    set.Read();
+    EXPECT_EQ(set.Completed().Count(), 2U);
+}
+
 TEST_F(Completed, DeleteRemovesTheRowsAndTheId) {
     auto set = MakeSet();
     set.Write(m_armor);

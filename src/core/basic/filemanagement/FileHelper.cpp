@@ -1,7 +1,12 @@
 #include "core/basic/filemanagement/FileHelper.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/debug/Logger.h"
@@ -26,38 +31,112 @@ bool IsSafeRelativePath(const std::filesystem::path& a_path) {
     return true;
 }
 
+std::filesystem::path WithSuffix(std::filesystem::path a_path, const char* a_suffix) {
+    a_path += a_suffix;
+    return a_path;
+}
+
+// The temporary file a copy is written to before it is renamed over the target.
+std::filesystem::path TemporaryOf(const std::filesystem::path& a_target) {
+    return WithSuffix(a_target, ".tmp");
+}
+
+void LogSystemError(const std::string& a_what, const std::filesystem::path& a_path) {
+    debug::Logger::Error(kTag, a_what + " " + a_path.string() + ": " + std::strerror(errno));
+}
+
+// Removes the file; true when it is gone (also when it was never there).
+bool RemoveFile(const std::filesystem::path& a_path) {
+    if (::unlink(a_path.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    LogSystemError("Cannot remove", a_path);
+    return false;
+}
+
+// Flushes the folder's entries to the disk.
+bool SyncFolder(const std::filesystem::path& a_folder) {
+    const int fd = ::open(a_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Some file systems cannot flush a folder (EINVAL): there is nothing more to do there.
+    const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL);
+    if (!synced) {
+        LogSystemError("Cannot flush the folder", a_folder);
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return synced;
+}
+
+// Writes the image to the temporary file and flushes it; false, with the temporary file
+// removed and the reason logged, when the image is missing or a step fails.
+bool WriteTemporary(const std::string& a_resourceName, const std::filesystem::path& a_temporary) {
+    const int fd = ::open(a_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogSystemError("Cannot write", a_temporary);
+        return false;
+    }
+    std::string error;
+    const platform::ResourceCopy copy = platform::CopyResourceTo(a_resourceName, fd, error);
+    bool written = copy == platform::ResourceCopy::Copied;
+    if (copy == platform::ResourceCopy::Missing) {
+        debug::Logger::Error(kTag, "Packaged database image missing: " + a_resourceName);
+    } else if (copy == platform::ResourceCopy::Failed) {
+        debug::Logger::Error(kTag, "Cannot write " + a_temporary.string() + ": " + error);
+    } else if (::fsync(fd) != 0) {
+        LogSystemError("Cannot flush", a_temporary);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        LogSystemError("Cannot write", a_temporary);
+        written = false;
+    }
+    if (!written) {
+        (void)RemoveFile(a_temporary);
+    }
+    return written;
+}
+
+// Puts the packaged image in place of the target. The target is either left as it was or
+// replaced by the whole image, also when the process or the machine stops half-way: the
+// image is written to a temporary file and flushed, the target's journal files are
+// removed (SQLite would roll a stale one into the new copy), the folder is flushed, and
+// only then is the temporary file renamed over the target.
 bool CopyImage(const std::string& a_resourceName, const std::filesystem::path& a_target) {
-    const auto image = platform::LoadResourceBytes(a_resourceName);
-    if (!image) {
+    if (!platform::HasResource(a_resourceName)) {
         debug::Logger::Error(kTag, "Packaged database image missing: " + a_resourceName);
         return false;
     }
+    const std::filesystem::path folder = a_target.parent_path();
     std::error_code error;
-    std::filesystem::create_directories(a_target.parent_path(), error);
+    std::filesystem::create_directories(folder, error);
     if (error) {
-        debug::Logger::Error(kTag, "Cannot create folder " + a_target.parent_path().string() +
-                                       ": " + error.message());
+        debug::Logger::Error(kTag,
+                             "Cannot create folder " + folder.string() + ": " + error.message());
         return false;
     }
-    std::filesystem::path temporary = a_target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(image->data()),
-                  static_cast<std::streamsize>(image->size()));
-        out.close();
-        if (!out) {
-            debug::Logger::Error(kTag, "Cannot write " + temporary.string());
-            std::filesystem::remove(temporary, error);
+    const std::filesystem::path temporary = TemporaryOf(a_target);
+    if (!WriteTemporary(a_resourceName, temporary)) {
+        return false;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (!RemoveFile(WithSuffix(a_target, suffix))) {
+            (void)RemoveFile(temporary);
             return false;
         }
     }
-    std::filesystem::rename(temporary, a_target, error);
-    if (error) {
-        debug::Logger::Error(kTag, "Cannot replace " + a_target.string() + ": " + error.message());
-        std::filesystem::remove(temporary, error);
+    if (!SyncFolder(folder)) {
+        (void)RemoveFile(temporary);
         return false;
     }
+    if (::rename(temporary.c_str(), a_target.c_str()) != 0) {
+        debug::Logger::Error(kTag,
+                             "Cannot replace " + a_target.string() + ": " + std::strerror(errno));
+        (void)RemoveFile(temporary);
+        return false;
+    }
+    // The copy is whole either way; a failure here only leaves the rename unflushed.
+    (void)SyncFolder(folder);
     return true;
 }
 
@@ -69,25 +148,38 @@ std::string FileHelper::ResourceName(std::string_view a_relativePath) {
     return path.generic_string();
 }
 
-std::string FileHelper::FileWritablePath(std::string_view a_relativePath, bool a_overwrite) {
+bool FileHelper::TryFileWritablePath(std::string_view a_relativePath, bool a_overwrite,
+                                     std::string& a_fullPath) {
+    a_fullPath.clear();
     const std::filesystem::path relative(a_relativePath);
     if (!IsSafeRelativePath(relative)) {
         debug::Logger::Error(kTag, "Rejected database path: " + std::string(a_relativePath));
-        return {};
+        return false;
     }
     const std::filesystem::path full = platform::PersistentDataPath() / relative;
-    std::error_code error;
-    const bool exists = std::filesystem::exists(full, error);
-    if (!exists || a_overwrite) {
-        if (CopyImage(ResourceName(a_relativePath), full) && exists) {
-            for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-                std::filesystem::path leftover = full;
-                leftover += suffix;
-                std::filesystem::remove(leftover, error);
-            }
-        }
+    a_fullPath = full.string();
+    // A temporary file left by a copy that never finished is of no use to anyone.
+    if (!RemoveFile(TemporaryOf(full))) {
+        return false;
     }
-    return full.string();
+    struct stat status {};
+    const bool exists = ::stat(full.c_str(), &status) == 0;
+    // An empty file holds no data: an earlier start created it in place of a missing image.
+    const bool empty = exists && S_ISREG(status.st_mode) && status.st_size == 0;
+    if (exists && !empty && !a_overwrite) {
+        return true;
+    }
+    if (empty && !a_overwrite) {
+        debug::Logger::Warning(
+            kTag, "Empty database " + a_fullPath + " is replaced by its packaged image");
+    }
+    return CopyImage(ResourceName(a_relativePath), full);
+}
+
+std::string FileHelper::FileWritablePath(std::string_view a_relativePath, bool a_overwrite) {
+    std::string fullPath;
+    (void)TryFileWritablePath(a_relativePath, a_overwrite, fullPath);
+    return fullPath;
 }
 
 }  // namespace kel::basic::filemanagement

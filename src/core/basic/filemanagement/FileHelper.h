@@ -11,14 +11,21 @@ namespace kel::basic::filemanagement {
 class FileHelper {
 public:
     // The full path of `a_relativePath` under the writable data folder. When no file is
-    // there, the packaged image is copied there (folders made as needed); when a file is
-    // there, it is replaced by the image only when `a_overwrite` is true. A replaced
-    // database loses its leftover "-journal", "-wal" and "-shm" files. The copy is
-    // written to a temporary file and renamed over the target, so a failed copy leaves
-    // the old file whole. A missing image logs an error and creates nothing.
+    // there (or an empty one, which holds no data), the packaged image is copied there
+    // (folders made as needed); when a file is there, it is replaced by the image only
+    // when `a_overwrite` is true. The copy is written to a temporary file, flushed, and
+    // renamed over the target, so a failed or interrupted copy leaves the old file whole;
+    // the target's leftover "-journal", "-wal" and "-shm" files are removed before, so
+    // SQLite never rolls them into the new copy. A temporary file left by an interrupted
+    // copy is removed. A missing image logs an error and creates nothing.
     // An absolute path or one with ".." segments logs an error, touches no file and
     // gives the empty text.
     static std::string FileWritablePath(std::string_view a_relativePath, bool a_overwrite);
+    // FileWritablePath, telling whether the database is in place as asked: false when the
+    // path is refused, or when a copy was due and failed (the image is missing or could
+    // not be written; logged). `a_fullPath` is the full path, empty for a refused path.
+    [[nodiscard]] static bool TryFileWritablePath(std::string_view a_relativePath, bool a_overwrite,
+                                                  std::string& a_fullPath);
 
     // The resource name of a relative path: the path without its extension.
     static std::string ResourceName(std::string_view a_relativePath);

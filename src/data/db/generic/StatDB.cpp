@@ -42,6 +42,12 @@ const Property<T>* Exactly(const IProperty* a_property) {
                : nullptr;
 }
 
+// The value's bytes as a parameter; none when the serializer refuses it (it has logged why).
+IPropertyPtr SerializedParameter(const Key& a_parameter, const Box& a_value) {
+    std::optional<Bytes> bytes = ObjectSerialization::SerializeToByteArray(a_value);
+    return bytes ? MakeProperty<Bytes>(a_parameter, std::move(*bytes)) : nullptr;
+}
+
 // The "Value" parameter of a stat property by the writing table; none for another kind.
 IPropertyPtr ValueParameter(const Key& a_parameter, const IProperty& a_stat) {
     if (const auto* integer = As<std::int32_t>(a_stat)) {
@@ -54,12 +60,10 @@ IPropertyPtr ValueParameter(const Key& a_parameter, const IProperty& a_stat) {
         return MakeProperty<std::string>(a_parameter, key->Value().FullPath());
     }
     if (const auto* truth = As<bool>(a_stat)) {
-        return MakeProperty<Bytes>(a_parameter,
-                                   *ObjectSerialization::SerializeToByteArray(Box(truth->Value())));
+        return SerializedParameter(a_parameter, Box(truth->Value()));
     }
     if (const auto* keys = As<KeyArray>(a_stat)) {
-        return MakeProperty<Bytes>(a_parameter,
-                                   *ObjectSerialization::SerializeToByteArray(Box(keys->Value())));
+        return SerializedParameter(a_parameter, Box(keys->Value()));
     }
     if (const auto* bytes = As<Bytes>(a_stat)) {
         return MakeProperty<Bytes>(a_parameter, bytes->Value());

@@ -96,16 +96,16 @@ public:
     [[nodiscard]] sqlite3* handle() const noexcept { return m_handle; }
 
     // Opens the file by its plain path; false, with a logged error, when SQLite refuses.
-    bool open(const std::string& a_fileName) {
+    bool open(const std::string& a_fileName, OpenMode a_mode) {
         // A name beginning with "file:" would read as a URI where SQLite is built to accept
         // URIs by default; "./" keeps it a plain relative path to the same file.
         const std::string path = a_fileName.rfind("file:", 0) == 0 ? "./" + a_fileName : a_fileName;
         sqlite3* handle = nullptr;
         // One thread at a time uses a connection (the main thread, or the one worker of the
         // queued variant), so SQLite need not lock it on every call.
+        const int create = a_mode == OpenMode::CreateWhenMissing ? SQLITE_OPEN_CREATE : 0;
         const int code = sqlite3_open_v2(
-            path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-            nullptr);
+            path.c_str(), &handle, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
         if (code != SQLITE_OK) {
             const std::string message =
                 handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
@@ -340,7 +340,8 @@ void WarnUnprepared(const Key& a_queryId) {
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(std::string a_fileName) : m_fileName(std::move(a_fileName)) {}
+SqliteDatabase::SqliteDatabase(std::string a_fileName, OpenMode a_mode)
+    : m_fileName(std::move(a_fileName)), m_mode(a_mode) {}
 
 SqliteDatabase::~SqliteDatabase() = default;
 
@@ -353,7 +354,7 @@ bool SqliteDatabase::Open() {
     if (m_connection == nullptr) {
         m_connection = std::make_unique<Connection>();
     }
-    if (!m_connection->isOpen() && !m_connection->open(m_fileName)) {
+    if (!m_connection->isOpen() && !m_connection->open(m_fileName, m_mode)) {
         return false;
     }
     ++m_openCount;

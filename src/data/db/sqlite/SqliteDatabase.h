@@ -1,8 +1,9 @@
 #pragma once
 // SqliteDatabase: one SQLite file, reached through the sqlite3 library.
 //
-// The file is opened by its plain path on the first Open (created when missing; never a
-// URI, so no character of the path changes what is opened) and closed when the open count
+// The file is opened by its plain path on the first Open (created when missing, unless the
+// database must exist already; never a URI, so no character of the path changes what is
+// opened) and closed when the open count
 // returns to 0. Statement texts are registered once under Key ids; each is prepared on its
 // first use while the connection is open and kept until the connection closes. A text may
 // hold several statements: every one of them runs, in order, with the parameters it names.
@@ -28,16 +29,25 @@ class DatabaseBoolResult;
 
 namespace kel::db::sqlite {
 
+// Whether Open may create a missing file. A database that comes from a packaged image
+// (FileHelper) must exist: a missing one is an error, never a new empty file that would
+// later keep the image from being copied.
+enum class OpenMode {
+    CreateWhenMissing,
+    Existing,
+};
+
 class SqliteDatabase : public IKELDatabase {
 public:
-    // Stores the path; nothing is opened.
-    explicit SqliteDatabase(std::string a_fileName);
+    // Stores the path and the mode; nothing is opened.
+    explicit SqliteDatabase(std::string a_fileName, OpenMode a_mode = OpenMode::CreateWhenMissing);
     // Closes the connection, whatever the open count.
     ~SqliteDatabase() override;
 
     [[nodiscard]] ConnectionState State() const override;
     // Opens the file on the first use, counts every successful call; false, with a logged
-    // error and nothing counted, when SQLite cannot open the file.
+    // error and nothing counted, when SQLite cannot open the file (or, in the mode
+    // Existing, when there is none).
     bool Open() override;
     // Counts one use down and closes the connection at 0 (true only then). A Close without
     // a matching Open warns, leaves the count at 0 and returns false.
@@ -99,6 +109,7 @@ private:
                                                            const PropertyList& a_params);
 
     std::string m_fileName;
+    OpenMode m_mode;
     std::unique_ptr<Connection> m_connection;
     std::unordered_map<structure::Key, std::string, structure::KeyHasher> m_queries;
     std::uint32_t m_openCount = 0;

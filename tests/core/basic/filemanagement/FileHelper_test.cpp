@@ -44,11 +44,60 @@ TEST(FileHelper, ReplacesContentWholeAndDropsLeftoverJournals) {
     }
 }
 
+TEST(FileHelper, LeftoversOfADeletedDatabaseAreRemovedBeforeItsNewCopy) {
+    // A player database deleted with its journal files left behind: SQLite would roll them
+    // into the fresh copy on its first open.
+    testsupport::WriteResource("DB/UserConfiguration.db", "packaged");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        WriteData(std::string("DB/UserConfiguration.db") + suffix, "of the deleted one");
+    }
+    std::string path;
+    ASSERT_TRUE(FileHelper::TryFileWritablePath("DB/UserConfiguration.db", false, path));
+    EXPECT_EQ(ReadFile(path), "packaged");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+    }
+}
+
+TEST(FileHelper, AnEmptyPlayerDatabaseAndAnInterruptedCopyAreReplacedByTheImage) {
+    // An earlier start opened a player database whose image was missing, and a copy was
+    // stopped half-way: neither holds data.
+    testsupport::WriteResource("DB/CouncilUserBase.db", "packaged base");
+    WriteData("DB/CouncilUserBase.db", "");
+    WriteData("DB/CouncilUserBase.db.tmp", "half a copy");
+    const std::string path = FileHelper::FileWritablePath("DB/CouncilUserBase.db", false);
+    EXPECT_EQ(ReadFile(path), "packaged base");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // A temporary file goes also when the database itself is kept.
+    WriteData("DB/CouncilUserBase.db.tmp", "half a copy");
+    EXPECT_EQ(FileHelper::FileWritablePath("DB/CouncilUserBase.db", false), path);
+    EXPECT_EQ(ReadFile(path), "packaged base");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(FileHelper, ALargeImageIsCopiedWhole) {
+    std::string image(5u * 1024u * 1024u + 17u, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        image[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    testsupport::WriteResource("DB/UnitsParts.db", image);
+    WriteData("DB/UnitsParts.db", "older");
+    std::string path;
+    ASSERT_TRUE(FileHelper::TryFileWritablePath("DB/UnitsParts.db", true, path));
+    EXPECT_TRUE(ReadFile(path) == image);
+}
+
 TEST(FileHelper, MissingImageLogsAndCreatesNothing) {
     const std::string path = FileHelper::FileWritablePath("DB/Nothing.db", true);
     EXPECT_EQ(path, (DataFolder() / "DB/Nothing.db").string());
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(testsupport::EngineLogContains("Packaged database image missing: DB/Nothing"));
+
+    std::string tried;
+    EXPECT_FALSE(FileHelper::TryFileWritablePath("DB/Nothing.db", false, tried));
+    EXPECT_EQ(tried, path);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "DB"));
 }
 
 TEST(FileHelper, RejectsPathsOutsideTheDataFolder) {

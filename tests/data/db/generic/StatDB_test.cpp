@@ -201,6 +201,8 @@ TEST_F(StatDBTest, ARefusedWriteLogsAnErrorAndLeavesTheRowAsItWas) {
         {"floating value", Prop<double>(rad, 1.5), "Stat Rad of Base has the type"},
         {"no stat", nullptr, "No stat to write for Base in Stat"},
         {"absent stat key", Prop<std::int32_t>(Key(), 1), "has no key hash"},
+        {"key array beyond what a reader takes", Prop<KeyArray>(rad, KeyArray(65537)),
+         "exceeds the limits of reading it back"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

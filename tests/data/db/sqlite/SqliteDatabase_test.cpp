@@ -415,3 +415,17 @@ TEST_F(SqliteDatabaseTest, APathIsOpenedAsItStandsNeverAsAUri) {
     EXPECT_FALSE(std::filesystem::exists(datatest::DataPath("a")));
     EXPECT_FALSE(std::filesystem::exists(datatest::DataPath("b.db")));
 }
+
+TEST_F(SqliteDatabaseTest, ADatabaseThatMustExistIsNeverCreated) {
+    const std::string missing = datatest::DataPath("missing.db");
+    SqliteDatabase db(missing, kel::db::sqlite::OpenMode::Existing);
+    EXPECT_FALSE(db.Open());
+    EXPECT_EQ(db.State(), ConnectionState::Closed);
+    EXPECT_EQ(db.OpenCount(), 0u);
+    EXPECT_TRUE(testsupport::EngineLogContains("SQLite Database cannot open " + missing));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    SqliteDatabase existing(m_path, kel::db::sqlite::OpenMode::Existing);
+    EXPECT_TRUE(existing.Open());
+    EXPECT_TRUE(existing.Close());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Runs the game program `vandrel` as a child process on given data and resources folders,
+// with every wait bounded in time.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace apptest {
+
+struct GameOptions {
+    std::filesystem::path data;       // VANDREL_DATA_DIR
+    std::filesystem::path resources;  // VANDREL_RESOURCES_DIR
+    bool refuseWrites = false;        // no file may grow (as on a full disk)
+};
+
+struct GameRun {
+    bool exited = false;  // else it was killed, or did not end in time
+    int exitCode = -1;
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+// Starts the game with its output thrown away; gives its process id.
+pid_t StartGame(const GameOptions& a_options);
+// Waits for the child to end, killing it when it has not ended within the time.
+GameRun WaitForGame(pid_t a_child, std::chrono::milliseconds a_limit);
+// Runs the game to its end, capturing what it prints.
+GameRun RunGame(const GameOptions& a_options,
+                std::chrono::milliseconds a_limit = std::chrono::seconds(30));
+
+}  // namespace apptest

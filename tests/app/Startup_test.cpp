@@ -1,0 +1,96 @@
+// The start of `vandrel`: what it says and how it exits when its folders are not usable.
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GameProcess.h"
+#include "support/TestEnvironment.h"
+
+using apptest::GameOptions;
+using apptest::GameRun;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// The resources of this build (the packaged images).
+const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
+
+enum class Log { NotOpened, NotWritten, Written };
+
+}  // namespace
+
+TEST(Startup, ANormalStartPutsTheImagesInPlaceAndNamesTheLogItWrote) {
+    const auto data = testsupport::DataFolder() / "game";
+    const GameRun run = apptest::RunGame({data, kBuildResources});
+    ASSERT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto log = data / "logger_output.txt";
+    EXPECT_THAT(run.out, HasSubstr("Log: " + log.string()));
+    EXPECT_THAT(testsupport::ReadFile(log), HasSubstr("Vandrel 0.94 alpha starting"));
+    EXPECT_TRUE(std::filesystem::exists(data / "DB" / "Translations.db"));
+}
+
+TEST(Startup, UnusableFoldersAndMissingImagesEndTheStartWithAReason) {
+    const auto root = testsupport::DataFolder();
+    std::ofstream(root / "a file") << "not a folder";
+    const auto emptyResources = root / "no resources";
+    std::filesystem::create_directories(emptyResources);
+    const auto readOnly = root / "read-only";
+    std::filesystem::create_directories(readOnly);
+    std::filesystem::permissions(
+        readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A process that may write anyway (root) cannot see a read-only folder this way.
+    const bool readOnlyHolds = access(readOnly.c_str(), W_OK) != 0;
+
+    const struct {
+        const char* name;
+        GameOptions options;
+        const char* reason;
+        Log log;
+    } cases[] = {
+        {"a data folder that cannot be created",
+         {root / "a file" / "data", kBuildResources},
+         "the data folder ",
+         Log::NotOpened},
+        {"a read-only data folder",
+         {readOnly, kBuildResources},
+         "cannot be written",
+         Log::NotOpened},
+        {"a data folder where no file can grow",
+         {root / "full", kBuildResources, true},
+         "DB/Translations.db cannot be put in place in ",
+         Log::NotWritten},
+        {"a missing packaged image",
+         {root / "data", emptyResources},
+         "the packaged image DB/Translations is missing from ",
+         Log::Written},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (testCase.options.data == readOnly && !readOnlyHolds) {
+            continue;
+        }
+        const GameRun run = apptest::RunGame(testCase.options);
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("vandrel: "));
+        EXPECT_THAT(run.err, HasSubstr(testCase.reason));
+        EXPECT_THAT(run.out, Not(HasSubstr("Log:")));
+        const std::string logFile = (testCase.options.data / "logger_output.txt").string();
+        if (testCase.log == Log::Written) {
+            EXPECT_THAT(run.err, HasSubstr("the log " + logFile + " tells more"));
+        } else {
+            EXPECT_THAT(run.err, Not(HasSubstr(logFile + " tells more")));
+        }
+        if (testCase.log == Log::NotOpened) {
+            EXPECT_THAT(run.err, Not(HasSubstr("Loggs are located in")));
+        }
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
