@@ -44,24 +44,22 @@ void Window::SetDragable(bool a_dragable) {
 }
 
 void Window::closeSwitchSlot(const BasicSignalParameterPtr&) {
-    const Key& clicked = Keys::Signal::Input().Clicked;
-    const SlotDelegate close(this, &Window::closeSlot);
-    if (Closeable()) {
-        m_closeConnected = m_closeButton->Connect(this, clicked, close);
-    } else if (m_closeConnected) {
-        m_closeButton->Disconnect(this, clicked, close);
-        m_closeConnected = false;
-    }
+    applySwitch(Closeable(), m_closeConnected, *m_closeButton, Keys::Signal::Input().Clicked,
+                SlotDelegate(this, &Window::closeSlot));
 }
 
 void Window::dragSwitchSlot(const BasicSignalParameterPtr&) {
-    const Key& drag = Keys::Signal::Input().Drag;
-    const SlotDelegate move(this, &Window::moveSlot);
-    if (Dragable()) {
-        m_moveConnected = m_headerBar->Connect(this, drag, move);
-    } else if (m_moveConnected) {
-        m_headerBar->Disconnect(this, drag, move);
-        m_moveConnected = false;
+    applySwitch(Dragable(), m_moveConnected, *m_headerBar, Keys::Signal::Input().Drag,
+                SlotDelegate(this, &Window::moveSlot));
+}
+
+void Window::applySwitch(bool a_on, bool& a_connected, KObject& a_part, const Key& a_signal,
+                         const SlotDelegate& a_slot) {
+    if (a_on) {
+        a_connected = a_part.Connect(this, a_signal, a_slot);
+    } else if (a_connected) {
+        a_part.Disconnect(this, a_signal, a_slot);
+        a_connected = false;
     }
 }
 

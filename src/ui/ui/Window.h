@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "core/basic/BasicSignalParameter.h"
+#include "core/basic/KObject.h"
 #include "core/basic/SignalizingProperty.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
 #include "ui/ui/Button.h"
 #include "ui/ui/Draggable.h"
@@ -38,6 +40,9 @@ public:
 private:
     void closeSwitchSlot(const basic::BasicSignalParameterPtr& a_parameter);
     void dragSwitchSlot(const basic::BasicSignalParameterPtr& a_parameter);
+    // On: connects the slot to the part's signal; off: disconnects it when connected.
+    void applySwitch(bool a_on, bool& a_connected, basic::KObject& a_part,
+                     const structure::Key& a_signal, const basic::SlotDelegate& a_slot);
     void closeSlot(const basic::BasicSignalParameterPtr& a_parameter);
     // Moves the window by a Drag argument's delta, to (x + dx, y + dy, 0).
     void moveSlot(const basic::BasicSignalParameterPtr& a_parameter);

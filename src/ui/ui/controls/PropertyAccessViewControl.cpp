@@ -2,6 +2,7 @@
 
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "ui/ui/SignalFollowing.h"
 
 namespace kel::ui::controls {
 
@@ -31,11 +32,7 @@ void PropertyAccessViewControl::Load(const basic::KObjectPtr& a_object) {
     }
     Unload();
     m_propertyAccess = a_object;
-    const Key& countChanged = basic::Keys::Signal().CountChanged;
-    if (m_propertyAccess->HasSignal(countChanged)) {
-        m_propertyAccess->Connect(this, countChanged,
-                                  SlotDelegate(this, &PropertyAccessViewControl::countChangedSlot));
-    }
+    follow(true);
     Reload();
     m_loaded.Emit();
 }
@@ -66,11 +63,7 @@ void PropertyAccessViewControl::Unload() {
     if (m_propertyAccess == nullptr) {
         return;
     }
-    const Key& countChanged = basic::Keys::Signal().CountChanged;
-    if (m_propertyAccess->HasSignal(countChanged)) {
-        m_propertyAccess->Disconnect(
-            this, countChanged, SlotDelegate(this, &PropertyAccessViewControl::countChangedSlot));
-    }
+    follow(false);
     m_propertyAccess.reset();
     const std::vector<std::shared_ptr<ControlList>> lists = m_propertyIdControlMap.Values();
     for (const auto& list : lists) {
@@ -88,6 +81,11 @@ void PropertyAccessViewControl::countChangedSlot(
     const basic::BasicSignalParameterPtr& a_parameter) {
     Reload();
     m_countChanged.Emit(a_parameter);
+}
+
+void PropertyAccessViewControl::follow(bool a_follow) {
+    FollowSignal(m_propertyAccess.get(), this, basic::Keys::Signal().CountChanged,
+                 SlotDelegate(this, &PropertyAccessViewControl::countChangedSlot), a_follow);
 }
 
 }  // namespace kel::ui::controls

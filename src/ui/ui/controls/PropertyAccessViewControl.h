@@ -45,6 +45,8 @@ public:
 
 private:
     void countChangedSlot(const basic::BasicSignalParameterPtr& a_parameter);
+    // Connects to, or disconnects from, the shown object's CountChanged.
+    void follow(bool a_follow);
 
     basic::KObjectPtr m_propertyAccess;
     basic::OrderedKeyTable<ControlList> m_propertyIdControlMap;

@@ -7,6 +7,7 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
+#include "ui/ui/SignalFollowing.h"
 
 namespace kel::ui::controls {
 
@@ -89,16 +90,8 @@ void ResourceLinksAccessViewControl::countChangedSlot(const basic::BasicSignalPa
 }
 
 void ResourceLinksAccessViewControl::follow(bool a_follow) {
-    const Key& countChanged = basic::Keys::Signal().CountChanged;
-    if (!m_resourceLinksAccess->HasSignal(countChanged)) {
-        return;
-    }
-    const SlotDelegate slot(this, &ResourceLinksAccessViewControl::countChangedSlot);
-    if (a_follow) {
-        m_resourceLinksAccess->Connect(this, countChanged, slot);
-    } else {
-        m_resourceLinksAccess->Disconnect(this, countChanged, slot);
-    }
+    FollowSignal(m_resourceLinksAccess.get(), this, basic::Keys::Signal().CountChanged,
+                 SlotDelegate(this, &ResourceLinksAccessViewControl::countChangedSlot), a_follow);
 }
 
 }  // namespace kel::ui::controls

@@ -45,6 +45,7 @@ public:
 
 private:
     void countChangedSlot(const basic::BasicSignalParameterPtr& a_parameter);
+    // Connects to, or disconnects from, the shown links' CountChanged.
     void follow(bool a_follow);
 
     resource::ResourceLinksPtr m_resourceLinksAccess;

@@ -3,6 +3,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "ui/ui/SignalFollowing.h"
 
 namespace kel::ui::controls {
 
@@ -45,17 +46,9 @@ void ResourceLinksViewControl::resourceChangedSlot(
 }
 
 void ResourceLinksViewControl::follow(bool a_follow) {
-    auto* object = dynamic_cast<basic::KObject*>(m_resource.get());
-    const Key& changed = basic::Keys::Signal().ChangedSignal;
-    if (object == nullptr || !object->HasSignal(changed)) {
-        return;
-    }
-    const SlotDelegate slot(this, &ResourceLinksViewControl::resourceChangedSlot);
-    if (a_follow) {
-        object->Connect(this, changed, slot);
-    } else {
-        object->Disconnect(this, changed, slot);
-    }
+    FollowSignal(dynamic_cast<basic::KObject*>(m_resource.get()), this,
+                 basic::Keys::Signal().ChangedSignal,
+                 SlotDelegate(this, &ResourceLinksViewControl::resourceChangedSlot), a_follow);
 }
 
 }  // namespace kel::ui::controls
