@@ -89,8 +89,12 @@ void KComponent::emitChangedSignal() {
     m_onChangedSignal.Emit();
 }
 
-void KComponent::repeatChangedSlot(const BasicSignalParameterPtr& a_parameter) {
+void KComponent::emitChangedSignal(const BasicSignalParameterPtr& a_parameter) {
     m_onChangedSignal.Emit(a_parameter);
+}
+
+void KComponent::repeatChangedSlot(const BasicSignalParameterPtr& a_parameter) {
+    emitChangedSignal(a_parameter);
 }
 
 }  // namespace kel::mvc

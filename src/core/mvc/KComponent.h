@@ -71,6 +71,8 @@ protected:
     // Emits a plain argument (Sender: the component) on "ChangedSignal", for changes
     // that are not property changes.
     void emitChangedSignal();
+    // Emits the given argument on "ChangedSignal", for changes the component repeats.
+    void emitChangedSignal(const basic::BasicSignalParameterPtr& a_parameter);
 
 private:
     // Repeats a property's change argument on "ChangedSignal".

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,10 +16,9 @@
 #include "core/basic/Format.h"
 #include "core/basic/IncrementalId.h"
 #include "core/basic/KObject.h"
-#include "core/basic/Keys.h"
 #include "core/basic/MetaType.h"
-#include "core/basic/Signal.h"
 #include "core/debug/Logger.h"
+#include "core/mvc/AbstractListModel.h"
 #include "core/mvc/IKELWriteableModel.h"
 #include "core/mvc/Keys.h"
 #include "core/mvc/ModelEntry.h"
@@ -31,13 +31,13 @@
 namespace kel::mvc {
 
 template <class T>
-class ListModel : public basic::KObject, public virtual IKELWriteableModel<TableIdPtr, T> {
+class ListModel : public AbstractListModel<T>, public virtual IKELWriteableModel<TableIdPtr, T> {
 public:
     using EntryPtr = ModelEntryPtr<TableIdPtr, T>;
     using WritableEntry = WritableModelEntry<TableIdPtr, T>;
 
     // An empty model.
-    ListModel() : m_onChanged(this) { addSignal(basic::Keys::Signal().ChangedSignal, m_onChanged); }
+    ListModel() = default;
 
     // The type key "EntryLinksListModel".
     static const structure::Key& k_ListModel() {
@@ -52,7 +52,7 @@ public:
     // The entries in the order they were added (a live view).
     [[nodiscard]] const std::vector<EntryPtr>& Entrys() const override { return m_entries; }
     // The number of entries held.
-    [[nodiscard]] std::int32_t ColumnCount() const noexcept {
+    [[nodiscard]] std::int32_t ColumnCount() const override {
         return static_cast<std::int32_t>(m_entries.size());
     }
 
@@ -95,20 +95,19 @@ public:
     // value, no id, or an id already held.
     bool Insert(const TableIdPtr& a_id, T a_value) override {
         if (detail::IsNone(a_value) || a_id == nullptr || find(a_id) != nullptr) {
-            log(debug::Logger::Warning, "cant insert {0} wrong a_id or not found", a_id);
+            debug::Logger::Warning(k_ListModel(),
+                                   Format("cant insert {0} wrong a_id or not found",
+                                          a_id != nullptr ? a_id->ToString() : std::string()));
             return false;
         }
         store(a_id, std::move(a_value));
         return true;
     }
-    // Adds an entry under the next free column (the number of entries held, or the next
-    // one not taken) of row 0, emits "Insert" and returns the new id.
+    // Adds an entry in row 0 of the column after the highest column held (column 0 in an
+    // empty model), emits "Insert" and returns the new id. So an append after a removal
+    // neither takes the place of a held entry nor lands before the entries held.
     TableIdPtr Append(T a_value) override {
-        std::int32_t column = ColumnCount();
-        TableIdPtr id = MakeTableId(column);
-        while (find(id) != nullptr) {
-            id = MakeTableId(++column);
-        }
+        TableIdPtr id = MakeTableId(nextColumn());
         store(id, std::move(a_value));
         return id;
     }
@@ -142,6 +141,25 @@ private:
         const auto found = m_links.find(a_id);
         return found != m_links.end() ? &found->second : nullptr;
     }
+    // The highest column held + 1. Only when the highest is the largest column there is,
+    // the first column from the entry count on that row 0 does not hold.
+    std::int32_t nextColumn() const {
+        if (m_entries.empty()) {
+            return 0;
+        }
+        std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+        for (const EntryPtr& entry : m_entries) {
+            highest = std::max(highest, entry->ModelId()->Column());
+        }
+        if (highest < std::numeric_limits<std::int32_t>::max()) {
+            return highest + 1;
+        }
+        std::int32_t column = ColumnCount();
+        while (find(MakeTableId(column)) != nullptr) {
+            ++column;
+        }
+        return column;
+    }
     std::size_t indexOf(const WritableEntry& a_entry) const {
         const auto found =
             std::find_if(m_entries.begin(), m_entries.end(),
@@ -149,17 +167,17 @@ private:
         return static_cast<std::size_t>(found - m_entries.begin());
     }
     void store(const TableIdPtr& a_id, T a_value) {
-        auto entry = KObject::Make<WritableEntry>(a_id, a_value);
+        auto entry = basic::KObject::Make<WritableEntry>(a_id, a_value);
         m_links.emplace(a_id, entry);
         m_entries.push_back(entry);
         m_values.push_back(std::move(a_value));
         emitChanged(entry, Keys::Model().Insert);
     }
     void emitChanged(const std::shared_ptr<WritableEntry>& a_entry, const structure::Key& a_kind) {
-        if (m_onChanged.SlotCount() == 0) {
+        if (this->m_onChanged.SlotCount() == 0) {
             return;
         }
-        m_onChanged.Emit(std::make_shared<const ModelSignalParameter<TableIdPtr, T>>(
+        this->m_onChanged.Emit(std::make_shared<const ModelSignalParameter<TableIdPtr, T>>(
             a_entry, a_kind, static_cast<IKELModel<TableIdPtr, T>*>(this)));
     }
     static void log(void (*a_level)(const debug::LogTag&, std::string_view), const char* a_format,
@@ -170,7 +188,6 @@ private:
     std::vector<T> m_values;
     std::vector<EntryPtr> m_entries;
     Links m_links;
-    basic::Signal m_onChanged;
 };
 
 template <class T>

@@ -28,4 +28,9 @@ std::size_t TableId::GetHashCode() const {
     return hash;
 }
 
+std::string TableId::ToString() const {
+    return "Row: " + std::to_string(m_row) + " Column: " + std::to_string(m_column) +
+           " Role: " + Id().FullPath();
+}
+
 }  // namespace kel::mvc

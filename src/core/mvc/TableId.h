@@ -1,12 +1,14 @@
 #pragma once
 // TableId: the cell id of list and table models, an IncrementalId with a column and a
 // row. Its key is the namespace-less key "TableId_<column>.<row>" (TableId_3.0 for
-// column 3, row 0); its text form is the key's full path. Two ids are equal when the
-// other is a TableId with the same column and row and an equal key.
+// column 3, row 0); its text form is "Row: 0 Column: 3 Role: TableId_3.0" (through a
+// plain IncrementalId handle, the key's full path). Two ids are equal when the other is
+// a TableId with the same column and row and an equal key.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/basic/IncrementalId.h"
 #include "core/basic/TypeName.h"
@@ -28,6 +30,8 @@ public:
     // The key's hash shifted left by the row, then by the column (each modulo 32), in
     // 32-bit arithmetic.
     [[nodiscard]] std::size_t GetHashCode() const override;
+    // "Row: <row> Column: <column> Role: <key full path>".
+    [[nodiscard]] std::string ToString() const;
 
 private:
     std::int32_t m_column;

@@ -62,7 +62,9 @@ struct Fixture {
 TEST(TableId, TheKeyEqualityHashAndTextFollowColumnAndRow) {
     const TableId id(2, 0);
     EXPECT_EQ(id.Id().FullPath(), "TableId_2.0");
-    EXPECT_EQ(id.ToString(), "TableId_2.0");
+    EXPECT_EQ(id.ToString(), "Row: 0 Column: 2 Role: TableId_2.0");
+    EXPECT_EQ(static_cast<const kel::basic::IncrementalId&>(id).ToString(), "TableId_2.0");
+    EXPECT_EQ(TableId(1, 4).ToString(), "Row: 4 Column: 1 Role: TableId_1.4");
     EXPECT_EQ(id.Column(), 2);
     EXPECT_EQ(id.Row(), 0);
     EXPECT_EQ(TableId(3).Id().FullPath(), "TableId_3.0");
@@ -92,6 +94,7 @@ TEST(ListModel, AppendNumbersEntriesByColumnAndAnnouncesAnInsert) {
     EXPECT_EQ(ids[1]->Id().FullPath(), "TableId_1.0");
     EXPECT_EQ(ids[2]->Id().FullPath(), "TableId_2.0");
     EXPECT_EQ(f.model->ColumnCount(), 3);
+    EXPECT_EQ(f.model->RowCount(), 1);
     EXPECT_EQ(Contents(*f.model), (std::vector<int>{0, 1, 2}));
     ASSERT_EQ(f.model->Entrys().size(), 3u);
     EXPECT_TRUE(f.model->Entrys()[1]->ModelId()->Equals(ids[1].get()));
@@ -118,8 +121,9 @@ TEST(ListModel, InsertRefusesAnIdHeldAlreadyNoIdAndNoValue) {
         const char* message;
     } cases[] = {
         {"an id held already", MakeTableId(5), std::make_shared<int>(2),
-         "cant insert TableId_5.0 wrong a_id or not found"},
-        {"no value", MakeTableId(6), nullptr, "cant insert TableId_6.0 wrong a_id or not found"},
+         "cant insert Row: 0 Column: 5 Role: TableId_5.0 wrong a_id or not found"},
+        {"no value", MakeTableId(6), nullptr,
+         "cant insert Row: 0 Column: 6 Role: TableId_6.0 wrong a_id or not found"},
         {"no id", nullptr, std::make_shared<int>(2), "cant insert  wrong a_id or not found"},
     };
     for (const Case& c : cases) {
@@ -192,18 +196,40 @@ TEST(ListModel, RemovingOneOfTwoEqualValuesKeepsTheOtherEntrysValue) {
     EXPECT_EQ(model->Values(), (std::vector<int>{4, 6}));
 }
 
-TEST(ListModel, AppendAfterARemovalNeitherReplacesNorDuplicatesAHeldEntry) {
-    auto model = KObject::Make<ListModel<int>>();
-    model->Append(0);
-    const TableIdPtr middle = model->Append(1);
-    model->Append(2);
-    model->Remove(middle);
-
-    const TableIdPtr added = model->Append(3);
-    EXPECT_EQ(added->Id().FullPath(), "TableId_3.0");
-    EXPECT_EQ(model->Values(), (std::vector<int>{0, 2, 3}));
-    EXPECT_EQ(model->Value(MakeTableId(2)), 2);
-    EXPECT_EQ(model->Value(added), 3);
+TEST(ListModel, AppendTakesTheColumnAfterTheHighestHeld) {
+    struct Case {
+        const char* what;
+        std::vector<int> inserted;  // columns inserted before, in order
+        std::vector<int> removed;   // columns removed then
+        int appended;               // the column Append takes
+    } cases[] = {
+        {"an empty model", {}, {}, 0},
+        {"after a middle entry went", {0, 1, 2}, {1}, 3},
+        {"after the first two went", {0, 1, 2}, {0, 1}, 3},
+        {"after the last went", {0, 1, 2}, {2}, 2},
+        {"after a caller's numbering", {5}, {}, 6},
+        {"after the largest column there is", {0, 2147483647}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        auto model = KObject::Make<ListModel<int>>();
+        for (const int column : c.inserted) {
+            model->Insert(MakeTableId(column), column);
+        }
+        for (const int column : c.removed) {
+            model->Remove(MakeTableId(column));
+        }
+        const std::vector<int> before = model->Values();
+        const TableIdPtr added = model->Append(-1);
+        EXPECT_EQ(added->Column(), c.appended) << c.what;
+        EXPECT_EQ(added->Row(), 0) << c.what;
+        std::vector<int> expected = before;
+        expected.push_back(-1);
+        EXPECT_EQ(model->Values(), expected) << c.what;
+        EXPECT_EQ(model->Value(added), -1) << c.what;
+    }
+    auto rows = KObject::Make<ListModel<int>>();
+    rows->Insert(MakeTableId(4, 2), 42);
+    EXPECT_EQ(rows->Append(1)->Column(), 5);
 }
 
 TEST(ListModel, LookupsOfAnIdNotHeldLogAndGiveNothing) {

@@ -1,0 +1,39 @@
+#pragma once
+// The property idioms of the UI items: a signalizing property made for a component and
+// registered in its property table (so that its changes are repeated on ChangedSignal),
+// and the reads and writes of properties that exist only after an item's Init call.
+
+#include <memory>
+
+#include "core/basic/SignalizingProperty.h"
+#include "core/mvc/KComponent.h"
+#include "core/structure/Key.h"
+
+namespace kel::ui {
+
+// A new signalizing property of the component (its owner and change sender), registered
+// through KComponent::AddProperty without a virtual call, so constructors may use it.
+template <class T>
+basic::SignalizingPropertyPtr<T> AddSignalizingProperty(mvc::KComponent& a_owner,
+                                                        const structure::Key& a_key, T a_value) {
+    auto property =
+        std::make_shared<basic::SignalizingProperty<T>>(a_key, std::move(a_value), &a_owner);
+    a_owner.mvc::KComponent::AddProperty(property);
+    return property;
+}
+
+// The property's value; the fallback while the property does not exist.
+template <class T>
+[[nodiscard]] T ValueOr(const basic::SignalizingPropertyPtr<T>& a_property, T a_fallback) {
+    return a_property != nullptr ? a_property->Value() : std::move(a_fallback);
+}
+
+// Sets the property's value (emitting on a change); nothing while it does not exist.
+template <class T>
+void SetIfPresent(const basic::SignalizingPropertyPtr<T>& a_property, const T& a_value) {
+    if (a_property != nullptr) {
+        a_property->SetValue(a_value);
+    }
+}
+
+}  // namespace kel::ui
