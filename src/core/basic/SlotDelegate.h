@@ -103,7 +103,7 @@ public:
 
     // Calls the slot, unless it is absent or its target is gone.
     void operator()(const Parameter& a_parameter) const {
-        if (m_invoke != nullptr && IsAlive()) {
+        if (m_invoke != nullptr && !m_guard.expired()) {
             m_invoke(*this, a_parameter);
         }
     }
@@ -112,7 +112,9 @@ public:
     [[nodiscard]] bool HasValue() const noexcept { return m_invoke != nullptr; }
     explicit operator bool() const noexcept { return HasValue(); }
     // False once the watched target is gone (always true for an unguarded closure).
-    [[nodiscard]] bool IsAlive() const noexcept { return !m_guarded || !m_guard.expired(); }
+    [[nodiscard]] bool IsAlive() const noexcept {
+        return m_invoke == nullptr || !m_guard.expired();
+    }
 
     // The same target object and member function, or the same closure; two absent
     // slots are equal.
@@ -172,6 +174,7 @@ private:
         m_target = closure.get();
         m_identity = closure.get();
         m_closure = std::move(closure);
+        m_guard = m_closure;  // an unguarded closure watches itself: it lives while the slot does
         m_invoke = &invokeClosure<Closure>;
     }
 
@@ -180,18 +183,15 @@ private:
         (*static_cast<Closure*>(a_slot.m_target))(a_parameter);
     }
 
-    void watch(std::weak_ptr<const void> a_life) {
-        m_guard = std::move(a_life);
-        m_guarded = true;
-    }
+    void watch(std::weak_ptr<const void> a_life) { m_guard = std::move(a_life); }
 
+    // What a call reads comes first, so that it stays within one cache line.
     Invoker m_invoke = nullptr;
-    void* m_target = nullptr;          // the object called (the closure for a closure)
-    const void* m_identity = nullptr;  // the target's most-derived address, or the closure
+    void* m_target = nullptr;           // the object called (the closure for a closure)
+    std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
     alignas(void*) unsigned char m_method[kMethodSize] = {};  // the member function
-    std::shared_ptr<void> m_closure;                          // owns the closure
-    std::weak_ptr<const void> m_guard;                        // the watched target's liveness
-    bool m_guarded = false;
+    const void* m_identity = nullptr;  // the target's most-derived address, or the closure
+    std::shared_ptr<void> m_closure;   // owns the closure
 };
 
 }  // namespace kel::basic
