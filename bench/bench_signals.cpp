@@ -1,16 +1,17 @@
 // The object model's signals against a plain loop over std::function and against
 // Boost.Signals2, with the same slots (each adds one to a counter of its own target
 // object): the cost of an emission to 1, 8 and 64 slots, of one connect plus disconnect
-// beside 0 and 8 other connections, of setting a signalizing property, and of a typed
-// property lookup.
+// beside 0 and 8 other connections and of 8 connections made and ended in turn, of
+// setting a signalizing property, and of a typed property lookup.
 //
-// Every benchmark reports the heap allocations it makes per iteration ("allocs"),
-// counted by this program's own operator new.
+// Every benchmark reports the heap allocations it makes per iteration, or per connection
+// for the fan-out ones ("allocs"), counted by this program's own operator new.
 
 #include <benchmark/benchmark.h>
 
 #include <boost/signals2/signal.hpp>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -67,9 +68,10 @@ const Key& ValueKey() {
 class AllocationCount {
 public:
     AllocationCount() : m_start(t_allocations) {}
-    void Report(benchmark::State& a_state) const {
-        a_state.counters["allocs"] = benchmark::Counter(
-            static_cast<double>(t_allocations - m_start), benchmark::Counter::kAvgIterations);
+    // Reports the allocations per iteration, or per one of a_perIteration operations.
+    void Report(benchmark::State& a_state, std::int64_t a_perIteration = 1) const {
+        a_state.counters["allocs"] = static_cast<double>(t_allocations - m_start) /
+                                     static_cast<double>(a_state.iterations() * a_perIteration);
     }
 
 private:
@@ -215,6 +217,46 @@ void BM_BoostSignals2ConnectDisconnect(benchmark::State& a_state) {
     allocations.Report(a_state);
 }
 
+// A signal that a_state.range(0) listeners connect to one after another and then leave
+// again, in the same order; time and allocations per connection made and ended.
+void BM_KObjectConnectDisconnectFanOut(benchmark::State& a_state) {
+    auto publisher = KObject::Make<Publisher>();
+    auto listeners = MakeListeners(a_state.range(0));
+    std::vector<SlotDelegate> slots;
+    for (const auto& listener : listeners) {
+        slots.emplace_back(listener.get(), &Listener::OnFired);
+    }
+    const AllocationCount allocations;
+    for (auto _ : a_state) {
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            publisher->Connect(listeners[i].get(), FiredKey(), slots[i]);
+        }
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            publisher->Disconnect(listeners[i].get(), FiredKey(), slots[i]);
+        }
+    }
+    allocations.Report(a_state, a_state.range(0));
+    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+}
+
+void BM_BoostSignals2ConnectDisconnectFanOut(benchmark::State& a_state) {
+    auto listeners = MakeListeners(a_state.range(0));
+    boost::signals2::signal<void(int)> signal;
+    std::vector<boost::signals2::connection> connections(listeners.size());
+    const AllocationCount allocations;
+    for (auto _ : a_state) {
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            Listener* target = listeners[i].get();
+            connections[i] = signal.connect([target](int a_value) { target->Add(a_value); });
+        }
+        for (boost::signals2::connection& connection : connections) {
+            connection.disconnect();
+        }
+    }
+    allocations.Report(a_state, a_state.range(0));
+    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+}
+
 void BM_SignalizingPropertySet_OneListener(benchmark::State& a_state) {
     auto publisher = KObject::Make<Publisher>();
     auto listener = KObject::Make<Listener>();
@@ -271,6 +313,8 @@ BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_BoostSignals2)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_KObjectConnectDisconnect)->Arg(0)->Arg(8);
 BENCHMARK(BM_BoostSignals2ConnectDisconnect)->Arg(0)->Arg(8);
+BENCHMARK(BM_KObjectConnectDisconnectFanOut)->Arg(8);
+BENCHMARK(BM_BoostSignals2ConnectDisconnectFanOut)->Arg(8);
 BENCHMARK(BM_SignalizingPropertySet_OneListener);
 BENCHMARK(BM_SignalizingPropertySet_ThroughObject);
 BENCHMARK(BM_SignalizingPropertySet_Unobserved);

@@ -15,17 +15,16 @@ bool SignalPublishingBookkeeper::Connect(ISignalSubscriber* a_subscriber, const 
     const void* identity = ObjectIdentity(a_subscriber);
     Table::Entry* entry = m_subscribers.Find(identity);
     if (entry == nullptr) {
-        m_subscribers.Add(a_subscriber, identity,
-                          Connection(m_owner, a_signal, a_subscriber, a_slot));
+        m_subscribers.Add(a_subscriber, identity, m_owner, a_signal, a_subscriber, a_slot);
         return true;
     }
-    if (Table::FindRecord(*entry, a_signal, a_slot) != entry->connections.end()) {
+    if (m_subscribers.FindRecord(*entry, a_signal, a_slot) != nullptr) {
         const Key tag = a_subscriber != nullptr ? a_subscriber->Type().ObjectName() : Key();
         debug::Logger::Warning(
             tag, Format("is allready connected to signal {0} with slot {1}", a_signal, a_slot));
         return false;
     }
-    entry->connections.emplace_back(m_owner, a_signal, a_subscriber, a_slot);
+    m_subscribers.Append(*entry, m_owner, a_signal, a_subscriber, a_slot);
     return true;
 }
 
@@ -35,10 +34,7 @@ bool SignalPublishingBookkeeper::Disconnect(ISignalSubscriber* a_subscriber, con
     if (entry == nullptr) {
         return false;
     }
-    const auto match = Table::FindRecord(*entry, a_signal, a_slot);
-    if (match != entry->connections.end()) {
-        m_subscribers.Erase(*entry, match);
-    }
+    m_subscribers.Remove(*entry, a_signal, a_slot);
     return true;
 }
 
@@ -67,11 +63,11 @@ void SignalPublishingBookkeeper::DisconnectEstablishedConnections() {
 std::vector<Connection> SignalPublishingBookkeeper::ConnectionsToSignal(const Key& a_signal) const {
     std::vector<Connection> result;
     m_subscribers.ForEach([&](const Table::Entry& a_entry) {
-        for (const Connection& record : a_entry.connections) {
-            if (record.Signal() == a_signal) {
-                result.push_back(record);
+        m_subscribers.ForEachRecord(a_entry, [&](const Connection& a_record) {
+            if (a_record.Signal() == a_signal) {
+                result.push_back(a_record);
             }
-        }
+        });
     });
     return result;
 }
@@ -87,7 +83,7 @@ std::vector<std::vector<Connection>> SignalPublishingBookkeeper::Connections() c
     std::vector<std::vector<Connection>> result;
     result.reserve(m_subscribers.Count());
     m_subscribers.ForEach(
-        [&](const Table::Entry& a_entry) { result.push_back(a_entry.connections); });
+        [&](const Table::Entry& a_entry) { result.push_back(m_subscribers.Records(a_entry)); });
     return result;
 }
 

@@ -15,16 +15,16 @@ bool SignalSubscribingBookkeeper::ConnectedTo(ISignalPublisher* a_publisher, con
     const void* identity = ObjectIdentity(a_publisher);
     Table::Entry* entry = m_publishers.Find(identity);
     if (entry == nullptr) {
-        m_publishers.Add(a_publisher, identity, Connection(a_publisher, a_signal, m_owner, a_slot));
+        m_publishers.Add(a_publisher, identity, a_publisher, a_signal, m_owner, a_slot);
         return true;
     }
-    if (Table::FindRecord(*entry, a_signal, a_slot) != entry->connections.end()) {
+    if (m_publishers.FindRecord(*entry, a_signal, a_slot) != nullptr) {
         const Key tag = a_publisher != nullptr ? a_publisher->Type().Type() : Key();
         debug::Logger::Warning(
             tag, Format("is allready connected to signal of {0} with slot {1}", tag, a_slot));
         return false;
     }
-    entry->connections.emplace_back(a_publisher, a_signal, m_owner, a_slot);
+    m_publishers.Append(*entry, a_publisher, a_signal, m_owner, a_slot);
     return true;
 }
 
@@ -35,10 +35,7 @@ bool SignalSubscribingBookkeeper::DisconnectedFrom(ISignalPublisher* a_publisher
     if (entry == nullptr) {
         return false;
     }
-    const auto match = Table::FindRecord(*entry, a_signal, a_slot);
-    if (match != entry->connections.end()) {
-        m_publishers.Erase(*entry, match);
-    }
+    m_publishers.Remove(*entry, a_signal, a_slot);
     return true;
 }
 
@@ -65,16 +62,14 @@ bool SignalSubscribingBookkeeper::ContainsConnection(ISignalPublisher* a_publish
                                                      const Key& a_signal,
                                                      const SlotDelegate& a_slot) const {
     const Table::Entry* entry = entryOf(a_publisher);
-    return entry != nullptr &&
-           Table::FindRecord(*entry, a_signal, a_slot) != entry->connections.end();
+    return entry != nullptr && m_publishers.FindRecord(*entry, a_signal, a_slot) != nullptr;
 }
 
 std::optional<Connection> SignalSubscribingBookkeeper::Find(const ISignalPublisher* a_publisher,
                                                             const Key& a_signal,
                                                             const SlotDelegate& a_slot) const {
     if (const Table::Entry* entry = entryOf(a_publisher)) {
-        const auto record = Table::FindRecord(*entry, a_signal, a_slot);
-        if (record != entry->connections.end()) {
+        if (const Connection* record = m_publishers.FindRecord(*entry, a_signal, a_slot)) {
             return *record;
         }
     }
@@ -84,10 +79,10 @@ std::optional<Connection> SignalSubscribingBookkeeper::Find(const ISignalPublish
 std::optional<Connection> SignalSubscribingBookkeeper::FindFirst(
     const ISignalPublisher* a_publisher, const Key& a_signal) const {
     if (const Table::Entry* entry = entryOf(a_publisher)) {
-        for (const Connection& record : entry->connections) {
-            if (record.Signal() == a_signal) {
-                return record;
-            }
+        if (const Connection* record = m_publishers.FindRecordIf(
+                *entry,
+                [&](const Connection& a_record) { return a_record.Signal() == a_signal; })) {
+            return *record;
         }
     }
     return std::nullopt;
@@ -104,7 +99,7 @@ std::vector<std::vector<Connection>> SignalSubscribingBookkeeper::Connections() 
     std::vector<std::vector<Connection>> result;
     result.reserve(m_publishers.Count());
     m_publishers.ForEach(
-        [&](const Table::Entry& a_entry) { result.push_back(a_entry.connections); });
+        [&](const Table::Entry& a_entry) { result.push_back(m_publishers.Records(a_entry)); });
     return result;
 }
 

@@ -189,6 +189,14 @@ TEST(SignalPublishingBookkeeper, SubscribersKeepTheOrderTheyFirstConnectedInAcro
     ASSERT_TRUE(bookkeeper.Connect(subscribers[0].get(), Key("a_key"), slot));  // comes last
     EXPECT_TRUE(bookkeeper.Disconnect(subscribers[22].get(), Key("a_key"), slot));
     EXPECT_FALSE(bookkeeper.Connect(subscribers[22].get(), Key("a_key_changed"), slot));
+    // The newest record of a subscriber goes; one made after it comes last again.
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[23].get(), Key("a_key_changed"), slot));
+    EXPECT_TRUE(bookkeeper.Disconnect(subscribers[23].get(), Key("a_key_changed"), slot));
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[23].get(), Key("a_key_other"), slot));
+    const std::vector<Connection> ofSubscriber23 = bookkeeper.Connections()[2];
+    ASSERT_EQ(ofSubscriber23.size(), 2u);
+    EXPECT_EQ(ofSubscriber23[0].Signal(), Key("a_key"));
+    EXPECT_EQ(ofSubscriber23[1].Signal(), Key("a_key_other"));
 
     std::vector<kel::basic::ISignalSubscriber*> expected;
     for (int i = 21; i < 40; ++i) {
@@ -205,6 +213,7 @@ TEST(SignalPublishingBookkeeper, SubscribersKeepTheOrderTheyFirstConnectedInAcro
         const Key key(i == 22 ? "a_key_changed" : "a_key");
         EXPECT_TRUE(bookkeeper.Disconnect(subscribers[i].get(), key, slot)) << i;
     }
+    EXPECT_TRUE(bookkeeper.Disconnect(subscribers[23].get(), Key("a_key_other"), slot));
     EXPECT_EQ(bookkeeper.Subscribers(),
               (std::vector<kel::basic::ISignalSubscriber*>{subscribers[0].get()}));
 }
