@@ -123,7 +123,8 @@ void Signal::Emit() {
         return;
     }
     if (list->argument == nullptr || list->argument.use_count() != 1) {
-        list->argument = std::make_shared<const BasicSignalParameter>(m_parent);  // a slot kept it
+        // The first emission, or a slot kept the last argument: that one stays the slot's.
+        list->argument = std::make_shared<const BasicSignalParameter>(m_parent);
     }
     EmitOn(list, list->argument);
 }

@@ -189,7 +189,7 @@ private:
 
     void watch(std::weak_ptr<const void> a_life) { m_guard = std::move(a_life); }
 
-    // What a call reads comes first, so that it stays within one cache line.
+    // What a call reads comes first (the first 48 bytes).
     Invoker m_invoke = nullptr;
     void* m_target = nullptr;           // the object called (the closure for a closure)
     std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
