@@ -20,7 +20,7 @@ public:
     BindingEnd() = default;
     explicit BindingEnd(const IKELObjectPtr& a_object)
         : m_recorder(a_object), m_identity(ObjectIdentity(a_object.get())) {
-        if (auto* proxy = dynamic_cast<IKELProxy*>(a_object.get())) {
+        if (IKELProxy* proxy = a_object != nullptr ? a_object->AsProxy() : nullptr) {
             IKELObjectPtr carried = proxy->KObject();
             m_carriedIdentity = ObjectIdentity(carried.get());
             m_recorder = carried;

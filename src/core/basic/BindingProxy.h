@@ -99,7 +99,7 @@ private:
         if (a_object == nullptr) {
             return nullptr;
         }
-        return std::dynamic_pointer_cast<basic::Property<T>>(a_object->Property(a_key));
+        return TypedProperty<T>(a_object->Property(a_key));
     }
 
     void onInputChanged(const BasicSignalParameterPtr& a_parameter) {

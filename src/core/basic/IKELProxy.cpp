@@ -3,7 +3,7 @@
 namespace kel::basic {
 
 ISignalSubscriber* ResolveProxy(ISignalSubscriber* a_subscriber) {
-    if (auto* proxy = dynamic_cast<IKELProxy*>(a_subscriber)) {
+    if (IKELProxy* proxy = a_subscriber != nullptr ? a_subscriber->AsProxy() : nullptr) {
         return proxy->KObject().get();
     }
     return a_subscriber;

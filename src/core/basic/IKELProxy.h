@@ -12,6 +12,8 @@ class IKELProxy : public virtual IKELObject {
 public:
     // The object this one stands for; none when it carries none.
     [[nodiscard]] virtual std::shared_ptr<IKELObject> KObject() const = 0;
+    // This object.
+    [[nodiscard]] IKELProxy* AsProxy() noexcept final { return this; }
 };
 
 // The object a subscriber stands for: the carried object of a proxy (none when it

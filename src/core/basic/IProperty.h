@@ -2,9 +2,13 @@
 // IProperty: a value stored under a Key, seen without its value type. Properties are
 // shared objects (held by std::shared_ptr): objects, collections, bindings and change
 // arguments may all refer to the same property.
+//
+// Every property is a Property<T> (only Property<T> can derive from IProperty), with T
+// its value type; TypedProperty<T> relies on this.
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/basic/Box.h"
 #include "core/basic/IKELType.h"
@@ -23,6 +27,8 @@ public:
     [[nodiscard]] virtual const structure::Key& Id() const = 0;
     // The value type of the property (not the run-time type of its current value).
     [[nodiscard]] virtual RuntimeType GetValueType() const = 0;
+    // The value type's type_info: the cheap form of GetValueType, for typed lookups.
+    [[nodiscard]] virtual const std::type_info& ValueTypeInfo() const noexcept = 0;
     // The current value, boxed.
     [[nodiscard]] virtual Box ValueObject() const = 0;
     // Stores a value of exactly the value type, without comparing and without any
@@ -48,7 +54,9 @@ public:
     // value type makes, boxed; none when the table has none.
     [[nodiscard]] virtual Box ConvertTo(const PropertyConversion& a_conversion) const = 0;
 
-protected:
+private:
+    template <class T>
+    friend class Property;
     IProperty() = default;
 };
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/basic/Box.h"
 #include "core/basic/Format.h"
@@ -40,12 +41,11 @@ public:
         if (found == nullptr) {
             return nullptr;
         }
-        auto typed = std::dynamic_pointer_cast<basic::Property<T>>(found);
-        if (typed == nullptr) {
+        if (found->ValueTypeInfo() != typeid(T)) {
             throw PropertyTypeError(Format("Property {0} of type {1} is not a property of type {2}",
                                            a_key, found->GetValueType(), TypeFullName<T>()));
         }
-        return typed;
+        return TypedProperty<T>(std::move(found));
     }
 
     // Sets the typed property's value (a signalizing property emits when it changes);

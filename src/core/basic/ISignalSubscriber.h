@@ -9,6 +9,7 @@
 
 namespace kel::basic {
 
+class IKELProxy;
 class ISignalPublisher;
 class SlotDelegate;
 
@@ -20,6 +21,9 @@ public:
     // The publisher disconnected the slot under the key; false when refused.
     virtual bool DisconnectedFrom(ISignalPublisher* a_publisher, const structure::Key& a_signal,
                                   const SlotDelegate& a_slot) = 0;
+    // This subscriber as an object that stands for another one (IKELProxy), or null: the
+    // test Connect and Disconnect make on every subscriber, cheaper than a cast.
+    [[nodiscard]] virtual IKELProxy* AsProxy() noexcept { return nullptr; }
 };
 
 }  // namespace kel::basic

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/basic/Box.h"
 #include "core/basic/IProperty.h"
@@ -42,6 +43,7 @@ public:
     }
     [[nodiscard]] const structure::Key& Id() const override { return m_id; }
     [[nodiscard]] RuntimeType GetValueType() const override { return RuntimeType::Of<T>(); }
+    [[nodiscard]] const std::type_info& ValueTypeInfo() const noexcept final { return typeid(T); }
     [[nodiscard]] Box ValueObject() const override { return Box(Value()); }
     bool RawTrySetValue(const Box& a_value) override { return storeExact(a_value); }
     // A new description with the type key "Property" and no object name.
@@ -91,5 +93,15 @@ private:
 
 template <class T>
 using PropertyPtr = std::shared_ptr<Property<T>>;
+
+// The property as a Property<T>: its value type is checked first, and only a property of
+// value type T is cast. None for none and for a property of another value type.
+template <class T>
+[[nodiscard]] PropertyPtr<T> TypedProperty(IPropertyPtr a_property) noexcept {
+    if (a_property == nullptr || a_property->ValueTypeInfo() != typeid(T)) {
+        return nullptr;
+    }
+    return std::static_pointer_cast<Property<T>>(std::move(a_property));
+}
 
 }  // namespace kel::basic

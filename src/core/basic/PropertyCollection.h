@@ -14,6 +14,7 @@
 #include "core/basic/IPropertyAccess.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/OrderedKeyTable.h"
+#include "core/basic/Property.h"
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
 
@@ -54,7 +55,7 @@ public:
     // (after the warning) or the property has another value type.
     template <class T>
     [[nodiscard]] T Value(const structure::Key& a_key) const {
-        if (auto typed = std::dynamic_pointer_cast<basic::Property<T>>(Property(a_key))) {
+        if (auto typed = TypedProperty<T>(Property(a_key))) {
             return typed->Value();
         }
         return T();

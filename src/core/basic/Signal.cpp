@@ -14,6 +14,9 @@ namespace kel::basic {
 struct Signal::SlotList {
     std::size_t holders = 1;
     std::vector<SlotDelegate> slots;
+    // The argument Emit() made last. Only Emit() changes it, and only while no emission
+    // holds the list, so a running emission may hand it on by reference.
+    BasicSignalParameterPtr argument;
 
     static void Release(SlotList* a_list) noexcept {
         if (a_list != nullptr && --a_list->holders == 0) {
@@ -36,6 +39,16 @@ public:
 private:
     List* m_list;
 };
+
+// Calls every slot of the list with the argument. The list is held, so a slot may destroy
+// the signal; the caller keeps the argument alive.
+template <class List>
+void EmitOn(List* a_list, const BasicSignalParameterPtr& a_parameter) {
+    const EmissionHold<List> hold(a_list);
+    for (const SlotDelegate& slot : a_list->slots) {
+        slot(a_parameter);
+    }
+}
 
 }  // namespace
 
@@ -94,23 +107,30 @@ void Signal::DisconnectEstablishedConnections() {
 }
 
 void Signal::Emit() {
-    if (m_slots == nullptr || m_slots->slots.empty()) {
-        return;
-    }
-    Emit(std::make_shared<const BasicSignalParameter>(m_parent));
-}
-
-void Signal::Emit(const BasicSignalParameterPtr& a_parameter) {
     SlotList* const list = m_slots;
     if (list == nullptr || list->slots.empty()) {
         return;
     }
     // From here on `this` is not touched: a slot may destroy the signal.
-    const EmissionHold<SlotList> hold(list);
-    const BasicSignalParameterPtr parameter = a_parameter;  // the caller's may go away too
-    for (const SlotDelegate& slot : list->slots) {
-        slot(parameter);
+    if (list->holders > 1) {
+        // An emission of this list is running and hands the kept argument on.
+        EmitOn(list, std::make_shared<const BasicSignalParameter>(m_parent));
+        return;
     }
+    if (list->argument == nullptr || list->argument.use_count() != 1) {
+        // The first emission, or a slot kept the last argument: that one stays the slot's.
+        list->argument = std::make_shared<const BasicSignalParameter>(m_parent);
+    }
+    EmitOn(list, list->argument);
+}
+
+void Signal::Emit(BasicSignalParameterPtr a_parameter) {
+    SlotList* const list = m_slots;
+    if (list == nullptr || list->slots.empty()) {
+        return;
+    }
+    // From here on `this` is not touched: a slot may destroy the signal.
+    EmitOn(list, a_parameter);
 }
 
 std::weak_ptr<const void> Signal::Liveness() const {

@@ -9,6 +9,10 @@
 // emit the same signal again; the nested emission runs first. The signal may even be
 // destroyed by one of its slots: the running emission keeps its own list.
 //
+// Emit() makes its argument once and hands the same object to later emissions while no
+// slot kept it: a slot that keeps its argument keeps an object of its own, which no
+// later emission touches, and a nested emission gets an argument of its own.
+//
 // A signal keeps no books: Connect and Disconnect ignore the subscriber and the key.
 // Used on the main thread only.
 
@@ -42,11 +46,12 @@ public:
     // Removes every slot.
     void DisconnectEstablishedConnections() override;
 
-    // Calls every slot with a new argument whose Sender is the parent; with no slot
-    // connected nothing is made or called.
+    // Calls every slot with an argument whose Sender is the parent: the one of the last
+    // emission when no slot kept it and no emission is running, else a new one. With no
+    // slot connected nothing is made or called.
     void Emit();
-    // Calls every slot with the given argument.
-    void Emit(const BasicSignalParameterPtr& a_parameter);
+    // Calls every slot with the given argument (held until the emission ends).
+    void Emit(BasicSignalParameterPtr a_parameter);
 
     // The publisher named as sender.
     [[nodiscard]] ISignalPublisher* Parent() const noexcept { return m_parent; }

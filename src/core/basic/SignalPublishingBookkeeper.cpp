@@ -1,7 +1,5 @@
 #include "core/basic/SignalPublishingBookkeeper.h"
 
-#include <algorithm>
-
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
@@ -16,39 +14,28 @@ SignalPublishingBookkeeper::SignalPublishingBookkeeper(ISignalPublisher* a_owner
 bool SignalPublishingBookkeeper::Connect(ISignalSubscriber* a_subscriber, const Key& a_signal,
                                          const SlotDelegate& a_slot) {
     const void* identity = ObjectIdentity(a_subscriber);
-    auto found = m_index.find(identity);
-    if (found == m_index.end()) {
-        m_subscribers.push_back(Entry{a_subscriber, {}});
-        found = m_index.emplace(identity, std::prev(m_subscribers.end())).first;
+    Table::Entry* entry = m_subscribers.Find(identity);
+    if (entry == nullptr) {
+        m_subscribers.Add(a_subscriber, identity, m_owner, a_signal, a_subscriber, a_slot);
+        return true;
     }
-    std::vector<Connection>& connections = found->second->connections;
-    const Connection record(m_owner, a_signal, a_subscriber, a_slot);
-    if (std::find(connections.begin(), connections.end(), record) != connections.end()) {
+    if (m_subscribers.FindRecord(*entry, a_signal, a_slot) != nullptr) {
         const Key tag = a_subscriber != nullptr ? a_subscriber->Type().ObjectName() : Key();
         debug::Logger::Warning(
             tag, Format("is allready connected to signal {0} with slot {1}", a_signal, a_slot));
         return false;
     }
-    connections.push_back(record);
+    m_subscribers.Append(*entry, m_owner, a_signal, a_subscriber, a_slot);
     return true;
 }
 
 bool SignalPublishingBookkeeper::Disconnect(ISignalSubscriber* a_subscriber, const Key& a_signal,
                                             const SlotDelegate& a_slot) {
-    const auto found = m_index.find(ObjectIdentity(a_subscriber));
-    if (found == m_index.end()) {
+    Table::Entry* entry = m_subscribers.Find(ObjectIdentity(a_subscriber));
+    if (entry == nullptr) {
         return false;
     }
-    std::vector<Connection>& connections = found->second->connections;
-    const Connection record(m_owner, a_signal, a_subscriber, a_slot);
-    const auto match = std::find(connections.begin(), connections.end(), record);
-    if (match != connections.end()) {
-        connections.erase(match);
-    }
-    if (connections.empty()) {
-        m_subscribers.erase(found->second);
-        m_index.erase(found);
-    }
+    m_subscribers.Remove(*entry, a_signal, a_slot);
     return true;
 }
 
@@ -57,7 +44,7 @@ MetaType SignalPublishingBookkeeper::Type() const {
 }
 
 void SignalPublishingBookkeeper::DisconnectEstablishedConnections() {
-    std::vector<std::vector<Connection>> snapshot = Connections();
+    const std::vector<std::vector<Connection>> snapshot = Connections();
     for (const std::vector<Connection>& connections : snapshot) {
         for (auto record = connections.rbegin(); record != connections.rend(); ++record) {
             const bool disconnected = record->Publisher()->Disconnect(
@@ -70,37 +57,33 @@ void SignalPublishingBookkeeper::DisconnectEstablishedConnections() {
             }
         }
     }
-    m_subscribers.clear();
-    m_index.clear();
+    m_subscribers.Clear();
 }
 
 std::vector<Connection> SignalPublishingBookkeeper::ConnectionsToSignal(const Key& a_signal) const {
     std::vector<Connection> result;
-    for (const Entry& entry : m_subscribers) {
-        for (const Connection& record : entry.connections) {
-            if (record.Signal() == a_signal) {
-                result.push_back(record);
+    m_subscribers.ForEach([&](const Table::Entry& a_entry) {
+        m_subscribers.ForEachRecord(a_entry, [&](const Connection& a_record) {
+            if (a_record.Signal() == a_signal) {
+                result.push_back(a_record);
             }
-        }
-    }
+        });
+    });
     return result;
 }
 
 std::vector<ISignalSubscriber*> SignalPublishingBookkeeper::Subscribers() const {
     std::vector<ISignalSubscriber*> result;
-    result.reserve(m_subscribers.size());
-    for (const Entry& entry : m_subscribers) {
-        result.push_back(entry.subscriber);
-    }
+    result.reserve(m_subscribers.Count());
+    m_subscribers.ForEach([&](const Table::Entry& a_entry) { result.push_back(a_entry.end); });
     return result;
 }
 
 std::vector<std::vector<Connection>> SignalPublishingBookkeeper::Connections() const {
     std::vector<std::vector<Connection>> result;
-    result.reserve(m_subscribers.size());
-    for (const Entry& entry : m_subscribers) {
-        result.push_back(entry.connections);
-    }
+    result.reserve(m_subscribers.Count());
+    m_subscribers.ForEach(
+        [&](const Table::Entry& a_entry) { result.push_back(m_subscribers.Records(a_entry)); });
     return result;
 }
 

@@ -3,11 +3,10 @@
 // subscriber (by object identity, in the order subscribers first connected), the list
 // of its connections to the owner, oldest first.
 
-#include <list>
-#include <unordered_map>
 #include <vector>
 
 #include "core/basic/Connection.h"
+#include "core/basic/ConnectionTable.h"
 #include "core/basic/ISignalPublisher.h"
 #include "core/basic/MetaType.h"
 
@@ -42,17 +41,13 @@ public:
     // Their record lists, in the same order.
     [[nodiscard]] std::vector<std::vector<Connection>> Connections() const;
     // True when no record is held.
-    [[nodiscard]] bool IsEmpty() const noexcept { return m_subscribers.empty(); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return m_subscribers.IsEmpty(); }
 
 private:
-    struct Entry {
-        ISignalSubscriber* subscriber;
-        std::vector<Connection> connections;
-    };
+    using Table = detail::ConnectionTable<ISignalSubscriber>;
 
     ISignalPublisher* m_owner;
-    std::list<Entry> m_subscribers;
-    std::unordered_map<const void*, std::list<Entry>::iterator> m_index;
+    Table m_subscribers;
 };
 
 }  // namespace kel::basic

@@ -1,7 +1,5 @@
 #include "core/basic/SignalSubscribingBookkeeper.h"
 
-#include <algorithm>
-
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
@@ -16,40 +14,29 @@ SignalSubscribingBookkeeper::SignalSubscribingBookkeeper(ISignalSubscriber* a_ow
 bool SignalSubscribingBookkeeper::ConnectedTo(ISignalPublisher* a_publisher, const Key& a_signal,
                                               const SlotDelegate& a_slot) {
     const void* identity = ObjectIdentity(a_publisher);
-    auto found = m_index.find(identity);
-    if (found == m_index.end()) {
-        m_publishers.push_back(Entry{a_publisher, {}});
-        found = m_index.emplace(identity, std::prev(m_publishers.end())).first;
+    Table::Entry* entry = m_publishers.Find(identity);
+    if (entry == nullptr) {
+        m_publishers.Add(a_publisher, identity, a_publisher, a_signal, m_owner, a_slot);
+        return true;
     }
-    std::vector<Connection>& connections = found->second->connections;
-    const Connection record(a_publisher, a_signal, m_owner, a_slot);
-    if (std::find(connections.begin(), connections.end(), record) != connections.end()) {
+    if (m_publishers.FindRecord(*entry, a_signal, a_slot) != nullptr) {
         const Key tag = a_publisher != nullptr ? a_publisher->Type().Type() : Key();
         debug::Logger::Warning(
             tag, Format("is allready connected to signal of {0} with slot {1}", tag, a_slot));
         return false;
     }
-    connections.push_back(record);
+    m_publishers.Append(*entry, a_publisher, a_signal, m_owner, a_slot);
     return true;
 }
 
 bool SignalSubscribingBookkeeper::DisconnectedFrom(ISignalPublisher* a_publisher,
                                                    const Key& a_signal,
                                                    const SlotDelegate& a_slot) {
-    const auto found = m_index.find(ObjectIdentity(a_publisher));
-    if (found == m_index.end()) {
+    Table::Entry* entry = m_publishers.Find(ObjectIdentity(a_publisher));
+    if (entry == nullptr) {
         return false;
     }
-    std::vector<Connection>& connections = found->second->connections;
-    const Connection record(a_publisher, a_signal, m_owner, a_slot);
-    const auto match = std::find(connections.begin(), connections.end(), record);
-    if (match != connections.end()) {
-        connections.erase(match);
-    }
-    if (connections.empty()) {
-        m_publishers.erase(found->second);
-        m_index.erase(found);
-    }
+    m_publishers.Remove(*entry, a_signal, a_slot);
     return true;
 }
 
@@ -58,20 +45,13 @@ MetaType SignalSubscribingBookkeeper::Type() const {
 }
 
 void SignalSubscribingBookkeeper::DisconnectEstablishedConnections() {
-    std::vector<std::vector<Connection>> snapshot = Connections();
+    const std::vector<std::vector<Connection>> snapshot = Connections();
     for (const std::vector<Connection>& connections : snapshot) {
         for (const Connection& record : connections) {
             record.Publisher()->Disconnect(m_owner, record.Signal(), record.Slot());
         }
     }
-    m_publishers.clear();
-    m_index.clear();
-}
-
-const SignalSubscribingBookkeeper::Entry* SignalSubscribingBookkeeper::entryOf(
-    const ISignalPublisher* a_publisher) const {
-    const auto found = m_index.find(ObjectIdentity(a_publisher));
-    return found != m_index.end() ? &*found->second : nullptr;
+    m_publishers.Clear();
 }
 
 bool SignalSubscribingBookkeeper::ContainsPublisher(const ISignalPublisher* a_publisher) const {
@@ -81,23 +61,16 @@ bool SignalSubscribingBookkeeper::ContainsPublisher(const ISignalPublisher* a_pu
 bool SignalSubscribingBookkeeper::ContainsConnection(ISignalPublisher* a_publisher,
                                                      const Key& a_signal,
                                                      const SlotDelegate& a_slot) const {
-    const Entry* entry = entryOf(a_publisher);
-    if (entry == nullptr) {
-        return false;
-    }
-    const Connection record(a_publisher, a_signal, m_owner, a_slot);
-    return std::find(entry->connections.begin(), entry->connections.end(), record) !=
-           entry->connections.end();
+    const Table::Entry* entry = entryOf(a_publisher);
+    return entry != nullptr && m_publishers.FindRecord(*entry, a_signal, a_slot) != nullptr;
 }
 
 std::optional<Connection> SignalSubscribingBookkeeper::Find(const ISignalPublisher* a_publisher,
                                                             const Key& a_signal,
                                                             const SlotDelegate& a_slot) const {
-    if (const Entry* entry = entryOf(a_publisher)) {
-        for (const Connection& record : entry->connections) {
-            if (record.Signal() == a_signal && record.Slot() == a_slot) {
-                return record;
-            }
+    if (const Table::Entry* entry = entryOf(a_publisher)) {
+        if (const Connection* record = m_publishers.FindRecord(*entry, a_signal, a_slot)) {
+            return *record;
         }
     }
     return std::nullopt;
@@ -105,11 +78,11 @@ std::optional<Connection> SignalSubscribingBookkeeper::Find(const ISignalPublish
 
 std::optional<Connection> SignalSubscribingBookkeeper::FindFirst(
     const ISignalPublisher* a_publisher, const Key& a_signal) const {
-    if (const Entry* entry = entryOf(a_publisher)) {
-        for (const Connection& record : entry->connections) {
-            if (record.Signal() == a_signal) {
-                return record;
-            }
+    if (const Table::Entry* entry = entryOf(a_publisher)) {
+        if (const Connection* record = m_publishers.FindRecordIf(
+                *entry,
+                [&](const Connection& a_record) { return a_record.Signal() == a_signal; })) {
+            return *record;
         }
     }
     return std::nullopt;
@@ -117,19 +90,16 @@ std::optional<Connection> SignalSubscribingBookkeeper::FindFirst(
 
 std::vector<ISignalPublisher*> SignalSubscribingBookkeeper::Pusblishers() const {
     std::vector<ISignalPublisher*> result;
-    result.reserve(m_publishers.size());
-    for (const Entry& entry : m_publishers) {
-        result.push_back(entry.publisher);
-    }
+    result.reserve(m_publishers.Count());
+    m_publishers.ForEach([&](const Table::Entry& a_entry) { result.push_back(a_entry.end); });
     return result;
 }
 
 std::vector<std::vector<Connection>> SignalSubscribingBookkeeper::Connections() const {
     std::vector<std::vector<Connection>> result;
-    result.reserve(m_publishers.size());
-    for (const Entry& entry : m_publishers) {
-        result.push_back(entry.connections);
-    }
+    result.reserve(m_publishers.Count());
+    m_publishers.ForEach(
+        [&](const Table::Entry& a_entry) { result.push_back(m_publishers.Records(a_entry)); });
     return result;
 }
 

@@ -3,12 +3,11 @@
 // publisher (by object identity, in the order publishers first connected), the list of
 // the owner's connections to it, oldest first.
 
-#include <list>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/basic/Connection.h"
+#include "core/basic/ConnectionTable.h"
 #include "core/basic/ISignalSubscriber.h"
 #include "core/basic/MetaType.h"
 
@@ -54,19 +53,17 @@ public:
     // Their record lists, in the same order.
     [[nodiscard]] std::vector<std::vector<Connection>> Connections() const;
     // True when no record is held.
-    [[nodiscard]] bool IsEmpty() const noexcept { return m_publishers.empty(); }
+    [[nodiscard]] bool IsEmpty() const noexcept { return m_publishers.IsEmpty(); }
 
 private:
-    struct Entry {
-        ISignalPublisher* publisher;
-        std::vector<Connection> connections;
-    };
+    using Table = detail::ConnectionTable<ISignalPublisher>;
 
-    [[nodiscard]] const Entry* entryOf(const ISignalPublisher* a_publisher) const;
+    [[nodiscard]] const Table::Entry* entryOf(const ISignalPublisher* a_publisher) const {
+        return m_publishers.Find(ObjectIdentity(a_publisher));
+    }
 
     ISignalSubscriber* m_owner;
-    std::list<Entry> m_publishers;
-    std::unordered_map<const void*, std::list<Entry>::iterator> m_index;
+    Table m_publishers;
 };
 
 }  // namespace kel::basic

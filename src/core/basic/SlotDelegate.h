@@ -12,6 +12,7 @@
 //
 // Slots are small values, cheap to copy; calling one is an indirect call after a check.
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -97,7 +98,7 @@ public:
 
     // Calls the slot, unless it is absent or its target is gone.
     void operator()(const Parameter& a_parameter) const {
-        if (m_invoke != nullptr && IsAlive()) {
+        if (m_invoke != nullptr && !m_guard.expired()) {
             m_invoke(*this, a_parameter);
         }
     }
@@ -106,13 +107,15 @@ public:
     [[nodiscard]] bool HasValue() const noexcept { return m_invoke != nullptr; }
     explicit operator bool() const noexcept { return HasValue(); }
     // False once the watched target is gone (always true for an unguarded closure).
-    [[nodiscard]] bool IsAlive() const noexcept { return !m_guarded || !m_guard.expired(); }
+    [[nodiscard]] bool IsAlive() const noexcept {
+        return m_invoke == nullptr || !m_guard.expired();
+    }
 
     // The same target object and member function, or the same closure; two absent
     // slots are equal.
     friend bool operator==(const SlotDelegate& a_left, const SlotDelegate& a_right) noexcept {
         return a_left.m_invoke == a_right.m_invoke && a_left.m_identity == a_right.m_identity &&
-               std::memcmp(a_left.m_method, a_right.m_method, kMethodSize) == 0;
+               a_left.m_method == a_right.m_method;
     }
 
     // A hash consistent with ==.
@@ -127,6 +130,9 @@ public:
 private:
     struct Probe {};
     static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
+    // The member function's bytes, kept in whole words so that a copy is a few moves.
+    using MethodBits = std::array<std::uintptr_t, (kMethodSize + sizeof(std::uintptr_t) - 1) /
+                                                      sizeof(std::uintptr_t)>;
     using Invoker = void (*)(const SlotDelegate&, const Parameter&);
 
     template <class T>
@@ -141,17 +147,17 @@ private:
     template <class C, bool Const, class M>
     void bindMethod(std::conditional_t<Const, const C*, C*> a_target, M a_method,
                     const void* a_identity) {
-        static_assert(sizeof(M) <= kMethodSize);
+        static_assert(sizeof(M) <= sizeof(MethodBits));
         m_target = const_cast<C*>(a_target);
         m_identity = a_identity;
-        std::memcpy(m_method, &a_method, sizeof(M));
+        std::memcpy(m_method.data(), &a_method, sizeof(M));
         m_invoke = &invokeMethod<C, Const, M>;
     }
 
     template <class C, bool Const, class M>
     static void invokeMethod(const SlotDelegate& a_slot, const Parameter& a_parameter) {
         M method;
-        std::memcpy(&method, a_slot.m_method, sizeof(M));
+        std::memcpy(&method, a_slot.m_method.data(), sizeof(M));
         if constexpr (Const) {
             (static_cast<const C*>(a_slot.m_target)->*method)(a_parameter);
         } else {
@@ -166,6 +172,7 @@ private:
         m_target = closure.get();
         m_identity = closure.get();
         m_closure = std::move(closure);
+        m_guard = m_closure;  // an unguarded closure watches itself: it lives while the slot does
         m_invoke = &invokeClosure<Closure>;
     }
 
@@ -174,18 +181,15 @@ private:
         (*static_cast<Closure*>(a_slot.m_target))(a_parameter);
     }
 
-    void watch(std::weak_ptr<const void> a_life) {
-        m_guard = std::move(a_life);
-        m_guarded = true;
-    }
+    void watch(std::weak_ptr<const void> a_life) { m_guard = std::move(a_life); }
 
+    // What a call reads comes first (the first 48 bytes).
     Invoker m_invoke = nullptr;
-    void* m_target = nullptr;          // the object called (the closure for a closure)
-    const void* m_identity = nullptr;  // the target's most-derived address, or the closure
-    alignas(void*) unsigned char m_method[kMethodSize] = {};  // the member function
-    std::shared_ptr<void> m_closure;                          // owns the closure
-    std::weak_ptr<const void> m_guard;                        // the watched target's liveness
-    bool m_guarded = false;
+    void* m_target = nullptr;           // the object called (the closure for a closure)
+    std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
+    MethodBits m_method = {};           // the member function
+    const void* m_identity = nullptr;   // the target's most-derived address, or the closure
+    std::shared_ptr<void> m_closure;    // owns the closure
 };
 
 }  // namespace kel::basic

@@ -10,6 +10,8 @@
 // is destroyed (only when Awake ran). Every exception that escapes one of them is
 // reported through the log hook's exception path; the frame goes on.
 
+#include <vector>
+
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Routine.h"
 
@@ -17,6 +19,9 @@ namespace platform {
 
 class Engine;
 class SceneObject;
+namespace detail {
+struct RoutineRecord;
+}
 
 class Behavior : public EngineObject {
 public:
@@ -74,7 +79,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
     bool m_destroyCalled = false;
-    int m_routineCount = 0;
+    std::vector<detail::RoutineRecord*> m_routines;  // its unfinished routines, in start order
 };
 
 }  // namespace platform

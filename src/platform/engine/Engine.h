@@ -48,6 +48,21 @@ enum class FramePhase {
     Destruction,  // objects given to Destroy are destroyed
 };
 
+namespace detail {
+// One started routine: its stack of coroutines (the innermost last) and what it waits for.
+struct RoutineRecord {
+    std::uint64_t id = 0;
+    Behavior* owner = nullptr;
+    std::vector<Routine::Handle> stack;
+    Routine::Wait wait = Routine::Wait::None;
+    std::int64_t waitMark = 0;  // the frame, fixed step or end-of-frame pass of the yield
+    double resumeAt = 0.0;      // scaled time, for a wait in seconds
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+}  // namespace detail
+
 class Engine {
 public:
     // Makes the engine and makes it the current one, with an empty active scene
@@ -119,18 +134,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class AssetCatalogue;
-    // One started routine: its stack of coroutines (the innermost last) and what it waits for.
-    struct RoutineRecord {
-        std::uint64_t id = 0;
-        Behavior* owner = nullptr;
-        std::vector<Routine::Handle> stack;
-        Routine::Wait wait = Routine::Wait::None;
-        std::int64_t waitMark = 0;  // the frame, fixed step or end-of-frame pass of the yield
-        double resumeAt = 0.0;      // scaled time, for a wait in seconds
-        bool running = false;
-        bool stopRequested = false;
-        bool finished = false;
-    };
+    using RoutineRecord = detail::RoutineRecord;
     struct Completion {
         std::int64_t dueFrame;
         std::function<void()> complete;

@@ -18,19 +18,6 @@ void CollectPreOrder(SceneObject& a_root, std::vector<SceneObject*>& a_out,
     }
 }
 
-std::unique_ptr<SceneObject> TakeOut(std::vector<std::unique_ptr<SceneObject>>& a_owners,
-                                     const SceneObject& a_object) {
-    const auto found = std::find_if(a_owners.begin(), a_owners.end(), [&](const auto& a_entry) {
-        return a_entry.get() == &a_object;
-    });
-    if (found == a_owners.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<SceneObject> taken = std::move(*found);
-    a_owners.erase(found);
-    return taken;
-}
-
 }  // namespace
 
 SceneObject* Engine::MakeObject(std::string a_name, SceneObject* a_parent, Scene* a_scene) {
@@ -93,7 +80,7 @@ void Engine::SyncBehavior(Behavior& a_behaviour) {
     }
     // Callbacks may have changed the state again (and synced it themselves): read it afresh.
     const bool enable = live() && a_behaviour.m_enabled && a_behaviour.m_awake;
-    if (!live() && a_behaviour.m_routineCount > 0) {
+    if (!live() && !a_behaviour.m_routines.empty()) {
         StopAllRoutines(a_behaviour);
     }
     if (enable && !a_behaviour.m_enabledState) {
@@ -180,7 +167,7 @@ void Engine::DestroyNow(SceneObject& a_object) {
     for (SceneObject* object : objects) {
         for (std::size_t i = 0; i < object->m_behaviours.size(); ++i) {
             Behavior& behaviour = *object->m_behaviours[i];
-            if (behaviour.m_routineCount > 0) {
+            if (!behaviour.m_routines.empty()) {
                 StopAllRoutines(behaviour);
             }
             if (behaviour.m_enabledState) {
@@ -204,12 +191,12 @@ void Engine::DestroyNow(SceneObject& a_object) {
     if (a_object.IsDestroyed()) {
         return;  // destroyed with an ancestor meanwhile
     }
-    std::unique_ptr<SceneObject> owned = a_object.m_parent != nullptr
-                                             ? TakeOut(a_object.m_parent->m_children, a_object)
-                                             : TakeOut(a_object.m_scene->m_roots, a_object);
+    std::unique_ptr<SceneObject> owned =
+        a_object.m_parent != nullptr ? SceneObject::TakeOut(a_object.m_parent->m_children, a_object)
+                                     : SceneObject::TakeOut(a_object.m_scene->m_roots, a_object);
     for (SceneObject* object : objects) {
         for (const auto& behaviour : object->m_behaviours) {
-            if (behaviour->m_routineCount > 0) {
+            if (!behaviour->m_routines.empty()) {
                 StopAllRoutines(*behaviour);
             }
             behaviour->Retire();

@@ -1,5 +1,6 @@
 // Routines: starting, stepping and stopping the coroutines that behaviours own.
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -24,7 +25,7 @@ RoutineHandle Engine::StartRoutine(Behavior& a_owner, Routine a_routine) {
     made->stack.push_back(handle);
     RoutineRecord& record = *made;
     m_routines.push_back(std::move(made));
-    ++a_owner.m_routineCount;
+    a_owner.m_routines.push_back(&record);
     Advance(record);
     return RoutineHandle{record.id};
 }
@@ -89,7 +90,7 @@ void Engine::Stop(RoutineRecord& a_record) {
     }
     DestroyRoutineFrames(a_record);
     a_record.finished = true;
-    --a_record.owner->m_routineCount;
+    std::erase(a_record.owner->m_routines, &a_record);
 }
 
 void Engine::DestroyRoutineFrames(RoutineRecord& a_record) noexcept {
@@ -118,13 +119,15 @@ void Engine::StopRoutine(Behavior& a_owner, const RoutineHandle& a_handle) {
 }
 
 void Engine::StopAllRoutines(Behavior& a_owner) {
-    if (a_owner.m_routineCount == 0) {
-        return;
-    }
-    for (std::size_t i = 0; i < m_routines.size(); ++i) {
-        RoutineRecord& record = *m_routines[i];
-        if (record.owner == &a_owner && !record.finished) {
-            Stop(record);
+    // The owner's own list, so that stopping costs its routines only. A stopped routine
+    // leaves the list; a running one only ends after its step and stays until then; one
+    // started meanwhile is stopped too.
+    std::vector<RoutineRecord*>& owned = a_owner.m_routines;
+    for (std::size_t i = 0; i < owned.size();) {
+        RoutineRecord* record = owned[i];
+        Stop(*record);
+        if (i < owned.size() && owned[i] == record) {
+            ++i;
         }
     }
 }

@@ -4,6 +4,7 @@
 // across scene loads) and go away when unloaded.
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,9 @@ private:
     std::string m_name;
     bool m_kept;
     bool m_loaded = true;
-    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    // In order. Unloading the scene or ending the engine destroys the roots from the front
+    // one after another, which a deque takes out in constant time each.
+    std::deque<std::unique_ptr<SceneObject>> m_roots;
 };
 
 }  // namespace platform

@@ -217,11 +217,10 @@ void SceneManager::KeepAcrossSceneLoads(SceneObject& a_object) {
     if (&from == m_kept.get()) {
         return;
     }
-    const auto found =
-        std::find_if(from.m_roots.begin(), from.m_roots.end(),
-                     [&](const auto& a_entry) { return a_entry.get() == &a_object; });
-    std::unique_ptr<SceneObject> moved = std::move(*found);
-    from.m_roots.erase(found);
+    std::unique_ptr<SceneObject> moved = SceneObject::TakeOut(from.m_roots, a_object);
+    if (!moved) {
+        return;
+    }
     a_object.m_scene = m_kept.get();
     m_kept->m_roots.push_back(std::move(moved));
 }

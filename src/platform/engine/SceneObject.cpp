@@ -8,23 +8,6 @@
 #include "platform/engine/Scene.h"
 
 namespace platform {
-namespace {
-
-// Takes the object out of the list that owns it.
-std::unique_ptr<SceneObject> TakeOut(std::vector<std::unique_ptr<SceneObject>>& a_owners,
-                                     const SceneObject& a_object) {
-    const auto found = std::find_if(a_owners.begin(), a_owners.end(), [&](const auto& a_entry) {
-        return a_entry.get() == &a_object;
-    });
-    if (found == a_owners.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<SceneObject> taken = std::move(*found);
-    a_owners.erase(found);
-    return taken;
-}
-
-}  // namespace
 
 SceneObject::SceneObject(PassKey, Engine& a_engine, std::string a_name)
     : m_engine(&a_engine), m_name(std::move(a_name)) {}
@@ -114,23 +97,31 @@ bool SceneObject::SetParent(SceneObject* a_parent, bool a_keepWorldPlacement) {
 }
 
 std::size_t SceneObject::SiblingIndex() const {
-    const auto& siblings = m_parent != nullptr ? m_parent->m_children : GetScene().m_roots;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this) {
-            return i;
+    auto indexIn = [this](const auto& a_siblings) -> std::size_t {
+        for (std::size_t i = 0; i < a_siblings.size(); ++i) {
+            if (a_siblings[i].get() == this) {
+                return i;
+            }
         }
-    }
-    return 0;
+        return 0;
+    };
+    return m_parent != nullptr ? indexIn(m_parent->m_children) : indexIn(GetScene().m_roots);
 }
 
 void SceneObject::SetSiblingIndex(std::size_t a_index) {
-    auto& siblings = m_parent != nullptr ? m_parent->m_children : GetScene().m_roots;
-    std::unique_ptr<SceneObject> self = TakeOut(siblings, *this);
-    if (!self) {
-        return;
+    auto moveIn = [this, a_index](auto& a_siblings) {
+        std::unique_ptr<SceneObject> self = TakeOut(a_siblings, *this);
+        if (!self) {
+            return;
+        }
+        const std::size_t index = std::min(a_index, a_siblings.size());
+        a_siblings.insert(a_siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    };
+    if (m_parent != nullptr) {
+        moveIn(m_parent->m_children);
+    } else {
+        moveIn(GetScene().m_roots);
     }
-    const std::size_t index = std::min(a_index, siblings.size());
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 a_point) const {

@@ -6,6 +6,7 @@
 // Engine::CreateObject and Engine::Instantiate, and destroyed by Engine::Destroy
 // (at the end of the frame) or Engine::DestroyImmediate.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -117,6 +118,10 @@ public:
     SceneObject(PassKey, Engine& a_engine, std::string a_name);
 
 private:
+    // Takes the object out of the list that owns it (its parent's children or its scene's
+    // roots); null when it is not there.
+    template <class List>
+    static std::unique_ptr<SceneObject> TakeOut(List& a_owners, const SceneObject& a_object);
     Behavior* AttachBehavior(std::unique_ptr<Behavior> a_behaviour);
     void RecomputeActiveInHierarchy() noexcept;
     static void BeginConstruction(SceneObject* a_owner) noexcept;
@@ -154,6 +159,19 @@ T* SceneObject::AddBehavior(Args&&... a_args) {
     T* raw = made.get();
     AttachBehavior(std::move(made));
     return raw;
+}
+
+template <class List>
+std::unique_ptr<SceneObject> SceneObject::TakeOut(List& a_owners, const SceneObject& a_object) {
+    const auto found = std::find_if(a_owners.begin(), a_owners.end(), [&](const auto& a_entry) {
+        return a_entry.get() == &a_object;
+    });
+    if (found == a_owners.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> taken = std::move(*found);
+    a_owners.erase(found);
+    return taken;
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ObjectMocks.h"
@@ -167,4 +168,52 @@ TEST(SignalSubscribingBookkeeper, TearDownAsksEachPublisherInRecordOrder) {
     bookkeeper.DisconnectEstablishedConnections();
     EXPECT_TRUE(bookkeeper.Pusblishers().empty());
     EXPECT_TRUE(publisher.Subscribers().empty());
+}
+
+// Past the size from which the table keeps a hash index, and across the compaction of the
+// places that removals free (more than half of them here).
+TEST(SignalPublishingBookkeeper, SubscribersKeepTheOrderTheyFirstConnectedInAcrossRemovals) {
+    SignalPublishingBookkeeper bookkeeper;
+    std::vector<std::unique_ptr<SignalSubscribingBookkeeper>> subscribers;
+    for (int i = 0; i < 40; ++i) {
+        subscribers.push_back(std::make_unique<SignalSubscribingBookkeeper>());
+    }
+    const SlotDelegate slot = DoNothing();
+    for (const auto& subscriber : subscribers) {
+        ASSERT_TRUE(bookkeeper.Connect(subscriber.get(), Key("a_key"), slot));
+    }
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_TRUE(bookkeeper.Disconnect(subscribers[i].get(), Key("a_key"), slot));
+    }
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[22].get(), Key("a_key_changed"), slot));
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[0].get(), Key("a_key"), slot));  // comes last
+    EXPECT_TRUE(bookkeeper.Disconnect(subscribers[22].get(), Key("a_key"), slot));
+    EXPECT_FALSE(bookkeeper.Connect(subscribers[22].get(), Key("a_key_changed"), slot));
+    // The newest record of a subscriber goes; one made after it comes last again.
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[23].get(), Key("a_key_changed"), slot));
+    EXPECT_TRUE(bookkeeper.Disconnect(subscribers[23].get(), Key("a_key_changed"), slot));
+    ASSERT_TRUE(bookkeeper.Connect(subscribers[23].get(), Key("a_key_other"), slot));
+    const std::vector<Connection> ofSubscriber23 = bookkeeper.Connections()[2];
+    ASSERT_EQ(ofSubscriber23.size(), 2u);
+    EXPECT_EQ(ofSubscriber23[0].Signal(), Key("a_key"));
+    EXPECT_EQ(ofSubscriber23[1].Signal(), Key("a_key_other"));
+
+    std::vector<kel::basic::ISignalSubscriber*> expected;
+    for (int i = 21; i < 40; ++i) {
+        expected.push_back(subscribers[i].get());
+    }
+    expected.push_back(subscribers[0].get());
+    EXPECT_EQ(bookkeeper.Subscribers(), expected);
+    const std::vector<Connection> changed = bookkeeper.ConnectionsToSignal(Key("a_key_changed"));
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].Subscriber(), subscribers[22].get());
+
+    EXPECT_FALSE(bookkeeper.Disconnect(subscribers[5].get(), Key("a_key"), slot));
+    for (int i = 21; i < 40; ++i) {
+        const Key key(i == 22 ? "a_key_changed" : "a_key");
+        EXPECT_TRUE(bookkeeper.Disconnect(subscribers[i].get(), key, slot)) << i;
+    }
+    EXPECT_TRUE(bookkeeper.Disconnect(subscribers[23].get(), Key("a_key_other"), slot));
+    EXPECT_EQ(bookkeeper.Subscribers(),
+              (std::vector<kel::basic::ISignalSubscriber*>{subscribers[0].get()}));
 }

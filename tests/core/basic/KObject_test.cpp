@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ObjectMocks.h"
 #include "core/basic/Property.h"
@@ -231,6 +232,42 @@ TEST(KObject, DisconnectEstablishedConnectionsLeavesNoRecordOnAnySide) {
     c->SetHealth(2);
     EXPECT_EQ(counter.calls, 1);
     a->DisconnectEstablishedConnections();  // harmless a second time
+}
+
+// Notes every connection a publisher reports as ended, as "<id>:<signal key>".
+class EndRecorder : public MockKObject {
+public:
+    EndRecorder(std::vector<std::string>& a_trace, int a_id) : m_trace(a_trace), m_id(a_id) {}
+    bool DisconnectedFrom(kel::basic::ISignalPublisher* a_publisher, const Key& a_signal,
+                          const SlotDelegate& a_slot) override {
+        m_trace.push_back(std::to_string(m_id) + ":" + a_signal.FullPath());
+        return MockKObject::DisconnectedFrom(a_publisher, a_signal, a_slot);
+    }
+
+private:
+    std::vector<std::string>& m_trace;
+    int m_id;
+};
+
+TEST(KObject, AGonePublisherEndsEachSubscribersConnectionsNewestFirstInTheOrderTheyConnected) {
+    auto publisher = KObject::Make<MockKObject>(1, 1);
+    std::vector<std::string> trace;
+    std::vector<std::string> expected;
+    std::vector<std::shared_ptr<EndRecorder>> subscribers;
+    for (int i = 0; i < 24; ++i) {  // more than a small table holds without its index
+        auto subscriber = KObject::Make<EndRecorder>(trace, i);
+        const SlotDelegate slot(subscriber.get(), &MockKObject::OnSignal);
+        ASSERT_TRUE(publisher->Connect(subscriber.get(), HealthKey(), slot));
+        ASSERT_TRUE(publisher->Connect(subscriber.get(), ArmorKey(), slot));
+        expected.push_back(std::to_string(i) + ":a_armor");
+        expected.push_back(std::to_string(i) + ":a_health");
+        subscribers.push_back(std::move(subscriber));
+    }
+    publisher.reset();
+    EXPECT_EQ(trace, expected);
+    for (const auto& subscriber : subscribers) {
+        EXPECT_TRUE(subscriber->SubscribingBookkeeper().IsEmpty());
+    }
 }
 
 TEST(KObject, AGoneObjectLeavesNoConnectionBehind) {

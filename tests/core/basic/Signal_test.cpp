@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ObjectMocks.h"
@@ -155,16 +156,58 @@ TEST(Signal, ASlotWhoseTargetIsGoneIsSkipped) {
 }
 
 TEST(Signal, ASlotMayDestroyTheSignalItIsCalledFrom) {
-    auto signal = std::make_unique<Signal>();
+    auto parent = KObject::Make<MockKObject>();
+    auto signal = std::make_unique<Signal>(parent.get());
     Trace trace;
+    const ISignalPublisher* senderAfter = nullptr;
     signal->Connect(nullptr, {}, SlotDelegate([&](const BasicSignalParameterPtr&) {
                         trace.calls.push_back("destroyer");
                         signal.reset();
                     }));
-    signal->Connect(nullptr, {}, trace.Slot("after"));
+    signal->Connect(nullptr, {}, SlotDelegate([&](const BasicSignalParameterPtr& a_parameter) {
+                        trace.calls.push_back("after");
+                        senderAfter = a_parameter->Sender();  // the argument outlives the signal
+                    }));
     signal->Emit();
     EXPECT_EQ(signal, nullptr);
     EXPECT_EQ(trace.calls, (std::vector<std::string>{"destroyer", "after"}));
+    EXPECT_EQ(senderAfter, parent.get());
+}
+
+TEST(Signal, EmitReusesItsArgumentOnlyWhileNoSlotKeptItAndNoEmissionUsesIt) {
+    Signal signal;
+    std::vector<const kel::basic::BasicSignalParameter*> seen;
+    BasicSignalParameterPtr kept;
+    bool keep = false;
+    bool nest = false;
+    const SlotDelegate slot([&](const BasicSignalParameterPtr& a_parameter) {
+        seen.push_back(a_parameter.get());
+        if (std::exchange(keep, false)) {
+            kept = a_parameter;
+        }
+        if (std::exchange(nest, false)) {
+            signal.Emit();
+        }
+    });
+    signal.Connect(nullptr, {}, slot);
+
+    signal.Emit();
+    signal.Emit();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);  // nobody kept the first: the second emission reuses it
+
+    keep = true;
+    signal.Emit();
+    signal.Emit();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(kept.get(), seen[2]);
+    EXPECT_NE(seen[3], seen[2]);  // the kept argument stays the slot's own
+    EXPECT_EQ(kept->Sender(), &signal);
+
+    nest = true;
+    signal.Emit();
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_NE(seen[4], seen[5]);  // the nested emission has an argument of its own
 }
 
 TEST(Signal, EmitWithAParameterHandsEverySlotThatSameParameter) {

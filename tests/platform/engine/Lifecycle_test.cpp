@@ -158,6 +158,45 @@ TEST(EngineLifetime, EndingTheEngineDestroysEveryObjectAsOnQuit) {
     EXPECT_EQ(platform::Engine::TryCurrent(), nullptr);
 }
 
+// Notes, when destroyed, how many roots its scene still holds, then makes a new root.
+class CountsRootsAndMakesARoot final : public Recorder {
+protected:
+    void OnDestroy() override {
+        Note("OnDestroy with " + std::to_string(Object().GetScene().RootCount()) + " roots");
+        GetEngine().CreateObject("Late")->AddBehavior<Recorder>();
+    }
+};
+
+TEST(EngineLifetime, EndingTheEngineDestroysRootsInSceneOrderEachSubtreeDisabledFirst) {
+    Trace().clear();
+    {
+        platform::Engine engine;
+        SceneObject* a = engine.CreateObject("A");
+        a->AddBehavior<Recorder>();
+        engine.CreateObject("A1", a)->AddBehavior<Recorder>();
+        engine.CreateObject("B")->AddBehavior<CountsRootsAndMakesARoot>();
+        SceneObject* kept = engine.CreateObject("K");
+        kept->AddBehavior<Recorder>();
+        engine.Scenes().KeepAcrossSceneLoads(*kept);
+        engine.Scenes().Register("Level", [](platform::Scene& a_scene) {
+            a_scene.CreateObject("C")->AddBehavior<Recorder>();
+        });
+        const auto load =
+            engine.Scenes().LoadSceneAsync("Level", platform::LoadSceneMode::Additive);
+        for (int frame = 0; frame < 5 && !load->IsDone(); ++frame) {
+            engine.Step();
+        }
+        ASSERT_TRUE(load->Succeeded());
+        Trace().clear();
+    }
+    // The loaded scenes in load order, then the kept scene; a root leaves its scene once
+    // destroyed; a root made meanwhile goes in a later round.
+    EXPECT_EQ(Trace(), (Strings{"A.OnDisable", "A1.OnDisable", "A.OnDestroy", "A1.OnDestroy",
+                                "B.OnDisable", "B.OnDestroy with 1 roots", "Late.Awake",
+                                "Late.OnEnable", "C.OnDisable", "C.OnDestroy", "K.OnDisable",
+                                "K.OnDestroy", "Late.OnDisable", "Late.OnDestroy"}));
+}
+
 TEST_F(Lifecycle, BehaviorThatNeverWokeGetsNoOnDisableAndNoOnDestroy) {
     SceneObject* sleeping = Engine().CreateObject("Sleeping");
     sleeping->SetActive(false);

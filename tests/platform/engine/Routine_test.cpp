@@ -225,6 +225,33 @@ TEST_F(Routines, StoppingARoutineDropsItsNestedRoutinesToo) {
     EXPECT_FALSE(nester->IsRoutineRunning(handle));
 }
 
+// Notes when its routines' frames are dropped.
+class Dropper final : public platform::Behavior {
+public:
+    Routine Named(std::string a_name) {
+        struct Note {
+            std::string name;
+            ~Note() { Trace().push_back(name + " dropped"); }
+        } const note{std::move(a_name)};
+        for (;;) {
+            co_yield platform::NextFrame{};
+        }
+    }
+};
+
+TEST_F(Routines, DestroyingABehaviorDropsEachOfItsRoutinesInStartOrderAndNoOtherOne) {
+    auto* first = Engine().CreateObject("First")->AddBehavior<Dropper>();
+    auto* second = Engine().CreateObject("Second")->AddBehavior<Dropper>();
+    first->StartRoutine(first->Named("a"));
+    second->StartRoutine(second->Named("other"));
+    const platform::RoutineHandle b = first->StartRoutine(first->Named("b"));
+    first->StartRoutine(first->Named("c"));
+    first->StopRoutine(b);
+    StepFrames(1);
+    Engine().DestroyImmediate(&first->Object());
+    EXPECT_EQ(Trace(), (Strings{"b dropped", "a dropped", "c dropped"}));
+}
+
 TEST_F(Routines, RoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
     auto* nester = Engine().CreateObject("Nester")->AddBehavior<Nester>();
     nester->StartRoutine(nester->StopsItself());
