@@ -1,18 +1,12 @@
-// Builds every key table of the library and checks that no two of their literals collide.
+// Builds every key table of the data layer and checks that no two of their literals collide.
+// The library's one test over every table is in tests/battlefield.
 
 #include <gtest/gtest.h>
 
-#include "core/basic/GamePadKeys.h"
-#include "core/basic/Keys.h"
-#include "core/basic/renderer/ScreenConfig.h"
-#include "core/debug/Logger.h"
-#include "core/mvc/Keys.h"
 #include "data/db/Keys.h"
 #include "data/db/generic/Keys.h"
 #include "data/db/resource/Keys.h"
-#include "data/linksystem/Keys.h"
 #include "data/progresssystem/Keys.h"
-#include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
 #include "support/TestEnvironment.h"
 
@@ -37,47 +31,5 @@ TEST(DataKeyTables, EveryLiteralHasAUniqueHash) {
     EXPECT_EQ(Progress::Types().Acquired.FullPath(), "Acquired");
     EXPECT_EQ(Progress::ProgressDB().ProgressTypeKey.FullPath(), "ProgressTypeKey");
     EXPECT_EQ(Progress::AquiredDB().AquiredAmount.FullPath(), "AquiredAmount");
-    EXPECT_FALSE(testsupport::EngineLogContains("Key collision"));
-}
-
-// Every table of the library in one process: a collision between two areas shows here.
-TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
-    testsupport::ClearEngineLog();
-    (void)kel::debug::Logger::k_assert();
-    (void)kel::basic::Keys::Signal();
-    (void)kel::basic::Keys::Command();
-    (void)kel::basic::Keys::CompleteableState();
-    (void)kel::basic::GamePadKeys::Input();
-    (void)kel::basic::GamePadKeys::Signal();
-    (void)kel::basic::renderer::ScreenConfig::Keys();
-    (void)kel::mvc::Keys::Component();
-    (void)kel::mvc::Keys::Transform();
-    (void)kel::mvc::Keys::Model();
-    using Generic = kel::db::generic::Keys;
-    (void)Generic::Tables();
-    (void)Generic::Resource();
-    (void)Generic::KeyDBEditor();
-    (void)Generic::Operation();
-    (void)Generic::Query();
-    (void)kel::db::Keys::DB();
-    (void)kel::db::Keys::KeyDB();
-    (void)kel::db::resource::Keys::Resource();
-    using Translation = kel::translation::Keys;
-    (void)Translation::Database();
-    (void)Translation::Query();
-    (void)Translation::Namespace();
-    (void)Translation::Language();
-    using Progress = kel::progresssystem::Keys;
-    (void)Progress::Types();
-    (void)Progress::ProgressDB();
-    (void)Progress::AquiredDB();
-    (void)kel::linksystem::Keys::Link();
-    (void)kel::linksystem::Keys::Type();
-    (void)kel::resource::Keys::Entry();
-    (void)kel::resource::Keys::Template();
-    (void)kel::resource::Keys::Audio();
-    (void)kel::resource::Keys::Sprite();
-    EXPECT_EQ(kel::resource::Keys::Entry().Template.FullPath(), "Prefab");
-    EXPECT_EQ(kel::linksystem::Keys::Type().Successor.FullPath(), "Successors");
     EXPECT_FALSE(testsupport::EngineLogContains("Key collision"));
 }

@@ -1,0 +1,31 @@
+#pragma once
+// BehaviorLink<T>: a stored reference to a behaviour of class T that reads as none once the
+// behaviour was destroyed, like platform::Ref<T>, but declarable while T is still incomplete
+// (the map's lanes, nodes and slots refer to each other both ways). Everything that reads or
+// sets it needs T complete, so such code lives in source files.
+
+#include <functional>
+
+#include "platform/engine/Behavior.h"
+#include "platform/engine/Ref.h"
+
+namespace kel::game {
+
+template <class T>
+class BehaviorLink {
+public:
+    BehaviorLink() = default;
+    BehaviorLink(T* a_behavior) : m_ref(static_cast<platform::Behavior*>(a_behavior)) {}  // NOLINT
+
+    // The behaviour, or null once it was destroyed (or when none was set).
+    [[nodiscard]] T* Get() const noexcept { return static_cast<T*>(m_ref.Get()); }
+
+    friend bool operator==(const BehaviorLink& a_left, const BehaviorLink& a_right) noexcept {
+        return a_left.m_ref == a_right.m_ref;
+    }
+
+private:
+    platform::Ref<platform::Behavior> m_ref;
+};
+
+}  // namespace kel::game
