@@ -60,7 +60,11 @@ void Node::InitConnection(Node* a_left, Node* a_right) {
 }
 
 Key Node::Id() const {
+    // Before Init (a slot list the scene data set) the holder is looked up on the object.
     const structure::KeyHolder* holder = m_keyHolder.Get();
+    if (holder == nullptr) {
+        holder = Object().GetBehavior<structure::KeyHolder>();
+    }
     return holder != nullptr ? holder->Key() : Key::Null();
 }
 

@@ -49,7 +49,7 @@ public:
     // Sets the sideways neighbours.
     void InitConnection(Node* a_left, Node* a_right);
 
-    // The key holder's key; Key::Null() before Init or without a key holder.
+    // The key of the key holder on the object (taken at Init); Key::Null() without one.
     [[nodiscard]] structure::Key Id() const override;
     [[nodiscard]] Lane* Parent() const;
     [[nodiscard]] Node* Front() const;

@@ -29,7 +29,11 @@ void NodeSlot::Init(Node* a_parent) {
 }
 
 structure::Key NodeSlot::Id() const {
+    // Before Init (a slot list the scene data set) the holder is looked up on the object.
     const structure::KeyHolder* holder = m_keyHolder.Get();
+    if (holder == nullptr) {
+        holder = Object().GetBehavior<structure::KeyHolder>();
+    }
     return holder != nullptr ? holder->Key() : structure::Key::Null();
 }
 

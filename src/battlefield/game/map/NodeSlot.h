@@ -37,7 +37,7 @@ public:
     // ones, depth first in child order), and stores the parent.
     void Init(Node* a_parent);
 
-    // The key holder's key; Key::Null() before Init or without a key holder.
+    // The key of the key holder on the object (taken at Init); Key::Null() without one.
     [[nodiscard]] structure::Key Id() const;
     // The node the slot belongs to; none before Init.
     [[nodiscard]] Node* Parent() const;
