@@ -4,7 +4,7 @@
 // (the map's lanes, nodes and slots refer to each other both ways). Everything that reads or
 // sets it needs T complete, so such code lives in source files.
 
-#include <functional>
+#include <vector>
 
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
@@ -27,5 +27,19 @@ public:
 private:
     platform::Ref<platform::Behavior> m_ref;
 };
+
+// The behaviours the references name, in order, leaving out those destroyed (R is a
+// platform::Ref or a BehaviorLink).
+template <class R>
+[[nodiscard]] auto LiveBehaviors(const std::vector<R>& a_references) {
+    std::vector<decltype(a_references.front().Get())> live;
+    live.reserve(a_references.size());
+    for (const R& reference : a_references) {
+        if (auto* behavior = reference.Get()) {
+            live.push_back(behavior);
+        }
+    }
+    return live;
+}
 
 }  // namespace kel::game

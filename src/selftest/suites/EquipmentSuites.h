@@ -22,19 +22,22 @@
 
 namespace kel::testing {
 
-class TestEquipmentUnitTest : public PlainSuite<UnitTest> {
+// The keys of the equipment suites, made with each suite.
+struct EquipmentSuiteKeys {
+    const structure::Key k_slot1{"Slot1"};
+    const structure::Key k_slot2{"Slot2"};
+    const structure::Key k_equipment{"Equipment"};
+    const structure::Key k_part1{"Part1"};
+    const structure::Key k_part2{"Part2"};
+};
+
+class TestEquipmentUnitTest : public PlainSuite<UnitTest>, private EquipmentSuiteKeys {
 public:
     void Init() override;
 
 private:
     void testSlots(TestResult& a_result);
     void testParts(TestResult& a_result);
-
-    const structure::Key k_slot1{"Slot1"};
-    const structure::Key k_slot2{"Slot2"};
-    const structure::Key k_equipment{"Equipment"};
-    const structure::Key k_part1{"Part1"};
-    const structure::Key k_part2{"Part2"};
 };
 
 class TestPartUnitTest : public PlainSuite<UnitTest> {
@@ -72,22 +75,17 @@ private:
     const structure::Key k_equipmentStatset{"EquipmentStatSet"};
 };
 
-class TestEquipmentMountBookkeeperUnitTest : public PlainSuite<UnitTest> {
+class TestEquipmentMountBookkeeperUnitTest : public PlainSuite<UnitTest>,
+                                             private EquipmentSuiteKeys {
 public:
     void Init() override;
 
 private:
     void testSlots(TestResult& a_result);
     void testParts(TestResult& a_result);
-
-    const structure::Key k_slot1{"Slot1"};
-    const structure::Key k_slot2{"Slot2"};
-    const structure::Key k_equipment{"Equipment"};
-    const structure::Key k_part1{"Part1"};
-    const structure::Key k_part2{"Part2"};
 };
 
-class TestRequirementUnitTest : public PlainSuite<UnitTest> {
+class TestRequirementUnitTest : public PlainSuite<UnitTest>, private EquipmentSuiteKeys {
 public:
     // A behaviour whose UpdateStats runs the callback it was made with.
     class MockBehavior : public stats::AdaptingStatSetBehavior {
@@ -120,15 +118,9 @@ public:
 
 private:
     void testGenerel(TestResult& a_result);
-
-    const structure::Key k_slot1{"Slot1"};
-    const structure::Key k_slot2{"Slot2"};
-    const structure::Key k_equipment{"Equipment"};
-    const structure::Key k_part1{"Part1"};
-    const structure::Key k_part2{"Part2"};
 };
 
-class TestEquipmentSystemTest : public PlainSuite<SystemTest> {
+class TestEquipmentSystemTest : public PlainSuite<SystemTest>, private EquipmentSuiteKeys {
 public:
     // "Value" and "Value2".
     static const structure::Key& k_value() { return structure::StaticKey<"Value">(); }
@@ -144,12 +136,6 @@ public:
 
 private:
     void testEquipmentPartModifierStats(TestResult& a_result);
-
-    const structure::Key k_slot1{"Slot1"};
-    const structure::Key k_slot2{"Slot2"};
-    const structure::Key k_equipment{"Equipment"};
-    const structure::Key k_part1{"Part1"};
-    const structure::Key k_part2{"Part2"};
 };
 
 }  // namespace kel::testing

@@ -68,14 +68,7 @@ Lane* Lane::Right() const {
 }
 
 std::vector<Node*> Lane::Nodes() const {
-    std::vector<Node*> nodes;
-    nodes.reserve(m_nodes.size());
-    for (const platform::Ref<Node>& node : m_nodes) {
-        if (Node* live = node.Get()) {
-            nodes.push_back(live);
-        }
-    }
-    return nodes;
+    return LiveBehaviors(m_nodes);
 }
 
 void Lane::SetNodes(const std::vector<Node*>& a_nodes) {

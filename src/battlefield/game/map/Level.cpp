@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "battlefield/game/BehaviorLink.h"
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/NodeConnection.h"
 #include "core/basic/Format.h"
@@ -74,14 +75,7 @@ Node* Level::lastConnectedIn(const std::vector<platform::Ref<Node>>& a_list, con
 }
 
 std::vector<Lane*> Level::Lanes() const {
-    std::vector<Lane*> lanes;
-    lanes.reserve(m_lanes.size());
-    for (const platform::Ref<Lane>& lane : m_lanes) {
-        if (Lane* live = lane.Get()) {
-            lanes.push_back(live);
-        }
-    }
-    return lanes;
+    return LiveBehaviors(m_lanes);
 }
 
 bool Level::ConnectionNode(const Node* a_node) const {

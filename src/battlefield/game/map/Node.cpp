@@ -40,11 +40,7 @@ void Node::InitTransitions(Node* a_target, const Key& a_command) {
     if (a_target == nullptr) {
         return;
     }
-    for (const platform::Ref<NodeSlotTransitionAction>& entry : m_transitions) {
-        NodeSlotTransitionAction* action = entry.Get();
-        if (action == nullptr) {
-            continue;
-        }
+    for (NodeSlotTransitionAction* action : LiveBehaviors(m_transitions)) {
         NodeSlot* source = Slot(action->SourceNodeSlotId());
         NodeSlot* target = a_target->Slot(action->TargetNodeSlotId());
         if (source != nullptr && target != nullptr && action->Command() == a_command) {
@@ -85,14 +81,7 @@ Node* Node::Right() const {
 }
 
 std::vector<NodeSlot*> Node::NodeSlots() const {
-    std::vector<NodeSlot*> slots;
-    slots.reserve(m_nodeSlots.size());
-    for (const platform::Ref<NodeSlot>& slot : m_nodeSlots) {
-        if (NodeSlot* live = slot.Get()) {
-            slots.push_back(live);
-        }
-    }
-    return slots;
+    return LiveBehaviors(m_nodeSlots);
 }
 
 void Node::SetNodeSlots(const std::vector<NodeSlot*>& a_slots) {
@@ -180,17 +169,13 @@ std::vector<NodeSlotTransitionAction*> Node::Transitions(const Node* a_target, c
     if (a_target == nullptr) {
         return found;
     }
-    for (const platform::Ref<NodeSlotTransitionAction>& entry : m_transitions) {
-        NodeSlotTransitionAction* action = entry.Get();
-        if (action == nullptr || Slot(action->SourceNodeSlotId()) == nullptr ||
-            a_target->Slot(action->TargetNodeSlotId()) == nullptr ||
-            !(action->Command() == a_command)) {
-            continue;
+    for (NodeSlotTransitionAction* action : LiveBehaviors(m_transitions)) {
+        if (Slot(action->SourceNodeSlotId()) != nullptr &&
+            a_target->Slot(action->TargetNodeSlotId()) != nullptr &&
+            action->Command() == a_command &&
+            (!a_sourceSlotId.HasValue() || action->SourceNodeSlotId() == a_sourceSlotId)) {
+            found.push_back(action);
         }
-        if (a_sourceSlotId.HasValue() && !(action->SourceNodeSlotId() == a_sourceSlotId)) {
-            continue;
-        }
-        found.push_back(action);
     }
     return found;
 }

@@ -42,14 +42,7 @@ Node* NodeSlot::Parent() const {
 }
 
 std::vector<NodeSubSlot*> NodeSlot::SubSlots() const {
-    std::vector<NodeSubSlot*> subSlots;
-    subSlots.reserve(m_subSlots.size());
-    for (const BehaviorLink<NodeSubSlot>& subSlot : m_subSlots) {
-        if (NodeSubSlot* live = subSlot.Get()) {
-            subSlots.push_back(live);
-        }
-    }
-    return subSlots;
+    return LiveBehaviors(m_subSlots);
 }
 
 void NodeSlot::Occupy(std::shared_ptr<unit::Actor> a_actor) {
