@@ -3,20 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 #include "SelfTestBridge.h"
 #include "selftest/scenes/CoreSuiteScenes.h"
 #include "support/EngineTest.h"
-
-namespace kel::testing {
-
-void PrintTo(const SuiteScene& a_scene, std::ostream* a_out) {
-    *a_out << a_scene.Name;
-}
-
-}  // namespace kel::testing
 
 namespace {
 
@@ -25,13 +14,7 @@ class CoreSuite : public testsupport::EngineTest,
 
 TEST_P(CoreSuite, PassesUnderTheRunner) {
     AddScene(GetParam().Name, GetParam().Build);
-    const selftestbridge::SelfTestRun run =
-        selftestbridge::RunSelfTestScene(Engine(), GetParam().Name);
-    for (const std::string& failure : run.failures) {
-        ADD_FAILURE() << GetParam().Name << ": " << failure;
-    }
-    ASSERT_EQ(run.runners.size(), 1U);
-    EXPECT_GT(run.runners.front()->Summary().FunctionsRun, 0U) << "the component ran no function";
+    selftestbridge::ExpectSuiteComponentPasses(Engine(), GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoreLibrary, CoreSuite,

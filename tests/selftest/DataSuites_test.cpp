@@ -20,13 +20,7 @@ class DataSuite : public testsupport::EngineTest,
 
 TEST_P(DataSuite, PassesUnderTheRunner) {
     AddScene(GetParam().Name, GetParam().Build);
-    const selftestbridge::SelfTestRun run =
-        selftestbridge::RunSelfTestScene(Engine(), GetParam().Name);
-    for (const std::string& failure : run.failures) {
-        ADD_FAILURE() << GetParam().Name << ": " << failure;
-    }
-    ASSERT_EQ(run.runners.size(), 1U);
-    EXPECT_GT(run.runners.front()->Summary().FunctionsRun, 0U) << "the component ran no function";
+    selftestbridge::ExpectSuiteComponentPasses(Engine(), GetParam().Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataLayer, DataSuite, ::testing::ValuesIn(kel::testing::DataSuiteScenes()),

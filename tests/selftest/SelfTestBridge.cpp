@@ -91,4 +91,15 @@ void ExpectSelfTestScenePasses(platform::Engine& a_engine, const std::string& a_
     }
 }
 
+void ExpectSuiteComponentPasses(platform::Engine& a_engine, const std::string& a_sceneName,
+                                int a_frameCap) {
+    const SelfTestRun run = RunSelfTestScene(a_engine, a_sceneName, a_frameCap);
+    for (const std::string& failure : run.failures) {
+        ADD_FAILURE() << a_sceneName << ": " << failure;
+    }
+    ASSERT_EQ(run.runners.size(), 1U) << a_sceneName;
+    EXPECT_GT(run.runners.front()->Summary().FunctionsRun, 0U)
+        << a_sceneName << ": the component ran no function";
+}
+
 }  // namespace selftestbridge

@@ -6,11 +6,22 @@
 // and messages), every hook failure the executor recorded, and every exception that
 // escaped an engine callback during the run.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "selftest/TestRunner.h"
+#include "selftest/scenes/CoreSuiteScenes.h"
+
+namespace kel::testing {
+
+// A suite scene prints its name in test parameters.
+inline void PrintTo(const SuiteScene& a_scene, std::ostream* a_out) {
+    *a_out << a_scene.Name;
+}
+
+}  // namespace kel::testing
 
 namespace selftestbridge {
 
@@ -34,5 +45,10 @@ SelfTestRun RunSelfTestScene(platform::Engine& a_engine, const std::string& a_sc
 // Runs the scene and reports each failure as a GoogleTest failure.
 void ExpectSelfTestScenePasses(platform::Engine& a_engine, const std::string& a_sceneName,
                                int a_frameCap = kDefaultFrameCap);
+
+// Runs the scene of one suite component and reports each failure as a GoogleTest failure;
+// the scene must hold one runner, and the component must have run a function.
+void ExpectSuiteComponentPasses(platform::Engine& a_engine, const std::string& a_sceneName,
+                                int a_frameCap = kDefaultFrameCap);
 
 }  // namespace selftestbridge

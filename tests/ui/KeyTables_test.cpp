@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battlefield/game/crafting/Keys.h"
+#include "battlefield/game/map/Keys.h"
 #include "core/basic/GamePadKeys.h"
 #include "core/basic/Keys.h"
 #include "core/basic/renderer/ScreenConfig.h"
@@ -56,6 +58,19 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)kel::resource::Keys::Template();
     (void)kel::resource::Keys::Audio();
     (void)kel::resource::Keys::Sprite();
+    using Map = kel::game::map::Keys;
+    (void)Map::Type();
+    (void)Map::Direction();
+    (void)Map::Behavior();
+    using Crafting = kel::game::crafting::Keys;
+    (void)Crafting::Stat();
+    (void)Crafting::Type();
+    (void)Crafting::Equipment();
+    (void)Crafting::EquipmentStatSet();
+    (void)Crafting::Weapon();
+    (void)Crafting::Slot();
+    (void)Crafting::Tables();
+    (void)Crafting::Resource();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

@@ -1,5 +1,7 @@
 #include "selftest/scenes/CoreSuiteScenes.h"
 
+#include <utility>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
@@ -21,25 +23,32 @@ enum class Mocks { None, Scene };
 
 template <class T>
 SuiteScene Suite(const char* a_group, const char* a_name, Mocks a_mocks = Mocks::None) {
-    return {a_name, [group = std::string(a_group), name = std::string(a_name),
-                     a_mocks](platform::Scene& a_scene) {
+    return ComponentScene(a_group, a_name, [a_mocks](platform::SceneObject& a_component) {
+        a_component.AddBehavior<T>();
+        if (a_mocks == Mocks::Scene) {
+            platform::Engine& engine = a_component.GetEngine();
+            engine.CreateObject("MockKObjectBehavior", &a_component)
+                ->AddBehavior<MockKObjectBehavior>();
+            engine.CreateObject("MockKObjectBehavior_Player", &a_component)
+                ->AddBehavior<MockKObjectBehavior_Player>();
+        }
+    });
+}
+
+}  // namespace
+
+SuiteScene ComponentScene(std::string a_group, std::string a_name,
+                          std::function<void(platform::SceneObject&)> a_fill) {
+    return {a_name, [group = std::move(a_group), name = a_name,
+                     fill = std::move(a_fill)](platform::Scene& a_scene) {
                 platform::Engine& engine = a_scene.GetEngine();
                 platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
                 runner->AddBehavior<TestRunner>();
                 platform::SceneObject* suite = engine.CreateObject(group, runner);
                 suite->AddBehavior<TestSuite>();
-                platform::SceneObject* component = engine.CreateObject(name, suite);
-                component->AddBehavior<T>();
-                if (a_mocks == Mocks::Scene) {
-                    engine.CreateObject("MockKObjectBehavior", component)
-                        ->AddBehavior<MockKObjectBehavior>();
-                    engine.CreateObject("MockKObjectBehavior_Player", component)
-                        ->AddBehavior<MockKObjectBehavior_Player>();
-                }
+                fill(*engine.CreateObject(name, suite));
             }};
 }
-
-}  // namespace
 
 const std::vector<SuiteScene>& CoreSuiteScenes() {
     static const std::vector<SuiteScene>* s_scenes = new std::vector<SuiteScene>{

@@ -13,8 +13,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
-#include "selftest/TestRunner.h"
-#include "selftest/TestSuite.h"
 #include "selftest/suites/DatabaseSuites.h"
 #include "selftest/suites/ResourceManagerViewSuites.h"
 #include "selftest/suites/ResourceSuites.h"
@@ -30,19 +28,12 @@ using Setup = std::function<void(platform::SceneObject& a_object)>;
 
 template <class T>
 SuiteScene Suite(const char* a_group, const char* a_name, Setup a_setup = {}) {
-    return {a_name, [group = std::string(a_group), name = std::string(a_name),
-                     a_setup](platform::Scene& a_scene) {
-                platform::Engine& engine = a_scene.GetEngine();
-                platform::SceneObject* runner = a_scene.CreateObject("TestRunner");
-                runner->AddBehavior<TestRunner>();
-                platform::SceneObject* suite = engine.CreateObject(group, runner);
-                suite->AddBehavior<TestSuite>();
-                platform::SceneObject* component = engine.CreateObject(name, suite);
-                if (a_setup) {
-                    a_setup(*component);
-                }
-                component->AddBehavior<T>();
-            }};
+    return ComponentScene(a_group, a_name, [a_setup](platform::SceneObject& a_component) {
+        if (a_setup) {
+            a_setup(a_component);
+        }
+        a_component.AddBehavior<T>();
+    });
 }
 
 template <class R>

@@ -1,0 +1,59 @@
+#pragma once
+// NodeSlotTransitionAction: the animated move of a unit from a slot of one node to a slot
+// of a neighbour node. Nodes keep their transition actions (scene data) and wire them when
+// the map is built: an action whose source slot id names a slot of its node and whose target
+// slot id names a slot of the neighbour, for the action's command (the map direction of the
+// move), takes the two slots and is initialised.
+//
+// So far this is what the map reads and sets; the timeline playback (Play, the unit type the
+// animation is made for) comes with the engine-side actions, which extend this class and
+// its Init.
+
+#include <utility>
+
+#include "battlefield/game/map/NodeSlot.h"
+#include "core/basic/IdKObjectBehavior.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+#include "platform/engine/Ref.h"
+
+namespace kel::game::map {
+
+class NodeSlotTransitionAction : public basic::IdKObjectBehavior {
+public:
+    NodeSlotTransitionAction() = default;
+
+    // The map direction of the move: Forward, Backward, Right or Left (scene value).
+    [[nodiscard]] const structure::Key& Command() const noexcept { return m_command; }
+    void SetCommand(structure::Key a_command) { m_command = std::move(a_command); }
+    // The id of the slot the move starts from, in the action's own node (scene value).
+    [[nodiscard]] const structure::Key& SourceNodeSlotId() const noexcept {
+        return m_sourceNodeSlotId;
+    }
+    void SetSourceNodeSlotId(structure::Key a_id) { m_sourceNodeSlotId = std::move(a_id); }
+    // The id of the slot the move ends in, in the neighbour node (scene value).
+    [[nodiscard]] const structure::Key& TargetNodeSlotId() const noexcept {
+        return m_targetNodeSlotId;
+    }
+    void SetTargetNodeSlotId(structure::Key a_id) { m_targetNodeSlotId = std::move(a_id); }
+
+    // The slots set when the map was built (or by SetNodes); none before.
+    [[nodiscard]] NodeSlot* Source() const { return m_source.Get(); }
+    [[nodiscard]] NodeSlot* Target() const { return m_target.Get(); }
+    // Stores both slots.
+    void SetNodes(NodeSlot* a_source, NodeSlot* a_target);
+
+    // Prepares the action once its slots are set; does nothing here.
+    virtual void Init() {}
+
+private:
+    structure::Key m_command;
+    structure::Key m_sourceNodeSlotId;
+    structure::Key m_targetNodeSlotId;
+    platform::Ref<NodeSlot> m_source;
+    platform::Ref<NodeSlot> m_target;
+};
+
+}  // namespace kel::game::map
+
+KEL_TYPE_NAME(kel::game::map::NodeSlotTransitionAction, "KEL.Lib.Game.Map.NodeSlotTransitionAction")
