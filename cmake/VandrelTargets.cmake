@@ -12,11 +12,15 @@ if(VANDREL_SANITIZE)
     target_link_options(vandrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vandrel_module(<name> [DEPS <targets>...])
-# Builds src/<name>/**/*.cpp into the static library vandrel_<name>.
+# vandrel_module(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
+# Builds src/<name>/**/*.cpp into the static library vandrel_<name>, leaving out the
+# subfolders named (libraries of their own).
 function(vandrel_module name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_library(vandrel_${name} STATIC ${sources})
     target_include_directories(vandrel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(vandrel_${name} PUBLIC vandrel_options ${ARG_DEPS})
