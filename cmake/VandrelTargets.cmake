@@ -26,11 +26,15 @@ function(vandrel_module name)
     target_link_libraries(vandrel_${name} PUBLIC vandrel_options ${ARG_DEPS})
 endfunction()
 
-# vandrel_tests(<name> [DEPS <targets>...])
-# Builds tests/<name>/**/*.cpp into test_<name>; every test case runs in its own process.
+# vandrel_tests(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
+# Builds tests/<name>/**/*.cpp into test_<name>, leaving out the subfolders named (test
+# programs of their own); every test case runs in its own process.
 function(vandrel_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;LABELS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE vandrel_test_support ${ARG_DEPS} GTest::gmock)
     set(labels ${name} ${ARG_LABELS})

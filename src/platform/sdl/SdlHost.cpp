@@ -102,6 +102,10 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
     if (s_open) {
         throw std::logic_error("Another SDL host is open");
     }
+    if (a_options.softwareRendering) {
+        // The window's own surface is drawn by software too, so no GL driver is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         a_error = std::string("SDL cannot start its video: ") + SDL_GetError();
         SDL_Quit();
