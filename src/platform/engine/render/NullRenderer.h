@@ -49,6 +49,8 @@ public:
     [[nodiscard]] std::int64_t FramesEnded() const noexcept { return m_framesEnded; }
 
 private:
+    Call& record(Kind a_kind);
+
     std::vector<Call> m_calls;
     std::optional<Rect> m_clip;
     int m_width = 0;

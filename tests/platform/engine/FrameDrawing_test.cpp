@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "WidgetFixture.h"
 #include "platform/engine/FrameDrawing.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/render/NullRenderer.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/WidgetFixture.h"
 
 using platform::Color;
 using platform::NullRenderer;
