@@ -243,6 +243,19 @@ int main(int a_argc, char** a_argv) {
     host->Run(2);
     Check(clicks == 1, "the button got the click from SDL's event queue");
 
+    // A tap: the first finger is the pointer (positions are fractions of the window).
+    for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event finger{};
+        finger.type = type;
+        finger.tfinger.touchId = 1;
+        finger.tfinger.fingerId = 7;
+        finger.tfinger.x = static_cast<float>(buttonX) / kWidth;
+        finger.tfinger.y = static_cast<float>(buttonY) / kHeight;
+        SDL_PushEvent(&finger);
+    }
+    host->Run(2);
+    Check(clicks == 2, "the button got the tap from SDL's event queue");
+
     // Portrait: the engine follows the window's new size.
     SDL_SetWindowSize(host->Window(), kHeight, kWidth);
     for (int frame = 0; frame < 60 && engine.Screen().Width() != kHeight; ++frame) {
