@@ -3,7 +3,10 @@
 // fixed-step and late work). The frame benchmark steps frames of 1/60 s (600 of them for
 // the smallest scene, 60 for the larger ones) and reports the mean cost of one frame
 // against the 16.7 ms budget of 60 frames per second; the tear-down benchmark reports
-// the cost of destroying the engine with everything on it.
+// the cost of destroying the engine with everything on it. The canvas benchmark draws a
+// canvas of 500 widgets (50 rows in a vertical stack, each a horizontal stack of panels,
+// labels, rich-text labels and buttons under an alpha group) through the recording null
+// backend, and reports the mean cost of drawing one frame against its 1 ms budget.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,15 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameDrawing.h"
+#include "platform/engine/render/NullRenderer.h"
+#include "platform/engine/ui/AlphaGroup.h"
+#include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 
 namespace {
 
@@ -124,8 +136,75 @@ void EngineTearDown(benchmark::State& a_state) {
     a_state.counters["routines"] = routines ? objects : 0;
 }
 
+constexpr int kCanvasRows = 50;
+constexpr int kWidgetsPerRow = 10;
+constexpr double kDrawBudgetMs = 1.0;
+
+platform::RectTransform* AddRect(platform::SceneObject& a_object, float a_width, float a_height) {
+    auto* rect = a_object.AddBehavior<platform::RectTransform>();
+    rect->SetSizeDelta({a_width, a_height});
+    return rect;
+}
+
+// 500 widgets: per row a panel, then labels, rich-text labels and buttons (a panel with a
+// caption) in turn.
+void BuildCanvas(platform::Engine& a_engine) {
+    platform::SceneObject* canvas = a_engine.CreateObject("Canvas");
+    canvas->AddBehavior<platform::Canvas>();
+    platform::SceneObject* column = a_engine.CreateObject("Column", canvas);
+    AddRect(*column, 1900, 1000)->SetAnchors({0, 0}, {1, 1});
+    column->AddBehavior<platform::VerticalStackLayout>()->SetSpacing(1);
+    for (int row = 0; row < kCanvasRows; ++row) {
+        platform::SceneObject* line = a_engine.CreateObject("Row", column);
+        AddRect(*line, 1900, 20);
+        line->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(2);
+        line->AddBehavior<platform::AlphaGroup>()->SetAlpha(0.9F);
+        line->AddBehavior<platform::ImageWidget>()->SetColor({0.2F, 0.2F, 0.3F, 1.0F});
+        for (int i = 1; i < kWidgetsPerRow; ++i) {
+            platform::SceneObject* widget = a_engine.CreateObject("Widget", line);
+            AddRect(*widget, 180, 20);
+            switch (i % 3) {
+                case 0:
+                    widget->AddBehavior<platform::TextWidget>()->SetText("Label");
+                    break;
+                case 1:
+                    widget->AddBehavior<platform::RichTextWidget>()->SetText(
+                        "<b>Rad</b> <color=#FFD700>100</color>");
+                    break;
+                default:
+                    widget->AddBehavior<platform::ImageWidget>();
+                    widget->AddBehavior<platform::ButtonWidget>();
+                    break;
+            }
+        }
+    }
+}
+
+void CanvasDrawing(benchmark::State& a_state) {
+    platform::Engine engine;
+    BuildCanvas(engine);
+    engine.Step();  // the layouts place their children
+    platform::NullRenderer renderer;
+    double totalSeconds = 0.0;
+    std::int64_t frames = 0;
+    for (auto _ : a_state) {
+        const auto begin = std::chrono::steady_clock::now();
+        platform::DrawFrame(engine, renderer);
+        const double elapsed = SecondsSince(begin);
+        a_state.SetIterationTime(elapsed);
+        totalSeconds += elapsed;
+        ++frames;
+    }
+    const double meanMs = totalSeconds * 1000.0 / static_cast<double>(frames);
+    a_state.counters["mean_draw_ms"] = meanMs;
+    a_state.counters["budget_used_pct"] = meanMs / kDrawBudgetMs * 100.0;
+    a_state.counters["widgets"] = kCanvasRows * kWidgetsPerRow;
+    a_state.counters["draw_calls"] = static_cast<double>(renderer.Calls().size());
+}
+
 }  // namespace
 
+BENCHMARK(CanvasDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrames)
     ->Arg(1'000)
     ->Arg(10'000)

@@ -12,21 +12,29 @@ if(VANDREL_SANITIZE)
     target_link_options(vandrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vandrel_module(<name> [DEPS <targets>...])
-# Builds src/<name>/**/*.cpp into the static library vandrel_<name>.
+# vandrel_module(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
+# Builds src/<name>/**/*.cpp into the static library vandrel_<name>, leaving out the
+# subfolders named (libraries of their own).
 function(vandrel_module name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_library(vandrel_${name} STATIC ${sources})
     target_include_directories(vandrel_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(vandrel_${name} PUBLIC vandrel_options ${ARG_DEPS})
 endfunction()
 
-# vandrel_tests(<name> [DEPS <targets>...])
-# Builds tests/<name>/**/*.cpp into test_<name>; every test case runs in its own process.
+# vandrel_tests(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
+# Builds tests/<name>/**/*.cpp into test_<name>, leaving out the subfolders named (test
+# programs of their own); every test case runs in its own process.
 function(vandrel_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;LABELS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE vandrel_test_support ${ARG_DEPS} GTest::gmock)
     set(labels ${name} ${ARG_LABELS})

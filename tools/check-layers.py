@@ -8,6 +8,8 @@ SOURCE_DIR/<folder> may include headers of its own folder and of the folders
 before it in LAYERS; nothing includes "app" or "tools". With --tests, every
 file under TESTS_DIR/<folder> is held to the same order (the tests of a folder
 see that folder and the folders below it; "support" is open to every test).
+Some sub-folders may be included only from a few places (RESTRICTED): the SDL
+host in platform/sdl is for the game ("app") and for its own code and tests.
 
 Every breach is printed as "file:line: message"; the exit status is 1 when there
 is one, 2 when a folder is missing, 0 otherwise.
@@ -29,6 +31,11 @@ CLOSED = {"app", "tools"}
 # the bottom (they may include the platform only).
 TEST_SUPPORT = {"support": "platform"}
 
+# Sub-folders (relative to a root) that only files under the listed folders may include.
+RESTRICTED = {
+    os.path.join("platform", "sdl"): ["app", os.path.join("platform", "sdl")],
+}
+
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
@@ -37,24 +44,37 @@ def rank(folder):
     return LAYERS.index(folder) if folder in LAYERS else None
 
 
-def top_folder(path, roots):
-    """The folder right below whichever root holds the path; None outside every root."""
+def relative_to_roots(path, roots):
+    """The path below whichever root holds it; None outside every root."""
     for root in roots:
         relative = os.path.relpath(path, root)
         if not relative.startswith(".."):
-            return relative.split(os.sep)[0]
+            return relative
     return None
 
 
-def included_folder(header, including_file, roots, quoted):
-    """The top folder of the file an include names, searched the way the compiler does:
-    a quoted include beside the including file first, then below each root."""
+def included_path(header, including_file, roots, quoted):
+    """The path below its root of the file an include names, searched the way the compiler
+    does: a quoted include beside the including file first, then below each root."""
     places = [os.path.dirname(including_file)] if quoted else []
     for place in places + roots:
         candidate = os.path.normpath(os.path.join(place, header))
         if os.path.isfile(candidate):
-            return top_folder(os.path.abspath(candidate), [os.path.abspath(r) for r in roots])
-    return os.path.normpath(header).split(os.sep)[0]  # not found: judge it by its name
+            return relative_to_roots(os.path.abspath(candidate), [os.path.abspath(r) for r in roots])
+    return os.path.normpath(header)  # not found: judge it by its name
+
+
+def restricted_breach(own_path, other_path):
+    """The reason why the file at `own_path` may not include `other_path` (both below their
+    roots) by RESTRICTED, or None."""
+    if other_path is None:
+        return None
+    for folder, allowed in RESTRICTED.items():
+        if not other_path.startswith(folder + os.sep):
+            continue
+        if not any(own_path.startswith(place + os.sep) for place in allowed):
+            return f'only {", ".join(allowed)} may include "{folder}"'
+    return None
 
 
 def breach(own, other):
@@ -92,8 +112,11 @@ def check_tree(tree, roots):
                         if not match:
                             continue
                         header = match.group(1) or match.group(2)
-                        other = included_folder(header, path, roots, match.group(1) is not None)
-                        reason = breach(folder, other)
+                        quoted = match.group(1) is not None
+                        other_path = included_path(header, path, roots, quoted)
+                        other = other_path.split(os.sep)[0] if other_path is not None else None
+                        reason = breach(folder, other) or restricted_breach(
+                            os.path.relpath(path, tree), other_path)
                         if reason:
                             failures.append(f"{path}:{number}: includes \"{header}\": {reason}")
     return failures

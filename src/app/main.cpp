@@ -1,13 +1,17 @@
 // vandrel: the game. Sets up the writable data folder, puts the packaged databases
-// in place and opens the log; the game screens come with the game flow.
+// in place and opens the log; the game screens come with the game flow. With a display
+// and without --headless it then shows the engine's frames in a window (SDL2) until the
+// window is closed; otherwise it runs headless and says so.
 //
 // Exits with 1, saying why on the standard error, when the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
-// cannot be put in place. Only a log it has written is named.
+// cannot be put in place; with 2 on an argument it does not know. Only a log it has
+// written is named.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -15,8 +19,11 @@
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
+#include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/SdlHost.h"
 
 namespace {
 
@@ -52,9 +59,39 @@ void Report(const std::string& a_problem) {
     std::fprintf(stderr, "vandrel: %s\n", a_problem.c_str());
 }
 
+// Shows the engine's frames in a window until it is closed; false, saying why, when no
+// window can be opened.
+bool RunInWindow() {
+    if (!platform::sdl::SdlHost::DisplayAvailable()) {
+        std::printf("Running headless: there is no display (DISPLAY is not set).\n");
+        return false;
+    }
+    platform::Engine engine;
+    std::string error;
+    const std::unique_ptr<platform::sdl::SdlHost> host =
+        platform::sdl::SdlHost::Open(engine, platform::sdl::HostOptions{}, error);
+    if (host == nullptr) {
+        std::printf("Running headless: %s.\n", error.c_str());
+        return false;
+    }
+    std::printf("Showing the game's window; close it to quit.\n");
+    std::fflush(stdout);
+    host->Run();
+    return true;
+}
+
 }  // namespace
 
-int main() {
+int main(int a_argc, char** a_argv) {
+    bool headless = false;
+    for (int i = 1; i < a_argc; ++i) {
+        if (std::string_view(a_argv[i]) == "--headless") {
+            headless = true;
+        } else {
+            Report(std::string("unknown argument ") + a_argv[i] + "; usage: vandrel [--headless]");
+            return 2;
+        }
+    }
     if (platform::ResourcesPath().empty()) {
         platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
     }
@@ -104,5 +141,10 @@ int main() {
     std::printf("Data folder: %s\n", dataFolder.string().c_str());
     std::printf("Log: %s\n", kel::debug::Logger::LogFilePath().c_str());
     std::printf("The game screens are not built yet.\n");
+    if (headless) {
+        std::printf("Running headless (--headless).\n");
+    } else {
+        RunInWindow();
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -20,13 +21,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The environment of the child: ours, with the two folders set.
+// The environment of the child: ours, with the two folders set and no display.
 std::vector<std::string> Environment(const GameOptions& a_options) {
+    constexpr const char* kLeftOut[] = {"VANDREL_DATA_DIR=", "VANDREL_RESOURCES_DIR=", "DISPLAY=",
+                                        "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
-        if (text.rfind("VANDREL_DATA_DIR=", 0) != 0 &&
-            text.rfind("VANDREL_RESOURCES_DIR=", 0) != 0) {
+        if (std::none_of(std::begin(kLeftOut), std::end(kLeftOut),
+                         [&](const char* a_name) { return text.rfind(a_name, 0) == 0; })) {
             environment.push_back(text);
         }
     }
@@ -44,7 +47,12 @@ pid_t Spawn(const GameOptions& a_options, int a_out, int a_err) {
     }
     envp.push_back(nullptr);
     std::string program = VANDREL_GAME;
-    char* argv[] = {program.data(), nullptr};
+    std::vector<std::string> arguments = a_options.arguments;
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         dup2(a_out, STDOUT_FILENO);
@@ -54,7 +62,7 @@ pid_t Spawn(const GameOptions& a_options, int a_out, int a_err) {
             setrlimit(RLIMIT_FSIZE, &none);
             signal(SIGXFSZ, SIG_IGN);  // a write that would grow a file fails instead
         }
-        execve(argv[0], argv, envp.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return child;

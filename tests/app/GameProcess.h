@@ -1,12 +1,13 @@
 #pragma once
 // Runs the game program `vandrel` as a child process on given data and resources folders,
-// with every wait bounded in time.
+// without a display, with every wait bounded in time.
 
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace apptest {
 
@@ -14,6 +15,9 @@ struct GameOptions {
     std::filesystem::path data;       // VANDREL_DATA_DIR
     std::filesystem::path resources;  // VANDREL_RESOURCES_DIR
     bool refuseWrites = false;        // no file may grow (as on a full disk)
+    // The program's arguments. The game always runs without a display (DISPLAY,
+    // WAYLAND_DISPLAY and SDL_VIDEODRIVER are left out of its environment).
+    std::vector<std::string> arguments{"--headless"};
 };
 
 struct GameRun {

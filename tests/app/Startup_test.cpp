@@ -94,3 +94,24 @@ TEST(Startup, UnusableFoldersAndMissingImagesEndTheStartWithAReason) {
     }
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
+
+TEST(Startup, WithoutADisplayOrWithHeadlessItRunsHeadlessAndSaysSo) {
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {{}, 0, "Running headless: there is no display"},
+        {{"--headless"}, 0, "Running headless (--headless)."},
+        {{"--window"}, 2, "vandrel: unknown argument --window"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testing::PrintToString(testCase.arguments));
+        GameOptions options{testsupport::DataFolder() / "game", kBuildResources};
+        options.arguments = testCase.arguments;
+        const GameRun run = apptest::RunGame(options);
+        ASSERT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.exitCode, testCase.exitCode) << run.err;
+        EXPECT_THAT(run.out + run.err, HasSubstr(testCase.says));
+    }
+}

@@ -29,7 +29,7 @@ class CheckLayers(unittest.TestCase):
         self.folder = tempfile.TemporaryDirectory()
         self.root = self.folder.name
         self.src = os.path.join(self.root, "src")
-        for header in ("platform/Log.h", "core/Key.h", "data/Db.h", "content/Unit.h",
+        for header in ("platform/Log.h", "platform/sdl/Host.h", "core/Key.h", "data/Db.h", "content/Unit.h",
                        "app/Main.h", "tools/Tool.h", "selftest/Suite.h"):
             write(self.src, header)
 
@@ -51,6 +51,11 @@ class CheckLayers(unittest.TestCase):
             ("selftest/Run.cpp", '#include "app/Main.h"', True),
             ("app/Run.cpp", '#include "tools/Tool.h"', True),
             ("tools/Tool.cpp", '#include "app/Main.h"', True),
+            # The SDL host: only the game and the host itself.
+            ("app/Run.cpp", '#include "platform/sdl/Host.h"', False),
+            ("platform/sdl/Renderer.cpp", '#include "platform/sdl/Host.h"', False),
+            ("platform/engine/Frame.cpp", '#include "platform/sdl/Host.h"', True),
+            ("selftest/Run.cpp", '#include "platform/sdl/Host.h"', True),
         ]
         for file, line, expected in cases:
             with self.subTest(file=file, line=line):
@@ -71,6 +76,14 @@ class CheckLayers(unittest.TestCase):
         code, output = run(self.src, "--tests", tests)
         self.assertEqual(code, 1)
         self.assertIn(os.path.join(tests, "core/Db_test.cpp") + ":1: ", output)
+
+        write(tests, "platform/sdl/Host_test.cpp", '#include "platform/sdl/Host.h"\n')
+        self.assertEqual(run(self.src, "--tests", tests)[0], 1)  # core/Db_test.cpp still breaks
+        write(tests, "platform/engine/Frame_test.cpp", '#include "platform/sdl/Host.h"\n')
+        code, output = run(self.src, "--tests", tests)
+        self.assertIn(os.path.join(tests, "platform/engine/Frame_test.cpp") + ":1: ", output)
+        self.assertNotIn("Host_test.cpp", output)
+        os.remove(os.path.join(tests, "platform/engine/Frame_test.cpp"))
 
         os.remove(os.path.join(tests, "core/Db_test.cpp"))
         write(tests, "support/Engine.h", '#include "core/Key.h"\n')

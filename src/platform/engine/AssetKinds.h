@@ -2,6 +2,9 @@
 // The kinds of engine assets besides templates. Headless, they carry only what the
 // system reads of them; a renderer and a mixer read their content later.
 
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,17 +14,34 @@
 
 namespace platform {
 
-// A picture (sprite or texture) of a size in pixels.
+// A picture (sprite or texture) of a size in pixels, with or without its pixels. Pixels
+// are 8-bit red, green, blue and alpha, rows from the top; a picture without them is
+// drawn as a labelled placeholder.
 class Picture final : public Asset {
 public:
     Picture(std::string a_name, int a_width, int a_height)
         : Asset(std::move(a_name)), m_width(a_width), m_height(a_height) {}
+    // Throws std::invalid_argument unless there are width x height x 4 bytes.
+    Picture(std::string a_name, int a_width, int a_height, std::vector<std::uint8_t> a_rgba)
+        : Asset(std::move(a_name)),
+          m_width(a_width),
+          m_height(a_height),
+          m_rgba(std::move(a_rgba)) {
+        if (a_width <= 0 || a_height <= 0 ||
+            m_rgba.size() !=
+                static_cast<std::size_t>(a_width) * static_cast<std::size_t>(a_height) * 4U) {
+            throw std::invalid_argument("Picture " + Name() + ": the pixels do not match its size");
+        }
+    }
     [[nodiscard]] int Width() const noexcept { return m_width; }
     [[nodiscard]] int Height() const noexcept { return m_height; }
+    [[nodiscard]] bool HasPixels() const noexcept { return !m_rgba.empty(); }
+    [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const noexcept { return m_rgba; }
 
 private:
     int m_width;
     int m_height;
+    std::vector<std::uint8_t> m_rgba;
 };
 
 // A sound of a length in seconds.

@@ -3,7 +3,7 @@
 // objects, and calls the behaviours on them.
 //
 // The host owns time: each Step(dt) runs one frame in a fixed phase order (see
-// FramePhase and docs/DESIGN.md, "The engine layer"). Nothing blocks and nothing
+// FramePhase and docs/platform.md, "The engine layer"). Nothing blocks and nothing
 // assumes a window. One engine runs at a time, reachable as Engine::Current(); all of
 // it is used on one thread.
 
@@ -30,6 +30,7 @@
 #include "platform/engine/SimulatedDesktop.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TemplateRegistry.h"
+#include "platform/engine/ui/EventSystem.h"
 
 namespace platform {
 
@@ -38,7 +39,7 @@ enum class FramePhase {
     Idle,         // between frames
     Time,         // frame count, delta and time advance
     Completions,  // scene and asset operations due this frame complete, in request order
-    Input,        // injected input becomes the frame's input
+    Input,        // injected input becomes the frame's input; the event system delivers it
     FixedStep,    // zero or more fixed steps: FixedUpdate, then routines waiting for it
     Start,        // Start of every behaviour enabled since the last start phase
     Update,       // Update
@@ -98,6 +99,9 @@ public:
     [[nodiscard]] ScreenInfo& Screen() noexcept { return m_screen; }
     [[nodiscard]] const ScreenInfo& Screen() const noexcept { return m_screen; }
     [[nodiscard]] RandomSource& Random() noexcept { return m_random; }
+    // The event system that delivers pointer and keyboard input to the canvases' widgets.
+    [[nodiscard]] EventSystem& Events() noexcept { return m_events; }
+    [[nodiscard]] const EventSystem& Events() const noexcept { return m_events; }
     // The simulated desktop the window sits on (its cursor feeds the input queue).
     [[nodiscard]] SimulatedDesktop& Desktop() noexcept { return m_desktop; }
 
@@ -134,6 +138,7 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend class AssetCatalogue;
+    friend class EventSystem;
     using RoutineRecord = detail::RoutineRecord;
     struct Completion {
         std::int64_t dueFrame;
@@ -183,6 +188,7 @@ private:
     ScreenInfo m_screen;
     SimulatedDesktop m_desktop{m_screen, m_input};
     RandomSource m_random;
+    EventSystem m_events{*this};
     FramePhase m_phase = FramePhase::Idle;
 
     std::vector<Behavior*> m_behaviours;  // every live behaviour, in creation order

@@ -47,6 +47,7 @@ void Engine::Step(double a_deltaTime) {
 
     m_phase = FramePhase::Input;
     m_input.BeginFrame();
+    m_events.ProcessFrameInput(m_input);
 
     m_phase = FramePhase::FixedStep;
     RunFixedSteps();

@@ -58,20 +58,43 @@ float InputState::GetAxis(std::string_view a_name) const {
     return found->second;
 }
 
-void InputState::SetMouseButton(int a_button, bool a_pressed) noexcept {
-    m_pending.mouseButtons.Set(a_button, a_pressed);
+void InputState::SetMousePosition(Vector3 a_position) {
+    m_pending.mouse = a_position;
+    InputEvent& event = m_pending.events.emplace_back();
+    event.kind = InputEvent::Kind::PointerMove;
+    event.position = {a_position.x, a_position.y};
+}
+
+void InputState::SetMouseButton(int a_button, bool a_pressed) {
+    if (m_pending.mouseButtons.Set(a_button, a_pressed)) {
+        InputEvent& event = m_pending.events.emplace_back();
+        event.kind = a_pressed ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp;
+        event.position = {m_pending.mouse.x, m_pending.mouse.y};
+        event.code = a_button;
+    }
 }
 
 void InputState::AddMouseScroll(Vector2 a_clicks) noexcept {
     m_pending.scroll = m_pending.scroll + a_clicks;
 }
 
-void InputState::SetKey(int a_key, bool a_pressed) noexcept {
-    m_pending.keys.Set(a_key, a_pressed);
+void InputState::SetKey(int a_key, bool a_pressed) {
+    if (m_pending.keys.Set(a_key, a_pressed) && a_pressed) {
+        InputEvent& event = m_pending.events.emplace_back();
+        event.kind = InputEvent::Kind::KeyDown;
+        event.code = a_key;
+    }
 }
 
 void InputState::AddInputString(std::string_view a_text) {
+    if (a_text.empty()) {
+        return;
+    }
     m_pending.text.append(a_text);
+    if (m_pending.events.empty() || m_pending.events.back().kind != InputEvent::Kind::Text) {
+        m_pending.events.emplace_back().kind = InputEvent::Kind::Text;
+    }
+    m_pending.events.back().text.append(a_text);
 }
 
 void InputState::SetJoystickButton(int a_button, bool a_pressed) noexcept {
@@ -95,6 +118,7 @@ void InputState::BeginFrame() {
     m_pending.keys.ClearTransitions();
     m_pending.scroll = Vector2{};
     m_pending.text.clear();
+    m_pending.events.clear();
 }
 
 }  // namespace platform

@@ -11,10 +11,28 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Vector.h"
 
 namespace platform {
+
+// One piece of injected pointer or keyboard input, kept in the order it was injected so
+// that the event system sees a press, a move and a release between two frames as they
+// happened.
+struct InputEvent {
+    enum class Kind {
+        PointerMove,  // position
+        ButtonDown,   // code: the mouse button
+        ButtonUp,     // code: the mouse button
+        KeyDown,      // code: the virtual-key code
+        Text,         // text: typed text (UTF-8)
+    };
+    Kind kind = Kind::PointerMove;
+    Vector2 position;
+    int code = 0;
+    std::string text;
+};
 
 class InputState {
 public:
@@ -40,6 +58,9 @@ public:
     [[nodiscard]] bool GetKeyUp(int a_key) const noexcept;
     // The text typed since the last frame (UTF-8).
     [[nodiscard]] const std::string& InputString() const noexcept { return m_frame.text; }
+    // The pointer moves, mouse button presses and releases, key presses and typed text of
+    // this frame, in the order they were injected (changes that change nothing are left out).
+    [[nodiscard]] const std::vector<InputEvent>& Events() const noexcept { return m_frame.events; }
     // The named axes "Horizontal" and "Vertical" (-1 to 1); another name logs an engine error
     // and reads 0.
     [[nodiscard]] float GetAxis(std::string_view a_name) const;
@@ -49,11 +70,11 @@ public:
     [[nodiscard]] bool GetJoystickButtonUp(int a_button) const noexcept;
 
     // Injection side (seen from the next frame on). Unknown button and key numbers are ignored.
-    void SetMousePosition(Vector3 a_position) noexcept { m_pending.mouse = a_position; }
-    void SetMouseButton(int a_button, bool a_pressed) noexcept;
+    void SetMousePosition(Vector3 a_position);
+    void SetMouseButton(int a_button, bool a_pressed);
     // Adds wheel clicks (y vertical, x horizontal).
     void AddMouseScroll(Vector2 a_clicks) noexcept;
-    void SetKey(int a_key, bool a_pressed) noexcept;
+    void SetKey(int a_key, bool a_pressed);
     // Appends typed text.
     void AddInputString(std::string_view a_text);
     // An unknown axis name logs an engine error and changes nothing; values are clamped to
@@ -74,7 +95,8 @@ private:
         [[nodiscard]] bool Held(int a_index) const noexcept { return At(held, a_index); }
         [[nodiscard]] bool Down(int a_index) const noexcept { return At(pressed, a_index); }
         [[nodiscard]] bool Up(int a_index) const noexcept { return At(released, a_index); }
-        void Set(int a_index, bool a_pressed) noexcept;
+        // Records the change; false when it changes nothing (or the index is unknown).
+        bool Set(int a_index, bool a_pressed) noexcept;
         void ClearTransitions() noexcept {
             pressed.fill(false);
             released.fill(false);
@@ -93,6 +115,7 @@ private:
         Buttons<kJoystickButtons> joystickButtons;
         Buttons<kKeys> keys;
         std::map<std::string, float, std::less<>> axes;
+        std::vector<InputEvent> events;
     };
 
     // The input phase: the injected state becomes the frame's state.
@@ -103,16 +126,17 @@ private:
 };
 
 template <int N>
-void InputState::Buttons<N>::Set(int a_index, bool a_pressed) noexcept {
+bool InputState::Buttons<N>::Set(int a_index, bool a_pressed) noexcept {
     if (a_index < 0 || a_index >= N) {
-        return;
+        return false;
     }
     const auto index = static_cast<std::size_t>(a_index);
     if (held[index] == a_pressed) {
-        return;
+        return false;
     }
     held[index] = a_pressed;
     (a_pressed ? pressed : released)[index] = true;
+    return true;
 }
 
 }  // namespace platform

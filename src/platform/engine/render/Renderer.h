@@ -1,0 +1,69 @@
+#pragma once
+// Renderer: the seam between a frame's drawing (DrawFrame) and whatever puts pixels on
+// a screen. A frame is BeginFrame, any number of draw calls in back-to-front order, and
+// EndFrame. Rectangles and points are screen pixels with the origin at the bottom-left
+// corner; colours arrive with the effective alpha already multiplied into their alpha.
+// NullRenderer records the calls (the headless default); the SDL host draws them.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/AssetKinds.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector.h"
+#include "platform/engine/render/Rect.h"
+
+namespace platform {
+
+enum class RectStyle { Filled, Outline };
+enum class HorizontalAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// A stretch of text in one style.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    Color color{1.0F, 1.0F, 1.0F, 1.0F};
+    int size = 14;  // pixels
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Text to lay out inside a rectangle: wrapped at word boundaries to its width, lines
+// line-spacing times the font size apart; with best fit the backend shrinks the sizes
+// until the text fits.
+struct TextBlock {
+    std::vector<TextRun> runs;
+    float lineSpacing = 1.0F;
+    bool bestFit = false;
+    HorizontalAlignment horizontal = HorizontalAlignment::Left;
+    VerticalAlignment vertical = VerticalAlignment::Top;
+};
+
+class Renderer {
+public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    virtual ~Renderer() = default;
+
+    // Starts a frame of the screen's size.
+    virtual void BeginFrame(int a_width, int a_height) = 0;
+    // Limits the draw calls that follow to the rectangle (none: the whole screen).
+    virtual void SetClip(const std::optional<Rect>& a_clip) = 0;
+    virtual void DrawRect(const Rect& a_rect, Color a_color, RectStyle a_style) = 0;
+    // Draws the picture's pixels stretched over the rectangle, tinted by the colour; only the
+    // left `a_fill` part (0 to 1) of the picture and of the rectangle is drawn. Called only
+    // for pictures that have pixels.
+    virtual void DrawImage(const Rect& a_rect, const std::shared_ptr<const Picture>& a_picture,
+                           Color a_tint, float a_fill) = 0;
+    virtual void DrawText(const Rect& a_rect, const TextBlock& a_text) = 0;
+    // A polyline through the points, of the width in pixels.
+    virtual void DrawLine(const std::vector<Vector2>& a_points, float a_width, Color a_color) = 0;
+    virtual void EndFrame() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,324 @@
+#include "platform/sdl/SdlHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameDrawing.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform::sdl {
+namespace {
+
+bool s_open = false;
+
+constexpr int kDefaultFrameRate = 60;
+
+bool IsSet(const char* a_variable) {
+    const char* value = std::getenv(a_variable);
+    return value != nullptr && *value != '\0';
+}
+
+// The virtual-key code of an SDL key, or -1 for keys the engine has no code for.
+int VirtualKey(SDL_Keycode a_key) {
+    if (a_key >= SDLK_a && a_key <= SDLK_z) {
+        return 'A' + (a_key - SDLK_a);
+    }
+    if (a_key >= SDLK_0 && a_key <= SDLK_9) {
+        return '0' + (a_key - SDLK_0);
+    }
+    if (a_key >= SDLK_F1 && a_key <= SDLK_F12) {
+        return 0x70 + (a_key - SDLK_F1);
+    }
+    switch (a_key) {
+        case SDLK_BACKSPACE:
+            return 0x08;
+        case SDLK_TAB:
+            return 0x09;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 0x0D;
+        case SDLK_ESCAPE:
+            return 0x1B;
+        case SDLK_SPACE:
+            return 0x20;
+        case SDLK_LEFT:
+            return 0x25;
+        case SDLK_UP:
+            return 0x26;
+        case SDLK_RIGHT:
+            return 0x27;
+        case SDLK_DOWN:
+            return 0x28;
+        case SDLK_DELETE:
+            return 0x2E;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return 0x10;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return 0x11;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return 0x12;
+        default:
+            return -1;
+    }
+}
+
+// The engine's mouse button of an SDL button, or -1.
+int MouseButton(Uint8 a_button) {
+    switch (a_button) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        case SDL_BUTTON_X2:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+bool SdlHost::DisplayAvailable() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+}
+
+std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_options,
+                                       std::string& a_error) {
+    if (s_open) {
+        throw std::logic_error("Another SDL host is open");
+    }
+    if (a_options.softwareRendering) {
+        // The window's own surface is drawn by software too, so no GL driver is loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        a_error = std::string("SDL cannot start its video: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    if (TTF_Init() != 0) {
+        a_error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(
+        a_options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, a_options.width,
+        a_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = nullptr;
+    if (window != nullptr && !a_options.softwareRendering) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (window != nullptr && renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        a_error = std::string("SDL cannot make a window to draw in: ") + SDL_GetError();
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        TTF_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    s_open = true;
+    return std::unique_ptr<SdlHost>(new SdlHost(a_engine, window, renderer, a_options));
+}
+
+SdlHost::SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer,
+                 const HostOptions& a_options)
+    : m_engine(a_engine),
+      m_window(a_window),
+      m_renderer(a_renderer),
+      m_drawer(std::make_unique<SdlRenderer>(a_renderer, a_options.fontFolder)) {
+    updateScreenSize();
+    SDL_StartTextInput();
+}
+
+SdlHost::~SdlHost() {
+    SDL_StopTextInput();
+    m_drawer.reset();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+    s_open = false;
+}
+
+void SdlHost::updateScreenSize() {
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pixelsWide, &pixelsHigh);
+    SDL_GetWindowSize(m_window, &pointsWide, &pointsHigh);
+    if (pixelsWide > 0 && pixelsHigh > 0) {
+        m_engine.Screen().SetSize(pixelsWide, pixelsHigh);
+    }
+    m_pointScaleX = pointsWide > 0 ? static_cast<float>(pixelsWide) / pointsWide : 1.0F;
+    m_pointScaleY = pointsHigh > 0 ? static_cast<float>(pixelsHigh) / pointsHigh : 1.0F;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(m_window)), &mode) == 0 &&
+        mode.w > 0 && mode.h > 0) {
+        m_engine.Screen().SetDisplayResolution(mode.w, mode.h);
+    }
+}
+
+void SdlHost::takeEvent(const SDL_Event& a_event) {
+    InputState& input = m_engine.Input();
+    const auto height = static_cast<float>(m_engine.Screen().Height());
+    const auto width = static_cast<float>(m_engine.Screen().Width());
+    // Window points (origin top-left) to engine pixels (origin bottom-left).
+    const auto point = [&](float a_x, float a_y) {
+        return Vector3{a_x * m_pointScaleX, std::max(0.0F, height - 1.0F - a_y * m_pointScaleY),
+                       0.0F};
+    };
+    const auto touch = [&](const SDL_TouchFingerEvent& a_finger) {
+        return Vector3{a_finger.x * width, std::max(0.0F, height - 1.0F - a_finger.y * height),
+                       0.0F};
+    };
+    switch (a_event.type) {
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (a_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                updateScreenSize();
+            } else if (a_event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Quit();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (a_event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.SetMousePosition(point(static_cast<float>(a_event.motion.x),
+                                             static_cast<float>(a_event.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (a_event.button.which != SDL_TOUCH_MOUSEID) {
+                input.SetMousePosition(point(static_cast<float>(a_event.button.x),
+                                             static_cast<float>(a_event.button.y)));
+                input.SetMouseButton(MouseButton(a_event.button.button),
+                                     a_event.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            input.AddMouseScroll(
+                {static_cast<float>(a_event.wheel.x), static_cast<float>(a_event.wheel.y)});
+            break;
+        case SDL_FINGERDOWN:
+            if (m_finger < 0) {
+                m_finger = a_event.tfinger.fingerId;
+                input.SetMousePosition(touch(a_event.tfinger));
+                input.SetMouseButton(0, true);
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (a_event.tfinger.fingerId == m_finger) {
+                input.SetMousePosition(touch(a_event.tfinger));
+            }
+            break;
+        case SDL_FINGERUP:
+            if (a_event.tfinger.fingerId == m_finger) {
+                input.SetMousePosition(touch(a_event.tfinger));
+                input.SetMouseButton(0, false);
+                m_finger = -1;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (a_event.key.repeat == 0) {
+                input.SetKey(VirtualKey(a_event.key.keysym.sym), a_event.type == SDL_KEYDOWN);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            input.AddInputString(a_event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlHost::RunFrame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        takeEvent(event);
+    }
+    const int rate = m_engine.Time().TargetFrameRate() > 0 ? m_engine.Time().TargetFrameRate()
+                                                           : kDefaultFrameRate;
+    const double shortest = 1.0 / rate;
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double elapsed = shortest;
+    if (m_lastFrame != 0) {
+        elapsed = static_cast<double>(now - m_lastFrame) / frequency;
+        if (elapsed < shortest) {
+            SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
+            now = SDL_GetPerformanceCounter();
+            elapsed = static_cast<double>(now - m_lastFrame) / frequency;
+        }
+    }
+    m_lastFrame = now;
+    m_engine.Step(std::min(elapsed, kLongestFrame));
+    DrawFrame(m_engine, *m_drawer);
+    ++m_frames;
+    if (m_frames == m_screenshotFrame) {
+        writeScreenshot();
+    }
+    SDL_RenderPresent(m_renderer);
+    return !IsQuitting();
+}
+
+void SdlHost::Run(std::int64_t a_frameLimit) {
+    const std::int64_t start = m_frames;
+    while (RunFrame() && (a_frameLimit <= 0 || m_frames - start < a_frameLimit)) {
+    }
+}
+
+void SdlHost::RequestScreenshot(std::filesystem::path a_path, int a_frames) {
+    m_screenshotPath = std::move(a_path);
+    m_screenshotFrame = m_frames + std::max(1, a_frames);
+    m_screenshotWritten = false;
+    m_screenshotError.clear();
+}
+
+void SdlHost::writeScreenshot() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        m_screenshotError = std::string("no surface for the screenshot: ") + SDL_GetError();
+    } else if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                    surface->pitch) != 0) {
+        m_screenshotError = std::string("the window's pixels cannot be read: ") + SDL_GetError();
+    } else if (IMG_SavePNG(surface, m_screenshotPath.c_str()) != 0) {
+        m_screenshotError = "the screenshot cannot be written to " + m_screenshotPath.string() +
+                            ": " + IMG_GetError();
+    } else {
+        m_screenshotWritten = true;
+    }
+    SDL_FreeSurface(surface);
+    if (!m_screenshotError.empty()) {
+        LogError(m_screenshotError);
+    }
+}
+
+}  // namespace platform::sdl
