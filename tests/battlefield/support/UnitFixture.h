@@ -17,6 +17,7 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/LevelBasedStatConverter.h"
 #include "battlefield/support/CraftingFixture.h"
+#include "battlefield/support/MapFixture.h"
 #include "core/basic/KObject.h"
 #include "core/stats/StatInt.h"
 #include "core/stats/StatSet.h"
@@ -72,6 +73,19 @@ inline kel::game::crafting::ModifierPtr MakeModifier(const char* a_id, std::int3
         modifier->AddStat(std::make_shared<kel::stats::StatInt>(kel::structure::Key(key), value));
     }
     return modifier;
+}
+
+// A unit of the faction standing in the slot, with the action points, entered among the built
+// units when the faction is a test faction.
+inline kel::game::unit::ActorPtr PlaceUnit(const char* a_name,
+                                           const kel::game::unit::FactionPtr& a_faction,
+                                           kel::game::map::NodeSlot* a_slot,
+                                           std::int32_t a_actions = 0) {
+    kel::game::unit::ActorPtr unit = MakeActor(a_name, a_faction);
+    EXPECT_TRUE(unit->AddStatSet(IntStatSet("Engine", {{"Action", a_actions}})));
+    unit->ResetActions();
+    EXPECT_TRUE(unit->Move(a_slot));
+    return unit;
 }
 
 // The int stat's value of the holder; -1000 without it.
