@@ -45,7 +45,8 @@ void LevelBasedStatConverter::Convert(const stats::StatSetPtr& a_target) {
     a_target->Connect(this, basic::Keys::Signal().CountChanged,
                       SlotDelegate(this, &LevelBasedStatConverter::onCountChangedSlot));
     const Key& level = crafting::Keys::Stat().Level;
-    if (a_target->HasProperty(level)) {
+    // A plain "Level" property (no signal) is read, not followed.
+    if (a_target->HasProperty(level) && a_target->HasSignal(level)) {
         m_levelConnected = a_target->Connect(
             this, level, SlotDelegate(this, &LevelBasedStatConverter::onLevelChangedSlot));
     }

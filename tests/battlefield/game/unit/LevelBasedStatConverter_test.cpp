@@ -13,6 +13,7 @@
 #include "core/stats/StatInt.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -97,11 +98,18 @@ TEST(LevelBasedStatConverter, AnOverrideFixesTheLevelUntilItIsLifted) {
     EXPECT_EQ(Mirrored(*converter, "Damage"), 6);
 }
 
-TEST(LevelBasedStatConverter, ATargetWithoutLevelIsReadAtLevelOne) {
+TEST(LevelBasedStatConverter, ATargetWithoutLevelIsReadAtLevelOneAndAPlainLevelAsItIs) {
     const Target target(0, false);
     target.Add("Damage.Level1", 4);
     target.Add("Damage.Level2", 6);
     EXPECT_EQ(Mirrored(*Converter(target), "Damage"), 4);
+
+    const Target plain(0, false);
+    plain.set->AddProperty(std::make_shared<kel::basic::Property<std::int32_t>>(Key("Level"), 2));
+    plain.Add("Damage.Level2", 6);
+    testsupport::ClearEngineLog();
+    EXPECT_EQ(Mirrored(*Converter(plain), "Damage"), 6);
+    EXPECT_TRUE(testsupport::EngineLog().empty()) << "nothing to follow, nothing to report";
 }
 
 TEST(LevelBasedStatConverter, RemovingEveryPerLevelStatRemovesTheMirroredStat) {
