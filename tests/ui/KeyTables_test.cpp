@@ -5,6 +5,7 @@
 
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"
+#include "battlefield/game/unit/Keys.h"
 #include "core/basic/GamePadKeys.h"
 #include "core/basic/Keys.h"
 #include "core/basic/renderer/ScreenConfig.h"
@@ -71,6 +72,12 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Crafting::Slot();
     (void)Crafting::Tables();
     (void)Crafting::Resource();
+    using Unit = kel::game::unit::Keys;
+    (void)Unit::Player();
+    (void)Unit::Faction();
+    (void)Unit::Type();
+    (void)Unit::Configuration();
+    (void)Unit::States();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

@@ -155,10 +155,18 @@ std::shared_ptr<TestGameConfiguration> TwoPlayerGameConfiguration() {
     return configuration;
 }
 
+std::shared_ptr<TestFaction> MakeFaction(const Key& a_playerId) {
+    return kel::basic::KObject::Make<TestFaction>(a_playerId);
+}
+
 kel::game::unit::ActorPtr MakeActor(const char* a_name,
                                     const kel::game::unit::FactionPtr& a_faction) {
-    auto actor = kel::basic::KObject::Make<kel::game::unit::Actor>(Key(a_name));
+    auto actor = kel::basic::KObject::Make<kel::game::unit::Actor>(
+        Key(a_name), Key(), std::vector<kel::game::crafting::SlotIdPtr>{}, nullptr);
     actor->Own(a_faction);
+    if (auto* side = dynamic_cast<TestFaction*>(a_faction.get())) {
+        (void)side->Enter(actor);
+    }
     return actor;
 }
 

@@ -110,7 +110,21 @@ public:
     }
 };
 
-// A unit named after the text, owned by the faction (none: no faction).
+// A side whose built units the tests enter themselves (unit building does it in a match).
+class TestFaction : public kel::game::unit::Faction {
+public:
+    using Faction::Faction;
+    // Enters the unit among the built units; false for an id entered already.
+    bool Enter(const kel::game::unit::ActorPtr& a_actor) { return addBuildUnit(a_actor); }
+    // Removes the unit of the id from the built units.
+    bool Leave(const kel::structure::Key& a_id) { return removeBuildUnit(a_id); }
+};
+
+// A new side of the player.
+std::shared_ptr<TestFaction> MakeFaction(const kel::structure::Key& a_playerId);
+
+// A unit named after the text, of no unit type and without slots, owned by the faction (none:
+// no faction) and entered among a test faction's built units.
 kel::game::unit::ActorPtr MakeActor(const char* a_name,
                                     const kel::game::unit::FactionPtr& a_faction = nullptr);
 

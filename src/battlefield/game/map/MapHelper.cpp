@@ -5,6 +5,7 @@
 
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Level.h"
+#include "battlefield/game/unit/Actor.h"
 
 namespace kel::game::map {
 
@@ -49,10 +50,107 @@ std::int32_t MapHelper::Index(const Lane* a_lane) {
     return level != nullptr ? IndexIn(level->Lanes(), a_lane) : -1;
 }
 
+std::int32_t MapHelper::Index(const NodeSlot* a_slot) {
+    const Node* node = a_slot != nullptr ? a_slot->Parent() : nullptr;
+    return node != nullptr ? IndexIn(node->NodeSlots(), a_slot) : -1;
+}
+
 std::int32_t MapHelper::NodeFlightDistance(const Node* a_a, const Node* a_b) {
     const Lane* laneA = a_a != nullptr ? a_a->Parent() : nullptr;
     const Lane* laneB = a_b != nullptr ? a_b->Parent() : nullptr;
     return std::abs(Index(a_b) - Index(a_a)) + std::abs(Index(laneB) - Index(laneA));
+}
+
+std::int32_t MapHelper::ConnectedNodeDistance(const Node* a_a, const Node* a_b) {
+    const Lane* laneA = a_a != nullptr ? a_a->Parent() : nullptr;
+    const Lane* laneB = a_b != nullptr ? a_b->Parent() : nullptr;
+    if (laneA == nullptr || laneB == nullptr) {
+        return -1;
+    }
+    if (laneA == laneB) {
+        return std::abs(Index(a_b) - Index(a_a));
+    }
+    if (Index(a_a) == Index(a_b)) {
+        return std::abs(Index(laneB) - Index(laneA));
+    }
+    return -1;
+}
+
+bool MapHelper::InRange(const unit::Actor& a_source, std::int32_t a_range,
+                        const unit::Actor& a_target) {
+    const std::int32_t distance =
+        ConnectedNodeDistance(a_source.CurrentNode(), a_target.CurrentNode());
+    return distance >= 0 && distance <= a_range;
+}
+
+NodeSlot* MapHelper::NodeSlotInDirection(const NodeSlot* a_slot, const Key& a_slotDirection,
+                                         const SlotCondition& a_condition, bool a_skipFirst) {
+    const Keys::DirectionKeys& directions = Keys::Direction();
+    const bool left = a_slotDirection == directions.Left;
+    if (!left && !(a_slotDirection == directions.Right)) {
+        return nullptr;
+    }
+    const std::int32_t index = Index(a_slot);
+    if (index < 0) {
+        return nullptr;
+    }
+    const std::vector<NodeSlot*> slots = a_slot->Parent()->NodeSlots();
+    const std::int32_t step = left ? -1 : 1;
+    const std::int32_t count = static_cast<std::int32_t>(slots.size());
+    for (std::int32_t i = a_skipFirst ? index + step : index; i >= 0 && i < count; i += step) {
+        NodeSlot* slot = slots[static_cast<std::size_t>(i)];
+        if (a_condition(slot)) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+NodeSlot* MapHelper::NodeSlotOccupiedInDirection(const NodeSlot* a_slot, const Key& a_slotDirection,
+                                                 bool a_skipFirst) {
+    return NodeSlotInDirection(
+        a_slot, a_slotDirection,
+        [](const NodeSlot* a_candidate) { return a_candidate->Occupied(); }, a_skipFirst);
+}
+
+Node* MapHelper::FindNextNode(const Key& a_direction, Node* a_current) {
+    Lane* lane = a_current != nullptr ? a_current->Parent() : nullptr;
+    if (lane == nullptr) {
+        return nullptr;
+    }
+    const Keys::DirectionKeys& directions = Keys::Direction();
+    std::int32_t laneStep = 0;
+    std::int32_t nodeStep = 0;
+    if (a_direction == directions.Forward) {
+        nodeStep = 1;
+    } else if (a_direction == directions.Backward) {
+        nodeStep = -1;
+    } else if (a_direction == directions.Right) {
+        laneStep = 1;
+    } else if (a_direction == directions.Left) {
+        laneStep = -1;
+    } else {
+        return a_current;
+    }
+    const Level* level = lane->Parent();
+    if (laneStep != 0) {
+        if (level == nullptr) {
+            return nullptr;
+        }
+        const std::vector<Lane*> lanes = level->Lanes();
+        const std::int32_t laneIndex = Index(lane) + laneStep;
+        if (Index(lane) < 0 || laneIndex < 0 ||
+            laneIndex >= static_cast<std::int32_t>(lanes.size())) {
+            return nullptr;
+        }
+        lane = lanes[static_cast<std::size_t>(laneIndex)];
+    }
+    const std::vector<Node*> nodes = lane->Nodes();
+    const std::int32_t nodeIndex = Index(a_current) + nodeStep;
+    if (nodeIndex < 0 || nodeIndex >= static_cast<std::int32_t>(nodes.size())) {
+        return nullptr;
+    }
+    return nodes[static_cast<std::size_t>(nodeIndex)];
 }
 
 Key MapHelper::PlayerToMapDirection(const Key& a_forwardDirection, const Key& a_direction) {

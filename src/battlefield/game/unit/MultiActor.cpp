@@ -1,0 +1,44 @@
+#include "battlefield/game/unit/MultiActor.h"
+
+#include <utility>
+
+#include "battlefield/game/crafting/BasicRequirement.h"
+#include "battlefield/game/crafting/Keys.h"
+#include "core/basic/KObject.h"
+#include "core/basic/SlotDelegate.h"
+#include "core/stats/StatInt.h"
+
+namespace kel::game::unit {
+
+using structure::Key;
+
+MultiActor::MultiActor(Key a_id, const Key& a_unitType,
+                       const std::vector<crafting::SlotIdPtr>& a_supportedSlots,
+                       resource::ResourceLinksPtr a_resources)
+    : Actor(std::move(a_id), a_unitType, a_supportedSlots, std::move(a_resources)) {
+    // The equipment configuration of the merged weapon (the squad's id as id and equipment
+    // key, its full path as name, no parts) comes with the configurators.
+    m_mergedWeapon = basic::KObject::Make<crafting::Weapon>(
+        Id(), std::vector<crafting::SlotIdPtr>{}, nullptr,
+        basic::KObject::Make<resource::ResourceLinks>(Id()),
+        basic::KObject::Make<crafting::BasicRequirement>(false));
+    m_mergedWeapon->SetName(Name());
+    Connect(this, crafting::Keys::Stat().Name,
+            basic::SlotDelegate(this, &MultiActor::onNameChangedSlot));
+    m_mergedWeapon->AddStat(std::make_shared<stats::StatIntMax>(crafting::Keys::Stat().Range, 0));
+    weapons().push_back(m_mergedWeapon);
+}
+
+bool MultiActor::mountWeapon(const crafting::WeaponPtr& a_weapon) {
+    return m_mergedWeapon->AddStatSet(a_weapon);
+}
+
+bool MultiActor::removeWeapon(const crafting::WeaponPtr& a_weapon) {
+    return m_mergedWeapon->RemoveStatSet(a_weapon);
+}
+
+void MultiActor::onNameChangedSlot(const basic::BasicSignalParameterPtr&) {
+    m_mergedWeapon->SetName(Name());
+}
+
+}  // namespace kel::game::unit
