@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battlefield/game/configuration/Keys.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"
 #include "core/basic/GamePadKeys.h"
@@ -71,6 +72,11 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Crafting::Slot();
     (void)Crafting::Tables();
     (void)Crafting::Resource();
+    using Configuration = kel::game::configuration::Keys;
+    (void)Configuration::Table();
+    (void)Configuration::Column();
+    (void)Configuration::Query();
+    (void)kel::game::configuration::DeckSystemKeys::Types();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();
