@@ -26,24 +26,12 @@ using structure::Key;
 using Limits = SerializedConfigurationLimits;
 using UnitConfigurations = std::vector<SerializedUnitConfiguration>;
 
-constexpr std::string_view kUnitTag = "SerializedUnitConfiguration";
-constexpr std::string_view kDeckTag = "SerializedDeckConfiguration";
-
 // One field of a record's schema: its name, the exact type of its value, and the value read.
 struct Field {
     std::string_view name;
     const std::type_info& type;
     Box value;
 };
-
-void WriteFields(SerialWriter& a_writer, std::span<const Field> a_fields, std::size_t a_depth,
-                 bool& a_ok) {
-    a_writer.U32(static_cast<std::uint32_t>(a_fields.size()));
-    for (const Field& field : a_fields) {
-        a_ok = a_ok && a_writer.Text(std::string(field.name), Limits::kMaxFieldNameBytes) &&
-               a_writer.Value(field.value, a_depth + 1);
-    }
-}
 
 // Reads a record's fields into the schema: every field of the schema once, with a value of
 // its type; a field of another name is dropped with a warning. The reason the record is
@@ -142,50 +130,88 @@ std::optional<std::string> Invalid(const SerializedDeckConfiguration& a_deck) {
     return std::nullopt;
 }
 
+// The schema of each record type: its log tag, its fields (with the values of a record
+// when one is given) and the record made from fields read.
+template <class T>
+struct Schema;
+
+template <>
+struct Schema<SerializedUnitConfiguration> {
+    static constexpr std::string_view kTag = "SerializedUnitConfiguration";
+    static std::array<Field, 6> Fields(const SerializedUnitConfiguration* a_unit) {
+        return {{
+            {"ConfigId", typeid(Key), a_unit ? Box(a_unit->ConfigId()) : Box()},
+            {"ConfigName", typeid(std::string), a_unit ? Box(a_unit->ConfigName()) : Box()},
+            {"UnitTypeId", typeid(Key), a_unit ? Box(a_unit->UnitTypeId()) : Box()},
+            {"EquipmentSlotIds", typeid(KeyArray),
+             a_unit ? Box(a_unit->EquipmentSlotIds()) : Box()},
+            {"EquipmentIds", typeid(KeyArray), a_unit ? Box(a_unit->EquipmentIds()) : Box()},
+            {"AbilityIds", typeid(KeyArray), a_unit ? Box(a_unit->AbilityIds()) : Box()},
+        }};
+    }
+    static SerializedUnitConfiguration Make(const std::array<Field, 6>& a_fields) {
+        return SerializedUnitConfiguration(
+            a_fields[0].value.Get<Key>(), a_fields[1].value.Get<std::string>(),
+            a_fields[2].value.Get<Key>(), a_fields[3].value.Get<KeyArray>(),
+            a_fields[4].value.Get<KeyArray>(), a_fields[5].value.Get<KeyArray>());
+    }
+};
+
+template <>
+struct Schema<SerializedDeckConfiguration> {
+    static constexpr std::string_view kTag = "SerializedDeckConfiguration";
+    static std::array<Field, 5> Fields(const SerializedDeckConfiguration* a_deck) {
+        return {{
+            {"ConfigId", typeid(Key), a_deck ? Box(a_deck->ConfigId()) : Box()},
+            {"ConfigName", typeid(std::string), a_deck ? Box(a_deck->ConfigName()) : Box()},
+            {"Faction", typeid(Key), a_deck ? Box(a_deck->Faction()) : Box()},
+            {"Hero", typeid(Key), a_deck ? Box(a_deck->Hero()) : Box()},
+            {"UnitConfigurations", typeid(UnitConfigurations),
+             a_deck ? Box(a_deck->UnitConfigurations()) : Box()},
+        }};
+    }
+    static SerializedDeckConfiguration Make(const std::array<Field, 5>& a_fields) {
+        return SerializedDeckConfiguration(
+            a_fields[0].value.Get<Key>(), a_fields[1].value.Get<std::string>(),
+            a_fields[2].value.Get<Key>(), a_fields[3].value.Get<Key>(),
+            a_fields[4].value.Get<UnitConfigurations>());
+    }
+};
+
 bool Refused(std::string_view a_record, const std::string& a_reason, bool a_writing) {
     debug::Logger::Error(a_record, Format("{0} is not {1}: {2}", a_record,
                                           a_writing ? "serialized" : "read", a_reason));
     return false;
 }
 
-bool WriteUnit(SerialWriter& a_writer, const Box& a_value, std::size_t a_depth) {
-    const auto& unit = a_value.Get<SerializedUnitConfiguration>();
-    if (const auto reason = Invalid(unit)) {
-        return Refused(kUnitTag, *reason, true);
+template <class T>
+bool WriteRecord(SerialWriter& a_writer, const Box& a_value, std::size_t a_depth) {
+    const T& record = a_value.Get<T>();
+    if (const auto reason = Invalid(record)) {
+        return Refused(Schema<T>::kTag, *reason, true);
     }
-    const std::array<Field, 6> fields = {{
-        {"ConfigId", typeid(Key), Box(unit.ConfigId())},
-        {"ConfigName", typeid(std::string), Box(unit.ConfigName())},
-        {"UnitTypeId", typeid(Key), Box(unit.UnitTypeId())},
-        {"EquipmentSlotIds", typeid(KeyArray), Box(unit.EquipmentSlotIds())},
-        {"EquipmentIds", typeid(KeyArray), Box(unit.EquipmentIds())},
-        {"AbilityIds", typeid(KeyArray), Box(unit.AbilityIds())},
-    }};
-    bool ok = true;
-    WriteFields(a_writer, fields, a_depth, ok);
-    return ok;
+    const auto fields = Schema<T>::Fields(&record);
+    a_writer.U32(static_cast<std::uint32_t>(fields.size()));
+    for (const Field& field : fields) {
+        if (!a_writer.Text(std::string(field.name), Limits::kMaxFieldNameBytes) ||
+            !a_writer.Value(field.value, a_depth + 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-bool ReadUnit(SerialReader& a_reader, std::size_t a_depth, Box& a_value) {
-    std::array<Field, 6> fields = {{
-        {"ConfigId", typeid(Key), {}},
-        {"ConfigName", typeid(std::string), {}},
-        {"UnitTypeId", typeid(Key), {}},
-        {"EquipmentSlotIds", typeid(KeyArray), {}},
-        {"EquipmentIds", typeid(KeyArray), {}},
-        {"AbilityIds", typeid(KeyArray), {}},
-    }};
-    if (const auto reason = ReadFields(a_reader, a_depth, fields, kUnitTag)) {
-        return Refused(kUnitTag, *reason, false);
+template <class T>
+bool ReadRecord(SerialReader& a_reader, std::size_t a_depth, Box& a_value) {
+    auto fields = Schema<T>::Fields(nullptr);
+    if (const auto reason = ReadFields(a_reader, a_depth, fields, Schema<T>::kTag)) {
+        return Refused(Schema<T>::kTag, *reason, false);
     }
-    SerializedUnitConfiguration unit(fields[0].value.Get<Key>(), fields[1].value.Get<std::string>(),
-                                     fields[2].value.Get<Key>(), fields[3].value.Get<KeyArray>(),
-                                     fields[4].value.Get<KeyArray>(),
-                                     fields[5].value.Get<KeyArray>());
-    if (const auto reason = Invalid(unit)) {
-        return Refused(kUnitTag, *reason, false);
+    T record = Schema<T>::Make(fields);
+    if (const auto reason = Invalid(record)) {
+        return Refused(Schema<T>::kTag, *reason, false);
     }
-    a_value = Box(std::move(unit));
+    a_value = Box(std::move(record));
     return true;
 }
 
@@ -223,44 +249,6 @@ bool ReadUnits(SerialReader& a_reader, std::size_t a_depth, Box& a_value) {
     return true;
 }
 
-bool WriteDeck(SerialWriter& a_writer, const Box& a_value, std::size_t a_depth) {
-    const auto& deck = a_value.Get<SerializedDeckConfiguration>();
-    if (const auto reason = Invalid(deck)) {
-        return Refused(kDeckTag, *reason, true);
-    }
-    const std::array<Field, 5> fields = {{
-        {"ConfigId", typeid(Key), Box(deck.ConfigId())},
-        {"ConfigName", typeid(std::string), Box(deck.ConfigName())},
-        {"Faction", typeid(Key), Box(deck.Faction())},
-        {"Hero", typeid(Key), Box(deck.Hero())},
-        {"UnitConfigurations", typeid(UnitConfigurations), Box(deck.UnitConfigurations())},
-    }};
-    bool ok = true;
-    WriteFields(a_writer, fields, a_depth, ok);
-    return ok;
-}
-
-bool ReadDeck(SerialReader& a_reader, std::size_t a_depth, Box& a_value) {
-    std::array<Field, 5> fields = {{
-        {"ConfigId", typeid(Key), {}},
-        {"ConfigName", typeid(std::string), {}},
-        {"Faction", typeid(Key), {}},
-        {"Hero", typeid(Key), {}},
-        {"UnitConfigurations", typeid(UnitConfigurations), {}},
-    }};
-    if (const auto reason = ReadFields(a_reader, a_depth, fields, kDeckTag)) {
-        return Refused(kDeckTag, *reason, false);
-    }
-    SerializedDeckConfiguration deck(fields[0].value.Get<Key>(), fields[1].value.Get<std::string>(),
-                                     fields[2].value.Get<Key>(), fields[3].value.Get<Key>(),
-                                     fields[4].value.Get<UnitConfigurations>());
-    if (const auto reason = Invalid(deck)) {
-        return Refused(kDeckTag, *reason, false);
-    }
-    a_value = Box(std::move(deck));
-    return true;
-}
-
 // Gives the serializer the three codecs, once per process.
 bool RegisterCodecs() {
     static const bool s_registered = [] {
@@ -268,13 +256,15 @@ bool RegisterCodecs() {
         using serialization::SerializedTag;
         (void)ObjectSerialization::RegisterRecord(
             SerializedTag::UnitConfiguration,
-            {&typeid(SerializedUnitConfiguration), &WriteUnit, &ReadUnit});
+            {&typeid(SerializedUnitConfiguration), &WriteRecord<SerializedUnitConfiguration>,
+             &ReadRecord<SerializedUnitConfiguration>});
         (void)ObjectSerialization::RegisterRecord(
             SerializedTag::UnitConfigurationArray,
             {&typeid(UnitConfigurations), &WriteUnits, &ReadUnits});
         (void)ObjectSerialization::RegisterRecord(
             SerializedTag::DeckConfiguration,
-            {&typeid(SerializedDeckConfiguration), &WriteDeck, &ReadDeck});
+            {&typeid(SerializedDeckConfiguration), &WriteRecord<SerializedDeckConfiguration>,
+             &ReadRecord<SerializedDeckConfiguration>});
         return true;
     }();
     return s_registered;
