@@ -329,7 +329,14 @@ SerializedDeckConfiguration::SerializedDeckConfiguration(const DeckConfiguration
 std::optional<SerializedDeckConfiguration> SerializedDeckConfiguration::FromBytes(
     const std::optional<serialization::Bytes>& a_bytes) {
     (void)RegisterCodecs();
-    return serialization::ObjectSerialization::Deserialize<SerializedDeckConfiguration>(a_bytes);
+    std::optional<SerializedDeckConfiguration> deck =
+        serialization::ObjectSerialization::Deserialize<SerializedDeckConfiguration>(a_bytes);
+    if (!deck && a_bytes) {
+        debug::Logger::Error(
+            Schema<SerializedDeckConfiguration>::kTag,
+            Format("SerializedDeckConfiguration cannot be read from {0} bytes", a_bytes->size()));
+    }
+    return deck;
 }
 
 }  // namespace kel::game::configuration

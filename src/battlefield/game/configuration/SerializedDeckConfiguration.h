@@ -31,8 +31,8 @@ public:
         return structure::StaticKey<"SerializedDeckConfiguration">();
     }
 
-    // The deck the bytes hold; none (with a logged error when the bytes are a deck that
-    // breaks the layout) for anything else.
+    // The deck the bytes hold; none for no bytes, and none with a logged error for bytes
+    // that hold anything else (a deck that breaks the layout included).
     [[nodiscard]] static std::optional<SerializedDeckConfiguration> FromBytes(
         const std::optional<serialization::Bytes>& a_bytes);
 

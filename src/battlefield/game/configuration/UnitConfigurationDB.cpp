@@ -101,13 +101,19 @@ UnitConfigurationDB::UnitConfigurationDB(std::shared_ptr<db::sqlite::SqliteDatab
         read = readConfigurations();
         readMounts(read);
         readAbilities(read);
-        logSharedKeys();
     } catch (const std::exception& error) {
         // A design read without its child rows would lose them at its next write.
         debug::Logger::Error(kTag, Format("UnitConfigurationDB cannot read {0}, so it holds no "
                                           "configuration: {1}",
                                           m_unitConfigurationTableName, error.what()));
         read.Clear();
+    }
+    try {
+        logSharedKeys();
+    } catch (const std::exception& error) {
+        debug::Logger::Error(kTag, Format("UnitConfigurationDB cannot compare the keys of {0} with "
+                                          "those of the other configuration tables: {1}",
+                                          m_unitConfigurationTableName, error.what()));
     }
     for (const auto& [key, stored] : read) {
         (void)insertOrUpdate(key, stored.unitType, stored.equipment, stored.abilities, stored.name);

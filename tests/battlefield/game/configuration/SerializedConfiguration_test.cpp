@@ -227,6 +227,7 @@ TEST(SerializedConfiguration, MalformedOrInvalidBytesGiveNone) {
         EXPECT_FALSE(SerializedDeckConfiguration::FromBytes(testCase.bytes).has_value());
         EXPECT_FALSE(ObjectSerialization::Deserialize(testCase.bytes).HasValue());
     }
+    EXPECT_TRUE(testsupport::EngineLogContains("SerializedDeckConfiguration cannot be read from"));
     // Every truncation of a good deck.
     const Bytes good = DeckBytes(UnitFields());
     for (std::size_t length = 0; length < good.size(); ++length) {

@@ -354,3 +354,20 @@ TEST_F(UnitConfigurationDBTest, ADatabaseThatCannotBeReadLeavesTheStoreEmpty) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM UnitConfiguration"), 1);
     EXPECT_EQ(m_db->OpenCount(), 0u);
 }
+
+TEST_F(UnitConfigurationDBTest, AMissingOtherTableIsLoggedAndTheOwnDesignsAreStillRead) {
+    datatest::BuildImage(m_path, std::string(configurationtest::kSchema) +
+                                     "DROP TABLE DefaultUnitConfiguration;"
+                                     "INSERT INTO UnitConfiguration VALUES (1, 'A', "
+                                     "key('Council.Gladius'));");
+    testsupport::ClearEngineLog();
+    const auto store = Units();
+    EXPECT_EQ(store->UnitConfigurations().Count(), 1u);
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "UnitConfigurationDB cannot compare the keys of UnitConfiguration"));
+    // No free key can be found without the other table: the write is refused.
+    DBInsertUnitConfiguration design("New", Key("Council.Gladius"), {}, {});
+    EXPECT_EQ(store->WriteConfiguration(design), nullptr);
+    EXPECT_EQ(store->UnitConfigurations().Count(), 1u);
+    EXPECT_EQ(m_db->OpenCount(), 0u);
+}
