@@ -40,8 +40,9 @@ std::shared_ptr<UnitConfiguration> Striker() {
 }
 
 SerializedDeckConfiguration Deck() {
+    // A none entry is no deck entry.
     const DeckConfiguration deck(Key("", 10u), "Alpha", Key("Hero.Gladius"),
-                                 {Striker(), Striker()});
+                                 {Striker(), nullptr, Striker()});
     return SerializedDeckConfiguration(deck, Key("Council"));
 }
 
