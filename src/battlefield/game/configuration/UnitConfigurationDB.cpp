@@ -24,13 +24,12 @@ using EquipmentIds = AbstractUnitConfiguration::EquipmentIds;
 
 constexpr const char* kTag = "UnitConfigurationDB";
 
-// The statements of one configuration table {0}; {1} its key column, then the others.
-constexpr const char* kInsert = "INSERT INTO {0} ( {1}, {2}, {3} ) VALUES( @{1}, @{2}, @{3} );";
+// The statements of a table {0} whose first column {1} is the design's key.
+constexpr const char* kInsertThree =
+    "INSERT INTO {0} ( {1}, {2}, {3} ) VALUES( @{1}, @{2}, @{3} );";
+constexpr const char* kInsertTwo = "INSERT INTO {0} ( {1}, {2} ) VALUES( @{1}, @{2} );";
 constexpr const char* kOverwrite = "REPLACE INTO {0} ( {1}, {2}, {3} ) VALUES( @{1}, @{2}, @{3} );";
 constexpr const char* kDelete = "DELETE FROM {0} WHERE {1} = @{1};";
-constexpr const char* kInsertSlots =
-    "INSERT INTO {0} ( {1}, {2}, {3} ) VALUES( @{1}, @{2}, @{3} );";
-constexpr const char* kInsertAbility = "INSERT INTO {0} ( {1}, {2} ) VALUES( @{1}, @{2} );";
 constexpr const char* kReadConfigurations =
     "SELECT {1} AS '{1}', {2} AS '{2}', {3} AS '{3}.Hash' FROM {0} ORDER BY {1};";
 constexpr const char* kReadSlots =
@@ -165,15 +164,15 @@ void UnitConfigurationDB::prepareStatements() {
     // The child statements have ids of their own, so the second store of a database finds
     // them registered (its registration is refused) and shares them.
     (void)m_db->PrepareQuery(m_insertQueryId,
-                             db::FormatSql(kInsert, *own, *key, *configName, *unitType));
+                             db::FormatSql(kInsertThree, *own, *key, *configName, *unitType));
     (void)m_db->PrepareQuery(m_overwriteQueryId,
                              db::FormatSql(kOverwrite, *own, *key, *configName, *unitType));
     (void)m_db->PrepareQuery(m_deleteQueryId, db::FormatSql(kDelete, *own, *key));
     (void)m_db->PrepareQuery(m_insertSlotsQueryId,
-                             db::FormatSql(kInsertSlots, *mounts, *key, *slot, *equipment));
+                             db::FormatSql(kInsertThree, *mounts, *key, *slot, *equipment));
     (void)m_db->PrepareQuery(m_deleteSlotsQueryId, db::FormatSql(kDelete, *mounts, *key));
     (void)m_db->PrepareQuery(m_insertAbilityQueryId,
-                             db::FormatSql(kInsertAbility, *abilities, *key, *ability));
+                             db::FormatSql(kInsertTwo, *abilities, *key, *ability));
     (void)m_db->PrepareQuery(m_deleteAbilityQueryId, db::FormatSql(kDelete, *abilities, *key));
     (void)m_db->PrepareQuery(
         m_readQueryId, db::FormatSql(kReadConfigurations, *own, *key, *configName, *unitType));
