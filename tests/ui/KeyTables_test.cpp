@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battlefield/game/configuration/Keys.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/unit/Keys.h"
@@ -78,6 +79,11 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Unit::Type();
     (void)Unit::Configuration();
     (void)Unit::States();
+    using Configuration = kel::game::configuration::Keys;
+    (void)Configuration::Table();
+    (void)Configuration::Column();
+    (void)Configuration::Query();
+    (void)kel::game::configuration::DeckSystemKeys::Types();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

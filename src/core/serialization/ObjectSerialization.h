@@ -1,18 +1,24 @@
 #pragma once
 // Binary serialization of values to byte arrays: stored stat values (truth values
-// and key arrays), keys inside network messages, and in-memory deep copies.
+// and key arrays), keys inside network messages, the configurations a player sends to
+// the other one, and in-memory deep copies.
 //
 // The byte format is this project's own; see docs/DESIGN.md ("Serialized values").
 // Only the types of a fixed allow-list are written and read; no type is ever made
 // by a name found in the input. Reading enforces size, count and depth limits and
 // must consume the input exactly, or it gives none; writing enforces the same limits,
 // so it never gives bytes that cannot be read back.
+//
+// The allow-list names every tag here. The record types of a higher layer (the
+// battlefield's configurations) have their tags here too; their codecs are given by
+// the layer that defines them (RegisterRecord), since this one cannot see their types.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/basic/Box.h"
@@ -37,6 +43,20 @@ struct SerializationLimits {
     static constexpr std::size_t kMaxDepth = 32u;
 };
 
+// The tag byte of each value of the allow-list.
+enum class SerializedTag : std::uint8_t {
+    None = 0x00,
+    Boolean = 0x01,
+    Int32 = 0x02,
+    Text = 0x03,
+    Key = 0x04,
+    ArrayOfKeys = 0x05,
+    // Records, whose codecs the battlefield registers.
+    UnitConfiguration = 0x06,
+    DeckConfiguration = 0x07,
+    UnitConfigurationArray = 0x08,
+};
+
 // Writes and reads one Key with its name, hash, full path and namespace chain.
 class KeyCodec {
 public:
@@ -47,6 +67,65 @@ public:
     // Reads a key written by Write; none (absent key) with `a_ok` false on malformed input.
     static structure::Key Read(std::span<const std::uint8_t> a_in, std::size_t& a_pos,
                                std::size_t a_depth, bool& a_ok);
+};
+
+// Appends values of the allow-list to a byte array, within the reader's limits. Record
+// codecs write their fields with it.
+class SerialWriter {
+public:
+    explicit SerialWriter(Bytes& a_out) : m_out(a_out) {}
+
+    void U8(std::uint8_t a_value);
+    void U32(std::uint32_t a_value);
+    // Appends the text (u32 length, bytes); false, appending nothing, when it is longer than
+    // the bound.
+    [[nodiscard]] bool Text(const std::string& a_text,
+                            std::size_t a_maxBytes = SerializationLimits::kMaxTextBytes);
+    // Appends the value with its tag, at the depth a reader meets it; false when a reader
+    // would refuse it. Throws SerializationException for a type outside the allow-list
+    // (a record type whose codec is not registered included).
+    [[nodiscard]] bool Value(const Box& a_value, std::size_t a_depth);
+    // The bytes written so far (the whole array).
+    [[nodiscard]] std::size_t Size() const noexcept { return m_out.size(); }
+
+private:
+    Bytes& m_out;
+};
+
+// Reads values of the allow-list from bytes, within the limits. Every read is false on
+// malformed input; the position is then unspecified.
+class SerialReader {
+public:
+    explicit SerialReader(std::span<const std::uint8_t> a_in, std::size_t a_position = 0)
+        : m_in(a_in), m_position(a_position) {}
+
+    [[nodiscard]] bool U8(std::uint8_t& a_value);
+    [[nodiscard]] bool U32(std::uint32_t& a_value);
+    // Reads a text of at most the bound.
+    [[nodiscard]] bool Text(std::string& a_text,
+                            std::size_t a_maxBytes = SerializationLimits::kMaxTextBytes);
+    // Reads one value with its tag, at the depth; a tag of none is malformed here.
+    [[nodiscard]] bool Value(Box& a_value, std::size_t a_depth);
+    // Reads a key (or none) at the depth.
+    [[nodiscard]] bool KeyValue(structure::Key& a_key, std::size_t a_depth);
+
+    [[nodiscard]] std::size_t Position() const noexcept { return m_position; }
+    [[nodiscard]] std::size_t Remaining() const noexcept { return m_in.size() - m_position; }
+
+private:
+    std::span<const std::uint8_t> m_in;
+    std::size_t m_position;
+};
+
+// The codec of a record type of a higher layer. Both functions handle the payload that
+// follows the tag, at the depth of the record value.
+struct RecordCodec {
+    // The record's exact C++ type, as a Box holds it.
+    const std::type_info* type = nullptr;
+    // Appends the payload of the boxed record; false when a reader would refuse it.
+    bool (*write)(SerialWriter& a_writer, const Box& a_value, std::size_t a_depth) = nullptr;
+    // Reads a payload into the box; false on malformed or invalid input.
+    bool (*read)(SerialReader& a_reader, std::size_t a_depth, Box& a_value) = nullptr;
 };
 
 class ObjectSerialization {
@@ -73,6 +152,11 @@ public:
         }
         return std::nullopt;
     }
+
+    // Gives the serializer the codec of one of the record tags; false (the first codec
+    // stays) for a tag that is no record tag, a tag or type that has a codec already, or an
+    // incomplete codec. Until its codec is registered, a record tag reads as none.
+    static bool RegisterRecord(SerializedTag a_tag, const RecordCodec& a_codec);
 };
 
 }  // namespace kel::serialization

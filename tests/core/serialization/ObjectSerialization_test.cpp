@@ -178,3 +178,50 @@ TEST(ObjectSerialization, WritingKeepsToTheReadersLimits) {
         }
     }
 }
+
+namespace {
+
+// A record of a higher layer, as the tests' stand-in: one key.
+struct Marker {
+    Key key;
+    friend bool operator==(const Marker&, const Marker&) = default;
+};
+
+bool WriteMarker(kel::serialization::SerialWriter& a_writer, const Box& a_value,
+                 std::size_t a_depth) {
+    return a_writer.Value(Box(a_value.Get<Marker>().key), a_depth + 1);
+}
+
+bool ReadMarker(kel::serialization::SerialReader& a_reader, std::size_t a_depth, Box& a_value) {
+    Key key;
+    if (!a_reader.KeyValue(key, a_depth + 1)) {
+        return false;
+    }
+    a_value = Box(Marker{key});
+    return true;
+}
+
+}  // namespace
+
+TEST(ObjectSerialization, ARecordTagReadsOnlyThroughItsRegisteredCodec) {
+    using kel::serialization::SerializedTag;
+    const Bytes marker = {'K', 'S', 'E', 'R', 1, 0x06, 0x04, 1, 0, 0,   0,
+                          'm', 5,   0,   0,   0, 1,    0,    0, 0, 'm', 0x00};
+    EXPECT_FALSE(ObjectSerialization::Deserialize(marker).HasValue());
+    EXPECT_THROW((void)ObjectSerialization::SerializeToByteArray(Box(Marker{Key("m", 5u)})),
+                 SerializationException);
+
+    const kel::serialization::RecordCodec codec{&typeid(Marker), &WriteMarker, &ReadMarker};
+    EXPECT_FALSE(ObjectSerialization::RegisterRecord(SerializedTag::Key, codec));
+    EXPECT_FALSE(ObjectSerialization::RegisterRecord(SerializedTag::UnitConfiguration,
+                                                     {&typeid(Marker), nullptr, &ReadMarker}));
+    EXPECT_TRUE(ObjectSerialization::RegisterRecord(SerializedTag::UnitConfiguration, codec));
+    // The first codec of a tag, and of a type, stays.
+    EXPECT_FALSE(ObjectSerialization::RegisterRecord(SerializedTag::UnitConfiguration, codec));
+    EXPECT_FALSE(ObjectSerialization::RegisterRecord(SerializedTag::DeckConfiguration, codec));
+
+    EXPECT_EQ(Serialize(Box(Marker{Key("m", 5u)})), marker);
+    EXPECT_EQ(ObjectSerialization::Deserialize(marker), Box(Marker{Key("m", 5u)}));
+    Bytes truncated(marker.begin(), marker.end() - 1);
+    EXPECT_FALSE(ObjectSerialization::Deserialize(truncated).HasValue());
+}
