@@ -1,6 +1,6 @@
 // Factions: the deck's designs and their templates, the Rad check and payment, unit ids, the
-// built units and deaths, pooled units from an earlier match, the hero, templates and costs,
-// enemies, and the player's configuration.
+// built units and deaths (on the map too), pooled units from an earlier match, the hero,
+// templates and costs, enemies, and the player's configuration.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "battlefield/game/map/IGameConfiguration.h"
+#include "battlefield/game/map/Node.h"
+#include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
@@ -61,6 +63,11 @@ protected:
     UnitConfigurationPtr m_gladius = Design("Gladius", "Council.Gladius");
     UnitConfigurationPtr m_armatus = Design("Armatus", "Vuzu.Armatus");
     UnitConfigurationPtr m_legion = Design("Legion", "Council.Legion");
+};
+
+class FactionOnMapTest : public battlefieldtest::MapTest {
+protected:
+    std::shared_ptr<TestUnitLoader> m_loader = std::make_shared<TestUnitLoader>();
 };
 
 }  // namespace
@@ -320,4 +327,26 @@ TEST_F(FactionTest, AFactionConfigurationIsThePlayersConfigurationForTheMap) {
         kel::game::map::Position(1, 4, 0), Key("Backward"), nullptr);
     EXPECT_TRUE(deckless.UnitConfigurations().empty());
     EXPECT_EQ(deckless.Deck(), nullptr);
+}
+
+TEST_F(FactionOnMapTest, BuiltUnitsMeetOnTheMapAndADeadOneLeavesItsSlotAndItsSide) {
+    auto& map = LoadMap();
+    m_loader->SetCost(Key("Gladius"), 10);
+    const auto design = Design("Gladius", "Council.Gladius");
+    const auto player0 =
+        KObject::Make<Faction>(PlayerOf(battlefieldtest::Player0(), {design}), 100, m_loader);
+    const auto player1 =
+        KObject::Make<Faction>(PlayerOf(battlefieldtest::Player1(), {design}), 100, m_loader);
+    const ActorPtr hero = player0->BuildHero();
+    const ActorPtr enemy = player1->BuildUnit(Key("Gladius"));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(enemy->Move(map.SlotAt(1, 2, 0)));
+    EXPECT_TRUE(map.NodeAt(1, 2)->ContainsEnemy(*hero));
+
+    enemy->AddDamage(1);
+    EXPECT_FALSE(map.SlotAt(1, 2, 0)->Occupied());
+    EXPECT_TRUE(player1->BuildUnits().Empty());
+    EXPECT_FALSE(map.NodeAt(1, 2)->ContainsEnemy(*hero));
+    EXPECT_EQ(Ids(player0->BuildUnits()), (std::vector<std::string>{"Player0Council.Gladius.0"}));
 }
