@@ -5,6 +5,9 @@
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/NodeConnection.h"
 #include "battlefield/game/map/NodeSubSlot.h"
+#include "battlefield/game/map/Position.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
+#include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "core/structure/StaticKey.h"
@@ -156,7 +159,11 @@ std::shared_ptr<TestGameConfiguration> TwoPlayerGameConfiguration() {
 }
 
 std::shared_ptr<TestFaction> MakeFaction(const Key& a_playerId) {
-    return kel::basic::KObject::Make<TestFaction>(a_playerId);
+    return kel::basic::KObject::Make<TestFaction>(
+        std::make_shared<kel::game::unit::FactionConfiguration>(
+            a_playerId, kel::game::unit::Keys::Player().HumanPlayerType, Key(), Key(), Key(),
+            kel::game::map::Position(), Key(), nullptr),
+        0, nullptr);
 }
 
 kel::game::unit::ActorPtr MakeActor(const char* a_name,

@@ -111,6 +111,7 @@ public:
 };
 
 // A side whose built units the tests enter themselves (unit building does it in a match).
+// MakeFaction's sides have no deck and no unit loader, so they build nothing.
 class TestFaction : public kel::game::unit::Faction {
 public:
     using Faction::Faction;
@@ -120,7 +121,7 @@ public:
     bool Leave(const kel::structure::Key& a_id) { return removeBuildUnit(a_id); }
 };
 
-// A new side of the player.
+// A new side of the player, a human one without deck, Rad or unit loader.
 std::shared_ptr<TestFaction> MakeFaction(const kel::structure::Key& a_playerId);
 
 // A unit named after the text, of no unit type and without slots, owned by the faction (none:

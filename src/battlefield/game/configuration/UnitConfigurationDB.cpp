@@ -37,6 +37,9 @@ constexpr const char* kReadSlots =
 constexpr const char* kReadAbilities =
     "SELECT {1} AS '{1}', {2} AS '{2}.Hash' FROM {0} ORDER BY rowid;";
 constexpr const char* kMaxKey = "SELECT MAX( {1} ) AS {1} FROM {0}";
+constexpr const char* kTableExists =
+    "SELECT COUNT(*) AS '{1}' FROM sqlite_master WHERE type = 'table' AND name = '{0}' COLLATE "
+    "NOCASE;";
 constexpr const char* kSharedKeys =
     "SELECT {0}.{2} AS '{2}' FROM {0} JOIN {1} ON {0}.{2} = {1}.{2};";
 
@@ -135,6 +138,8 @@ void UnitConfigurationDB::prepareStatements() {
     m_readSlotsQueryId = column.SlotKey + name;
     m_readAbilitiesQueryId = column.AbilityConfigurationId + name;
     m_nextFreeKeyQueryId = query.NextFreeKeyQuery + name;
+    m_nextFreeKeyWithDecksQueryId = query.NextFreeKeyWithDecksQuery + name;
+    m_deckUnitTableQueryId = query.DeckUnitTableQuery;
     m_sharedKeysQueryIds.clear();
     for (const Key& other : m_otherTableNames) {
         m_sharedKeysQueryIds.push_back(query.SharedKeysQuery + name + other);
@@ -149,6 +154,7 @@ void UnitConfigurationDB::prepareStatements() {
     const auto ability = SqlIdentifier::From(column.AbilityConfigurationId);
     const auto mounts = SqlIdentifier::From(table.UnitMount);
     const auto abilities = SqlIdentifier::From(table.UnitAbility);
+    const auto deckUnits = SqlIdentifier::From(table.DeckUnit);
     std::vector<SqlIdentifier> others;
     for (const Key& other : m_otherTableNames) {
         const auto identifier = SqlIdentifier::From(other);
@@ -158,7 +164,7 @@ void UnitConfigurationDB::prepareStatements() {
         others.push_back(*identifier);
     }
     if (!own || !key || !configName || !unitType || !slot || !equipment || !ability || !mounts ||
-        !abilities) {
+        !abilities || !deckUnits) {
         return;
     }
     // The child statements have ids of their own, so the second store of a database finds
@@ -187,9 +193,13 @@ void UnitConfigurationDB::prepareStatements() {
     }
     maxKeys += " UNION ALL " + db::FormatSql(kMaxKey, *mounts, *key);
     maxKeys += " UNION ALL " + db::FormatSql(kMaxKey, *abilities, *key);
+    const std::string highest = db::FormatSql("SELECT MAX( {1} ) AS '{1}' FROM ( ", *own, *key);
+    (void)m_db->PrepareQuery(m_nextFreeKeyQueryId, highest + maxKeys + " );");
+    // A deck entry that still names a deleted design must not pass to the next new one.
     (void)m_db->PrepareQuery(
-        m_nextFreeKeyQueryId,
-        db::FormatSql("SELECT MAX( {1} ) AS '{1}' FROM ( ", *own, *key) + maxKeys + " );");
+        m_nextFreeKeyWithDecksQueryId,
+        highest + maxKeys + " UNION ALL " + db::FormatSql(kMaxKey, *deckUnits, *key) + " );");
+    (void)m_db->PrepareQuery(m_deckUnitTableQueryId, db::FormatSql(kTableExists, *deckUnits, *key));
     for (std::size_t i = 0; i < others.size(); ++i) {
         (void)m_db->PrepareQuery(m_sharedKeysQueryIds[i],
                                  db::FormatSql(kSharedKeys, *own, others[i], *key));
@@ -449,8 +459,16 @@ std::optional<Key> UnitConfigurationDB::writeRows(const AbstractUnitConfiguratio
 
 std::optional<Key> UnitConfigurationDB::nextFreeKey() {
     const Key& column = Keys::Column().UnitConfigurationKey;
-    const auto result =
-        m_db->Read(m_nextFreeKeyQueryId, {}, {MakeProperty<std::int64_t>(column, 0)});
+    const auto decks =
+        m_db->Read(m_deckUnitTableQueryId, {}, {MakeProperty<std::int64_t>(column, 0)});
+    if (!detail::Ran(*decks)) {
+        return std::nullopt;
+    }
+    const auto deckTables =
+        db::exension::PropertyHelper::FindProperty<std::int64_t>(column, decks->Result());
+    const bool withDecks = deckTables != nullptr && deckTables->Value() > 0;
+    const auto result = m_db->Read(withDecks ? m_nextFreeKeyWithDecksQueryId : m_nextFreeKeyQueryId,
+                                   {}, {MakeProperty<std::int64_t>(column, 0)});
     if (!detail::Ran(*result)) {
         return std::nullopt;
     }

@@ -9,10 +9,11 @@
 //
 // Child rows are written in the order of the design's slots and abilities and read back in
 // the order they were written (rowid order). A new design's key is the next key free in T,
-// in every other configuration table given at construction and in both child tables, so a
-// new design never takes over another table's child rows. A write or delete runs in one
-// transaction: on any failure it is rolled back, an error is logged and memory is left as
-// it was.
+// in every other configuration table given at construction, in both child tables and, when
+// the database has it, in the deck entry table "DeckUnit", so a new design never takes over
+// another table's child rows nor the deck entries of a deleted design. A write or delete runs in
+// one transaction: on any failure it is rolled back, an error is logged and memory is left as it
+// was.
 //
 // Statements are registered under the ids of Configuration.Keys joined with T (the child
 // statements under their bare ids, so every store of the database shares them). Main thread
@@ -142,6 +143,8 @@ private:
     structure::Key m_readSlotsQueryId;
     structure::Key m_readAbilitiesQueryId;
     structure::Key m_nextFreeKeyQueryId;
+    structure::Key m_nextFreeKeyWithDecksQueryId;
+    structure::Key m_deckUnitTableQueryId;
     std::vector<structure::Key> m_sharedKeysQueryIds;
 };
 

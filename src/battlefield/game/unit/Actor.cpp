@@ -1,7 +1,6 @@
 #include "battlefield/game/unit/Actor.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -11,6 +10,7 @@
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/unit/Keys.h"
+#include "battlefield/game/unit/SaturatedSum.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/debug/Logger.h"
@@ -20,16 +20,10 @@ namespace kel::game::unit {
 using crafting::EquipmentPtr;
 using crafting::SlotIdPtr;
 using crafting::WeaponPtr;
+using detail::SaturatedSum;
 using structure::Key;
 
 namespace {
-
-// a + b held to the 32-bit integer range.
-std::int32_t SaturatedSum(std::int64_t a_left, std::int64_t a_right) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(a_left + a_right, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
-}
 
 // The last part of the object's dotted type name ("Actor", "MultiActor").
 std::string ShortTypeName(const Actor& a_actor) {

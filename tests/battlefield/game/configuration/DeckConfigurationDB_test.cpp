@@ -6,6 +6,7 @@
 
 using configurationtest::Hashes;
 using kel::game::configuration::DBInsertDeckConfiguration;
+using kel::game::configuration::DBInsertUnitConfiguration;
 using kel::game::configuration::DeckConfigurationPtr;
 using kel::game::configuration::UnitConfigurationPtr;
 using kel::structure::Key;
@@ -173,4 +174,26 @@ TEST_F(DeckConfigurationDBTest, AFailedWriteChangesNothing) {
     EXPECT_EQ(good->ConfigId().Hash(), 13u);
     EXPECT_EQ(StoredEntries(13), (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(m_db->OpenCount(), 0u);
+}
+
+TEST_F(DeckConfigurationDBTest, ANewDesignNeverInheritsTheDeckEntriesOfADeletedDesign) {
+    // Deck 10 names design 2, the highest key of every design table and child table.
+    Build(R"sql(
+INSERT INTO UnitConfiguration VALUES (1, 'Striker', key('Council.Gladius')),
+  (2, 'Guard', key('Vuzu.Armatus'));
+INSERT INTO DeckConfiguration VALUES (10, 'Alpha', key('Hero.Gladius'));
+INSERT INTO DeckUnit VALUES (10, 1), (10, 2);
+)sql");
+    {
+        const auto units = Units();
+        ASSERT_TRUE(units->DeleteConfiguration(Key("", 2u)));
+        DBInsertUnitConfiguration design("New", Key("Vuzu.Armatus"), {}, {});
+        const auto written = units->WriteConfiguration(design);
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(written->ConfigId().Hash(), 3u);
+    }
+    Reopen();
+    const auto decks = Decks(Units())->DeckConfigurations();
+    ASSERT_EQ(decks.size(), 1u);
+    EXPECT_EQ(UnitKeys(*decks[0]), (std::vector<std::uint32_t>{1}));
 }

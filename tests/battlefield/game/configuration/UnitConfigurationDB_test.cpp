@@ -208,7 +208,7 @@ TEST_F(UnitConfigurationDBTest, DeletingLeavesNoChildRowsForALaterDesignOfTheSam
     EXPECT_TRUE(later->AbilityIds().empty());
 }
 
-TEST_F(UnitConfigurationDBTest, ANewDesignsKeyIsFreeInEveryConfigurationTableAndChildTable) {
+TEST_F(UnitConfigurationDBTest, ANewDesignsKeyIsFreeInEveryConfigurationChildAndDeckEntryTable) {
     const struct {
         const char* name;
         const char* rows;
@@ -223,6 +223,9 @@ TEST_F(UnitConfigurationDBTest, ANewDesignsKeyIsFreeInEveryConfigurationTableAnd
          "INSERT INTO UnitConfiguration VALUES (4, 'Own', key('Council.Gladius'));"
          "INSERT INTO UnitMount VALUES (3, key('Slot.Head'), key('Weapon.Laser'));",
          5},
+        {"a deck entry of a deleted design", "INSERT INTO DeckUnit VALUES (1, 20);", 21},
+        {"no deck entry table",
+         "DROP TABLE DeckUnit; INSERT INTO UnitAbility VALUES (6, key('Ability.Heal'));", 7},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -8,7 +8,6 @@
 
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSlot.h"
-#include "battlefield/game/unit/Faction.h"
 #include "battlefield/support/MapFixture.h"
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/KObject.h"
@@ -23,7 +22,6 @@ using kel::basic::BasicSignalParameterPtr;
 using kel::basic::KObject;
 using kel::game::map::Node;
 using kel::game::map::NodeSlot;
-using kel::game::unit::Faction;
 using kel::structure::Key;
 
 class OccupancyTest : public battlefieldtest::MapTest {
@@ -85,8 +83,8 @@ TEST_F(OccupancyTest, OccupyReplacesTheOccupantAndFreeClearsIt) {
 }
 
 TEST_F(OccupancyTest, AnEnemyIsOnANodeWhenTheFirstOccupantBelongsToAnotherSide) {
-    const auto own = KObject::Make<Faction>(battlefieldtest::Player0());
-    const auto other = KObject::Make<Faction>(battlefieldtest::Player1());
+    const auto own = battlefieldtest::MakeFaction(battlefieldtest::Player0());
+    const auto other = battlefieldtest::MakeFaction(battlefieldtest::Player1());
     const auto unit = MakeActor("Unit", own);
     EXPECT_FALSE(node->ContainsEnemy(*unit)) << "nobody on the node";
 
@@ -96,7 +94,8 @@ TEST_F(OccupancyTest, AnEnemyIsOnANodeWhenTheFirstOccupantBelongsToAnotherSide) 
 
     slots[1]->Free();
     EXPECT_TRUE(node->ContainsEnemy(*unit));
-    EXPECT_TRUE(node->ContainsEnemy(*MakeActor("Stranger", KObject::Make<Faction>(Key("P")))));
+    EXPECT_TRUE(
+        node->ContainsEnemy(*MakeActor("Stranger", battlefieldtest::MakeFaction(Key("P")))));
     EXPECT_FALSE(node->ContainsEnemy(*MakeActor("Template"))) << "a unit without a faction";
 
     slots[0]->Occupy(MakeActor("Sideless"));
