@@ -46,6 +46,17 @@ protected:
     static std::shared_ptr<C> Collection(const char* a_id = "Collection") {
         return KObject::Make<C>(Key(a_id));
     }
+    // Stubs that never complete by themselves, pushed with the modes, named A, B, C, ...
+    static std::vector<std::shared_ptr<StoppableStubAction>> PushStubs(
+        ActionCollection& a_collection, const std::vector<ActionPlayMode>& a_modes) {
+        std::vector<std::shared_ptr<StoppableStubAction>> stubs;
+        for (const ActionPlayMode mode : a_modes) {
+            const char name[] = {static_cast<char>('A' + stubs.size()), '\0'};
+            stubs.push_back(Stub(name));
+            a_collection.Push(stubs.back(), mode);
+        }
+        return stubs;
+    }
     // Problems() leaves out what was logged so far.
     void ForgetProblems() { m_logStart = testsupport::EngineLog().size(); }
     // The warnings and errors logged since the test began (or ForgetProblems).
@@ -123,12 +134,11 @@ TEST_F(Collections, AWaitEntryCompletingInsideItsPlayThenANonWaitingEntryComplet
 
 TEST_F(Collections, ASequencePassesNonWaitingEntriesAndWaitsForTheOthersInPushOrder) {
     auto sequence = Collection<ActionSequence>();
-    auto a = Stub("A");
-    auto b = Stub("B");
-    auto c = Stub("C");
-    sequence->Push(a, ActionPlayMode::Wait);
-    sequence->Push(b, ActionPlayMode::NonWaiting);
-    sequence->Push(c, ActionPlayMode::Wait);
+    const auto stubs = PushStubs(
+        *sequence, {ActionPlayMode::Wait, ActionPlayMode::NonWaiting, ActionPlayMode::Wait});
+    const auto& a = stubs[0];
+    const auto& b = stubs[1];
+    const auto& c = stubs[2];
     const CompletionCounter completed(*sequence);
     sequence->Play();
     EXPECT_EQ(a->Trace(), "Play");
@@ -145,15 +155,14 @@ TEST_F(Collections, ASequencePassesNonWaitingEntriesAndWaitsForTheOthersInPushOr
 
 TEST_F(Collections, AParallelStartsEveryEntryAtOnceAndCompletesWithTheLastAwaitedOne) {
     auto parallel = Collection<ActionParallel>();
-    auto a = Stub("A");
-    auto b = Stub("B");
-    auto c = Stub("C");
-    parallel->Push(a, ActionPlayMode::NonWaiting);
-    parallel->Push(b, ActionPlayMode::Wait);
-    parallel->Push(c, ActionPlayMode::Optional);
+    const auto stubs = PushStubs(
+        *parallel, {ActionPlayMode::NonWaiting, ActionPlayMode::Wait, ActionPlayMode::Optional});
+    const auto& a = stubs[0];
+    const auto& b = stubs[1];
+    const auto& c = stubs[2];
     const CompletionCounter completed(*parallel);
     parallel->Play();
-    for (const auto& stub : {a, b, c}) {
+    for (const auto& stub : stubs) {
         EXPECT_EQ(stub->Trace(), "Play");
     }
     EXPECT_EQ(parallel->PlayList().size(), 2U) << "the NonWaiting entry left at its start";

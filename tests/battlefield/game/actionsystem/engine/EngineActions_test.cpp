@@ -158,6 +158,17 @@ TEST_F(EngineActions, ACollectionBehaviorPushesItsActionsOnceWithWaitWhereTheMod
     }
 }
 
+TEST_F(EngineActions, AnActionSetToInitialiseItselfDoesSoOnItsFirstFrame) {
+    auto* self = Stub("Self", StubTiming::Instant());
+    auto* other = Stub("Other", StubTiming::Instant());
+    self->SetInitSelfOnStart(true);
+    EXPECT_EQ(self->Trace(), "");
+    StepFrames(2);
+    EXPECT_EQ(self->Trace(), "Init");
+    EXPECT_EQ(other->Trace(), "");
+    EXPECT_EQ(self->Id(), Key("Self"));
+}
+
 TEST_F(EngineActions, ModelAndEngineActionsMixAndADestroyedEngineActionIsPassedOver) {
     auto* inner = Add<ActionSequenceKBehavior>("Inner", true);
     auto* first = Stub("First", StubTiming::Frames(1));
