@@ -36,15 +36,6 @@ public:
           m_life(a_object != nullptr ? std::weak_ptr<const void>(a_object->Liveness())
                                      : std::weak_ptr<const void>()),
           m_identity(identityOf(a_object)) {}
-    // The same reference seen as a reference to a base.
-    template <class U>
-    requires(std::convertible_to<U*, T*> && !std::is_same_v<U, T>)
-        SharedOrWatched(const SharedOrWatched<U>& a_other)  // NOLINT
-        : m_held(a_other.Held()),
-          m_watched(a_other.Watched()),
-          m_life(a_other.WatchedLife()),
-          m_identity(a_other.Identity()) {}
-
     // The object; none when nothing is named or a watched object is gone.
     [[nodiscard]] T* Get() const noexcept {
         if (m_held != nullptr) {
@@ -73,10 +64,6 @@ public:
                            const SharedOrWatched<U>& a_right) noexcept {
         return a_left.Identity() == a_right.Identity();
     }
-
-    // For the converting constructor: the watched pointer and its handle.
-    [[nodiscard]] T* Watched() const noexcept { return m_watched; }
-    [[nodiscard]] const std::weak_ptr<const void>& WatchedLife() const noexcept { return m_life; }
 
 private:
     template <class U>

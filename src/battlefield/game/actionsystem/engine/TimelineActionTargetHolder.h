@@ -3,8 +3,6 @@
 // the track key (its key holder's key), the target object and whether the track's root
 // motion starts where the unit stands (RootOverride).
 
-#include <utility>
-
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolder.h"
