@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battlefield/game/actionsystem/Keys.h"
 #include "battlefield/game/configuration/Keys.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"
@@ -64,6 +65,10 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Map::Type();
     (void)Map::Direction();
     (void)Map::Behavior();
+    using Actions = kel::game::actionsystem::Keys;
+    (void)Actions::ActionStates();
+    (void)Actions::Actions();
+    (void)Actions::AbilityActions();
     using Crafting = kel::game::crafting::Keys;
     (void)Crafting::Stat();
     (void)Crafting::Type();

@@ -67,8 +67,16 @@ private:
     bool m_looping;
 };
 
+// One output track of a timeline: its name and whether it animates an object (an
+// animation track, whose position offset a player can set).
+struct TimelineTrack {
+    std::string name;
+    bool animation = false;
+};
+
 // An animation timeline: a duration in seconds, the stream names of its output bindings
-// and the names of its output tracks, in the asset's order.
+// and its output tracks, in the asset's order. Tracks made from names alone are no
+// animation tracks.
 class TimelineAsset final : public Asset {
 public:
     TimelineAsset(std::string a_name, double a_duration, std::vector<std::string> a_outputs = {},
@@ -76,15 +84,35 @@ public:
         : Asset(std::move(a_name)),
           m_duration(a_duration),
           m_outputs(std::move(a_outputs)),
-          m_tracks(std::move(a_tracks)) {}
+          m_tracks(std::move(a_tracks)) {
+        for (const std::string& track : m_tracks) {
+            m_trackInfos.push_back({track, false});
+        }
+    }
+    TimelineAsset(std::string a_name, double a_duration, std::vector<std::string> a_outputs,
+                  std::vector<TimelineTrack> a_tracks)
+        : Asset(std::move(a_name)),
+          m_duration(a_duration),
+          m_outputs(std::move(a_outputs)),
+          m_trackInfos(std::move(a_tracks)) {
+        for (const TimelineTrack& track : m_trackInfos) {
+            m_tracks.push_back(track.name);
+        }
+    }
     [[nodiscard]] double Duration() const noexcept { return m_duration; }
     [[nodiscard]] const std::vector<std::string>& Outputs() const noexcept { return m_outputs; }
+    // The names of the output tracks.
     [[nodiscard]] const std::vector<std::string>& Tracks() const noexcept { return m_tracks; }
+    // The output tracks with their kinds, in the same order.
+    [[nodiscard]] const std::vector<TimelineTrack>& TrackInfos() const noexcept {
+        return m_trackInfos;
+    }
 
 private:
     double m_duration;
     std::vector<std::string> m_outputs;
     std::vector<std::string> m_tracks;
+    std::vector<TimelineTrack> m_trackInfos;
 };
 
 // A surface material with a main colour.

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 
 namespace platform {
+
+void TimelinePlayer::SetAsset(std::shared_ptr<const TimelineAsset> a_asset) {
+    m_asset = std::move(a_asset);
+    m_trackOffsets.clear();
+}
 
 void TimelinePlayer::Play() {
     if (!m_asset) {
@@ -71,6 +77,30 @@ bool TimelinePlayer::SetBinding(std::string_view a_streamName, Ref<EngineObject>
 EngineObject* TimelinePlayer::Binding(std::string_view a_streamName) const {
     const auto found = m_bindings.find(a_streamName);
     return found != m_bindings.end() ? found->second.Get() : nullptr;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool TimelinePlayer::SetTrackPositionOffset(std::string_view a_trackName, Vector3 a_offset) {
+    if (!m_asset) {
+        return false;
+    }
+    const auto& tracks = m_asset->TrackInfos();
+    const auto found =
+        std::find_if(tracks.begin(), tracks.end(),
+                     [&](const TimelineTrack& a_track) { return a_track.name == a_trackName; });
+    if (found == tracks.end() || !found->animation) {
+        return false;
+    }
+    m_trackOffsets.insert_or_assign(std::string(a_trackName), a_offset);
+    return true;
+}
+
+const Vector3* TimelinePlayer::TrackPositionOffset(std::string_view a_trackName) const {
+    const auto found = m_trackOffsets.find(a_trackName);
+    return found != m_trackOffsets.end() ? &found->second : nullptr;
 }
 
 }  // namespace platform

@@ -3,7 +3,8 @@
 // scaled frame time in the per-frame phase of every frame after the one in which Play
 // was called (never inside Play) while the object is active and the player enabled;
 // once it reaches the asset's duration the player stops and reports it. Outputs are
-// bound to engine objects by stream name.
+// bound to engine objects by stream name; an animation track's position offset (where the
+// track's motion starts in the world) is set by track name and kept until the asset changes.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "platform/engine/AssetKinds.h"
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector.h"
 
 namespace platform {
 
@@ -24,7 +26,8 @@ class TimelinePlayer final : public Behavior {
 public:
     using Stopped = std::function<void(TimelinePlayer&)>;
 
-    void SetAsset(std::shared_ptr<const TimelineAsset> a_asset) { m_asset = std::move(a_asset); }
+    // Sets the asset to play; offsets set for the previous asset's tracks are forgotten.
+    void SetAsset(std::shared_ptr<const TimelineAsset> a_asset);
     [[nodiscard]] const std::shared_ptr<const TimelineAsset>& Asset() const noexcept {
         return m_asset;
     }
@@ -47,6 +50,12 @@ public:
     // The object bound to the output, or null.
     [[nodiscard]] EngineObject* Binding(std::string_view a_streamName) const;
 
+    // Sets the position offset of the animation track of that name; false when the asset has
+    // no such track or the track is no animation track (or there is no asset).
+    bool SetTrackPositionOffset(std::string_view a_trackName, Vector3 a_offset);
+    // The offset set for the track, or null when none was set.
+    [[nodiscard]] const Vector3* TrackPositionOffset(std::string_view a_trackName) const;
+
 protected:
     void Update() override;
 
@@ -58,6 +67,7 @@ private:
     double m_time = 0.0;
     std::int64_t m_playFrame = 0;
     std::map<std::string, Ref<EngineObject>, std::less<>> m_bindings;
+    std::map<std::string, Vector3, std::less<>> m_trackOffsets;
     std::vector<std::pair<std::uint64_t, Stopped>> m_listeners;
     std::uint64_t m_nextListenerId = 1;
 };

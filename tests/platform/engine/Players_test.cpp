@@ -66,6 +66,26 @@ TEST_F(Players, TimelineBindsOnlyTheOutputsItsAssetHas) {
     EXPECT_EQ(player.Binding("Turret"), nullptr);
 }
 
+TEST_F(Players, TimelineSetsPositionOffsetsOnlyOnItsAnimationTracksUntilTheAssetChanges) {
+    auto* player = Engine().CreateObject("Walk")->AddBehavior<TimelinePlayer>();
+    EXPECT_FALSE(player->SetTrackPositionOffset("Root", {1.0F, 0.0F, 0.0F})) << "no asset";
+    const auto asset = std::make_shared<platform::TimelineAsset>(
+        "Walk", 1.0, std::vector<std::string>{"Body"},
+        std::vector<platform::TimelineTrack>{{"Root", true}, {"Sound", false}});
+    EXPECT_EQ(asset->Tracks(), (std::vector<std::string>{"Root", "Sound"}));
+    player->SetAsset(asset);
+    EXPECT_TRUE(player->SetTrackPositionOffset("Root", {1.0F, 2.0F, 3.0F}));
+    EXPECT_FALSE(player->SetTrackPositionOffset("Sound", {1.0F, 0.0F, 0.0F}));
+    EXPECT_FALSE(player->SetTrackPositionOffset("Missing", {1.0F, 0.0F, 0.0F}));
+    ASSERT_NE(player->TrackPositionOffset("Root"), nullptr);
+    EXPECT_EQ(*player->TrackPositionOffset("Root"), (Vector3{1.0F, 2.0F, 3.0F}));
+    EXPECT_EQ(player->TrackPositionOffset("Sound"), nullptr);
+    player->SetAsset(asset);
+    EXPECT_EQ(player->TrackPositionOffset("Root"), nullptr);
+    EXPECT_FALSE(MakeTimeline(1.0).Asset()->TrackInfos().front().animation)
+        << "tracks given by name are no animation tracks";
+}
+
 TEST_F(Players, ClipPlayerStopsAClipAtItsLengthAndLoopsALoopingOne) {
     auto* clips = Engine().CreateObject("Animated")->AddBehavior<platform::ClipPlayer>();
     clips->AddClip(std::make_shared<platform::AnimationClip>("Open", 0.1F), "Open");

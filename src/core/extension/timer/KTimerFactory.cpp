@@ -1,5 +1,7 @@
 #include "core/extension/timer/KTimerFactory.h"
 
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 
 namespace kel::extension::timer {
@@ -36,6 +38,17 @@ std::shared_ptr<KTimerFactory::Timer> KTimerFactory::Create() {
     return made;
 }
 
+void KTimerFactory::Release(const Timer* a_timer) {
+    const auto found = std::find_if(m_timer.begin(), m_timer.end(),
+                                    [a_timer](const std::shared_ptr<WritableTimer>& a_kept) {
+                                        return a_kept.get() == a_timer;
+                                    });
+    if (found != m_timer.end()) {
+        (*found)->m_released = true;
+        m_timer.erase(found);
+    }
+}
+
 void KTimerFactory::Update() {
     const std::vector<std::shared_ptr<WritableTimer>> timers = m_timer;
     const float deltaTime = GetEngine().Time().DeltaTime();
@@ -43,7 +56,7 @@ void KTimerFactory::Update() {
         if (IsDestroyed()) {
             return;  // a slot destroyed the factory: its timers stop
         }
-        if (timer->Running()) {
+        if (timer->Running() && !timer->m_released) {
             timer->AddDeltaTime(deltaTime);
         }
     }

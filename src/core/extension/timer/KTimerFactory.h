@@ -5,8 +5,9 @@
 // in creation order, over a copy of its list (timers made during the step wait for the next
 // frame); a timer fires when its elapsed time exceeds its interval, at most once per frame.
 //
-// Timers are never removed: each user makes its timer once and reuses it with Reset and
-// Start. They stop with the factory, which goes with its scene.
+// Each user makes its timer once and reuses it with Reset and Start. A timer stays in the
+// list until its user releases it (Release) or the factory goes with its scene; a user that
+// goes away before its scene releases its timer, so the list does not grow with them.
 
 #include <memory>
 #include <vector>
@@ -60,6 +61,10 @@ public:
         // over from 0 and a one-shot timer completes (keeping its elapsed time), and the
         // timer emits.
         void AddDeltaTime(float a_deltaTime);
+
+    private:
+        friend class KTimerFactory;
+        bool m_released = false;  // taken out of the factory's list
     };
 
     KTimerFactory() = default;
@@ -68,7 +73,11 @@ public:
     // from the next frame step on.
     std::shared_ptr<Timer> Create();
 
-    // The number of timers made by this factory.
+    // Takes the timer out of the list: it is no longer advanced (also not by a frame step under
+    // way). Nothing for a timer this factory does not keep.
+    void Release(const Timer* a_timer);
+
+    // The number of timers the factory keeps.
     [[nodiscard]] std::size_t TimerCount() const noexcept { return m_timer.size(); }
 
 protected:

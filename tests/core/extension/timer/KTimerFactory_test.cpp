@@ -148,7 +148,28 @@ TEST_F(TimerTest, SlotsChangeOnlyTheTimersWhoseTurnIsStillToCome) {
     EXPECT_FLOAT_EQ(made->ElapsedTime(), 0.0F) << "not advanced in the frame it was made";
     Frames({0.2});
     EXPECT_TRUE(made->Completed());
-    EXPECT_EQ(m_factory->TimerCount(), 4u) << "timers are never removed";
+    EXPECT_EQ(m_factory->TimerCount(), 4u) << "nothing removes a timer its user keeps";
+}
+
+TEST_F(TimerTest, AReleasedTimerIsNoLongerAdvancedAlsoWhenReleasedDuringTheFrameStep) {
+    auto releaser = m_factory->Create();
+    auto released = m_factory->Create();
+    std::vector<std::int64_t> releaserFirings;
+    std::vector<std::int64_t> releasedFirings;
+    Listen(releaser, releaserFirings, [&] { m_factory->Release(released.get()); });
+    Listen(released, releasedFirings);
+    for (const auto& timer : {releaser, released}) {
+        timer->WaitForSeconds(0.5F);
+        timer->Start(false);
+    }
+    Frames({1.0});
+    EXPECT_EQ(releaserFirings.size(), 1u);
+    EXPECT_TRUE(releasedFirings.empty()) << "released by an earlier slot of the same step";
+    EXPECT_FLOAT_EQ(released->ElapsedTime(), 0.0F);
+    EXPECT_EQ(m_factory->TimerCount(), 1u);
+    m_factory->Release(released.get());  // no longer kept: nothing
+    m_factory->Release(nullptr);
+    EXPECT_EQ(m_factory->TimerCount(), 1u);
 }
 
 TEST_F(TimerTest, TimersStopWithTheFactorysScene) {

@@ -1,0 +1,53 @@
+#include "battlefield/game/actionsystem/ActionAccess.h"
+
+#include <memory>
+
+#include "battlefield/game/actionsystem/engine/TargetAccessAction.h"
+
+namespace kel::game::actionsystem {
+
+ActionAccess::ActionAccess(const std::vector<ActionRef>& a_actions) {
+    InsertActions(a_actions);
+}
+
+ActionAccess::ActionAccess(const std::vector<ActionRef>& a_actions,
+                           const IActionTargetAccess& a_target) {
+    for (const ActionRef& action : a_actions) {
+        insert(action, &a_target);
+    }
+}
+
+void ActionAccess::InsertActions(const std::vector<ActionRef>& a_actions) {
+    for (const ActionRef& action : a_actions) {
+        insert(action, nullptr);
+    }
+}
+
+void ActionAccess::InsertActionLists(const std::vector<std::vector<ActionRef>>& a_lists) {
+    for (const std::vector<ActionRef>& list : a_lists) {
+        InsertActions(list);
+    }
+}
+
+void ActionAccess::insert(const ActionRef& a_action, const IActionTargetAccess* a_target) {
+    IAction* action = a_action.Get();
+    if (action == nullptr) {
+        return;
+    }
+    const structure::Key id = action->Id();
+    ActionList* list = m_actions.Find(id);
+    if (list == nullptr) {
+        auto made = std::make_shared<ActionList>();
+        list = made.get();
+        m_actions.Add(id, std::move(made));
+    }
+    if (a_target != nullptr) {
+        if (auto* timeline = dynamic_cast<engine::TargetAccessAction*>(action)) {
+            timeline->SetTargetAccess(*a_target);
+        }
+    }
+    action->Init();
+    list->push_back(a_action);
+}
+
+}  // namespace kel::game::actionsystem
