@@ -1,20 +1,14 @@
 #include "platform/engine/DestinationFollower.h"
 
-#include <cmath>
-#include <string>
-
-#include "platform/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PathAgent.h"
 
 namespace platform {
 
 void DestinationFollower::SetSpeed(float a_unitsPerSecond) {
-    if (!std::isfinite(a_unitsPerSecond) || a_unitsPerSecond < 0.0F) {
-        LogError("A destination follower's speed must be finite and not negative; got " +
-                 std::to_string(a_unitsPerSecond));
-        return;
+    if (IsWalkingSpeed(a_unitsPerSecond, "destination follower")) {
+        m_speed = a_unitsPerSecond;
     }
-    m_speed = a_unitsPerSecond;
 }
 
 void DestinationFollower::SetTarget(SceneObject* a_target) {

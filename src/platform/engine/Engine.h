@@ -39,7 +39,7 @@ namespace platform {
 enum class FramePhase {
     Idle,         // between frames
     Time,         // frame count, delta and time advance
-    Completions,  // scene and asset operations due this frame complete, in request order
+    Completions,  // scene, asset and path operations due this frame complete, in request order
     Input,        // injected input becomes the frame's input; the event system delivers it
     FixedStep,    // zero or more fixed steps: FixedUpdate, then routines waiting for it
     Start,        // Start of every behaviour enabled since the last start phase

@@ -9,13 +9,19 @@
 
 namespace platform {
 
-void PathAgent::SetSpeed(float a_unitsPerSecond) {
-    if (!std::isfinite(a_unitsPerSecond) || a_unitsPerSecond < 0.0F) {
-        LogError("A path agent's speed must be finite and not negative; got " +
-                 std::to_string(a_unitsPerSecond));
-        return;
+bool IsWalkingSpeed(float a_unitsPerSecond, std::string_view a_walker) {
+    if (std::isfinite(a_unitsPerSecond) && a_unitsPerSecond >= 0.0F) {
+        return true;
     }
-    m_speed = a_unitsPerSecond;
+    LogError("A " + std::string(a_walker) + "'s speed must be finite and not negative; got " +
+             std::to_string(a_unitsPerSecond));
+    return false;
+}
+
+void PathAgent::SetSpeed(float a_unitsPerSecond) {
+    if (IsWalkingSpeed(a_unitsPerSecond, "path agent")) {
+        m_speed = a_unitsPerSecond;
+    }
 }
 
 void PathAgent::SetPath(PlannedPath a_path) {

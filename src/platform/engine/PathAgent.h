@@ -9,12 +9,17 @@
 // not turn it. A walk waits while the agent is disabled or its object inactive.
 
 #include <cstddef>
+#include <string_view>
 
 #include "platform/engine/Behavior.h"
 #include "platform/engine/PathRequest.h"
 #include "platform/engine/ui/WidgetEvent.h"
 
 namespace platform {
+
+// The rule for walking speeds: finite and not negative. False, with an engine error naming the
+// walker, for any other speed.
+[[nodiscard]] bool IsWalkingSpeed(float a_unitsPerSecond, std::string_view a_walker);
 
 class PathAgent final : public Behavior {
 public:

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Near.h"
 #include "platform/engine/DestinationFollower.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PathAgent.h"
@@ -27,11 +28,7 @@ using platform::PlannedPath;
 using platform::SceneObject;
 using platform::Vector3;
 
-void ExpectNear(Vector3 a_actual, Vector3 a_expected) {
-    EXPECT_NEAR(a_actual.x, a_expected.x, 1e-4F);
-    EXPECT_NEAR(a_actual.y, a_expected.y, 1e-4F);
-    EXPECT_NEAR(a_actual.z, a_expected.z, 1e-4F);
-}
+using enginetest::ExpectNear;
 
 class PathFinding : public testsupport::EngineTest {
 protected:

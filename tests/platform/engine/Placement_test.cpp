@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Near.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
@@ -12,11 +13,7 @@ using platform::Quaternion;
 using platform::SceneObject;
 using platform::Vector3;
 
-void ExpectNear(Vector3 a_actual, Vector3 a_expected) {
-    EXPECT_NEAR(a_actual.x, a_expected.x, 1e-4F);
-    EXPECT_NEAR(a_actual.y, a_expected.y, 1e-4F);
-    EXPECT_NEAR(a_actual.z, a_expected.z, 1e-4F);
-}
+using enginetest::ExpectNear;
 
 class Placement : public testsupport::EngineTest {
 protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../Near.h"
 #include "WidgetFixture.h"
 #include "platform/engine/CameraBrain.h"
 #include "platform/engine/Engine.h"
@@ -15,10 +16,7 @@ using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
 
-void ExpectNear(Vector2 a_actual, Vector2 a_expected) {
-    EXPECT_NEAR(a_actual.x, a_expected.x, 1e-3F);
-    EXPECT_NEAR(a_actual.y, a_expected.y, 1e-3F);
-}
+using enginetest::ExpectNear;
 
 class ScreenPlacement : public widgettest::WidgetTest {};
 
@@ -40,9 +38,9 @@ TEST_F(ScreenPlacement, ARectanglePutAtAScreenPointHasItsPivotThereWhateverItsAn
         rect->SetScreenPosition({250.0F, 200.0F});
         ExpectNear(rect->ScreenPosition(), {250.0F, 200.0F});
         const platform::Rect onScreen = rect->ScreenRect();
-        ExpectNear(
-            {onScreen.x + c.pivot.x * onScreen.width, onScreen.y + c.pivot.y * onScreen.height},
-            {250.0F, 200.0F});
+        ExpectNear(Vector2{onScreen.x + c.pivot.x * onScreen.width,
+                           onScreen.y + c.pivot.y * onScreen.height},
+                   {250.0F, 200.0F});
     }
     // A canvas spans the screen: its position is the screen's pivot point.
     auto* canvasRect = canvas->AddBehavior<RectTransform>();
