@@ -72,7 +72,7 @@ TEST_F(Placement, ReparentingKeepingLocalPlacementKeepsRotationAndScaleAndWorksB
     }
 }
 
-TEST_F(Placement, VectorHelpers) {
+TEST_F(Placement, AnglesAreSignedLerpClampsAndMoveTowardsEndsExactlyOnTheTarget) {
     struct AngleCase {
         platform::Vector2 from;
         float degrees;  // from `from` to up
