@@ -20,6 +20,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/FrameTime.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/PathFinder.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -38,7 +39,7 @@ namespace platform {
 enum class FramePhase {
     Idle,         // between frames
     Time,         // frame count, delta and time advance
-    Completions,  // scene and asset operations due this frame complete, in request order
+    Completions,  // scene, asset and path operations due this frame complete, in request order
     Input,        // injected input becomes the frame's input; the event system delivers it
     FixedStep,    // zero or more fixed steps: FixedUpdate, then routines waiting for it
     Start,        // Start of every behaviour enabled since the last start phase
@@ -104,6 +105,8 @@ public:
     [[nodiscard]] const EventSystem& Events() const noexcept { return m_events; }
     // The simulated desktop the window sits on (its cursor feeds the input queue).
     [[nodiscard]] SimulatedDesktop& Desktop() noexcept { return m_desktop; }
+    // The path-finding service (see PathFinder.h).
+    [[nodiscard]] PathFinder& Paths() noexcept { return m_paths; }
 
     // Makes a new active object under the parent, or as a root of the active scene. Under a
     // parent that is being destroyed the object is destroyed at once (an engine warning; its
@@ -139,6 +142,7 @@ private:
     friend class SceneManager;
     friend class AssetCatalogue;
     friend class EventSystem;
+    friend class PathFinder;
     using RoutineRecord = detail::RoutineRecord;
     struct Completion {
         std::int64_t dueFrame;
@@ -189,6 +193,7 @@ private:
     SimulatedDesktop m_desktop{m_screen, m_input};
     RandomSource m_random;
     EventSystem m_events{*this};
+    PathFinder m_paths{*this};
     FramePhase m_phase = FramePhase::Idle;
 
     std::vector<Behavior*> m_behaviours;  // every live behaviour, in creation order

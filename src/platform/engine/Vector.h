@@ -70,4 +70,50 @@ inline float Magnitude(Vector3 a_vector) {
     return std::sqrt(Dot(a_vector, a_vector));
 }
 
+inline float Distance(Vector3 a_from, Vector3 a_to) {
+    return Magnitude(a_to - a_from);
+}
+
+// The vector scaled to length 1; a zero vector stays zero.
+inline Vector3 Normalized(Vector3 a_vector) {
+    const float length = Magnitude(a_vector);
+    return length > 0.0F ? a_vector * (1.0F / length) : Vector3::Zero();
+}
+
+// The point at t between the two, t clamped to [0, 1].
+inline Vector3 Lerp(Vector3 a_from, Vector3 a_to, float a_t) {
+    const float t = a_t < 0.0F ? 0.0F : (a_t > 1.0F ? 1.0F : a_t);
+    return a_from + (a_to - a_from) * t;
+}
+
+// The point at most a_maxDistance from a_current on the way to a_target; the target itself
+// once it is that near (so a walk ends exactly on it). A negative distance does not move.
+inline Vector3 MoveTowards(Vector3 a_current, Vector3 a_target, float a_maxDistance) {
+    const Vector3 way = a_target - a_current;
+    const float length = Magnitude(way);
+    if (length <= a_maxDistance) {
+        return a_target;
+    }
+    if (!(a_maxDistance > 0.0F)) {
+        return a_current;
+    }
+    return a_current + way * (a_maxDistance / length);
+}
+
+inline float Magnitude(Vector2 a_vector) {
+    return std::sqrt(a_vector.x * a_vector.x + a_vector.y * a_vector.y);
+}
+
+// The angle in degrees that turns a_from onto a_to, in [-180, 180], positive counter-clockwise
+// (so from (1, 0) to (0, 1) is 90); 0 when either is zero.
+inline float SignedAngle(Vector2 a_from, Vector2 a_to) {
+    const float cross = a_from.x * a_to.y - a_from.y * a_to.x;
+    const float dot = a_from.x * a_to.x + a_from.y * a_to.y;
+    if (cross == 0.0F && dot == 0.0F) {
+        return 0.0F;
+    }
+    constexpr float kDegreesPerRadian = 57.29577951308232F;
+    return std::atan2(cross, dot) * kDegreesPerRadian;
+}
+
 }  // namespace platform

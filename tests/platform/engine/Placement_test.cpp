@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Near.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
@@ -12,11 +13,7 @@ using platform::Quaternion;
 using platform::SceneObject;
 using platform::Vector3;
 
-void ExpectNear(Vector3 a_actual, Vector3 a_expected) {
-    EXPECT_NEAR(a_actual.x, a_expected.x, 1e-4F);
-    EXPECT_NEAR(a_actual.y, a_expected.y, 1e-4F);
-    EXPECT_NEAR(a_actual.z, a_expected.z, 1e-4F);
-}
+using enginetest::ExpectNear;
 
 class Placement : public testsupport::EngineTest {
 protected:
@@ -55,6 +52,47 @@ TEST_F(Placement, ReparentingKeepsWorldOrLocalPlacementAsAsked) {
             ExpectNear(object->Position(), {16.0F, 4.0F, -2.0F});
         }
     }
+}
+
+TEST_F(Placement, ReparentingKeepingLocalPlacementKeepsRotationAndScaleAndWorksBackAndForth) {
+    SceneObject* oldParent = Engine().CreateObject("OldParent");
+    oldParent->SetLocalPosition({-4.0F, 0.0F, 0.0F});
+    SceneObject* mounted = Engine().CreateObject("Mounted", oldParent);
+    const Quaternion turn = Quaternion::AngleAxis(30.0F, {1.0F, 0.0F, 0.0F});
+    mounted->SetLocalPosition({0.0F, 1.0F, 0.0F});
+    mounted->SetLocalRotation(turn);
+    mounted->SetLocalScale({0.5F, 0.5F, 0.5F});
+    for (SceneObject* parent : {MakeParent(), oldParent}) {
+        ASSERT_TRUE(mounted->SetParent(parent, false));
+        EXPECT_EQ(mounted->Parent(), parent);
+        EXPECT_EQ(mounted->LocalPosition(), (Vector3{0.0F, 1.0F, 0.0F}));
+        EXPECT_EQ(mounted->LocalRotation(), turn);
+        EXPECT_EQ(mounted->LocalScale(), (Vector3{0.5F, 0.5F, 0.5F}));
+        ExpectNear(mounted->Position(), parent->TransformPoint({0.0F, 1.0F, 0.0F}));
+    }
+}
+
+TEST_F(Placement, AnglesAreSignedLerpClampsAndMoveTowardsEndsExactlyOnTheTarget) {
+    struct AngleCase {
+        platform::Vector2 from;
+        float degrees;  // from `from` to up
+    };
+    for (const AngleCase& c : {AngleCase{{0.0F, 1.0F}, 0.0F}, AngleCase{{1.0F, 0.0F}, 90.0F},
+                               AngleCase{{-1.0F, 0.0F}, -90.0F}, AngleCase{{1.0F, -1.0F}, 135.0F},
+                               AngleCase{{0.0F, -3.0F}, 180.0F}, AngleCase{{0.0F, 0.0F}, 0.0F}}) {
+        EXPECT_NEAR(platform::SignedAngle(c.from, {0.0F, 1.0F}), c.degrees, 1e-4F);
+    }
+    const Vector3 a{0.0F, 0.0F, 0.0F};
+    const Vector3 b{0.0F, 0.0F, 10.0F};
+    EXPECT_EQ(platform::Lerp(a, b, 0.25F), (Vector3{0.0F, 0.0F, 2.5F}));
+    EXPECT_EQ(platform::Lerp(a, b, 2.0F), b);
+    EXPECT_EQ(platform::Lerp(a, b, -1.0F), a);
+    EXPECT_EQ(platform::MoveTowards(a, b, 4.0F), (Vector3{0.0F, 0.0F, 4.0F}));
+    EXPECT_EQ(platform::MoveTowards(a, b, 12.0F), b);
+    EXPECT_EQ(platform::MoveTowards(a, b, -1.0F), a);
+    EXPECT_EQ(platform::Normalized(b), (Vector3{0.0F, 0.0F, 1.0F}));
+    EXPECT_EQ(platform::Normalized(a), a);
+    EXPECT_FLOAT_EQ(platform::Distance(b, a), 10.0F);
 }
 
 TEST_F(Placement, ReparentingIntoTheOwnSubtreeIsRefused) {

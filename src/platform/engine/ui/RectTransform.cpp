@@ -30,6 +30,25 @@ Rect RectTransform::RectIn(const Rect& a_parent) const noexcept {
     return {pivotX - m_pivot.x * size.x, pivotY - m_pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::ScreenPosition() const {
+    const Rect rect = ScreenRect();
+    return {rect.x + m_pivot.x * rect.width, rect.y + m_pivot.y * rect.height};
+}
+
+void RectTransform::SetScreenPosition(Vector2 a_point) {
+    const SceneObject& object = Object();
+    const Rect parent =
+        object.Parent() != nullptr ? ScreenRectOf(*object.Parent()) : ScreenOf(object);
+    // The inverse of RectIn: the pivot's point in the anchored region, before the anchored
+    // position moves it.
+    const float left = parent.x + m_anchorMin.x * parent.width;
+    const float right = parent.x + m_anchorMax.x * parent.width;
+    const float bottom = parent.y + m_anchorMin.y * parent.height;
+    const float top = parent.y + m_anchorMax.y * parent.height;
+    SetAnchoredPosition({a_point.x - (left + (right - left) * m_pivot.x),
+                         a_point.y - (bottom + (top - bottom) * m_pivot.y)});
+}
+
 Rect RectTransform::ScreenRect() const {
     return ScreenRectOf(Object());
 }

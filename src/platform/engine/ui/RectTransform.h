@@ -45,6 +45,12 @@ public:
     [[nodiscard]] bool ContainsScreenPoint(Vector2 a_point) const {
         return ScreenRect().Contains(a_point);
     }
+    // The screen point of the pivot (a canvas's: the pivot's point of the screen).
+    [[nodiscard]] Vector2 ScreenPosition() const;
+    // Sets the anchored position so that the pivot lies on the screen point (views that follow
+    // a world position place themselves so each frame). An object with a Canvas spans the
+    // screen whatever its anchored position.
+    void SetScreenPosition(Vector2 a_point);
 
     // The screen rectangle of any object by the rules above.
     [[nodiscard]] static Rect ScreenRectOf(const SceneObject& a_object);
