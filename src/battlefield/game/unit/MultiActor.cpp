@@ -1,8 +1,10 @@
 #include "battlefield/game/unit/MultiActor.h"
 
+#include <memory>
 #include <utility>
 
 #include "battlefield/game/crafting/BasicRequirement.h"
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
@@ -16,10 +18,9 @@ MultiActor::MultiActor(Key a_id, const Key& a_unitType,
                        const std::vector<crafting::SlotIdPtr>& a_supportedSlots,
                        resource::ResourceLinksPtr a_resources)
     : Actor(std::move(a_id), a_unitType, a_supportedSlots, std::move(a_resources)) {
-    // The equipment configuration of the merged weapon (the squad's id as id and equipment
-    // key, its full path as name, no parts) comes with the configurators.
     m_mergedWeapon = basic::KObject::Make<crafting::Weapon>(
-        Id(), std::vector<crafting::SlotIdPtr>{}, nullptr,
+        Id(), std::vector<crafting::SlotIdPtr>{},
+        std::make_shared<crafting::EquipmentConfiguration>(Id(), Id(), Id().FullPath()),
         basic::KObject::Make<resource::ResourceLinks>(Id()),
         basic::KObject::Make<crafting::BasicRequirement>(false));
     m_mergedWeapon->SetName(Name());

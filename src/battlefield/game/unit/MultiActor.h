@@ -1,10 +1,11 @@
 #pragma once
 // MultiActor: a squad, a unit whose weapons are merged into one. Its weapon list holds only
-// the merged weapon, made with the squad: a Weapon with the squad's id, no slots, links of
-// the squad's id and a non-hero basic requirement, whose "Range" is a maximum stat. The
-// merged weapon is not mounted and its stats are not the squad's; each mounted weapon's stat
-// set joins it instead, so damage per level adds up and the range is the largest. It takes
-// the squad's name, and every later rename.
+// the merged weapon, made with the squad: a Weapon with the squad's id, no slots, an
+// equipment configuration of the squad (its id as id and equipment key, its full path as
+// name, no parts), links of the squad's id and a non-hero basic requirement, whose "Range"
+// is a maximum stat. The merged weapon is not mounted and its stats are not the squad's;
+// each mounted weapon's stat set joins it instead, so damage per level adds up and the range
+// is the largest. It takes the squad's name, and every later rename.
 //
 // Make squads with KObject::Make<MultiActor>(id, unit type, supported slots, resource links).
 

@@ -58,9 +58,14 @@ KComponentPtr ComponentFactory::create(const RuntimeType& a_type, const Incremen
     if (a_id != nullptr && a_type == RuntimeType::Of<mvc::KComponent>()) {
         return basic::KObject::Make<mvc::KComponent>(a_id->Id());
     }
+    logCantCreate(a_type, a_id);
+    return nullptr;
+}
+
+void ComponentFactory::logCantCreate(const RuntimeType& a_type,
+                                     const IncrementalIdPtr& a_id) const {
     debug::Logger::Error(tag(), Format("ComponentFactory cant create type {0} of {1} id",
                                        a_type.FullName(), KeyOf(a_id)));
-    return nullptr;
 }
 
 KComponentKBehavior* ComponentFactory::createBehavior(const IncrementalIdPtr& a_id,

@@ -59,6 +59,9 @@ protected:
     virtual KComponentKBehavior* createBehavior(const basic::IncrementalIdPtr& a_id,
                                                 const KComponentPtr& a_component);
 
+    // Logs that the factory cannot make the kind: "ComponentFactory cant create type {0} of
+    // {1} id".
+    void logCantCreate(const RuntimeType& a_type, const basic::IncrementalIdPtr& a_id) const;
     // The tag of the factory's messages: its object name.
     [[nodiscard]] std::string tag() const;
 

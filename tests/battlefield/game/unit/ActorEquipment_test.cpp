@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battlefield/game/crafting/Equipment.h"
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/MountInterfaces.h"
 #include "battlefield/game/crafting/Weapon.h"
 #include "battlefield/game/unit/Actor.h"
@@ -216,6 +217,11 @@ TEST(Squad, TheWeaponListHoldsOnlyTheMergedWeaponOfMaximumRangeAndSummedDamage) 
     EXPECT_TRUE(merged->SupportedSlots().empty());
     ASSERT_NE(merged->Resources(), nullptr);
     EXPECT_EQ(merged->Resources()->Category(), Key("Squad"));
+    ASSERT_NE(merged->Configuration(), nullptr);
+    EXPECT_EQ(merged->Configuration()->ConfigId(), Key("Squad"));
+    EXPECT_EQ(merged->Configuration()->EquipmentKey(), Key("Squad"));
+    EXPECT_EQ(merged->Configuration()->Name(), "Squad");
+    EXPECT_TRUE(merged->Configuration()->Parts().Empty());
     EXPECT_EQ(merged->Range(), 0);
 
     const auto rifle = MakeGear("Rifle", {Slot("A")}, {{"Damage.Level1", 3}, {"Range", 2}});
