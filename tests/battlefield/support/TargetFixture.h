@@ -15,6 +15,7 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/support/MapQueryFixture.h"
 #include "core/basic/IncrementalId.h"
+#include "core/basic/Liveness.h"
 #include "core/mvc/IComponentFactory.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
@@ -80,11 +81,15 @@ public:
         return view->KComponent() == a_component;
     }
 
+    // Watched by the systems that use it.
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return m_liveness.Handle(); }
+
     int inits = 0;
     std::vector<std::string> ids;  // the ids of the views asked for, in order
 
 private:
     platform::SceneObject* m_parent;
+    kel::basic::LivenessToken m_liveness;
 };
 
 class TargetTest : public MapQueryTest {
