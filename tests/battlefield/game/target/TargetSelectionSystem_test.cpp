@@ -95,7 +95,10 @@ TEST_F(TargetSelectionSystemTest, OfferingTheActiveSystemAgainKeepsTheFreshViews
 TEST_F(TargetSelectionSystemTest, TheSelectionFollowsEveryKindOfSystem) {
     using Load = std::function<void()>;
     const std::vector<std::pair<const char*, Load>> offers = {
-        {"overview", [&] { (void)selection->LoadOverviewTargets({attacker, near}); }},
+        {"overview",
+         [&] {
+             (void)selection->LoadOverviewTargets({attacker, near});
+         }},
         {"units", [&] { (void)selection->LoadUnitTargetsOnLane(attacker, 4, &enemiesOf0); }},
         {"nodes", [&] { selection->LoadNodeTargets(attacker, 4, &enemiesOf0); }},
         {"forward branch", [&] { selection->LoadEmptyForwardNodeBranch(attacker, 2); }},
