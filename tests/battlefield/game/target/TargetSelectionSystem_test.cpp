@@ -14,15 +14,11 @@
 
 namespace {
 
+using battlefieldtest::Press;
 using kel::basic::KObject;
 using kel::game::target::AbstractTargetSystem;
-using kel::game::target::PlainSelectionButton;
 using kel::game::target::TargetSelectionSystem;
 using kel::game::target::TargetViewPtr;
-
-void Press(const TargetViewPtr& a_view) {
-    dynamic_cast<PlainSelectionButton&>(*a_view->SelectionButton()).Release();
-}
 
 class TargetSelectionSystemTest : public battlefieldtest::TargetTest {
 protected:

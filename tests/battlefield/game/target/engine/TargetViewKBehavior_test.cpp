@@ -28,7 +28,6 @@ namespace {
 
 using kel::basic::KObject;
 using kel::game::target::ActorTargetView;
-using kel::game::target::PlainSelectionButton;
 using kel::game::target::TargetSelectionSystem;
 using kel::game::target::TargetViewPtr;
 using kel::game::target::engine::ActorTargetViewKBehavior;
@@ -130,7 +129,7 @@ TEST_F(TargetViewKBehaviorTest, AUnitViewBindsItsPartsAndFollowsItsWorldPosition
     // binding: its own child count (four parts) minus 2, clamped among its siblings.
     EXPECT_EQ(behavior->InitialChildIndex(), 2);
     behavior->Object().SetSiblingIndex(0);
-    dynamic_cast<PlainSelectionButton&>(*view->SelectionButton()).Release();
+    battlefieldtest::Press(view);
     EXPECT_TRUE(behavior->Object().Child(1)->ActiveSelf());
     EXPECT_EQ(behavior->Object().SiblingIndex(), arrowsObject->ChildCount() - 1);
     behavior->Object().SetSiblingIndex(0);
