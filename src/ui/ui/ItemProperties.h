@@ -1,26 +1,18 @@
 #pragma once
 // The property idioms of the UI items: a signalizing property made for a component and
-// registered in its property table (so that its changes are repeated on ChangedSignal),
-// and the reads and writes of properties that exist only after an item's Init call.
+// registered in its property table, so that its changes are repeated on ChangedSignal
+// (core/mvc/ComponentProperties.h), and the reads and writes of properties that exist only
+// after an item's Init call.
 
 #include <memory>
 
 #include "core/basic/SignalizingProperty.h"
-#include "core/mvc/KComponent.h"
-#include "core/structure/Key.h"
+#include "core/mvc/ComponentProperties.h"
 
 namespace kel::ui {
 
-// A new signalizing property of the component (its owner and change sender), registered
-// through KComponent::AddProperty without a virtual call, so constructors may use it.
-template <class T>
-basic::SignalizingPropertyPtr<T> AddSignalizingProperty(mvc::KComponent& a_owner,
-                                                        const structure::Key& a_key, T a_value) {
-    auto property =
-        std::make_shared<basic::SignalizingProperty<T>>(a_key, std::move(a_value), &a_owner);
-    a_owner.mvc::KComponent::AddProperty(property);
-    return property;
-}
+// Made in core, where the battlefield's views find it too.
+using mvc::AddSignalizingProperty;
 
 // The property's value; the fallback while the property does not exist.
 template <class T>
