@@ -1,0 +1,103 @@
+#pragma once
+// Live units in a scene for the unit loader, the controllers, the unit configurator and the
+// combat sequence: the three resource-link-holder factories (units, equipment, abilities) with
+// their view templates, the list models of their entries, the unit configurator and the unit
+// loader over them, on the map of MapTest.
+//
+// Entries (the category of each entry's links is its key):
+// - units "Vuzu.Bestia" (one model, template "BestiaView") and "Council.Legion" (a squad of four
+//   members, template "LegionView"), both with the slots "Arm" and "Back", armour 2, Rad cost 3
+//   and two ability places ("Ability.Count");
+// - equipment "Gun" (a weapon for "Arm", a turret view with start, attack and end actions) and
+//   "Plate" (an armour for "Back"), template "GunView" and "PlateView";
+// - abilities "Heal", "Boost" and "Shield" (views "AbilityView").
+// A one-model unit's view carries a crafting view with the slot holders "Arm" and "Back", its
+// actor view, a SingleActorController with a path agent and the death action "Action.Die" (a
+// StubActionKBehavior of the fixture's death timing, to be set before the first load); a squad's
+// carries a MultiActorController and four members with destination followers.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/configuration/UnitConfiguration.h"
+#include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
+#include "battlefield/game/unit/Ability.h"
+#include "battlefield/game/unit/UnitConfigurator.h"
+#include "battlefield/game/unit/UnitLoader.h"
+#include "battlefield/game/unit/engine/AbstractAbilityKBehavior.h"
+#include "battlefield/game/unit/engine/AbstractUnitFactory.h"
+#include "battlefield/support/ActionStubs.h"
+#include "battlefield/support/MapFixture.h"
+#include "core/mvc/TableId.h"
+#include "core/structure/Key.h"
+#include "data/resource/ResourceLinksListModel.h"
+
+namespace battlefieldtest {
+
+class TestUnitFactory : public kel::game::unit::engine::AbstractUnitFactory {
+protected:
+    [[nodiscard]] bool isSquadType(const kel::structure::Key& a_unitType) const override;
+    [[nodiscard]] std::int32_t maxLevel() const override { return 3; }
+};
+
+// Abilities as the battlefield sees them, with their links.
+class TestAbilityFactory : public kel::resource::engine::AbstractResourceLinkHolderFactory {
+protected:
+    [[nodiscard]] kel::mvc::KComponentPtr createNewComponent(
+        const kel::structure::Key& a_id, const kel::resource::PropertyResourcePtr& a_parameters,
+        const kel::resource::ResourceLinksPtr& a_resources) override;
+};
+
+// An ability view that counts the equipment views it is told.
+class TestAbilityKBehavior : public kel::game::unit::engine::AbstractAbilityKBehavior {
+public:
+    void SetEquipmentKBehavior(kel::game::crafting::engine::CraftingKBehavior* a_equipment) override {
+        AbstractAbilityKBehavior::SetEquipmentKBehavior(a_equipment);
+        ++m_equipmentCalls;
+    }
+    [[nodiscard]] int EquipmentCalls() const noexcept { return m_equipmentCalls; }
+
+private:
+    int m_equipmentCalls = 0;
+};
+
+class UnitSceneTest : public MapTest {
+protected:
+    UnitSceneTest();
+
+    // The timing of the death action of units loaded from now on.
+    void SetDeathTiming(StubTiming a_timing) { *m_deathTiming = a_timing; }
+
+    // A design of the unit entry with equipment per slot ({slot, equipment entry}) and
+    // abilities (entries), under the id, whose cells are those of the list models (an unknown
+    // entry has no cell).
+    [[nodiscard]] kel::game::configuration::UnitConfigurationPtr Design(
+        const char* a_id, const char* a_unit,
+        const std::vector<std::pair<const char*, const char*>>& a_equipment,
+        const std::vector<const char*>& a_abilities, const char* a_name = nullptr) const;
+
+    // The cell of the model's entry of the category; none without one.
+    [[nodiscard]] static kel::mvc::TableIdPtr CellOf(const kel::resource::ResourceLinksListModelPtr& a_model,
+                                                     const char* a_category);
+
+    [[nodiscard]] const std::shared_ptr<kel::game::unit::UnitLoader>& Loader() const { return m_loader; }
+    [[nodiscard]] const kel::game::unit::UnitConfiguratorPtr& Configurator() const { return m_configurator; }
+
+    TestUnitFactory* m_unitFactory = nullptr;
+    kel::game::crafting::engine::MockEquipmentFactory* m_equipmentFactory = nullptr;
+    TestAbilityFactory* m_abilityFactory = nullptr;
+    kel::resource::ResourceLinksListModelPtr m_unitModel;
+    kel::resource::ResourceLinksListModelPtr m_equipmentModel;
+    kel::resource::ResourceLinksListModelPtr m_abilityModel;
+
+private:
+    std::shared_ptr<StubTiming> m_deathTiming = std::make_shared<StubTiming>(StubTiming::Instant());
+    kel::game::unit::UnitConfiguratorPtr m_configurator;
+    std::shared_ptr<kel::game::unit::UnitLoader> m_loader;
+};
+
+// The stub action of the id on the view's object or below it; null without one.
+StubActionKBehavior* StubOf(const platform::SceneObject& a_object, const kel::structure::Key& a_id);
+
+}  // namespace battlefieldtest
