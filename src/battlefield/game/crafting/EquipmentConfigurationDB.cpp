@@ -20,8 +20,9 @@ EquipmentConfigurationDB::EquipmentConfigurationDB(std::shared_ptr<db::sqlite::S
       m_configuration(m_db, Keys::Tables().EquipmentConfiguration,
                       Keys::Resource().EquipmentConfigurationId,
                       Keys::Resource().EquipmentConfigurationName, Keys::Tables().EquipmentKey),
-      m_equipmentParts(m_db, Keys::Tables().EquipmentPart, Keys::Resource().EquipmentConfigurationId,
-                       Keys::Tables().PartKey, Keys::Tables().SlotKey) {
+      m_equipmentParts(m_db, Keys::Tables().EquipmentPart,
+                       Keys::Resource().EquipmentConfigurationId, Keys::Tables().PartKey,
+                       Keys::Tables().SlotKey) {
     try {
         read();
     } catch (const std::exception& error) {

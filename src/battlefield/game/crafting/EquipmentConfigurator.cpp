@@ -13,7 +13,8 @@ EquipmentConfigurator::EquipmentConfigurator(Key a_id)
     addSignal(Keys::Equipment().ConfirmSignal, m_partConfirmSignal);
 }
 
-void EquipmentConfigurator::InitConfigurator(FactoryRef a_equipmentFactory, FactoryRef a_partFactory,
+void EquipmentConfigurator::InitConfigurator(FactoryRef a_equipmentFactory,
+                                             FactoryRef a_partFactory,
                                              FactoryRef a_modifierFactory) {
     m_equipmentFactory = std::move(a_equipmentFactory);
     m_partFactory = std::move(a_partFactory);

@@ -5,7 +5,8 @@
 namespace kel::game::crafting {
 
 std::optional<std::vector<SlotIdPtr>> SlotResource(const basic::PropertyCollection& a_parameters) {
-    const auto keys = FindParameter<std::vector<structure::Key>>(a_parameters, Keys::Slot().Resource);
+    const auto keys =
+        FindParameter<std::vector<structure::Key>>(a_parameters, Keys::Slot().Resource);
     if (keys == nullptr) {
         return std::nullopt;
     }

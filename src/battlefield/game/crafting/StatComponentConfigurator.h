@@ -48,7 +48,8 @@ public:
     // slot; the sender is the configured component.
     class MountSignalParameter : public basic::BasicSignalParameter {
     public:
-        MountSignalParameter(PartPtr a_target, SlotIdPtr a_slotId, basic::ISignalPublisher* a_sender)
+        MountSignalParameter(PartPtr a_target, SlotIdPtr a_slotId,
+                             basic::ISignalPublisher* a_sender)
             : BasicSignalParameter(a_sender),
               m_target(std::move(a_target)),
               m_slotId(std::move(a_slotId)) {}
@@ -182,17 +183,18 @@ public:
     // offer or that is empty, or a part of another id.
     bool Unmount(const SlotIdPtr& a_slot, const structure::Key& a_partId) {
         const ComponentPtr current = Current();
-        const PartPtr part = current != nullptr && a_slot != nullptr && current->SupportsSlot(a_slot)
-                                 ? current->Slot(a_slot)
-                                 : nullptr;
+        const PartPtr part =
+            current != nullptr && a_slot != nullptr && current->SupportsSlot(a_slot)
+                ? current->Slot(a_slot)
+                : nullptr;
         if (part != nullptr && part->Id() == a_partId && current->Unmount(part, a_slot)) {
             emitMountChanged(current, part, a_slot);
             return true;
         }
-        debug::Logger::Warning(Type().Type(),
-                               Format("cant remove part in {0} from slot {1}",
-                                      Type().ObjectName().FullPath(),
-                                      a_slot != nullptr ? a_slot->Id().FullPath() : std::string()));
+        debug::Logger::Warning(
+            Type().Type(),
+            Format("cant remove part in {0} from slot {1}", Type().ObjectName().FullPath(),
+                   a_slot != nullptr ? a_slot->Id().FullPath() : std::string()));
         return false;
     }
 
@@ -203,8 +205,9 @@ private:
     }
 
     void warnLoad(const mvc::TableIdPtr& a_tableId) const {
-        debug::Logger::Warning(Type().ObjectName(), Format("cant load StatComponent in {0} with id {1}",
-                                                           Type().ObjectName().FullPath(), a_tableId));
+        debug::Logger::Warning(Type().ObjectName(),
+                               Format("cant load StatComponent in {0} with id {1}",
+                                      Type().ObjectName().FullPath(), a_tableId));
     }
 
     void emitMountChanged(const ComponentPtr& a_current, const PartPtr& a_part,

@@ -14,7 +14,8 @@ bool SameSlot(const engine::SlotHolder& a_holder, const SlotIdPtr& a_slot) {
     return basic::IncrementalId::AreEqual(a_holder.SlotId().get(), a_slot.get());
 }
 
-std::vector<engine::SlotHolder*> Live(const std::vector<platform::Ref<engine::SlotHolder>>& a_refs) {
+std::vector<engine::SlotHolder*> Live(
+    const std::vector<platform::Ref<engine::SlotHolder>>& a_refs) {
     std::vector<engine::SlotHolder*> live;
     for (const auto& ref : a_refs) {
         if (engine::SlotHolder* holder = ref.Get()) {
@@ -85,9 +86,10 @@ void CraftingKBehavior::Mount(const SlotIdPtr& a_slot, CraftingKBehavior* a_chil
     m_slotHolderOverride.insert(m_slotHolderOverride.end(), a_child->m_slotHolder.begin(),
                                 a_child->m_slotHolder.end());
     const platform::Ref<CraftingKBehavior> child(a_child);
-    const auto recorded = std::find_if(m_mounted.begin(), m_mounted.end(), [&](const auto& a_entry) {
-        return basic::IncrementalId::AreEqual(a_entry.first.get(), a_slot.get());
-    });
+    const auto recorded =
+        std::find_if(m_mounted.begin(), m_mounted.end(), [&](const auto& a_entry) {
+            return basic::IncrementalId::AreEqual(a_entry.first.get(), a_slot.get());
+        });
     if (recorded != m_mounted.end()) {
         recorded->second = child;
     } else {
@@ -98,16 +100,18 @@ void CraftingKBehavior::Mount(const SlotIdPtr& a_slot, CraftingKBehavior* a_chil
 }
 
 CraftingKBehavior* CraftingKBehavior::Unmount(const SlotIdPtr& a_slot) {
-    const auto recorded = std::find_if(m_mounted.begin(), m_mounted.end(), [&](const auto& a_entry) {
-        return basic::IncrementalId::AreEqual(a_entry.first.get(), a_slot.get());
-    });
+    const auto recorded =
+        std::find_if(m_mounted.begin(), m_mounted.end(), [&](const auto& a_entry) {
+            return basic::IncrementalId::AreEqual(a_entry.first.get(), a_slot.get());
+        });
     CraftingKBehavior* child = recorded != m_mounted.end() ? recorded->second.Get() : nullptr;
     if (child == nullptr) {
         // A child destroyed meanwhile leaves nothing to unmount.
         if (recorded != m_mounted.end()) {
             m_mounted.erase(recorded);
         }
-        debug::Logger::Error(Id(), Format("CraftingKBehavior cant find mounted of SlotId {0}", a_slot));
+        debug::Logger::Error(Id(),
+                             Format("CraftingKBehavior cant find mounted of SlotId {0}", a_slot));
         return nullptr;
     }
     engine::SlotHolder* holder = findSlotHolder(a_slot);
@@ -124,7 +128,8 @@ CraftingKBehavior* CraftingKBehavior::Unmount(const SlotIdPtr& a_slot) {
     return child;
 }
 
-CraftingKBehavior* CraftingKBehavior::FindEquipmentKBehavior(const mvc::KComponent* a_equipment) const {
+CraftingKBehavior* CraftingKBehavior::FindEquipmentKBehavior(
+    const mvc::KComponent* a_equipment) const {
     if (a_equipment == nullptr) {
         return nullptr;
     }

@@ -45,7 +45,8 @@ public:
     // the error "CraftingKBehavior cant find mounted of SlotId {0}", without one.
     CraftingKBehavior* Unmount(const SlotIdPtr& a_slot);
     // The mounted child whose component equals the equipment (by id); none when there is none.
-    [[nodiscard]] CraftingKBehavior* FindEquipmentKBehavior(const mvc::KComponent* a_equipment) const;
+    [[nodiscard]] CraftingKBehavior* FindEquipmentKBehavior(
+        const mvc::KComponent* a_equipment) const;
 
     // Records the holder it is mounted at and activates its scene object.
     virtual void MountTo(engine::SlotHolder* a_holder);

@@ -42,15 +42,17 @@ std::string LastSegment(const std::string& a_text) {
 
 }  // namespace
 
-void EquipmentConfiguratorKBehavior::SetModels(resource::ResourceLinksListModelPtr a_equipmentModel,
-                                               resource::ResourceLinksListModelPtr a_partsModel,
-                                               resource::ResourceLinksListModelPtr a_modifierModel) {
+void EquipmentConfiguratorKBehavior::SetModels(
+    resource::ResourceLinksListModelPtr a_equipmentModel,
+    resource::ResourceLinksListModelPtr a_partsModel,
+    resource::ResourceLinksListModelPtr a_modifierModel) {
     m_equipmentModel = std::move(a_equipmentModel);
     m_partsModel = std::move(a_partsModel);
     m_modifierModel = std::move(a_modifierModel);
 }
 
-void EquipmentConfiguratorKBehavior::SetFactories(Factory* a_equipmentFactory, Factory* a_partFactory,
+void EquipmentConfiguratorKBehavior::SetFactories(Factory* a_equipmentFactory,
+                                                  Factory* a_partFactory,
                                                   Factory* a_modifierFactory) {
     m_equipmentFactory = a_equipmentFactory;
     m_partFactory = a_partFactory;
@@ -78,8 +80,10 @@ bool EquipmentConfiguratorKBehavior::initComponent(const mvc::KComponentPtr& a_c
         this, keys.MountChangedSignal,
         SlotDelegate(this, &EquipmentConfiguratorKBehavior::onMountChanged));
     (void)m_configurator->Connect(
-        this, keys.ConfirmSignal, SlotDelegate(this, &EquipmentConfiguratorKBehavior::onPartConfirmed));
-    const auto finderOver = [](const Factory* a_factory) -> mvc::engine::ComponentKBehaviorFinderPtr {
+        this, keys.ConfirmSignal,
+        SlotDelegate(this, &EquipmentConfiguratorKBehavior::onPartConfirmed));
+    const auto finderOver =
+        [](const Factory* a_factory) -> mvc::engine::ComponentKBehaviorFinderPtr {
         platform::SceneObject* parent = a_factory != nullptr ? a_factory->TargetParent() : nullptr;
         return parent != nullptr ? basic::KObject::Make<ComponentKBehaviorFinder>(parent) : nullptr;
     };
@@ -99,7 +103,8 @@ void EquipmentConfiguratorKBehavior::onCurrentChanged(const BasicSignalParameter
     if (CraftingKBehavior* shown = m_currentEquipmentBehavior.Get()) {
         shown->Object().SetActive(false);
         const Factory* factory = m_equipmentFactory.Get();
-        if (platform::SceneObject* parent = factory != nullptr ? factory->TargetParent() : nullptr) {
+        if (platform::SceneObject* parent =
+                factory != nullptr ? factory->TargetParent() : nullptr) {
             (void)shown->Object().SetParent(parent, false);
         }
     }
@@ -108,12 +113,14 @@ void EquipmentConfiguratorKBehavior::onCurrentChanged(const BasicSignalParameter
     if (m_currentEquipment == nullptr) {
         return;
     }
-    auto* view = dynamic_cast<CraftingKBehavior*>(FindView(m_equipmentFinder, m_currentEquipment->Id()));
+    auto* view =
+        dynamic_cast<CraftingKBehavior*>(FindView(m_equipmentFinder, m_currentEquipment->Id()));
     if (view == nullptr) {
-        debug::Logger::Error(Type().ObjectName(),
-                             Format("EquipmentConfiguratorKBehavior cant find KBehavior of equipment "
-                                    "{0} id",
-                                    m_currentEquipment->Id()));
+        debug::Logger::Error(
+            Type().ObjectName(),
+            Format("EquipmentConfiguratorKBehavior cant find KBehavior of equipment "
+                   "{0} id",
+                   m_currentEquipment->Id()));
         return;
     }
     m_currentEquipmentBehavior = view;
@@ -160,13 +167,15 @@ void EquipmentConfiguratorKBehavior::onMountChanged(const BasicSignalParameterPt
     }
 }
 
-void EquipmentConfiguratorKBehavior::showPart(const EquipmentStatSetPtr& a_part, SlotHolder& a_holder) {
+void EquipmentConfiguratorKBehavior::showPart(const EquipmentStatSetPtr& a_part,
+                                              SlotHolder& a_holder) {
     KComponentKBehavior* view = FindView(m_partFinder, a_part->Id());
     if (view == nullptr) {
-        debug::Logger::Error(Type().ObjectName(),
-                             Format("EquipmentConfiguratorKBehavior cant find part {0} of equipment "
-                                    "{1} id",
-                                    a_part->Id(), m_currentEquipment->Id()));
+        debug::Logger::Error(
+            Type().ObjectName(),
+            Format("EquipmentConfiguratorKBehavior cant find part {0} of equipment "
+                   "{1} id",
+                   a_part->Id(), m_currentEquipment->Id()));
         return;
     }
     auto* holo = view->Object().GetBehavior<IHoloMaterialSwitch>();
@@ -189,7 +198,8 @@ void EquipmentConfiguratorKBehavior::hidePart(const EquipmentStatSetPtr& a_remov
                                               const SlotHolder& a_holder) {
     resource::engine::AbstractResourceLinkHolderKBehavior* model = nullptr;
     for (const platform::SceneObject* child : a_holder.Object().Children()) {
-        model = child->GetBehaviorInChildren<resource::engine::AbstractResourceLinkHolderKBehavior>(true);
+        model = child->GetBehaviorInChildren<resource::engine::AbstractResourceLinkHolderKBehavior>(
+            true);
         if (model != nullptr) {
             break;
         }
@@ -200,11 +210,12 @@ void EquipmentConfiguratorKBehavior::hidePart(const EquipmentStatSetPtr& a_remov
             (void)model->Object().SetParent(&factory->Object(), false);
         }
     } else {
-        debug::Logger::Error(Type().ObjectName(),
-                             Format("EquipmentConfiguratorKBehavior cant find part {0} of equipment "
-                                    "{1} id",
-                                    a_removed != nullptr ? a_removed->Id() : structure::Key(),
-                                    m_currentEquipment->Id()));
+        debug::Logger::Error(
+            Type().ObjectName(),
+            Format("EquipmentConfiguratorKBehavior cant find part {0} of equipment "
+                   "{1} id",
+                   a_removed != nullptr ? a_removed->Id() : structure::Key(),
+                   m_currentEquipment->Id()));
     }
     destroySlotDescription();
 }

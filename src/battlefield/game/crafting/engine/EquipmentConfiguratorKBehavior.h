@@ -97,7 +97,8 @@ private:
 
     void showPart(const EquipmentStatSetPtr& a_part, SlotHolder& a_holder);
     void hidePart(const EquipmentStatSetPtr& a_removed, const SlotHolder& a_holder);
-    void showSlotDescription(const SlotHolder& a_holder, const mvc::engine::KComponentKBehavior& a_part);
+    void showSlotDescription(const SlotHolder& a_holder,
+                             const mvc::engine::KComponentKBehavior& a_part);
     void destroySlotDescription();
     [[nodiscard]] IHoloMaterialSwitch* currentPart() const;
 

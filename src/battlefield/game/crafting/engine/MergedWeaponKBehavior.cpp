@@ -37,18 +37,21 @@ void MergedWeaponKBehavior::Init(const std::vector<WeaponKBehavior*>& a_weapons)
         if (weapon == nullptr || weapon == this) {
             continue;
         }
-        if (const ActionRef start = ActionSequenceSystem::FindAction(weapon, actions.StartWeaponAttack)) {
+        if (const ActionRef start =
+                ActionSequenceSystem::FindAction(weapon, actions.StartWeaponAttack)) {
             m_weaponStartCollection->Push(start, ActionPlayMode::Wait);
         }
-        if (const ActionRef attack = ActionSequenceSystem::FindAction(weapon, actions.WeaponAttack)) {
+        if (const ActionRef attack =
+                ActionSequenceSystem::FindAction(weapon, actions.WeaponAttack)) {
             m_weaponAttackCollection->Push(
                 KObject::Make<actionsystem::DelayAction>(attack, 0.0F, kLongestAttackDelay),
                 ActionPlayMode::Wait);
         }
     }
     if (!m_parallelsInTable) {
-        ExtendActions({KObject::Make<actionsystem::ActionTargetForwarder>(m_weaponStartCollection),
-                       KObject::Make<actionsystem::ActionTargetForwarder>(m_weaponAttackCollection)});
+        ExtendActions(
+            {KObject::Make<actionsystem::ActionTargetForwarder>(m_weaponStartCollection),
+             KObject::Make<actionsystem::ActionTargetForwarder>(m_weaponAttackCollection)});
         m_parallelsInTable = true;
     }
 }
