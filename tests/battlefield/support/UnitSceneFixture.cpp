@@ -72,10 +72,11 @@ platform::SceneObject* Child(platform::SceneObject& a_parent, const char* a_name
 }
 
 // A stub action of the id below the parent.
-StubActionKBehavior* StubAction(platform::SceneObject& a_parent, const char* a_id, StubTiming a_timing) {
+template <class Stub = StubActionKBehavior>
+Stub* AddStub(platform::SceneObject& a_parent, const char* a_id, StubTiming a_timing) {
     platform::SceneObject* object = Child(a_parent, a_id);
     object->AddBehavior<KeyHolderWriter>(Key(a_id));
-    return object->AddBehavior<StubActionKBehavior>(a_timing);
+    return object->AddBehavior<Stub>(a_timing);
 }
 
 // The unit body: its crafting view with the holders "Arm" and "Back", its actor view and the
@@ -90,7 +91,8 @@ Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming) {
         holder->AddBehavior<KeyHolderWriter>(Key(slot));
         holder->AddBehavior<SlotHolder>();
     }
-    controller->SetActions({StubAction(a_root, "Action.Die", a_deathTiming)});
+    controller->SetActions({AddStub(a_root, "Action.Die", a_deathTiming),
+                            AddStub<DamageStubKBehavior>(a_root, "Action.Damage", StubTiming::Instant())});
     return controller;
 }
 
@@ -134,9 +136,9 @@ UnitSceneTest::UnitSceneTest() {
     const auto gun = AddTemplate("GunView", [](platform::SceneObject& a_root) {
         auto* weapon = a_root.AddBehavior<WeaponKBehavior>();
         weapon->SetIsTurret(true);
-        weapon->SetActions({StubAction(a_root, "Action.StartWeaponAttack", StubTiming::Instant()),
-                            StubAction(a_root, "Action.WeaponAttack", StubTiming::Instant()),
-                            StubAction(a_root, "Action.EndWeaponAttack", StubTiming::Instant())});
+        weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", StubTiming::Instant()),
+                            AddStub(a_root, "Action.WeaponAttack", StubTiming::Instant()),
+                            AddStub(a_root, "Action.EndWeaponAttack", StubTiming::Instant())});
     });
     const auto plate = AddTemplate("PlateView", [](platform::SceneObject& a_root) {
         a_root.AddBehavior<CraftingKBehavior>();
@@ -161,7 +163,8 @@ UnitSceneTest::UnitSceneTest() {
     (void)m_equipmentModel->Append(
         Entity("Gun", {IntParameter("Equipment.Type", 1), SlotsParameter({Key("Arm")})}, {}, gun));
     (void)m_equipmentModel->Append(
-        Entity("Plate", {IntParameter("Equipment.Type", 0), SlotsParameter({Key("Back")})}, {}, plate));
+        Entity("Plate", {IntParameter("Equipment.Type", 0), SlotsParameter({Key("Back"), Key("Arm")})}, {},
+               plate));
     m_abilityModel = KObject::Make<kel::resource::ResourceLinksListModel>();
     for (const char* name : {"Heal", "Boost", "Shield"}) {
         (void)m_abilityModel->Append(Entity(name, {}, {}, ability));
@@ -172,6 +175,20 @@ UnitSceneTest::UnitSceneTest() {
     m_configurator->InitFactories(m_unitFactory, m_equipmentFactory, m_abilityFactory);
     m_loader = std::make_shared<kel::game::unit::UnitLoader>(m_configurator, m_unitFactory, m_equipmentFactory,
                                                              m_abilityFactory);
+}
+
+UnitSceneTest::~UnitSceneTest() {
+    UninstallHitStubs();
+}
+
+void InstallHitStubs(StubTiming a_timing) {
+    kel::game::unit::engine::SetHitActionMaker([a_timing](const Key& a_id) {
+        return KObject::Make<HitStubAction>(a_id, a_timing);
+    });
+}
+
+void UninstallHitStubs() {
+    kel::game::unit::engine::SetHitActionMaker(nullptr);
 }
 
 kel::mvc::TableIdPtr UnitSceneTest::CellOf(const kel::resource::ResourceLinksListModelPtr& a_model,

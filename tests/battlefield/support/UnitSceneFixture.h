@@ -9,24 +9,30 @@
 //   members, template "LegionView"), both with the slots "Arm" and "Back", armour 2, Rad cost 3
 //   and two ability places ("Ability.Count");
 // - equipment "Gun" (a weapon for "Arm", a turret view with start, attack and end actions) and
-//   "Plate" (an armour for "Back"), template "GunView" and "PlateView";
+//   "Plate" (an armour for "Back" or "Arm"), template "GunView" and "PlateView";
 // - abilities "Heal", "Boost" and "Shield" (views "AbilityView").
 // A one-model unit's view carries a crafting view with the slot holders "Arm" and "Back", its
 // actor view, a SingleActorController with a path agent and the death action "Action.Die" (a
-// StubActionKBehavior of the fixture's death timing, to be set before the first load); a squad's
-// carries a MultiActorController and four members with destination followers.
+// StubActionKBehavior of the fixture's death timing, to be set before the first load) and the
+// damage action "Action.Damage" (a DamageStubKBehavior); a squad's carries a MultiActorController
+// and four members with destination followers. InstallHitStubs makes every controller's hit
+// action a HitStubAction.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battlefield/game/configuration/UnitConfiguration.h"
+#include "battlefield/game/crafting/engine/IWeaponReceiver.h"
 #include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
+#include "battlefield/game/crafting/engine/WeaponKBehavior.h"
+#include "battlefield/game/target/ITargetReceiver.h"
 #include "battlefield/game/unit/Ability.h"
 #include "battlefield/game/unit/UnitConfigurator.h"
 #include "battlefield/game/unit/UnitLoader.h"
 #include "battlefield/game/unit/engine/AbstractAbilityKBehavior.h"
 #include "battlefield/game/unit/engine/AbstractUnitFactory.h"
+#include "battlefield/game/unit/engine/ActorActionSeams.h"
 #include "battlefield/support/ActionStubs.h"
 #include "battlefield/support/MapFixture.h"
 #include "core/mvc/TableId.h"
@@ -62,9 +68,52 @@ private:
     int m_equipmentCalls = 0;
 };
 
+// The damage action of the tests: an instant engine stub that records the weapon view it is
+// given ("SetWeapon" in its trace) and the attacker.
+class DamageStubKBehavior : public StubActionKBehavior,
+                            public kel::game::crafting::engine::IWeaponReceiver,
+                            public kel::game::unit::engine::IWeaponDamageAction {
+public:
+    using StubActionKBehavior::StubActionKBehavior;
+    void SetWeapon(kel::game::crafting::engine::WeaponKBehavior* a_weapon) override {
+        m_weapon = a_weapon;
+        Core().Record("SetWeapon");
+    }
+    void SetPerformingActor(const kel::game::unit::ActorPtr& a_actor) override { m_attacker = a_actor; }
+    [[nodiscard]] kel::game::crafting::engine::WeaponKBehavior* Weapon() const { return m_weapon.Get(); }
+    [[nodiscard]] kel::game::unit::ActorPtr Attacker() const { return m_attacker.lock(); }
+
+private:
+    platform::Ref<kel::game::crafting::engine::WeaponKBehavior> m_weapon;
+    std::weak_ptr<kel::game::unit::Actor> m_attacker;
+};
+
+// The hit action of the tests: a model stub of the timing given at install, aimed at a unit.
+class HitStubAction : public StubAction, public kel::game::target::IActorTargetReceiver {
+public:
+    using StubAction::StubAction;
+    bool SetTarget(kel::game::target::ITarget* a_target) override {
+        return a_target != nullptr;
+    }
+    bool SetTarget(const kel::game::unit::ActorPtr& a_actor) override {
+        m_target = a_actor;
+        return true;
+    }
+    [[nodiscard]] kel::game::unit::ActorPtr TargetActor() const override { return m_target.lock(); }
+
+private:
+    std::weak_ptr<kel::game::unit::Actor> m_target;
+};
+
+// Makes the hit actions of controllers initialised from now on HitStubActions of the timing;
+// UninstallHitStubs removes the maker.
+void InstallHitStubs(StubTiming a_timing);
+void UninstallHitStubs();
+
 class UnitSceneTest : public MapTest {
 protected:
     UnitSceneTest();
+    ~UnitSceneTest() override;
 
     // The timing of the death action of units loaded from now on.
     void SetDeathTiming(StubTiming a_timing) { *m_deathTiming = a_timing; }
