@@ -82,7 +82,7 @@ Stub* AddStub(platform::SceneObject& a_parent, const char* a_id, StubTiming a_ti
 // The unit body: its crafting view with the holders "Arm" and "Back", its actor view and the
 // death action of the timing; the controller is the caller's.
 template <class Controller>
-Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming) {
+Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming, StubTiming a_actionTiming) {
     a_root.AddBehavior<CraftingKBehavior>();
     a_root.AddBehavior<ActorKBehavior>();
     auto* controller = a_root.AddBehavior<Controller>();
@@ -92,7 +92,7 @@ Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming) {
         holder->AddBehavior<SlotHolder>();
     }
     controller->SetActions({AddStub(a_root, "Action.Die", a_deathTiming),
-                            AddStub<DamageStubKBehavior>(a_root, "Action.Damage", StubTiming::Instant())});
+                            AddStub<DamageStubKBehavior>(a_root, "Action.Damage", a_actionTiming)});
     return controller;
 }
 
@@ -122,23 +122,25 @@ UnitSceneTest::UnitSceneTest() {
     m_equipmentFactory = MakeFactory<kel::game::crafting::engine::MockEquipmentFactory>(Engine(), "EquipmentFactory");
     m_abilityFactory = MakeFactory<TestAbilityFactory>(Engine(), "AbilityFactory");
 
-    const auto bestia = AddTemplate("BestiaView", [timing = m_deathTiming](platform::SceneObject& a_root) {
+    const auto bestia = AddTemplate("BestiaView", [timing = m_deathTiming, actions = m_actionTiming](
+                                                      platform::SceneObject& a_root) {
         a_root.AddBehavior<platform::PathAgent>();
-        (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing);
+        (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing, *actions);
     });
-    const auto legion = AddTemplate("LegionView", [timing = m_deathTiming](platform::SceneObject& a_root) {
+    const auto legion = AddTemplate("LegionView", [timing = m_deathTiming, actions = m_actionTiming](
+                                                      platform::SceneObject& a_root) {
         platform::SceneObject* members = Child(a_root, "Members");
         for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
             Child(*members, name)->AddBehavior<platform::DestinationFollower>();
         }
-        (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing);
+        (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing, *actions);
     });
-    const auto gun = AddTemplate("GunView", [](platform::SceneObject& a_root) {
+    const auto gun = AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {
         auto* weapon = a_root.AddBehavior<WeaponKBehavior>();
         weapon->SetIsTurret(true);
-        weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", StubTiming::Instant()),
-                            AddStub(a_root, "Action.WeaponAttack", StubTiming::Instant()),
-                            AddStub(a_root, "Action.EndWeaponAttack", StubTiming::Instant())});
+        weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", *timing),
+                            AddStub(a_root, "Action.WeaponAttack", *timing),
+                            AddStub(a_root, "Action.EndWeaponAttack", *timing)});
     });
     const auto plate = AddTemplate("PlateView", [](platform::SceneObject& a_root) {
         a_root.AddBehavior<CraftingKBehavior>();

@@ -117,6 +117,8 @@ protected:
 
     // The timing of the death action of units loaded from now on.
     void SetDeathTiming(StubTiming a_timing) { *m_deathTiming = a_timing; }
+    // The timing of the weapon actions and the damage action of views made from now on.
+    void SetActionTiming(StubTiming a_timing) { *m_actionTiming = a_timing; }
 
     // A design of the unit entry with equipment per slot ({slot, equipment entry}) and
     // abilities (entries), under the id, whose cells are those of the list models (an unknown
@@ -142,6 +144,7 @@ protected:
 
 private:
     std::shared_ptr<StubTiming> m_deathTiming = std::make_shared<StubTiming>(StubTiming::Instant());
+    std::shared_ptr<StubTiming> m_actionTiming = std::make_shared<StubTiming>(StubTiming::Instant());
     kel::game::unit::UnitConfiguratorPtr m_configurator;
     std::shared_ptr<kel::game::unit::UnitLoader> m_loader;
 };
