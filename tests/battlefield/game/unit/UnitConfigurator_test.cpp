@@ -35,12 +35,13 @@ protected:
     UnitConfiguratorTest() {
         m_confirms = std::make_shared<int>(0);
         m_mounts = std::make_shared<int>(0);
-        for (const auto& [key, counter] : {std::pair{kel::game::crafting::Keys::Equipment().ConfirmSignal, m_confirms},
-                                           std::pair{kel::game::crafting::Keys::Equipment().MountChangedSignal, m_mounts}}) {
-            (void)Configurator()->Connect(m_listener.get(), key,
-                                          kel::basic::SlotDelegate(m_listener, [counter = counter](const auto&) {
-                                              ++*counter;
-                                          }));
+        for (const auto& [key, counter] :
+             {std::pair{kel::game::crafting::Keys::Equipment().ConfirmSignal, m_confirms},
+              std::pair{kel::game::crafting::Keys::Equipment().MountChangedSignal, m_mounts}}) {
+            (void)Configurator()->Connect(
+                m_listener.get(), key,
+                kel::basic::SlotDelegate(m_listener,
+                                         [counter = counter](const auto&) { ++*counter; }));
         }
     }
     ActorPtr LoadBestia() {
@@ -109,7 +110,8 @@ TEST_F(UnitConfiguratorTest, RestoreConfigurationReplacesOnlyTheSlotsThatDiffer)
 
 TEST_F(UnitConfiguratorTest, TheLoaderMountsEveryConfiguredSlotWithoutConfirming) {
     kel::game::unit::UnitConfigurationLoader loader(Configurator());
-    const ActorPtr unit = loader.Load(Key("Crafted"), Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {}));
+    const ActorPtr unit =
+        loader.Load(Key("Crafted"), Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {}));
     ASSERT_NE(unit, nullptr);
     EXPECT_NE(unit->Slot(Slot("Arm")), nullptr);
     EXPECT_EQ(*m_confirms, 0);
@@ -126,7 +128,8 @@ TEST_F(UnitConfiguratorTest, EqualsComparesIdsSlotsAndAbilities) {
     ActorPtr unit = fresh("Crafted.0");
     EXPECT_TRUE(UnitConfigurationHelper::Equals(unit, design));
     EXPECT_FALSE(UnitConfigurationHelper::Equals(nullptr, design));
-    EXPECT_FALSE(UnitConfigurationHelper::Equals(unit, Design("Other", "Vuzu.Bestia", {{"Arm", "Gun"}}, {"Heal"})));
+    EXPECT_FALSE(UnitConfigurationHelper::Equals(
+        unit, Design("Other", "Vuzu.Bestia", {{"Arm", "Gun"}}, {"Heal"})));
 
     ASSERT_TRUE(unit->AddAbility(Loader()->CreateAbility(Key("Boost"))));
     EXPECT_FALSE(UnitConfigurationHelper::Equals(unit, design)) << "an extra ability";
@@ -137,7 +140,8 @@ TEST_F(UnitConfiguratorTest, EqualsComparesIdsSlotsAndAbilities) {
     ASSERT_TRUE(Configurator()->UnmountEquipment(Slot("Back")));
     ASSERT_TRUE(Configurator()->UnmountEquipment(Slot("Arm")));
     EXPECT_FALSE(UnitConfigurationHelper::Equals(unit, design)) << "an empty configured slot";
-    ASSERT_TRUE(unit->Mount(battlefieldtest::MakeEquipment("Bare", {Slot("Arm")}, nullptr), Slot("Arm")));
+    ASSERT_TRUE(
+        unit->Mount(battlefieldtest::MakeEquipment("Bare", {Slot("Arm")}, nullptr), Slot("Arm")));
     EXPECT_TRUE(UnitConfigurationHelper::Equals(unit, design)) << "equipment without links";
 
     const ActorPtr copy = UnitConfigurationHelper::CopyActor(unit);
@@ -152,9 +156,10 @@ protected:
     PersisterTest() {
         datatest::BuildImage(m_path, configurationtest::kSchema);
         m_store = std::make_shared<kel::game::configuration::UnitConfigurationDB>(
-            std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path), m_unitModel, m_equipmentModel,
-            m_abilityModel, Key("UnitConfiguration"));
-        m_persister = std::make_unique<UnitConfigurationPersister>(Configurator(), Loader(), m_store);
+            std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path), m_unitModel,
+            m_equipmentModel, m_abilityModel, Key("UnitConfiguration"));
+        m_persister =
+            std::make_unique<UnitConfigurationPersister>(Configurator(), Loader(), m_store);
     }
 
     std::string m_path = datatest::DataPath("UserConfiguration.db");
@@ -176,7 +181,8 @@ TEST_F(PersisterTest, SaveWritesSlotsInTheUnitsOrderAndAbilitiesInTheirsThenRewr
     ASSERT_TRUE(crafted->AddAbility(Loader()->CreateAbility(Key("Heal"))));
     const auto saved = m_persister->Save(crafted, "Bruiser");
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(configurationtest::SlotPaths(saved->EquipmentsIds()), (std::vector<std::string>{"Arm", "Back"}));
+    EXPECT_EQ(configurationtest::SlotPaths(saved->EquipmentsIds()),
+              (std::vector<std::string>{"Arm", "Back"}));
     EXPECT_EQ(configurationtest::Hashes(saved->AbilityIds()),
               (std::vector<std::uint32_t>{Key("Boost").Hash(), Key("Heal").Hash()}));
     EXPECT_EQ(crafted->UnitConfiguration(), saved);
@@ -217,6 +223,7 @@ TEST_F(PersisterTest, LoadMountsAndConfirmsEverySlotAndTagsUnlessANewDesignIsWan
     const auto inserted = m_persister->Save(draft, "Draft");
     ASSERT_NE(inserted, nullptr);
     EXPECT_NE(inserted->ConfigId(), saved->ConfigId()) << "a new design";
-    EXPECT_EQ(m_persister->Save(draft, "Draft")->ConfigId(), inserted->ConfigId()) << "then rewritten";
+    EXPECT_EQ(m_persister->Save(draft, "Draft")->ConfigId(), inserted->ConfigId())
+        << "then rewritten";
     EXPECT_EQ(m_store->UnitConfigurations().Count(), 2u);
 }

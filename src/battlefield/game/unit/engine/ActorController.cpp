@@ -27,8 +27,9 @@ ActionRef FirstAction(const actionsystem::IActionAccess* a_access, const structu
     if (list == nullptr) {
         return nullptr;
     }
-    const auto live = std::find_if(list->begin(), list->end(),
-                                   [](const ActionRef& a_action) { return a_action.Get() != nullptr; });
+    const auto live = std::find_if(list->begin(), list->end(), [](const ActionRef& a_action) {
+        return a_action.Get() != nullptr;
+    });
     return live != list->end() ? *live : nullptr;
 }
 
@@ -46,7 +47,8 @@ void ActorController::SetTracks(
     m_tracksSerialized.assign(a_tracks.begin(), a_tracks.end());
 }
 
-void ActorController::SetActions(const std::vector<actionsystem::engine::ActionKBehavior*>& a_actions) {
+void ActorController::SetActions(
+    const std::vector<actionsystem::engine::ActionKBehavior*>& a_actions) {
     m_actionsSerialized.assign(a_actions.begin(), a_actions.end());
 }
 
@@ -244,7 +246,8 @@ void ActorController::AddAbility(AbstractAbilityKBehavior* a_ability) {
         if (configuration == nullptr || configuration->ConfigId() != ability->ConfigId()) {
             continue;
         }
-        if (auto* shown = main != nullptr ? main->FindEquipmentKBehavior(equipment.get()) : nullptr) {
+        if (auto* shown =
+                main != nullptr ? main->FindEquipmentKBehavior(equipment.get()) : nullptr) {
             a_ability->SetEquipmentKBehavior(shown);
         }
         return;

@@ -67,7 +67,9 @@ public:
         return m_damageAction;
     }
     // The first action under "Action.Die"; none without one.
-    [[nodiscard]] const actionsystem::ActionRef& DeadAction() const noexcept { return m_deadAction; }
+    [[nodiscard]] const actionsystem::ActionRef& DeadAction() const noexcept {
+        return m_deadAction;
+    }
 
     // Keeps the actor and its view, builds the tables, follows the actor's slot and death and
     // sets up the default and weapon actions (see the class comment).

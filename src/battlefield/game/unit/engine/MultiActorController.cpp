@@ -35,8 +35,9 @@ actionsystem::ActionRef MultiActorController::StartAction() const {
     if (list == nullptr) {
         return nullptr;
     }
-    const auto live = std::find_if(list->begin(), list->end(),
-                                   [](const actionsystem::ActionRef& a_action) { return a_action.Get() != nullptr; });
+    const auto live = std::find_if(
+        list->begin(), list->end(),
+        [](const actionsystem::ActionRef& a_action) { return a_action.Get() != nullptr; });
     return live != list->end() ? *live : nullptr;
 }
 
