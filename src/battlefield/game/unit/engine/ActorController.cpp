@@ -21,8 +21,17 @@ using actionsystem::ActionRef;
 using actionsystem::ActionSequenceSystem;
 using crafting::engine::WeaponKBehavior;
 
-// The first live action of the id in the table, without a message; none without one.
-ActionRef FirstAction(const actionsystem::IActionAccess* a_access, const structure::Key& a_id) {
+// Gives the action the target when it takes targets.
+void AimAt(const ActionRef& a_action, target::ITarget* a_target) {
+    if (auto* receiver = a_action.As<target::ITargetReceiver>()) {
+        (void)receiver->SetTarget(a_target);
+    }
+}
+
+}  // namespace
+
+ActionRef ActorController::firstAction(const actionsystem::IActionAccess* a_access,
+                                       const structure::Key& a_id) {
     const ActionList* list = a_access != nullptr ? a_access->Actions().Find(a_id) : nullptr;
     if (list == nullptr) {
         return nullptr;
@@ -32,15 +41,6 @@ ActionRef FirstAction(const actionsystem::IActionAccess* a_access, const structu
     });
     return live != list->end() ? *live : nullptr;
 }
-
-// Gives the action the target when it takes targets.
-void AimAt(const ActionRef& a_action, target::ITarget* a_target) {
-    if (auto* receiver = a_action.As<target::ITargetReceiver>()) {
-        (void)receiver->SetTarget(a_target);
-    }
-}
-
-}  // namespace
 
 void ActorController::SetTracks(
     const std::vector<actionsystem::engine::TimelineActionTargetHolder*>& a_tracks) {
@@ -190,11 +190,11 @@ void ActorController::initWeaponActions() {
 }
 
 ActionRef ActorController::StartAction() const {
-    return FirstAction(turret(), actionsystem::Keys::Actions().StartWeaponAttack);
+    return firstAction(turret(), actionsystem::Keys::Actions().StartWeaponAttack);
 }
 
 ActionRef ActorController::EndAction() const {
-    return FirstAction(turret(), actionsystem::Keys::Actions().EndWeaponAttack);
+    return firstAction(turret(), actionsystem::Keys::Actions().EndWeaponAttack);
 }
 
 std::vector<WeaponKBehavior*> ActorController::Weapons() const {

@@ -107,6 +107,9 @@ protected:
     [[nodiscard]] ActorKBehavior* parent() const noexcept;
     // The first weapon view marked as turret; none without one.
     [[nodiscard]] crafting::engine::WeaponKBehavior* turret() const;
+    // The first live action of the id in the table, without a message; none without one.
+    [[nodiscard]] static actionsystem::ActionRef firstAction(
+        const actionsystem::IActionAccess* a_access, const structure::Key& a_id);
 
 private:
     // Ends the connections of the previous Init.
