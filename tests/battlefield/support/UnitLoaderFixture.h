@@ -43,7 +43,8 @@ public:
     // While set, CreateOrRetrieve gives none.
     void FailUnits(bool a_fail) { m_failUnits = a_fail; }
 
-    kel::game::unit::ActorPtr Template(const UnitConfigurationPtr& a_configuration) override {
+    kel::game::unit::ActorPtr Template(const UnitConfigurationPtr& a_configuration,
+                                       const kel::structure::Key& /*a_ownerCategory*/) override {
         ++m_templateCalls;
         if (const auto* held = m_templates.Find(a_configuration->ConfigId())) {
             return *held;

@@ -32,7 +32,7 @@ void Deck::LoadTemplate() {
     }
     for (const configuration::UnitConfigurationPtr& unit : m_configuration->UnitConfigurations()) {
         std::shared_ptr<Actor> unitTemplate =
-            m_unitLoader != nullptr ? m_unitLoader->Template(unit) : nullptr;
+            m_unitLoader != nullptr ? m_unitLoader->Template(unit, Key()) : nullptr;
         if (unitTemplate == nullptr) {
             debug::Logger::Error(kTag, Format("Deck {0} has no template for UnitConfiguration {1}; "
                                               "it is left out",

@@ -43,7 +43,7 @@ Faction::Faction(FactionConfigurationPtr a_configuration, std::int32_t a_startRa
             continue;
         }
         if (m_unitLoader != nullptr) {
-            (void)m_unitLoader->Template(unit);
+            (void)m_unitLoader->Template(unit, id);
         }
     }
 }
@@ -154,7 +154,7 @@ UnitConfigurationPtr Faction::configurationOf(const Key& a_configId) const {
 
 std::shared_ptr<Actor> Faction::templateOf(const UnitConfigurationPtr& a_configuration) const {
     std::shared_ptr<Actor> unitTemplate =
-        m_unitLoader != nullptr ? m_unitLoader->Template(a_configuration) : nullptr;
+        m_unitLoader != nullptr ? m_unitLoader->Template(a_configuration, Id()) : nullptr;
     if (unitTemplate == nullptr) {
         debug::Logger::Error(Id(), Format("No template of UnitConfiguration {1} on {0} found!",
                                           Id(), a_configuration->ConfigId()));

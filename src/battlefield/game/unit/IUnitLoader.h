@@ -22,10 +22,13 @@ class IUnitLoader {
 public:
     virtual ~IUnitLoader() = default;
 
-    // The configuration's template actor, made and cached on first use (the same object on
-    // every later call); none when it cannot be made (nothing is cached then).
+    // The template actor of the configuration for the owner category (a faction gives its
+    // player id, so two players' configurations of one id never share a template; none is a
+    // category of its own), made and cached on first use (the same object on every later call);
+    // none when it cannot be made (nothing is cached then).
     [[nodiscard]] virtual std::shared_ptr<Actor> Template(
-        const std::shared_ptr<configuration::UnitConfiguration>& a_configuration) = 0;
+        const std::shared_ptr<configuration::UnitConfiguration>& a_configuration,
+        const structure::Key& a_ownerCategory) = 0;
     // A live unit of the configuration from the pool of the configuration id joined with the
     // category (none: the configuration id alone): the oldest unit waiting there, which keeps
     // the id it was first made with, else a new unit of the unique id. None when no unit can

@@ -7,7 +7,7 @@
 namespace kel::basic::renderer {
 
 void MaterialSwitcher::Init() {
-    Init(Object().GetBehaviorsInChildren<platform::MeshRenderer>());
+    Init(Object().GetBehaviorsInChildren<platform::MeshRenderer>(true));
 }
 
 void MaterialSwitcher::Init(const std::vector<platform::MeshRenderer*>& a_renderers) {

@@ -23,7 +23,8 @@ public:
 
     MaterialSwitcher() = default;
 
-    // Records every mesh renderer of the object and its active children.
+    // Records every mesh renderer of the object and its children, inactive ones included (a
+    // part's model may switch its material before it is shown).
     void Init();
     // Forgets the recorded renderers, then records each given one with its current material.
     void Init(const std::vector<platform::MeshRenderer*>& a_renderers);

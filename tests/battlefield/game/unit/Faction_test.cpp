@@ -87,7 +87,7 @@ TEST_F(FactionTest, ConstructionRegistersTheDeckOnceAndLoadsItsTemplates) {
     EXPECT_EQ(m_loader->TemplateCalls(), 2);
     EXPECT_EQ(side->UnitCost(Key("Gladius")), 30);
     EXPECT_EQ(side->UnitCost(Key("Armatus")), 20);
-    EXPECT_EQ(side->UnitTemplate(Key("Gladius")), m_loader->Template(m_gladius));
+    EXPECT_EQ(side->UnitTemplate(Key("Gladius")), m_loader->Template(m_gladius, side->Id()));
 }
 
 TEST_F(FactionTest, TheRadCheckPassesOnEqualRadAndFailsBelowIt) {

@@ -61,3 +61,19 @@ TEST_F(MaterialSwitcherTest, InitWithRenderersReplacesTheRecord) {
     EXPECT_EQ(m_body->GetMaterial(), m_plain);
     EXPECT_EQ(m_rim->GetMaterial(), m_selected);
 }
+
+TEST_F(MaterialSwitcherTest,
+       InitRecordsRenderersOfInactiveObjectsSoAHiddenModelSwitchesBeforeItIsShown) {
+    // A part's model is switched to its holographic material before it is mounted and shown.
+    platform::SceneObject& node = m_switcher->Object();
+    MeshRenderer* hidden = Engine().CreateObject("Hidden", &node)->AddBehavior<MeshRenderer>();
+    hidden->SetMaterial(m_dark);
+    hidden->Object().SetActive(false);
+    node.SetActive(false);
+    m_switcher->Init();
+    m_switcher->SetMaterial(Key("Selected"));
+    EXPECT_EQ(m_body->GetMaterial(), m_selected);
+    EXPECT_EQ(hidden->GetMaterial(), m_selected);
+    m_switcher->SetDefaultMaterial();
+    EXPECT_EQ(hidden->GetMaterial(), m_dark);
+}

@@ -1,7 +1,8 @@
 #pragma once
-// ICameraCraftingControl: what the equipment configurator view asks of the game's crafting
-// camera control: to know the virtual camera of each slot holder of the equipment it shows.
-// The game's crafting camera control implements it.
+// ICameraCraftingControl: what the equipment and unit configurator views ask of the game's
+// crafting camera control: to know the virtual camera of each slot holder they show, and,
+// while a part is mounted, to let the part's own slot holders' cameras stand in for the unit's
+// cameras of those slots. The game's crafting camera control implements it.
 
 #include "core/basic/TypeName.h"
 
@@ -14,6 +15,10 @@ public:
     virtual ~ICameraCraftingControl() = default;
     // Registers the holder's slot camera for the holder's slot key, unless one is registered.
     virtual void ConfigureVirtualSlotCamera(SlotHolder& a_holder) = 0;
+    // Installs the holder's camera for the holder's slot, remembering the one it replaces.
+    virtual void OverwriteVirtualSlotCamera(SlotHolder& a_holder) = 0;
+    // Restores the camera the holder's one replaced, if any.
+    virtual void RemoveOverwrittenSlotCamera(SlotHolder& a_holder) = 0;
 
 protected:
     ICameraCraftingControl() = default;

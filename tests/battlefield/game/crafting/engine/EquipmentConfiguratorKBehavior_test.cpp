@@ -73,6 +73,9 @@ public:
     void ConfigureVirtualSlotCamera(SlotHolder& a_holder) override {
         slots.push_back(a_holder.SlotId()->Id().FullPath());
     }
+    // The equipment view only registers slot cameras.
+    void OverwriteVirtualSlotCamera(SlotHolder& /*a_holder*/) override { ADD_FAILURE(); }
+    void RemoveOverwrittenSlotCamera(SlotHolder& /*a_holder*/) override { ADD_FAILURE(); }
     std::vector<std::string> slots;
 };
 

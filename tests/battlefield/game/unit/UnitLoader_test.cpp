@@ -1,0 +1,158 @@
+// The unit loader: templates cached per configuration and owner, live units loaded with their
+// equipment views and abilities, and their pools per configuration and owner.
+
+#include "battlefield/game/unit/UnitLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battlefield/game/crafting/engine/CraftingKBehavior.h"
+#include "battlefield/game/crafting/engine/SlotHolder.h"
+#include "battlefield/game/unit/engine/ActorController.h"
+#include "battlefield/game/unit/engine/ActorKBehavior.h"
+#include "battlefield/support/UnitSceneFixture.h"
+#include "core/structure/Key.h"
+#include "platform/engine/SceneObject.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using battlefieldtest::TestAbilityKBehavior;
+using kel::game::crafting::MakeSlotId;
+using kel::game::unit::ActorPtr;
+using kel::structure::Key;
+
+class UnitLoaderTest : public battlefieldtest::UnitSceneTest {};
+
+}  // namespace
+
+TEST_F(UnitLoaderTest, ATemplateIsCachedPerConfigurationAndOwnerAndRebuiltAfterDeleteTemplate) {
+    const auto design =
+        Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Plate"}, {"Back", "Plate"}}, {"Heal"});
+    const ActorPtr first = Loader()->Template(design, Key("Player0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Loader()->Template(design, Key("Player0")), first);
+    EXPECT_NE(Loader()->Template(design, Key("Player1")), first)
+        << "another owner, another template";
+    EXPECT_EQ(first->Id(), Key("Bruiser"));
+    EXPECT_EQ(first->Name(), Key("Bruiser"));
+    EXPECT_EQ(first->UnitConfiguration(), design);
+    EXPECT_EQ(first->RadCost(), 3);
+    const auto arm = first->Slot(MakeSlotId(Key("Arm")));
+    const auto back = first->Slot(MakeSlotId(Key("Back")));
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(arm->Id().FullPath(), back->Id().FullPath()) << "one equipment, one id per slot";
+    ASSERT_EQ(first->Abilities().size(), 1u);
+    EXPECT_EQ(first->Abilities()[0]->Id(), Key("Heal"));
+    EXPECT_EQ(m_unitFactory->Find(first.get()), nullptr) << "a template is a model only";
+
+    EXPECT_TRUE(Loader()->DeleteTemplate(Key("Bruiser")));
+    EXPECT_FALSE(Loader()->DeleteTemplate(Key("Bruiser")));
+    const ActorPtr rebuilt = Loader()->Template(design, Key("Player0"));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, first);
+}
+
+TEST_F(UnitLoaderTest, WithoutAUnitEntryThereIsNoTemplateAndNoUnit) {
+    const auto design = Design("Ghost", "Vuzu.Unknown", {}, {});
+    EXPECT_EQ(Loader()->Template(design, Key()), nullptr);
+    EXPECT_EQ(Loader()->CreateOrRetrieve(Key("Player0Vuzu.Unknown.0"), design, Key("Player0")),
+              nullptr);
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "No cached template for Ghost unit type Vuzu.Unknown found!"));
+}
+
+TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToItsLimit) {
+    const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}},
+                               {"Heal", "Boost", "Shield"});
+    const ActorPtr unit =
+        Loader()->CreateOrRetrieve(Key("Player0Vuzu.Bestia.0"), design, Key("Player0"));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->Id(), Key("Player0Vuzu.Bestia.0"));
+    EXPECT_EQ(unit->Name(), Key("Bruiser"));
+    EXPECT_EQ(unit->UnitConfiguration(), design);
+
+    auto* behavior = Loader()->RetrieveActorBehavior(unit);
+    ASSERT_NE(behavior, nullptr);
+    EXPECT_TRUE(behavior->Object().ActiveInHierarchy());
+    EXPECT_EQ(behavior->Actor(), unit);
+    ASSERT_NE(behavior->Controller(), nullptr);
+    EXPECT_EQ(behavior->Controller()->Actor(), unit);
+    ASSERT_NE(behavior->MainCraftingBehavior(), nullptr);
+
+    for (const char* slot : {"Arm", "Back"}) {
+        SCOPED_TRACE(slot);
+        const auto equipment = unit->Slot(MakeSlotId(Key(slot)));
+        ASSERT_NE(equipment, nullptr);
+        const auto* view = m_equipmentFactory->Find(equipment.get());
+        ASSERT_NE(view, nullptr);
+        const auto* holder =
+            dynamic_cast<const kel::game::crafting::engine::CraftingKBehavior*>(view)
+                ->MountedSlot();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->Object().Name(), slot);
+        EXPECT_EQ(holder->Object().Parent(), &behavior->Object());
+    }
+    EXPECT_EQ(behavior->Controller()->Weapons().size(), 1u);
+    EXPECT_NE(behavior->Controller()->StartAction().Get(), nullptr);
+    EXPECT_NE(behavior->Controller()->EndAction().Get(), nullptr);
+
+    ASSERT_EQ(unit->Abilities().size(), 2u) << "two ability places";
+    EXPECT_EQ(unit->Abilities()[0]->Id(), Key("Heal"));
+    EXPECT_EQ(unit->Abilities()[1]->Id(), Key("Boost"));
+    const auto views = behavior->Controller()->Abilities();
+    ASSERT_EQ(views.size(), 2u);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(views[i]->Ability(), unit->Abilities()[i]);
+        EXPECT_EQ(views[i]->Object().Parent(), &behavior->Object());
+        EXPECT_EQ(behavior->Controller()->Ability(unit->Abilities()[i].get()), views[i]);
+    }
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "UnitLoader cannot add ability Shield to Player0Vuzu.Bestia.0"));
+    EXPECT_TRUE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.0")));
+    EXPECT_FALSE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.1")));
+}
+
+TEST_F(UnitLoaderTest, PoolsKeepPlayersAndDesignsApartAndHandOutReturnedUnitsReset) {
+    const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {});
+    // Another design of the same name and type: a pool of its own.
+    const auto namesake = Design("Other", "Vuzu.Bestia", {{"Arm", "Plate"}}, {}, "Bruiser");
+    const ActorPtr mine = Loader()->CreateOrRetrieve(Key("P0.0"), design, Key("Player0"));
+    ASSERT_NE(mine, nullptr);
+    mine->LevelUp();
+    mine->AddDamage(1);
+    Loader()->Return(mine);
+    EXPECT_EQ(Loader()->WaitingCount(Key("Bruiser"), Key("Player0")), 1u);
+    EXPECT_FALSE(Loader()->RetrieveActorBehavior(mine)->Object().ActiveSelf());
+
+    const ActorPtr theirs = Loader()->CreateOrRetrieve(Key("P1.0"), design, Key("Player1"));
+    const ActorPtr other = Loader()->CreateOrRetrieve(Key("P0.1"), namesake, Key("Player0"));
+    EXPECT_NE(theirs, mine);
+    EXPECT_NE(other, mine);
+    EXPECT_EQ(Loader()->WaitingCount(Key("Bruiser"), Key("Player0")), 1u);
+
+    const ActorPtr again = Loader()->CreateOrRetrieve(Key("P0.2"), design, Key("Player0"));
+    EXPECT_EQ(again, mine);
+    EXPECT_EQ(again->Id(), Key("P0.0")) << "a pooled unit keeps its first id";
+    EXPECT_EQ(again->Level(), 1);
+    EXPECT_FALSE(again->HasDamage());
+    EXPECT_EQ(again->CurrentSlot(), nullptr);
+    EXPECT_TRUE(Loader()->RetrieveActorBehavior(again)->Object().ActiveSelf());
+}
+
+TEST_F(UnitLoaderTest, DeleteTemplateDestroysTheWaitingUnitsOfTheConfiguration) {
+    const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {});
+    const ActorPtr unit = Loader()->CreateOrRetrieve(Key("P0.0"), design, Key("Player0"));
+    ASSERT_NE(unit, nullptr);
+    (void)Loader()->Template(design, Key("Player0"));
+    Loader()->Return(unit);
+    EXPECT_TRUE(Loader()->DeleteTemplate(Key("Bruiser")));
+    EXPECT_EQ(Loader()->WaitingCount(Key("Bruiser"), Key("Player0")), 0u);
+    EXPECT_EQ(Loader()->RetrieveActorBehavior(unit), nullptr) << "its engine object is gone";
+    EXPECT_FALSE(Loader()->IsUnitIdTaken(Key("P0.0")));
+    const ActorPtr fresh = Loader()->CreateOrRetrieve(Key("P0.1"), design, Key("Player0"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, unit);
+}
