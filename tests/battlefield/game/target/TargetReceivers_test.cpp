@@ -8,6 +8,7 @@
 #include "battlefield/game/target/NodeTargetReceiver.h"
 #include "battlefield/game/target/TransformTarget.h"
 #include "battlefield/game/target/TransformTargetReceiver.h"
+#include "battlefield/game/unit/engine/SingleActorController.h"
 #include "battlefield/support/TargetFixture.h"
 #include "core/basic/KObject.h"
 #include "support/TestEnvironment.h"
@@ -55,6 +56,12 @@ TEST_F(TargetReceiversTest, TransformReceiverGivesTheSlotTheNodeOrTheHeldTransfo
     EXPECT_EQ(receiver.TargetTransform(), &At(0, 3)->Object());
     ASSERT_TRUE(receiver.SetTarget(aim.get()));
     EXPECT_EQ(receiver.TargetTransform(), point);
+    // A unit's engine-side controller is placed by its own object.
+    auto* controller = Engine()
+                           .CreateObject("UnitView")
+                           ->AddBehavior<kel::game::unit::engine::SingleActorController>();
+    ASSERT_TRUE(receiver.SetTarget(static_cast<ITarget*>(controller)));
+    EXPECT_EQ(receiver.TargetTransform(), &controller->Object());
 }
 
 TEST_F(TargetReceiversTest, TransformReceiverRefusesALaneWithTheErrorAndKeepsItsTarget) {

@@ -25,6 +25,7 @@
 #include "battlefield/game/crafting/Weapon.h"
 #include "battlefield/game/crafting/engine/WeaponKBehavior.h"
 #include "battlefield/game/target/ITarget.h"
+#include "battlefield/game/target/ITransformHolder.h"
 #include "battlefield/game/unit/Ability.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/engine/AbstractAbilityKBehavior.h"
@@ -41,7 +42,7 @@ class ActorKBehavior;
 class ActorController : public mvc::engine::KComponentKBehavior,
                         public actionsystem::IActionTargetAccess,
                         public actionsystem::IActionAccess,
-                        public virtual target::ITarget {
+                        public target::ITransformHolder {
 public:
     // The controlled actor; none before Init.
     [[nodiscard]] const ActorPtr& Actor() const noexcept { return m_actor; }
@@ -55,6 +56,8 @@ public:
     }
     // The view's id, as the target's id.
     [[nodiscard]] structure::Key Id() const override { return basic::IdKObjectBehavior::Id(); }
+    // As a target, the controller is placed by its own scene object.
+    [[nodiscard]] platform::SceneObject* TargetTransform() const override { return &Object(); }
 
     // The first action under "Action.LevelUp"; none without one.
     [[nodiscard]] const actionsystem::ActionRef& LevelUpAction() const noexcept {
