@@ -62,7 +62,8 @@ KComponentPtr ComponentFactory::create(const RuntimeType& a_type, const Incremen
     return nullptr;
 }
 
-void ComponentFactory::logCantCreate(const RuntimeType& a_type, const IncrementalIdPtr& a_id) const {
+void ComponentFactory::logCantCreate(const RuntimeType& a_type,
+                                     const IncrementalIdPtr& a_id) const {
     debug::Logger::Error(tag(), Format("ComponentFactory cant create type {0} of {1} id",
                                        a_type.FullName(), KeyOf(a_id)));
 }

@@ -24,7 +24,8 @@ mvc::KComponentPtr AbstractUnitFactory::createNewComponent(
     }
     const basic::PropertyCollection& parameters = a_parameters->Properties();
     const auto unitType = crafting::FindParameter<Key>(parameters, crafting::Keys::Type().UnitType);
-    const std::optional<std::vector<crafting::SlotIdPtr>> slots = crafting::SlotResource(parameters);
+    const std::optional<std::vector<crafting::SlotIdPtr>> slots =
+        crafting::SlotResource(parameters);
     if (unitType == nullptr || !slots) {
         return nullptr;
     }
