@@ -6,24 +6,15 @@
 #include <memory>
 
 #include "battlefield/game/target/LaneTargetView.h"
-#include "battlefield/game/target/engine/TargetViewKBehavior.h"
+#include "battlefield/game/target/engine/LabelledTargetViewKBehavior.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
-#include "core/mvc/engine/ItemKBehavior.h"
-#include "core/mvc/engine/KComponentKBehavior.h"
-#include "platform/engine/Ref.h"
 
 namespace kel::game::target::engine {
 
-class LaneTargetViewKBehavior : public TargetViewKBehavior {
+class LaneTargetViewKBehavior : public LabelledTargetViewKBehavior {
 public:
     LaneTargetViewKBehavior() = default;
-
-    // Scene data: the label views and the cube view.
-    void SetLabels(mvc::engine::KComponentKBehavior* a_overViewLabel,
-                   mvc::engine::KComponentKBehavior* a_detailLabel,
-                   mvc::engine::KComponentKBehavior* a_detailDescription);
-    void SetCube(mvc::engine::ItemKBehavior* a_cube) { m_cube = a_cube; }
 
     void RemoveComponent() override;
 
@@ -34,10 +25,6 @@ protected:
     void Update() override;
 
 private:
-    platform::Ref<mvc::engine::KComponentKBehavior> m_overViewLabel;
-    platform::Ref<mvc::engine::KComponentKBehavior> m_detailLabel;
-    platform::Ref<mvc::engine::KComponentKBehavior> m_detailDescription;
-    platform::Ref<mvc::engine::ItemKBehavior> m_cube;
     std::shared_ptr<LaneTargetView> m_laneView;
 };
 
