@@ -219,10 +219,12 @@ public:
                                                           const structure::Key& a_forwardDirection,
                                                           const std::vector<Node*>& a_searchSpace);
 
-private:
-    // The side's forward direction as the level of the node has it; none when unknown.
-    [[nodiscard]] static structure::Key forwardDirectionOf(const unit::Faction* a_side,
+    // The side's forward direction as the match configuration of the node's level gives it;
+    // none when unknown (no side, no level or configuration, a player it does not know).
+    [[nodiscard]] static structure::Key ForwardDirectionOf(const unit::Faction* a_side,
                                                            const Node* a_node);
+
+private:
     // Collects, at each node of the steps 1 to the range in the direction, the occupants that
     // the condition allows, in slot order.
     static void collectOccupantsInRange(Node* a_start, const structure::Key& a_direction,

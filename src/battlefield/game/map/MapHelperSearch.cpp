@@ -29,7 +29,7 @@ void VisitInRange(Node* a_start, const Key& a_direction, std::int32_t a_range,
 
 }  // namespace
 
-Key MapHelper::forwardDirectionOf(const unit::Faction* a_side, const Node* a_node) {
+Key MapHelper::ForwardDirectionOf(const unit::Faction* a_side, const Node* a_node) {
     const Lane* lane = a_node != nullptr ? a_node->Parent() : nullptr;
     const Level* level = lane != nullptr ? lane->Parent() : nullptr;
     if (a_side == nullptr || level == nullptr || level->Configuration() == nullptr) {
@@ -147,7 +147,7 @@ std::vector<ActorPtr> MapHelper::SearchEnemiesInRange(const unit::Actor& a_actor
     const auto enemy = [&side](const unit::Actor& a_other) {
         return side->IsEnemyOf(a_other.Faction().get());
     };
-    collectOccupantsInRange(start, forwardDirectionOf(side.get(), start), a_range, enemy, found);
+    collectOccupantsInRange(start, ForwardDirectionOf(side.get(), start), a_range, enemy, found);
     if (!a_onlyForward) {
         const Keys::DirectionKeys& directions = Keys::Direction();
         collectOccupantsInRange(start, directions.Left, a_range, enemy, found);
@@ -179,7 +179,7 @@ std::vector<ActorPtr> MapHelper::SearchInRange(const unit::Actor& a_actor, std::
     const Key& forward = Keys::Direction().Forward;
     for (const Key& direction : a_directions) {
         const Key mapDirection =
-            direction == forward ? forwardDirectionOf(a_actor.Faction().get(), start) : direction;
+            direction == forward ? ForwardDirectionOf(a_actor.Faction().get(), start) : direction;
         collectOccupantsInRange(start, mapDirection, a_range, allowed, found);
     }
     return found;

@@ -1,0 +1,21 @@
+#include "battlefield/game/target/ActorTargetReceiver.h"
+
+#include "battlefield/game/unit/Actor.h"
+
+namespace kel::game::target {
+
+bool ActorTargetReceiver::SetTarget(const std::shared_ptr<unit::Actor>& a_actor) {
+    m_target = a_actor;
+    return true;
+}
+
+bool ActorTargetReceiver::SetTarget(ITarget* a_target) {
+    auto* actor = dynamic_cast<unit::Actor*>(a_target);
+    if (actor == nullptr) {
+        return false;
+    }
+    m_target = actor->SelfAs<unit::Actor>();
+    return true;
+}
+
+}  // namespace kel::game::target

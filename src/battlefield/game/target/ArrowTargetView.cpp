@@ -1,0 +1,26 @@
+#include "battlefield/game/target/ArrowTargetView.h"
+
+#include "battlefield/game/target/Keys.h"
+#include "core/basic/Property.h"
+
+namespace kel::game::target {
+
+using structure::Key;
+
+ArrowTargetView::ArrowTargetView(Key a_id) : TargetView(std::move(a_id)) {
+    m_color = AddViewProperty(*this, Keys::View().Color, Key::Null());
+}
+
+void ArrowTargetView::Load(const TargetViewPtr& a_targetView) {
+    m_payload = a_targetView;
+    const Key& color = Keys::View().Color;
+    if (a_targetView == nullptr || !a_targetView->HasProperty(color)) {
+        return;
+    }
+    if (const basic::PropertyPtr<Key> key =
+            basic::TypedProperty<Key>(a_targetView->Property(color))) {
+        SetColor(key->Value());
+    }
+}
+
+}  // namespace kel::game::target
