@@ -45,11 +45,13 @@ namespace {
 const char* const kViewKey = "GameModel";
 
 ResourceLinksPtr Entity(const char* a_category, std::vector<IPropertyPtr> a_parameters,
-                        std::vector<IPropertyPtr> a_stats, std::shared_ptr<platform::Template> a_view) {
+                        std::vector<IPropertyPtr> a_stats,
+                        std::shared_ptr<platform::Template> a_view) {
     const Key category(a_category);
     auto links = KObject::Make<ResourceLinks>(category);
     links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(kel::resource::Keys::Entry().Parameter, category), PropertyCollection(a_parameters)));
+        MakeResourceId(kel::resource::Keys::Entry().Parameter, category),
+        PropertyCollection(a_parameters)));
     links->InsertResource(std::make_shared<PropertyResource>(
         MakeResourceId(kel::resource::Keys::Entry().Stat, category), PropertyCollection(a_stats)));
     links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
@@ -82,7 +84,8 @@ Stub* AddStub(platform::SceneObject& a_parent, const char* a_id, StubTiming a_ti
 // The unit body: its crafting view with the holders "Arm" and "Back", its actor view and the
 // death action of the timing; the controller is the caller's.
 template <class Controller>
-Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming, StubTiming a_actionTiming) {
+Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming,
+                     StubTiming a_actionTiming) {
     a_root.AddBehavior<CraftingKBehavior>();
     a_root.AddBehavior<ActorKBehavior>();
     auto* controller = a_root.AddBehavior<Controller>();
@@ -110,63 +113,72 @@ bool TestUnitFactory::isSquadType(const Key& a_unitType) const {
     return a_unitType == Key("Council.Legion");
 }
 
-kel::mvc::KComponentPtr TestAbilityFactory::createNewComponent(const Key& a_id,
-                                                              const kel::resource::PropertyResourcePtr&,
-                                                              const ResourceLinksPtr& a_resources) {
+kel::mvc::KComponentPtr TestAbilityFactory::createNewComponent(
+    const Key& a_id, const kel::resource::PropertyResourcePtr&,
+    const ResourceLinksPtr& a_resources) {
     return KObject::Make<kel::game::unit::Ability>(a_id, a_resources);
 }
 
 UnitSceneTest::UnitSceneTest() {
     LoadMap();
     m_unitFactory = MakeFactory<TestUnitFactory>(Engine(), "UnitFactory");
-    m_equipmentFactory = MakeFactory<kel::game::crafting::engine::MockEquipmentFactory>(Engine(), "EquipmentFactory");
+    m_equipmentFactory = MakeFactory<kel::game::crafting::engine::MockEquipmentFactory>(
+        Engine(), "EquipmentFactory");
     m_abilityFactory = MakeFactory<TestAbilityFactory>(Engine(), "AbilityFactory");
 
-    const auto bestia = AddTemplate("BestiaView", [timing = m_deathTiming, actions = m_actionTiming](
-                                                      platform::SceneObject& a_root) {
-        a_root.AddBehavior<platform::PathAgent>();
-        (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing, *actions);
-    });
-    const auto legion = AddTemplate("LegionView", [timing = m_deathTiming, actions = m_actionTiming](
-                                                      platform::SceneObject& a_root) {
-        platform::SceneObject* members = Child(a_root, "Members");
-        for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
-            Child(*members, name)->AddBehavior<platform::DestinationFollower>();
-        }
-        (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing, *actions);
-    });
-    const auto gun = AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {
-        auto* weapon = a_root.AddBehavior<WeaponKBehavior>();
-        weapon->SetIsTurret(true);
-        weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", *timing),
-                            AddStub(a_root, "Action.WeaponAttack", *timing),
-                            AddStub(a_root, "Action.EndWeaponAttack", *timing)});
-    });
+    const auto bestia = AddTemplate(
+        "BestiaView",
+        [timing = m_deathTiming, actions = m_actionTiming](platform::SceneObject& a_root) {
+            a_root.AddBehavior<platform::PathAgent>();
+            (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing,
+                                                                           *actions);
+        });
+    const auto legion = AddTemplate(
+        "LegionView",
+        [timing = m_deathTiming, actions = m_actionTiming](platform::SceneObject& a_root) {
+            platform::SceneObject* members = Child(a_root, "Members");
+            for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
+                Child(*members, name)->AddBehavior<platform::DestinationFollower>();
+            }
+            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing,
+                                                                          *actions);
+        });
+    const auto gun =
+        AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {
+            auto* weapon = a_root.AddBehavior<WeaponKBehavior>();
+            weapon->SetIsTurret(true);
+            weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", *timing),
+                                AddStub(a_root, "Action.WeaponAttack", *timing),
+                                AddStub(a_root, "Action.EndWeaponAttack", *timing)});
+        });
     const auto plate = AddTemplate("PlateView", [](platform::SceneObject& a_root) {
         a_root.AddBehavior<CraftingKBehavior>();
+        a_root.AddBehavior<TestHoloSwitch>();
     });
     const auto ability = AddTemplate("AbilityView", [](platform::SceneObject& a_root) {
         a_root.AddBehavior<TestAbilityKBehavior>();
     });
 
     const auto unitStats = [] {
-        return std::vector<IPropertyPtr>{IntParameter("Armor.Level1", 2), IntParameter("RadCost.Level1", 3),
+        return std::vector<IPropertyPtr>{IntParameter("Armor.Level1", 2),
+                                         IntParameter("RadCost.Level1", 3),
                                          IntParameter("Ability.Count", 2)};
     };
     m_unitModel = KObject::Make<kel::resource::ResourceLinksListModel>();
-    (void)m_unitModel->Append(Entity("Vuzu.Bestia",
-                                     {KeyParameter("UnitType", "Vuzu.Bestia"), SlotsParameter({Key("Arm"), Key("Back")})},
-                                     unitStats(), bestia));
-    (void)m_unitModel->Append(Entity("Council.Legion",
-                                     {KeyParameter("UnitType", "Council.Legion"),
-                                      SlotsParameter({Key("Arm"), Key("Back")})},
-                                     unitStats(), legion));
+    (void)m_unitModel->Append(
+        Entity("Vuzu.Bestia",
+               {KeyParameter("UnitType", "Vuzu.Bestia"), SlotsParameter({Key("Arm"), Key("Back")})},
+               unitStats(), bestia));
+    (void)m_unitModel->Append(Entity(
+        "Council.Legion",
+        {KeyParameter("UnitType", "Council.Legion"), SlotsParameter({Key("Arm"), Key("Back")})},
+        unitStats(), legion));
     m_equipmentModel = KObject::Make<kel::resource::ResourceLinksListModel>();
     (void)m_equipmentModel->Append(
         Entity("Gun", {IntParameter("Equipment.Type", 1), SlotsParameter({Key("Arm")})}, {}, gun));
-    (void)m_equipmentModel->Append(
-        Entity("Plate", {IntParameter("Equipment.Type", 0), SlotsParameter({Key("Back"), Key("Arm")})}, {},
-               plate));
+    (void)m_equipmentModel->Append(Entity(
+        "Plate", {IntParameter("Equipment.Type", 0), SlotsParameter({Key("Back"), Key("Arm")})}, {},
+        plate));
     m_abilityModel = KObject::Make<kel::resource::ResourceLinksListModel>();
     for (const char* name : {"Heal", "Boost", "Shield"}) {
         (void)m_abilityModel->Append(Entity(name, {}, {}, ability));
@@ -175,8 +187,8 @@ UnitSceneTest::UnitSceneTest() {
     m_configurator = KObject::Make<kel::game::unit::UnitConfigurator>(Key("UnitConfigurator"));
     m_configurator->InitModels(m_unitModel, m_equipmentModel, m_abilityModel);
     m_configurator->InitFactories(m_unitFactory, m_equipmentFactory, m_abilityFactory);
-    m_loader = std::make_shared<kel::game::unit::UnitLoader>(m_configurator, m_unitFactory, m_equipmentFactory,
-                                                             m_abilityFactory);
+    m_loader = std::make_shared<kel::game::unit::UnitLoader>(m_configurator, m_unitFactory,
+                                                             m_equipmentFactory, m_abilityFactory);
 }
 
 UnitSceneTest::~UnitSceneTest() {
@@ -184,9 +196,8 @@ UnitSceneTest::~UnitSceneTest() {
 }
 
 void InstallHitStubs(StubTiming a_timing) {
-    kel::game::unit::engine::SetHitActionMaker([a_timing](const Key& a_id) {
-        return KObject::Make<HitStubAction>(a_id, a_timing);
-    });
+    kel::game::unit::engine::SetHitActionMaker(
+        [a_timing](const Key& a_id) { return KObject::Make<HitStubAction>(a_id, a_timing); });
 }
 
 void UninstallHitStubs() {
@@ -204,7 +215,8 @@ kel::mvc::TableIdPtr UnitSceneTest::CellOf(const kel::resource::ResourceLinksLis
 }
 
 kel::game::configuration::UnitConfigurationPtr UnitSceneTest::Design(
-    const char* a_id, const char* a_unit, const std::vector<std::pair<const char*, const char*>>& a_equipment,
+    const char* a_id, const char* a_unit,
+    const std::vector<std::pair<const char*, const char*>>& a_equipment,
     const std::vector<const char*>& a_abilities, const char* a_name) const {
     using kel::game::configuration::UnitConfiguration;
     UnitConfiguration::EquipmentIds equipmentIds;
@@ -224,10 +236,10 @@ kel::game::configuration::UnitConfigurationPtr UnitSceneTest::Design(
             abilityCells.push_back(cell);
         }
     }
-    return std::make_shared<UnitConfiguration>(Key(a_id), a_name != nullptr ? a_name : a_id, Key(a_unit),
-                                               std::move(equipmentIds), std::move(abilityIds),
-                                               CellOf(m_unitModel, a_unit), std::move(cells),
-                                               std::move(abilityCells));
+    return std::make_shared<UnitConfiguration>(Key(a_id), a_name != nullptr ? a_name : a_id,
+                                               Key(a_unit), std::move(equipmentIds),
+                                               std::move(abilityIds), CellOf(m_unitModel, a_unit),
+                                               std::move(cells), std::move(abilityCells));
 }
 
 StubActionKBehavior* StubOf(const platform::SceneObject& a_object, const Key& a_id) {

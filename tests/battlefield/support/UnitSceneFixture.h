@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "battlefield/game/configuration/UnitConfiguration.h"
+#include "battlefield/game/crafting/engine/IHoloMaterialSwitch.h"
 #include "battlefield/game/crafting/engine/IWeaponReceiver.h"
 #include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
 #include "battlefield/game/crafting/engine/WeaponKBehavior.h"
@@ -58,7 +59,8 @@ protected:
 // An ability view that counts the equipment views it is told.
 class TestAbilityKBehavior : public kel::game::unit::engine::AbstractAbilityKBehavior {
 public:
-    void SetEquipmentKBehavior(kel::game::crafting::engine::CraftingKBehavior* a_equipment) override {
+    void SetEquipmentKBehavior(
+        kel::game::crafting::engine::CraftingKBehavior* a_equipment) override {
         AbstractAbilityKBehavior::SetEquipmentKBehavior(a_equipment);
         ++m_equipmentCalls;
     }
@@ -79,8 +81,12 @@ public:
         m_weapon = a_weapon;
         Core().Record("SetWeapon");
     }
-    void SetPerformingActor(const kel::game::unit::ActorPtr& a_actor) override { m_attacker = a_actor; }
-    [[nodiscard]] kel::game::crafting::engine::WeaponKBehavior* Weapon() const { return m_weapon.Get(); }
+    void SetPerformingActor(const kel::game::unit::ActorPtr& a_actor) override {
+        m_attacker = a_actor;
+    }
+    [[nodiscard]] kel::game::crafting::engine::WeaponKBehavior* Weapon() const {
+        return m_weapon.Get();
+    }
     [[nodiscard]] kel::game::unit::ActorPtr Attacker() const { return m_attacker.lock(); }
 
 private:
@@ -92,9 +98,7 @@ private:
 class HitStubAction : public StubAction, public kel::game::target::IActorTargetReceiver {
 public:
     using StubAction::StubAction;
-    bool SetTarget(kel::game::target::ITarget* a_target) override {
-        return a_target != nullptr;
-    }
+    bool SetTarget(kel::game::target::ITarget* a_target) override { return a_target != nullptr; }
     bool SetTarget(const kel::game::unit::ActorPtr& a_actor) override {
         m_target = a_actor;
         return true;
@@ -109,6 +113,19 @@ private:
 // UninstallHitStubs removes the maker.
 void InstallHitStubs(StubTiming a_timing);
 void UninstallHitStubs();
+
+// The game's part view as far as the crafting views use it: it records its material switches
+// ("Holo", "Solid"). The views of "Plate" carry one.
+class TestHoloSwitch : public platform::Behavior,
+                       public kel::game::crafting::engine::IHoloMaterialSwitch {
+public:
+    void ActivateHoloMaterial() override { m_switches.emplace_back("Holo"); }
+    void ActivateSolidMaterial() override { m_switches.emplace_back("Solid"); }
+    [[nodiscard]] const std::vector<std::string>& Switches() const noexcept { return m_switches; }
+
+private:
+    std::vector<std::string> m_switches;
+};
 
 class UnitSceneTest : public MapTest {
 protected:
@@ -129,11 +146,15 @@ protected:
         const std::vector<const char*>& a_abilities, const char* a_name = nullptr) const;
 
     // The cell of the model's entry of the category; none without one.
-    [[nodiscard]] static kel::mvc::TableIdPtr CellOf(const kel::resource::ResourceLinksListModelPtr& a_model,
-                                                     const char* a_category);
+    [[nodiscard]] static kel::mvc::TableIdPtr CellOf(
+        const kel::resource::ResourceLinksListModelPtr& a_model, const char* a_category);
 
-    [[nodiscard]] const std::shared_ptr<kel::game::unit::UnitLoader>& Loader() const { return m_loader; }
-    [[nodiscard]] const kel::game::unit::UnitConfiguratorPtr& Configurator() const { return m_configurator; }
+    [[nodiscard]] const std::shared_ptr<kel::game::unit::UnitLoader>& Loader() const {
+        return m_loader;
+    }
+    [[nodiscard]] const kel::game::unit::UnitConfiguratorPtr& Configurator() const {
+        return m_configurator;
+    }
 
     TestUnitFactory* m_unitFactory = nullptr;
     kel::game::crafting::engine::MockEquipmentFactory* m_equipmentFactory = nullptr;
@@ -144,7 +165,8 @@ protected:
 
 private:
     std::shared_ptr<StubTiming> m_deathTiming = std::make_shared<StubTiming>(StubTiming::Instant());
-    std::shared_ptr<StubTiming> m_actionTiming = std::make_shared<StubTiming>(StubTiming::Instant());
+    std::shared_ptr<StubTiming> m_actionTiming =
+        std::make_shared<StubTiming>(StubTiming::Instant());
     kel::game::unit::UnitConfiguratorPtr m_configurator;
     std::shared_ptr<kel::game::unit::UnitLoader> m_loader;
 };

@@ -12,7 +12,8 @@
 namespace kel::game::actionsystem {
 namespace {
 
-unit::engine::ActorController* ControllerOf(const unit::UnitLoader* a_loader, const unit::ActorPtr& a_actor) {
+unit::engine::ActorController* ControllerOf(const unit::UnitLoader* a_loader,
+                                            const unit::ActorPtr& a_actor) {
     const unit::engine::ActorKBehavior* behavior =
         a_loader != nullptr ? a_loader->RetrieveActorBehavior(a_actor) : nullptr;
     return behavior != nullptr ? behavior->Controller() : nullptr;
@@ -20,11 +21,13 @@ unit::engine::ActorController* ControllerOf(const unit::UnitLoader* a_loader, co
 
 }  // namespace
 
-CombatActionSequenceSystem::CombatActionSequenceSystem(std::shared_ptr<const unit::UnitLoader> a_unitLoader)
+CombatActionSequenceSystem::CombatActionSequenceSystem(
+    std::shared_ptr<const unit::UnitLoader> a_unitLoader)
     : m_unitLoader(std::move(a_unitLoader)) {}
 
-CombatActionSequenceSystem::CombatActionSequenceSystem(std::shared_ptr<ActionSequence> a_sequence,
-                                                       std::shared_ptr<const unit::UnitLoader> a_unitLoader)
+CombatActionSequenceSystem::CombatActionSequenceSystem(
+    std::shared_ptr<ActionSequence> a_sequence,
+    std::shared_ptr<const unit::UnitLoader> a_unitLoader)
     : ActionSequenceSystem(std::move(a_sequence)), m_unitLoader(std::move(a_unitLoader)) {}
 
 std::shared_ptr<ActionParametrizer> CombatActionSequenceSystem::SetWeapon(
@@ -54,7 +57,8 @@ bool CombatActionSequenceSystem::EnqueueAttackSequence(const unit::ActorPtr& a_a
     crafting::engine::WeaponKBehavior* weaponView =
         attacker != nullptr ? attacker->Weapon(a_weapon.get()) : nullptr;
 
-    (void)EnqueueAction(aimed(attacker != nullptr ? attacker->StartAction() : nullptr), ActionPlayMode::Wait);
+    (void)EnqueueAction(aimed(attacker != nullptr ? attacker->StartAction() : nullptr),
+                        ActionPlayMode::Wait);
     (void)EnqueueAction(aimed(ActionRandomizer::Random(weaponView, Keys::Actions().WeaponAttack)),
                         ActionPlayMode::Wait);
     ActionRef damage = attacker != nullptr ? attacker->DamageAction() : nullptr;
@@ -62,8 +66,10 @@ bool CombatActionSequenceSystem::EnqueueAttackSequence(const unit::ActorPtr& a_a
         damage = SetWeapon(damage, weaponView);
     }
     (void)EnqueueAction(aimed(damage), ActionPlayMode::Wait);
-    (void)EnqueueAction(target != nullptr ? target->HitAction() : nullptr, ActionPlayMode::NonWaiting);
-    (void)EnqueueAction(attacker != nullptr ? attacker->EndAction() : nullptr, ActionPlayMode::Optional);
+    (void)EnqueueAction(target != nullptr ? target->HitAction() : nullptr,
+                        ActionPlayMode::NonWaiting);
+    (void)EnqueueAction(attacker != nullptr ? attacker->EndAction() : nullptr,
+                        ActionPlayMode::Optional);
     return true;
 }
 

@@ -36,11 +36,11 @@ public:
                                std::shared_ptr<const unit::UnitLoader> a_unitLoader);
 
     // The action's parametrizer with a weapon parameter of the view added; none for none.
-    static std::shared_ptr<ActionParametrizer> SetWeapon(const ActionRef& a_action,
-                                                         crafting::engine::WeaponKBehavior* a_weapon);
+    static std::shared_ptr<ActionParametrizer> SetWeapon(
+        const ActionRef& a_action, crafting::engine::WeaponKBehavior* a_weapon);
     // Queues the attack of the attacker's weapon on the target (see the class comment); true.
-    bool EnqueueAttackSequence(const unit::ActorPtr& a_attacker, const crafting::WeaponPtr& a_weapon,
-                               const unit::ActorPtr& a_target);
+    bool EnqueueAttackSequence(const unit::ActorPtr& a_attacker,
+                               const crafting::WeaponPtr& a_weapon, const unit::ActorPtr& a_target);
 
 private:
     std::shared_ptr<const unit::UnitLoader> m_unitLoader;

@@ -13,9 +13,10 @@ void WeaponActionParameter::Parametrize(IAction& a_action) {
         receiver->SetWeapon(weapon);
         return;
     }
-    debug::Logger::Warning("WeaponActionParameter",
-                           Format("WeaponActionParameter cannot cast action {0} for weapon {1}",
-                                  a_action.Id(), weapon != nullptr ? weapon->Id() : structure::Key()));
+    debug::Logger::Warning(
+        "WeaponActionParameter",
+        Format("WeaponActionParameter cannot cast action {0} for weapon {1}", a_action.Id(),
+               weapon != nullptr ? weapon->Id() : structure::Key()));
 }
 
 }  // namespace kel::game::actionsystem

@@ -13,14 +13,17 @@ namespace kel::game::actionsystem {
 
 class WeaponActionParameter : public IActionParameter {
 public:
-    explicit WeaponActionParameter(crafting::engine::WeaponKBehavior* a_weapon) : m_weapon(a_weapon) {}
+    explicit WeaponActionParameter(crafting::engine::WeaponKBehavior* a_weapon)
+        : m_weapon(a_weapon) {}
 
     // SetWeapon on the action; an action that is no weapon receiver logs under
     // "WeaponActionParameter" "WeaponActionParameter cannot cast action {0} for weapon {1}" ({0}
     // the action's id, {1} the weapon view's id) and is left as it is.
     void Parametrize(IAction& a_action) override;
 
-    [[nodiscard]] crafting::engine::WeaponKBehavior* Weapon() const noexcept { return m_weapon.Get(); }
+    [[nodiscard]] crafting::engine::WeaponKBehavior* Weapon() const noexcept {
+        return m_weapon.Get();
+    }
 
 private:
     platform::Ref<crafting::engine::WeaponKBehavior> m_weapon;

@@ -55,7 +55,8 @@ void UnitConfigurationPersister::Tag(Actor& a_actor, const Key& a_configId) {
     (void)a_actor.AddProperty(std::make_shared<basic::Property<Key>>(TagKey(), a_configId));
 }
 
-UnitConfigurationPtr UnitConfigurationPersister::Save(const ActorPtr& a_actor, const std::string& a_name) {
+UnitConfigurationPtr UnitConfigurationPersister::Save(const ActorPtr& a_actor,
+                                                      const std::string& a_name) {
     if (a_actor == nullptr || m_unitConfigurationDB == nullptr) {
         return nullptr;
     }
@@ -73,8 +74,8 @@ UnitConfigurationPtr UnitConfigurationPersister::Save(const ActorPtr& a_actor, c
     for (const AbilityPtr& ability : a_actor->Abilities()) {
         abilityIds.push_back(ability->Id());
     }
-    configuration::DBInsertUnitConfiguration insert(a_name, a_actor->UnitType(), std::move(equipmentIds),
-                                                    std::move(abilityIds));
+    configuration::DBInsertUnitConfiguration insert(a_name, a_actor->UnitType(),
+                                                    std::move(equipmentIds), std::move(abilityIds));
     if (configId.HasValue()) {
         insert.SetConfigId(configId);
     }
@@ -108,7 +109,8 @@ ActorPtr UnitConfigurationPersister::Load(const Key& a_unitId, const Key& a_unit
                              Format("Configuration for {0} not found", a_unitId));
         return nullptr;
     }
-    if (m_unitConfigurator == nullptr || !m_unitConfigurator->LoadUnit(a_unitId, configuration->UnitTableId())) {
+    if (m_unitConfigurator == nullptr ||
+        !m_unitConfigurator->LoadUnit(a_unitId, configuration->UnitTableId())) {
         return nullptr;
     }
     for (const auto& [slot, tableId] : configuration->EquipmentTableIds()) {

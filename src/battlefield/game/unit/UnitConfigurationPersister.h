@@ -22,9 +22,9 @@ class UnitLoader;
 class UnitConfigurationPersister {
 public:
     // The loader and the store may be none (a persister that only loads has no loader to tell).
-    UnitConfigurationPersister(UnitConfiguratorPtr a_unitConfigurator,
-                               std::shared_ptr<UnitLoader> a_unitLoader,
-                               std::shared_ptr<configuration::UnitConfigurationDB> a_unitConfigurationDB);
+    UnitConfigurationPersister(
+        UnitConfiguratorPtr a_unitConfigurator, std::shared_ptr<UnitLoader> a_unitLoader,
+        std::shared_ptr<configuration::UnitConfigurationDB> a_unitConfigurationDB);
 
     // Writes the actor as a configuration under the name: the configuration it was built from
     // or tagged with is rewritten, else a new one is inserted and the actor tagged with its id.

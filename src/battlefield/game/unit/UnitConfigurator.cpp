@@ -14,7 +14,9 @@ using crafting::SlotIdPtr;
 using structure::Key;
 
 UnitConfigurator::UnitConfigurator(Key a_id)
-    : StatComponentConfigurator(std::move(a_id)), m_confirmSlotSignal(this), m_abilityAddedSignal(this) {
+    : StatComponentConfigurator(std::move(a_id)),
+      m_confirmSlotSignal(this),
+      m_abilityAddedSignal(this) {
     addSignal(crafting::Keys::Equipment().ConfirmSignal, m_confirmSlotSignal);
     addSignal(crafting::Keys::Type().Ability, m_abilityAddedSignal);
 }
@@ -39,12 +41,14 @@ bool UnitConfigurator::LoadUnit(const Key& a_id, const mvc::TableIdPtr& a_unitTa
 }
 
 void UnitConfigurator::UseUnit(const ActorPtr& a_actor) {
-    if (const auto current = basic::TypedProperty<ActorPtr>(Property(crafting::Keys::Equipment().Current))) {
+    if (const auto current =
+            basic::TypedProperty<ActorPtr>(Property(crafting::Keys::Equipment().Current))) {
         current->SetValue(a_actor);
     }
 }
 
-bool UnitConfigurator::MountEquipment(const SlotIdPtr& a_slot, const mvc::TableIdPtr& a_equipmentTableId) {
+bool UnitConfigurator::MountEquipment(const SlotIdPtr& a_slot,
+                                      const mvc::TableIdPtr& a_equipmentTableId) {
     return Mount(a_slot, a_equipmentTableId, m_equipmentModel.get(), m_equipmentFactory.Get());
 }
 
@@ -58,7 +62,8 @@ bool UnitConfigurator::UnmountEquipment(const SlotIdPtr& a_slot, const Key& a_pa
 
 bool UnitConfigurator::UnmountEquipment(const SlotIdPtr& a_slot) {
     const ActorPtr current = Current();
-    const EquipmentPtr mounted = current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
+    const EquipmentPtr mounted =
+        current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
     // Without equipment Unmount refuses with its warning.
     return Unmount(a_slot, mounted != nullptr ? mounted->Id() : Key());
 }
@@ -70,7 +75,8 @@ EquipmentPtr UnitConfigurator::SavePoint(const SlotIdPtr& a_slot) const {
 
 bool UnitConfigurator::StoreSlotSavePoint(const SlotIdPtr& a_slot) {
     const ActorPtr current = Current();
-    const EquipmentPtr mounted = current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
+    const EquipmentPtr mounted =
+        current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
     if (mounted == nullptr) {
         return false;
     }
@@ -85,7 +91,8 @@ void UnitConfigurator::ConfirmSlot(const SlotIdPtr& a_slot) {
 
 bool UnitConfigurator::RestoreSlotSavePoint(const SlotIdPtr& a_slot) {
     const ActorPtr current = Current();
-    const EquipmentPtr mounted = current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
+    const EquipmentPtr mounted =
+        current != nullptr && a_slot != nullptr ? current->Slot(a_slot) : nullptr;
     const EquipmentPtr saved = SavePoint(a_slot);
     if (saved == nullptr) {
         // No save point: the slot is emptied.
@@ -115,7 +122,8 @@ void UnitConfigurator::RestoreConfiguration() {
             }
             continue;
         }
-        if (mounted != nullptr && mounted->Id() == crafting::UniqueEquipmentSlotId::Id(*configured, slot)) {
+        if (mounted != nullptr &&
+            mounted->Id() == crafting::UniqueEquipmentSlotId::Id(*configured, slot)) {
             continue;
         }
         if (mounted != nullptr) {

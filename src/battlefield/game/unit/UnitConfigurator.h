@@ -60,7 +60,9 @@ public:
         return m_abilityModel;
     }
     // The factories; none when unset or gone.
-    [[nodiscard]] mvc::IComponentFactory* UnitFactory() const noexcept { return m_unitFactory.Get(); }
+    [[nodiscard]] mvc::IComponentFactory* UnitFactory() const noexcept {
+        return m_unitFactory.Get();
+    }
     [[nodiscard]] mvc::IComponentFactory* EquipmentFactory() const noexcept {
         return m_equipmentFactory.Get();
     }
@@ -74,9 +76,11 @@ public:
     // Makes the actor Current (none: no Current).
     void UseUnit(const ActorPtr& a_actor);
     // Mounts a new piece of the equipment model's entry in Current's slot (generic mount).
-    bool MountEquipment(const crafting::SlotIdPtr& a_slot, const mvc::TableIdPtr& a_equipmentTableId);
+    bool MountEquipment(const crafting::SlotIdPtr& a_slot,
+                        const mvc::TableIdPtr& a_equipmentTableId);
     // Mounts the ready piece in Current's slot (generic mount).
-    bool MountEquipment(const crafting::SlotIdPtr& a_slot, const crafting::EquipmentPtr& a_equipment);
+    bool MountEquipment(const crafting::SlotIdPtr& a_slot,
+                        const crafting::EquipmentPtr& a_equipment);
     // Unmounts the piece of the id from Current's slot (generic unmount).
     bool UnmountEquipment(const crafting::SlotIdPtr& a_slot, const structure::Key& a_partId);
     // Unmounts whatever Current's slot holds; false, with the unmount warning, when it is empty.

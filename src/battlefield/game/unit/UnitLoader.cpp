@@ -84,7 +84,8 @@ basic::IncrementalIdPtr UnitLoader::poolIdOf(const Key& a_configId, const Key& a
     return std::make_shared<const UnitPoolId>(a_configId, a_category);
 }
 
-ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration, const Key& a_ownerCategory) {
+ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration,
+                              const Key& a_ownerCategory) {
     if (a_configuration == nullptr) {
         return nullptr;
     }
@@ -110,11 +111,13 @@ ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration, const
     actor->SetName(Key(a_configuration->ConfigName()));
     Factory* equipmentFactory = m_equipmentFactory.Get();
     for (const auto& [slot, tableId] : a_configuration->EquipmentTableIds()) {
-        const resource::ResourceLinksPtr equipmentLinks = EntryOf(m_unitConfigurator->EquipmentModel(), tableId);
+        const resource::ResourceLinksPtr equipmentLinks =
+            EntryOf(m_unitConfigurator->EquipmentModel(), tableId);
         if (equipmentLinks == nullptr || equipmentFactory == nullptr) {
             continue;
         }
-        const Key equipmentId = crafting::UniqueEquipmentSlotId::Id(equipmentLinks->Category(), slot);
+        const Key equipmentId =
+            crafting::UniqueEquipmentSlotId::Id(equipmentLinks->Category(), slot);
         if (const auto equipment = equipmentFactory->CreateComponent<crafting::Equipment>(
                 std::make_shared<resource::LoadId>(equipmentId, equipmentLinks))) {
             (void)actor->Mount(equipment, slot);
@@ -130,10 +133,9 @@ ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration, const
 }
 
 bool UnitLoader::DeleteTemplate(const Key& a_configId) {
-    const auto removed = std::remove_if(m_templates.begin(), m_templates.end(),
-                                        [&a_configId](const CachedTemplate& a_cached) {
-                                            return a_cached.configId == a_configId;
-                                        });
+    const auto removed = std::remove_if(
+        m_templates.begin(), m_templates.end(),
+        [&a_configId](const CachedTemplate& a_cached) { return a_cached.configId == a_configId; });
     const bool found = removed != m_templates.end();
     m_templates.erase(removed, m_templates.end());
     // Units waiting in the pool carry the old equipment: take them out and destroy them.
@@ -153,20 +155,23 @@ bool UnitLoader::DeleteTemplate(const Key& a_configId) {
     return found;
 }
 
-ActorPtr UnitLoader::CreateOrRetrieve(const Key& a_uniqueId, const UnitConfigurationPtr& a_configuration,
+ActorPtr UnitLoader::CreateOrRetrieve(const Key& a_uniqueId,
+                                      const UnitConfigurationPtr& a_configuration,
                                       const Key& a_uniqueCategory) {
     if (a_configuration == nullptr) {
         return nullptr;
     }
     const basic::IncrementalIdPtr poolId = poolIdOf(a_configuration->ConfigId(), a_uniqueCategory);
-    const bool known = std::any_of(m_poolIds.begin(), m_poolIds.end(), [&poolId](const auto& a_entry) {
-        return basic::IncrementalId::AreEqual(a_entry.second.get(), poolId.get());
-    });
+    const bool known =
+        std::any_of(m_poolIds.begin(), m_poolIds.end(), [&poolId](const auto& a_entry) {
+            return basic::IncrementalId::AreEqual(a_entry.second.get(), poolId.get());
+        });
     if (!known) {
         m_poolIds.emplace_back(a_configuration->ConfigId(), poolId);
     }
-    structure::IPoolEntry* entry = m_unitPool.Retrieve(
-        poolId, [&]() -> structure::IPoolEntry* { return createPooled(a_uniqueId, a_configuration); });
+    structure::IPoolEntry* entry = m_unitPool.Retrieve(poolId, [&]() -> structure::IPoolEntry* {
+        return createPooled(a_uniqueId, a_configuration);
+    });
     const auto* behavior = dynamic_cast<ActorKBehavior*>(entry);
     return behavior != nullptr ? behavior->Actor() : nullptr;
 }
@@ -179,8 +184,8 @@ ActorKBehavior* UnitLoader::createPooled(const Key& a_uniqueId,
     }
     ActorKBehavior* behavior = RetrieveActorBehavior(actor);
     if (behavior == nullptr) {
-        debug::Logger::Error(kTag, Format("UnitLoader cannot pool {0}; it has no ActorKBehavior",
-                                          a_uniqueId));
+        debug::Logger::Error(
+            kTag, Format("UnitLoader cannot pool {0}; it has no ActorKBehavior", a_uniqueId));
         Destroy(actor);
         return nullptr;
     }
@@ -194,17 +199,20 @@ ActorKBehavior* UnitLoader::createPooled(const Key& a_uniqueId,
 bool UnitLoader::IsUnitIdTaken(const Key& a_unitId) const {
     return std::any_of(m_made.begin(), m_made.end(), [&a_unitId](const auto& a_made) {
         const auto* behavior = dynamic_cast<const ActorKBehavior*>(a_made.Get());
-        return behavior != nullptr && behavior->Actor() != nullptr && behavior->Actor()->Id() == a_unitId;
+        return behavior != nullptr && behavior->Actor() != nullptr &&
+               behavior->Actor()->Id() == a_unitId;
     });
 }
 
 ActorPtr UnitLoader::Create(const Key& a_uniqueId, const UnitConfigurationPtr& a_configuration) {
-    const ActorPtr actor = a_configuration != nullptr ? load(a_uniqueId, *a_configuration) : nullptr;
+    const ActorPtr actor =
+        a_configuration != nullptr ? load(a_uniqueId, *a_configuration) : nullptr;
     if (actor == nullptr) {
-        debug::Logger::Error("UnitConfigurationLoader",
-                             Format("No cached template for {0} unit type {1} found!",
-                                    a_configuration != nullptr ? a_configuration->ConfigId() : Key(),
-                                    a_configuration != nullptr ? a_configuration->UnitTypeId() : Key()));
+        debug::Logger::Error(
+            "UnitConfigurationLoader",
+            Format("No cached template for {0} unit type {1} found!",
+                   a_configuration != nullptr ? a_configuration->ConfigId() : Key(),
+                   a_configuration != nullptr ? a_configuration->UnitTypeId() : Key()));
         return nullptr;
     }
     actor->SetUnitConfiguration(a_configuration);
@@ -245,7 +253,8 @@ ActorPtr UnitLoader::load(const Key& a_uniqueId, const UnitConfiguration& a_conf
         }
     }
     // 5. Every view on the object that shows nothing yet shows the unit.
-    for (mvc::engine::KComponentKBehavior* other : object.GetBehaviors<mvc::engine::KComponentKBehavior>()) {
+    for (mvc::engine::KComponentKBehavior* other :
+         object.GetBehaviors<mvc::engine::KComponentKBehavior>()) {
         if (other->KComponent() == nullptr) {
             other->SetComponent(actor);
         }
@@ -269,22 +278,26 @@ void UnitLoader::addAbilityViews(const ActorPtr& a_actor, const UnitConfiguratio
                                  ActorKBehavior* a_behavior) {
     Factory* abilityFactory = m_abilityFactory.Get();
     for (const mvc::TableIdPtr& tableId : a_configuration.AbilityTableIds()) {
-        const resource::ResourceLinksPtr links = EntryOf(m_unitConfigurator->AbilityModel(), tableId);
+        const resource::ResourceLinksPtr links =
+            EntryOf(m_unitConfigurator->AbilityModel(), tableId);
         if (links == nullptr) {
-            debug::Logger::Warning(kTag, Format("UnitLoader cannot find ability table id {0} of {1}",
-                                                tableId, a_actor->Id()));
+            debug::Logger::Warning(
+                kTag, Format("UnitLoader cannot find ability table id {0} of {1}", tableId,
+                             a_actor->Id()));
             continue;
         }
         const AbilityPtr ability =
             abilityFactory != nullptr
-                ? abilityFactory->Create<Ability>(std::make_shared<resource::LoadId>(links->Category(), links))
+                ? abilityFactory->Create<Ability>(
+                      std::make_shared<resource::LoadId>(links->Category(), links))
                 : nullptr;
         if (ability == nullptr || !a_actor->AddAbility(ability)) {
             debug::Logger::Warning(kTag, Format("UnitLoader cannot add ability {0} to {1}",
                                                 links->Category(), a_actor->Id()));
             continue;
         }
-        engine::ActorController* controller = a_behavior != nullptr ? a_behavior->Controller() : nullptr;
+        engine::ActorController* controller =
+            a_behavior != nullptr ? a_behavior->Controller() : nullptr;
         if (controller != nullptr) {
             controller->AddAbility(RetrieveAbilityBehavior(ability));
         }
@@ -294,18 +307,21 @@ void UnitLoader::addAbilityViews(const ActorPtr& a_actor, const UnitConfiguratio
 AbilityPtr UnitLoader::CreateAbility(const Key& a_abilityConfigId) const {
     const resource::ResourceLinksListModelPtr model =
         m_unitConfigurator != nullptr ? m_unitConfigurator->AbilityModel() : nullptr;
-    mvc::IComponentFactory* factory = m_unitConfigurator != nullptr ? m_unitConfigurator->AbilityFactory() : nullptr;
+    mvc::IComponentFactory* factory =
+        m_unitConfigurator != nullptr ? m_unitConfigurator->AbilityFactory() : nullptr;
     if (model == nullptr || factory == nullptr) {
         return nullptr;
     }
     const auto& values = model->Values();
-    const auto found = std::find_if(values.begin(), values.end(), [&a_abilityConfigId](const auto& a_links) {
-        return a_links != nullptr && a_links->Category() == a_abilityConfigId;
-    });
+    const auto found =
+        std::find_if(values.begin(), values.end(), [&a_abilityConfigId](const auto& a_links) {
+            return a_links != nullptr && a_links->Category() == a_abilityConfigId;
+        });
     if (found == values.end()) {
         return nullptr;
     }
-    return factory->CreateComponent<Ability>(std::make_shared<resource::LoadId>(a_abilityConfigId, *found));
+    return factory->CreateComponent<Ability>(
+        std::make_shared<resource::LoadId>(a_abilityConfigId, *found));
 }
 
 void UnitLoader::Return(const ActorPtr& a_actor) const {
@@ -331,7 +347,8 @@ ActorKBehavior* UnitLoader::RetrieveActorBehavior(const ActorPtr& a_actor) const
     return view != nullptr ? view->Object().GetBehavior<ActorKBehavior>() : nullptr;
 }
 
-engine::AbstractAbilityKBehavior* UnitLoader::RetrieveAbilityBehavior(const AbilityPtr& a_ability) const {
+engine::AbstractAbilityKBehavior* UnitLoader::RetrieveAbilityBehavior(
+    const AbilityPtr& a_ability) const {
     const Factory* factory = m_abilityFactory.Get();
     return factory != nullptr && a_ability != nullptr
                ? dynamic_cast<engine::AbstractAbilityKBehavior*>(factory->Find(a_ability.get()))

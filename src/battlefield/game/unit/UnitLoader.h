@@ -61,9 +61,10 @@ public:
 
     // A live unit from the pool of the configuration and category: the oldest one returned,
     // else a new one loaded under the unique id. None, with an error, when none can be loaded.
-    [[nodiscard]] ActorPtr CreateOrRetrieve(const structure::Key& a_uniqueId,
-                                            const configuration::UnitConfigurationPtr& a_configuration,
-                                            const structure::Key& a_uniqueCategory) override;
+    [[nodiscard]] ActorPtr CreateOrRetrieve(
+        const structure::Key& a_uniqueId,
+        const configuration::UnitConfigurationPtr& a_configuration,
+        const structure::Key& a_uniqueCategory) override;
     [[nodiscard]] bool IsUnitIdTaken(const structure::Key& a_unitId) const override;
 
     // Loads a new live unit under the unique id (the eight steps of a live load) and sets its
@@ -103,10 +104,12 @@ private:
     [[nodiscard]] static basic::IncrementalIdPtr poolIdOf(const structure::Key& a_configId,
                                                           const structure::Key& a_category);
     [[nodiscard]] engine::ActorKBehavior* createPooled(
-        const structure::Key& a_uniqueId, const configuration::UnitConfigurationPtr& a_configuration);
+        const structure::Key& a_uniqueId,
+        const configuration::UnitConfigurationPtr& a_configuration);
     [[nodiscard]] ActorPtr load(const structure::Key& a_uniqueId,
                                 const configuration::UnitConfiguration& a_configuration);
-    void addAbilityViews(const ActorPtr& a_actor, const configuration::UnitConfiguration& a_configuration,
+    void addAbilityViews(const ActorPtr& a_actor,
+                         const configuration::UnitConfiguration& a_configuration,
                          engine::ActorKBehavior* a_behavior);
 
     UnitConfiguratorPtr m_unitConfigurator;

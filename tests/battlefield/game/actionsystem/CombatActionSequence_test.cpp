@@ -32,11 +32,12 @@ using kel::game::actionsystem::CombatActionSequenceSystem;
 using kel::game::unit::ActorPtr;
 using kel::structure::Key;
 
-class CombatTest : public battlefieldtest::UnitSceneTest, public ::testing::WithParamInterface<StubTiming> {
+class CombatTest : public battlefieldtest::UnitSceneTest,
+                   public ::testing::WithParamInterface<StubTiming> {
 protected:
     ActorPtr Unit(const char* a_id, const char* a_arm) {
-        return Loader()->CreateOrRetrieve(Key(a_id), Design(a_arm, "Vuzu.Bestia", {{"Arm", a_arm}}, {}),
-                                          Key("Player0"));
+        return Loader()->CreateOrRetrieve(
+            Key(a_id), Design(a_arm, "Vuzu.Bestia", {{"Arm", a_arm}}, {}), Key("Player0"));
     }
     kel::game::unit::engine::ActorController* ControllerOf(const ActorPtr& a_unit) {
         return Loader()->RetrieveActorBehavior(a_unit)->Controller();
@@ -44,13 +45,14 @@ protected:
     // Appends the name to the order each time the action completes.
     void Follow(kel::game::actionsystem::IAction* a_action, const std::string& a_name) {
         ASSERT_NE(a_action, nullptr) << a_name;
-        (void)a_action->Connect(m_listener.get(), kel::game::actionsystem::Keys::ActionStates().Completed,
-                                kel::basic::SlotDelegate(m_listener, [this, a_name](const auto&) {
-                                    m_order.push_back(a_name);
-                                }));
+        (void)a_action->Connect(
+            m_listener.get(), kel::game::actionsystem::Keys::ActionStates().Completed,
+            kel::basic::SlotDelegate(m_listener,
+                                     [this, a_name](const auto&) { m_order.push_back(a_name); }));
     }
 
-    std::shared_ptr<battlefieldtest::StubListener> m_listener = KObject::Make<battlefieldtest::StubListener>();
+    std::shared_ptr<battlefieldtest::StubListener> m_listener =
+        KObject::Make<battlefieldtest::StubListener>();
     std::vector<std::string> m_order;
 };
 
@@ -75,7 +77,8 @@ TEST_P(CombatTest, AnAttackPlaysStartAttackDamageHitAndEndInOrderWithTheirModes)
     auto* weaponView = controller->Weapon(attacker->Weapons().front().get());
     ASSERT_NE(weaponView, nullptr);
     Follow(controller->StartAction().Get(), "Start");
-    Follow(kel::game::actionsystem::ActionRandomizer::Random(weaponView, Key("Action.WeaponAttack")).Get(),
+    Follow(kel::game::actionsystem::ActionRandomizer::Random(weaponView, Key("Action.WeaponAttack"))
+               .Get(),
            "Attack");
     Follow(controller->DamageAction().Get(), "Damage");
     Follow(ControllerOf(target)->HitAction().Get(), "Hit");
@@ -83,9 +86,9 @@ TEST_P(CombatTest, AnAttackPlaysStartAttackDamageHitAndEndInOrderWithTheirModes)
 
     auto system = KObject::Make<CombatActionSequenceSystem>(Loader());
     EXPECT_TRUE(system->EnqueueAttackSequence(attacker, attacker->Weapons().front(), target));
-    EXPECT_EQ(Modes(*system), (std::vector<ActionPlayMode>{ActionPlayMode::Wait, ActionPlayMode::Wait,
-                                                          ActionPlayMode::Wait, ActionPlayMode::NonWaiting,
-                                                          ActionPlayMode::Optional}));
+    EXPECT_EQ(Modes(*system), (std::vector<ActionPlayMode>{
+                                  ActionPlayMode::Wait, ActionPlayMode::Wait, ActionPlayMode::Wait,
+                                  ActionPlayMode::NonWaiting, ActionPlayMode::Optional}));
     battlefieldtest::CompletionCounter done(*system->Sequence());
     system->Play();
     ASSERT_TRUE(StepUntil([&] { return done.Count() > 0 && m_order.size() == 5; }, 60));
@@ -108,12 +111,15 @@ TEST_P(CombatTest, ActionsThatAreNoneArePassedOverAndTheRestStillPlays) {
     ASSERT_NE(attacker, nullptr);
     auto system = KObject::Make<CombatActionSequenceSystem>(Loader());
     EXPECT_TRUE(system->EnqueueAttackSequence(attacker, target->Weapons().front(), target));
-    EXPECT_TRUE(testsupport::EngineLogContains("ActionRandomizer: Cannot find Action for Action.WeaponAttack"));
-    EXPECT_EQ(Modes(*system), std::vector<ActionPlayMode>{ActionPlayMode::Wait}) << "the damage action alone";
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "ActionRandomizer: Cannot find Action for Action.WeaponAttack"));
+    EXPECT_EQ(Modes(*system), std::vector<ActionPlayMode>{ActionPlayMode::Wait})
+        << "the damage action alone";
     battlefieldtest::CompletionCounter done(*system->Sequence());
     system->Play();
     ASSERT_TRUE(StepUntil([&] { return done.Count() > 0; }, 60));
-    EXPECT_EQ(battlefieldtest::StubOf(Loader()->RetrieveActorBehavior(attacker)->Object(), Key("Action.Damage"))
+    EXPECT_EQ(battlefieldtest::StubOf(Loader()->RetrieveActorBehavior(attacker)->Object(),
+                                      Key("Action.Damage"))
                   ->Count("Play"),
               1);
 }
@@ -127,5 +133,7 @@ TEST(WeaponActionParameter, SetWeaponWrapsOnceGivesNoneForNoneAndANonReceiverIsL
     EXPECT_EQ(wrapped->Parameters().size(), 2u);
     wrapped->Play();
     EXPECT_EQ(plain->Count("Play"), 1);
-    EXPECT_EQ(testsupport::EngineLogCount("WeaponActionParameter cannot cast action Plain for weapon "), 2u);
+    EXPECT_EQ(
+        testsupport::EngineLogCount("WeaponActionParameter cannot cast action Plain for weapon "),
+        2u);
 }

@@ -87,6 +87,20 @@ TEST_F(ActorOnMapTest, MovingIntoAnOccupiedSlotItsOwnIncludedIsRefused) {
     }
 }
 
+TEST_F(ActorOnMapTest, APathWhoseTargetSlotIsGoneIsRefused) {
+    const auto& map = LoadMap();
+    const auto unit = MakeUnit("Unit", {});
+    ASSERT_TRUE(unit->Move(map.SlotAt(0, 0, 0)));
+    const auto path = kel::game::map::Path::Make(map.SlotAt(0, 0, 0), map.SlotAt(0, 1, 0));
+    ASSERT_TRUE(path.has_value());
+    Engine().DestroyImmediate(&map.SlotAt(0, 1, 0)->Object());
+    EXPECT_FALSE(unit->Move(*path));
+    EXPECT_EQ(
+        datatest::LogLines("Error", "Unit", "Actor Unit can not occupy node slot ; it is not free"),
+        1u);
+    EXPECT_EQ(unit->CurrentSlot(), map.SlotAt(0, 0, 0));
+}
+
 TEST_F(ActorOnMapTest, TheDeathCheckOfEachCallFreesTheSlotAndEmitsDiedEveryTime) {
     const auto& map = LoadMap();
     struct Case {

@@ -55,7 +55,8 @@ TEST_F(DeckTest, CostsAndDurationAreReadFromTheTemplatesOnceLoaded) {
 
     deck.LoadTemplate();
     ASSERT_EQ(deck.Units().size(), 3u);
-    EXPECT_EQ(deck.Units()[2], m_loader->Template(configuration->UnitConfigurations()[2], kel::structure::Key()));
+    EXPECT_EQ(deck.Units()[2],
+              m_loader->Template(configuration->UnitConfigurations()[2], kel::structure::Key()));
     EXPECT_EQ(deck.RadBuildCost(), 60);
     EXPECT_EQ(deck.RadBuyCost(), 600);
     EXPECT_EQ(deck.BuildDuration(), std::chrono::seconds(60));

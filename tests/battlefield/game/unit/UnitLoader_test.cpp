@@ -28,11 +28,13 @@ class UnitLoaderTest : public battlefieldtest::UnitSceneTest {};
 }  // namespace
 
 TEST_F(UnitLoaderTest, ATemplateIsCachedPerConfigurationAndOwnerAndRebuiltAfterDeleteTemplate) {
-    const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Plate"}, {"Back", "Plate"}}, {"Heal"});
+    const auto design =
+        Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Plate"}, {"Back", "Plate"}}, {"Heal"});
     const ActorPtr first = Loader()->Template(design, Key("Player0"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Loader()->Template(design, Key("Player0")), first);
-    EXPECT_NE(Loader()->Template(design, Key("Player1")), first) << "another owner, another template";
+    EXPECT_NE(Loader()->Template(design, Key("Player1")), first)
+        << "another owner, another template";
     EXPECT_EQ(first->Id(), Key("Bruiser"));
     EXPECT_EQ(first->Name(), Key("Bruiser"));
     EXPECT_EQ(first->UnitConfiguration(), design);
@@ -56,14 +58,17 @@ TEST_F(UnitLoaderTest, ATemplateIsCachedPerConfigurationAndOwnerAndRebuiltAfterD
 TEST_F(UnitLoaderTest, WithoutAUnitEntryThereIsNoTemplateAndNoUnit) {
     const auto design = Design("Ghost", "Vuzu.Unknown", {}, {});
     EXPECT_EQ(Loader()->Template(design, Key()), nullptr);
-    EXPECT_EQ(Loader()->CreateOrRetrieve(Key("Player0Vuzu.Unknown.0"), design, Key("Player0")), nullptr);
-    EXPECT_TRUE(testsupport::EngineLogContains("No cached template for Ghost unit type Vuzu.Unknown found!"));
+    EXPECT_EQ(Loader()->CreateOrRetrieve(Key("Player0Vuzu.Unknown.0"), design, Key("Player0")),
+              nullptr);
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "No cached template for Ghost unit type Vuzu.Unknown found!"));
 }
 
 TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToItsLimit) {
-    const auto design =
-        Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {"Heal", "Boost", "Shield"});
-    const ActorPtr unit = Loader()->CreateOrRetrieve(Key("Player0Vuzu.Bestia.0"), design, Key("Player0"));
+    const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}},
+                               {"Heal", "Boost", "Shield"});
+    const ActorPtr unit =
+        Loader()->CreateOrRetrieve(Key("Player0Vuzu.Bestia.0"), design, Key("Player0"));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->Id(), Key("Player0Vuzu.Bestia.0"));
     EXPECT_EQ(unit->Name(), Key("Bruiser"));
@@ -83,7 +88,9 @@ TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToIts
         ASSERT_NE(equipment, nullptr);
         const auto* view = m_equipmentFactory->Find(equipment.get());
         ASSERT_NE(view, nullptr);
-        const auto* holder = dynamic_cast<const kel::game::crafting::engine::CraftingKBehavior*>(view)->MountedSlot();
+        const auto* holder =
+            dynamic_cast<const kel::game::crafting::engine::CraftingKBehavior*>(view)
+                ->MountedSlot();
         ASSERT_NE(holder, nullptr);
         EXPECT_EQ(holder->Object().Name(), slot);
         EXPECT_EQ(holder->Object().Parent(), &behavior->Object());
@@ -102,7 +109,8 @@ TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToIts
         EXPECT_EQ(views[i]->Object().Parent(), &behavior->Object());
         EXPECT_EQ(behavior->Controller()->Ability(unit->Abilities()[i].get()), views[i]);
     }
-    EXPECT_TRUE(testsupport::EngineLogContains("UnitLoader cannot add ability Shield to Player0Vuzu.Bestia.0"));
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "UnitLoader cannot add ability Shield to Player0Vuzu.Bestia.0"));
     EXPECT_TRUE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.0")));
     EXPECT_FALSE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.1")));
 }

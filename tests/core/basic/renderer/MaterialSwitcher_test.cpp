@@ -62,7 +62,8 @@ TEST_F(MaterialSwitcherTest, InitWithRenderersReplacesTheRecord) {
     EXPECT_EQ(m_rim->GetMaterial(), m_selected);
 }
 
-TEST_F(MaterialSwitcherTest, InitRecordsRenderersOfInactiveObjectsSoAHiddenModelSwitchesBeforeItIsShown) {
+TEST_F(MaterialSwitcherTest,
+       InitRecordsRenderersOfInactiveObjectsSoAHiddenModelSwitchesBeforeItIsShown) {
     // A part's model is switched to its holographic material before it is mounted and shown.
     platform::SceneObject& node = m_switcher->Object();
     MeshRenderer* hidden = Engine().CreateObject("Hidden", &node)->AddBehavior<MeshRenderer>();

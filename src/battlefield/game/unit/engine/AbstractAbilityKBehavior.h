@@ -20,7 +20,9 @@ namespace kel::game::unit::engine {
 class AbstractAbilityKBehavior : public resource::engine::AbstractResourceLinkHolderKBehavior {
 public:
     // The bound ability; none while unbound or when the component is no ability.
-    [[nodiscard]] AbilityPtr Ability() const { return std::dynamic_pointer_cast<unit::Ability>(KComponent()); }
+    [[nodiscard]] AbilityPtr Ability() const {
+        return std::dynamic_pointer_cast<unit::Ability>(KComponent());
+    }
     // The equipment view the ability is shown from; none before it was told one.
     [[nodiscard]] crafting::engine::CraftingKBehavior* EquipmentKBehavior() const noexcept {
         return m_equipmentKBehavior.Get();

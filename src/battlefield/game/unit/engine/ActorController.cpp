@@ -21,17 +21,6 @@ using actionsystem::ActionRef;
 using actionsystem::ActionSequenceSystem;
 using crafting::engine::WeaponKBehavior;
 
-// The first live action of the id in the table, without a message; none without one.
-ActionRef FirstAction(const actionsystem::IActionAccess* a_access, const structure::Key& a_id) {
-    const ActionList* list = a_access != nullptr ? a_access->Actions().Find(a_id) : nullptr;
-    if (list == nullptr) {
-        return nullptr;
-    }
-    const auto live = std::find_if(list->begin(), list->end(),
-                                   [](const ActionRef& a_action) { return a_action.Get() != nullptr; });
-    return live != list->end() ? *live : nullptr;
-}
-
 // Gives the action the target when it takes targets.
 void AimAt(const ActionRef& a_action, target::ITarget* a_target) {
     if (auto* receiver = a_action.As<target::ITargetReceiver>()) {
@@ -41,12 +30,25 @@ void AimAt(const ActionRef& a_action, target::ITarget* a_target) {
 
 }  // namespace
 
+ActionRef ActorController::firstAction(const actionsystem::IActionAccess* a_access,
+                                       const structure::Key& a_id) {
+    const ActionList* list = a_access != nullptr ? a_access->Actions().Find(a_id) : nullptr;
+    if (list == nullptr) {
+        return nullptr;
+    }
+    const auto live = std::find_if(list->begin(), list->end(), [](const ActionRef& a_action) {
+        return a_action.Get() != nullptr;
+    });
+    return live != list->end() ? *live : nullptr;
+}
+
 void ActorController::SetTracks(
     const std::vector<actionsystem::engine::TimelineActionTargetHolder*>& a_tracks) {
     m_tracksSerialized.assign(a_tracks.begin(), a_tracks.end());
 }
 
-void ActorController::SetActions(const std::vector<actionsystem::engine::ActionKBehavior*>& a_actions) {
+void ActorController::SetActions(
+    const std::vector<actionsystem::engine::ActionKBehavior*>& a_actions) {
     m_actionsSerialized.assign(a_actions.begin(), a_actions.end());
 }
 
@@ -188,11 +190,11 @@ void ActorController::initWeaponActions() {
 }
 
 ActionRef ActorController::StartAction() const {
-    return FirstAction(turret(), actionsystem::Keys::Actions().StartWeaponAttack);
+    return firstAction(turret(), actionsystem::Keys::Actions().StartWeaponAttack);
 }
 
 ActionRef ActorController::EndAction() const {
-    return FirstAction(turret(), actionsystem::Keys::Actions().EndWeaponAttack);
+    return firstAction(turret(), actionsystem::Keys::Actions().EndWeaponAttack);
 }
 
 std::vector<WeaponKBehavior*> ActorController::Weapons() const {
@@ -244,7 +246,8 @@ void ActorController::AddAbility(AbstractAbilityKBehavior* a_ability) {
         if (configuration == nullptr || configuration->ConfigId() != ability->ConfigId()) {
             continue;
         }
-        if (auto* shown = main != nullptr ? main->FindEquipmentKBehavior(equipment.get()) : nullptr) {
+        if (auto* shown =
+                main != nullptr ? main->FindEquipmentKBehavior(equipment.get()) : nullptr) {
             a_ability->SetEquipmentKBehavior(shown);
         }
         return;

@@ -67,7 +67,9 @@ public:
         return m_damageAction;
     }
     // The first action under "Action.Die"; none without one.
-    [[nodiscard]] const actionsystem::ActionRef& DeadAction() const noexcept { return m_deadAction; }
+    [[nodiscard]] const actionsystem::ActionRef& DeadAction() const noexcept {
+        return m_deadAction;
+    }
 
     // Keeps the actor and its view, builds the tables, follows the actor's slot and death and
     // sets up the default and weapon actions (see the class comment).
@@ -105,6 +107,9 @@ protected:
     [[nodiscard]] ActorKBehavior* parent() const noexcept;
     // The first weapon view marked as turret; none without one.
     [[nodiscard]] crafting::engine::WeaponKBehavior* turret() const;
+    // The first live action of the id in the table, without a message; none without one.
+    [[nodiscard]] static actionsystem::ActionRef firstAction(
+        const actionsystem::IActionAccess* a_access, const structure::Key& a_id);
 
 private:
     // Ends the connections of the previous Init.

@@ -12,14 +12,15 @@
 
 namespace kel::game::unit::engine {
 
-mvc::KComponentPtr ActorFactory::createNewComponent(const structure::Key& a_id,
-                                                    const resource::PropertyResourcePtr& a_parameters,
-                                                    const resource::ResourceLinksPtr& a_resources) {
+mvc::KComponentPtr ActorFactory::createNewComponent(
+    const structure::Key& a_id, const resource::PropertyResourcePtr& a_parameters,
+    const resource::ResourceLinksPtr& a_resources) {
     if (a_parameters == nullptr) {
         return nullptr;
     }
     const basic::PropertyCollection& parameters = a_parameters->Properties();
-    const auto type = crafting::FindParameter<std::int32_t>(parameters, crafting::Keys::Equipment().Type);
+    const auto type =
+        crafting::FindParameter<std::int32_t>(parameters, crafting::Keys::Equipment().Type);
     const auto slotTexts = crafting::FindParameter<std::vector<std::string>>(
         parameters, crafting::Keys::Slot().Resource);
     if (type == nullptr || slotTexts == nullptr || type->Value() != 0) {

@@ -31,7 +31,8 @@ namespace kel::game::unit::engine {
 
 class ActorController;
 
-class ActorKBehavior : public mvc::engine::KComponentKBehavior, public virtual structure::IPoolEntry {
+class ActorKBehavior : public mvc::engine::KComponentKBehavior,
+                       public virtual structure::IPoolEntry {
 public:
     ActorKBehavior() = default;
 

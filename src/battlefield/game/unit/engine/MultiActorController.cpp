@@ -28,16 +28,7 @@ std::vector<platform::DestinationFollower*> MultiActorController::Members() cons
 }
 
 actionsystem::ActionRef MultiActorController::StartAction() const {
-    const WeaponKBehavior* merged = m_mergedWeapon.Get();
-    const actionsystem::ActionList* list =
-        merged != nullptr ? merged->Actions().Find(actionsystem::Keys::Actions().StartWeaponAttack)
-                          : nullptr;
-    if (list == nullptr) {
-        return nullptr;
-    }
-    const auto live = std::find_if(list->begin(), list->end(),
-                                   [](const actionsystem::ActionRef& a_action) { return a_action.Get() != nullptr; });
-    return live != list->end() ? *live : nullptr;
+    return firstAction(m_mergedWeapon.Get(), actionsystem::Keys::Actions().StartWeaponAttack);
 }
 
 void MultiActorController::onMove() {

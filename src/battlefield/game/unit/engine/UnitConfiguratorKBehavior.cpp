@@ -26,8 +26,9 @@ UnitConfiguratorKBehavior::Factory* AsFactory(mvc::IComponentFactory* a_factory)
     return dynamic_cast<UnitConfiguratorKBehavior::Factory*>(a_factory);
 }
 
-CraftingKBehavior* CraftingViewOf(const platform::Ref<UnitConfiguratorKBehavior::Factory>& a_factory,
-                                  const mvc::KComponent* a_component) {
+CraftingKBehavior* CraftingViewOf(
+    const platform::Ref<UnitConfiguratorKBehavior::Factory>& a_factory,
+    const mvc::KComponent* a_component) {
     const UnitConfiguratorKBehavior::Factory* factory = a_factory.Get();
     return factory != nullptr && a_component != nullptr
                ? dynamic_cast<CraftingKBehavior*>(factory->Find(a_component))
@@ -74,11 +75,14 @@ bool UnitConfiguratorKBehavior::initComponent(const mvc::KComponentPtr& a_compon
     m_abilityFactory = AsFactory(m_configurator->AbilityFactory());
     const auto& keys = crafting::Keys::Equipment();
     (void)m_configurator->Connect(
-        this, keys.Current, basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onCurrentUnitChanged));
+        this, keys.Current,
+        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onCurrentUnitChanged));
     (void)m_configurator->Connect(
-        this, keys.MountChangedSignal, basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onMountChanged));
+        this, keys.MountChangedSignal,
+        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onMountChanged));
     (void)m_configurator->Connect(
-        this, keys.ConfirmSignal, basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onPartConfirmed));
+        this, keys.ConfirmSignal,
+        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onPartConfirmed));
     if (m_configurator->Current() != nullptr) {
         onCurrentUnitChanged(nullptr);
     }
@@ -103,13 +107,15 @@ void UnitConfiguratorKBehavior::onCurrentUnitChanged(const basic::BasicSignalPar
     }
     CraftingKBehavior* view = CraftingViewOf(m_unitFactory, m_currentUnit.get());
     if (view == nullptr) {
-        debug::Logger::Error(kTag, Format("UnitConfiguratorKBehavior cant find KBehavior of equipment {0} id",
-                                          m_currentUnit->Id().FullPath()));
+        debug::Logger::Error(
+            kTag, Format("UnitConfiguratorKBehavior cant find KBehavior of equipment {0} id",
+                         m_currentUnit->Id().FullPath()));
         return;
     }
     m_currentUnitBehavior = view;
     view->Object().SetActive(true);
-    auto* configure = dynamic_cast<crafting::engine::ICameraCraftingControl*>(m_cameraCraftingControl.Get());
+    auto* configure =
+        dynamic_cast<crafting::engine::ICameraCraftingControl*>(m_cameraCraftingControl.Get());
     auto* overwrite = dynamic_cast<ISlotCameraOverwrite*>(m_cameraCraftingControl.Get());
     for (SlotHolder* holder : view->SlotHolder()) {
         if (configure != nullptr) {
@@ -140,22 +146,24 @@ void UnitConfiguratorKBehavior::mountPart(const crafting::SlotIdPtr& a_slot,
                                           const crafting::EquipmentPtr& a_equipment) {
     CraftingKBehavior* part = CraftingViewOf(m_equipmentFactory, a_equipment.get());
     if (part == nullptr) {
-        debug::Logger::Error(kTag, Format("UnitConfiguratorKBehavior cant find part {0} of equipment {1} id",
-                                          a_equipment->Id(), m_currentUnit->Id()));
+        debug::Logger::Error(
+            kTag, Format("UnitConfiguratorKBehavior cant find part {0} of equipment {1} id",
+                         a_equipment->Id(), m_currentUnit->Id()));
         return;
     }
     platform::Behavior* holo = HoloSwitchOn(part->Object());
     if (holo == nullptr) {
-        debug::Logger::Error(kTag,
-                             Format("UnitConfiguratorKBehavior cant find partKBehavior {0} of equipment {1} id",
-                                    a_equipment->Id(), m_currentUnit->Id()));
+        debug::Logger::Error(
+            kTag,
+            Format("UnitConfiguratorKBehavior cant find partKBehavior {0} of equipment {1} id",
+                   a_equipment->Id(), m_currentUnit->Id()));
         return;
     }
     CraftingKBehavior* unit = m_currentUnitBehavior.Get();
     if (unit == nullptr || HolderOf(*unit, a_slot) == nullptr) {
-        debug::Logger::Error(kTag, Format("UnitConfiguratorKBehavior cant find Slot {0} of equipment {1} id",
-                                          a_slot != nullptr ? a_slot->Id() : structure::Key(),
-                                          m_currentUnit->Id()));
+        debug::Logger::Error(
+            kTag, Format("UnitConfiguratorKBehavior cant find Slot {0} of equipment {1} id",
+                         a_slot != nullptr ? a_slot->Id() : structure::Key(), m_currentUnit->Id()));
         return;
     }
     m_currentPartCraftingBehavior = holo;

@@ -37,7 +37,9 @@ public:
     UnitConfiguratorKBehavior() = default;
 
     // The bound configurator; none while unbound.
-    [[nodiscard]] const UnitConfiguratorPtr& Configurator() const noexcept { return m_configurator; }
+    [[nodiscard]] const UnitConfiguratorPtr& Configurator() const noexcept {
+        return m_configurator;
+    }
     // The unit shown and its crafting view; none when nothing is shown.
     [[nodiscard]] const ActorPtr& CurrentUnit() const noexcept { return m_currentUnit; }
     [[nodiscard]] crafting::engine::CraftingKBehavior* CurrentUnitBehavior() const noexcept {
@@ -54,7 +56,9 @@ public:
     // Scene values: the camera's point of interest and the crafting camera control (a behaviour
     // implementing ICameraCraftingControl and ISlotCameraOverwrite).
     void SetCameraPOI(platform::SceneObject* a_cameraPOI) { m_cameraPOI = a_cameraPOI; }
-    void SetCameraCraftingControl(platform::Behavior* a_control) { m_cameraCraftingControl = a_control; }
+    void SetCameraCraftingControl(platform::Behavior* a_control) {
+        m_cameraCraftingControl = a_control;
+    }
 
 protected:
     [[nodiscard]] bool initComponent(const mvc::KComponentPtr& a_component) override;

@@ -41,15 +41,19 @@ protected:
     // The nodes of lane 1 stand three units apart.
     ControllerTest() {
         for (int node = 0; node < 5; ++node) {
-            Map().NodeAt(1, node)->Object().SetPosition({3.0F * static_cast<float>(node), 0.0F, 0.0F});
+            Map().NodeAt(1, node)->Object().SetPosition(
+                {3.0F * static_cast<float>(node), 0.0F, 0.0F});
         }
     }
 
-    ActorPtr Bestia(const char* a_id, const std::vector<std::pair<const char*, const char*>>& a_equipment = {}) {
-        return Loader()->CreateOrRetrieve(Key(a_id), Design("Bruiser", "Vuzu.Bestia", a_equipment, {}),
-                                          Key("Player0"));
+    ActorPtr Bestia(const char* a_id,
+                    const std::vector<std::pair<const char*, const char*>>& a_equipment = {}) {
+        return Loader()->CreateOrRetrieve(
+            Key(a_id), Design("Bruiser", "Vuzu.Bestia", a_equipment, {}), Key("Player0"));
     }
-    ActorKBehavior* ViewOf(const ActorPtr& a_unit) { return Loader()->RetrieveActorBehavior(a_unit); }
+    ActorKBehavior* ViewOf(const ActorPtr& a_unit) {
+        return Loader()->RetrieveActorBehavior(a_unit);
+    }
     SingleActorController* ControllerOf(const ActorPtr& a_unit) {
         return dynamic_cast<SingleActorController*>(ViewOf(a_unit)->Controller());
     }
@@ -91,16 +95,17 @@ TEST_P(SingleMoveTest, OneRequestPerSlotPairJoinedWithoutRepeatedPoints) {
         StepFrames(GetParam());
     }
     EXPECT_FALSE(controller->MoveInProgress());
-    const std::vector<platform::Vector3> expected = {At(Map().SlotAt(1, 0, 0)), At(Map().SlotAt(1, 1, 0)),
-                                                     At(Map().SlotAt(1, 2, 0))};
+    const std::vector<platform::Vector3> expected = {
+        At(Map().SlotAt(1, 0, 0)), At(Map().SlotAt(1, 1, 0)), At(Map().SlotAt(1, 2, 0))};
     EXPECT_EQ(agent->Path().points, expected) << "the middle point once";
     EXPECT_EQ(agent->Path().nodes.size(), 3u);
     ASSERT_TRUE(StepUntil([&] { return controller->TargetReached(); }, 600));
     EXPECT_EQ(controller->Object().Position(), expected.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SingleMoveTest, ::testing::Values(0, 1),
-                         [](const auto& a_info) { return a_info.param == 0 ? "AtOnce" : "NextFrame"; });
+INSTANTIATE_TEST_SUITE_P(Answers, SingleMoveTest, ::testing::Values(0, 1), [](const auto& a_info) {
+    return a_info.param == 0 ? "AtOnce" : "NextFrame";
+});
 
 TEST_F(ControllerTest, AFailingRequestCancelsTheMoveAndLeavesTheControllerReady) {
     const ActorPtr unit = Bestia("P0.0");
@@ -109,9 +114,8 @@ TEST_F(ControllerTest, AFailingRequestCancelsTheMoveAndLeavesTheControllerReady)
     auto* agent = controller->Object().GetBehavior<platform::PathAgent>();
     ASSERT_TRUE(unit->Move(Map().SlotAt(1, 0, 0)));
     const platform::Vector3 failing = At(Map().SlotAt(1, 0, 0));
-    Engine().Paths().SetFailureRule([failing](const platform::PathRequest& a_request) {
-        return a_request.Start() == failing;
-    });
+    Engine().Paths().SetFailureRule(
+        [failing](const platform::PathRequest& a_request) { return a_request.Start() == failing; });
     ASSERT_TRUE(MoveAlong(unit, 0, 3));
     EXPECT_EQ(Engine().Paths().PendingCount(), 3u);
     StepFrames(1);
@@ -142,10 +146,11 @@ TEST_F(ControllerTest, AMoveWhileRequestsArePendingChangesTheSlotButNotTheMotion
 }
 
 TEST_F(ControllerTest, SquadMembersWalkToTheSubSlotsAndThoseWithoutOneAreReported) {
-    const ActorPtr squad = Loader()->CreateOrRetrieve(Key("P0.0"), Design("Troop", "Council.Legion", {}, {}),
-                                                      Key("Player0"));
+    const ActorPtr squad = Loader()->CreateOrRetrieve(
+        Key("P0.0"), Design("Troop", "Council.Legion", {}, {}), Key("Player0"));
     ASSERT_NE(squad, nullptr);
-    auto* controller = dynamic_cast<kel::game::unit::engine::MultiActorController*>(ViewOf(squad)->Controller());
+    auto* controller =
+        dynamic_cast<kel::game::unit::engine::MultiActorController*>(ViewOf(squad)->Controller());
     ASSERT_NE(controller, nullptr);
     const auto members = controller->Members();
     ASSERT_EQ(members.size(), 4u);
@@ -181,7 +186,8 @@ TEST_F(ControllerTest, TheDefaultActionsAreAimedAtTheUnitAndOnlyATurretSharesWea
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->Attacker(), armed);
     EXPECT_EQ(controller->LevelUpAction().Get(), nullptr);
-    EXPECT_TRUE(testsupport::EngineLogContains("ActionRandomizer: Cannot find Action for Action.LevelUp"));
+    EXPECT_TRUE(
+        testsupport::EngineLogContains("ActionRandomizer: Cannot find Action for Action.LevelUp"));
     ASSERT_NE(controller->StartAction().Get(), nullptr);
     EXPECT_EQ(controller->StartAction()->Id(), Key("Action.StartWeaponAttack"));
     EXPECT_EQ(controller->Weapon(armed->Weapons().front().get()), controller->Weapons().front());
@@ -202,7 +208,8 @@ TEST_P(DeathRoadTest, TheWholeDeathRoadRunsTwiceOnOnePooledUnit) {
     const ActorPtr unit = Bestia("P0.0");
     ASSERT_NE(unit, nullptr);
     ActorKBehavior* view = ViewOf(unit);
-    battlefieldtest::StubActionKBehavior* die = battlefieldtest::StubOf(view->Object(), Key("Action.Die"));
+    battlefieldtest::StubActionKBehavior* die =
+        battlefieldtest::StubOf(view->Object(), Key("Action.Die"));
     ASSERT_NE(die, nullptr);
 
     for (int round = 1; round <= 2; ++round) {
@@ -231,5 +238,6 @@ TEST_P(DeathRoadTest, TheWholeDeathRoadRunsTwiceOnOnePooledUnit) {
     EXPECT_FALSE(testsupport::EngineLogContains("is allready connected"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, DeathRoadTest, ::testing::ValuesIn(battlefieldtest::BothTimings(2)),
+INSTANTIATE_TEST_SUITE_P(Timings, DeathRoadTest,
+                         ::testing::ValuesIn(battlefieldtest::BothTimings(2)),
                          [](const auto& a_info) { return a_info.param.Name(); });
