@@ -7,6 +7,7 @@
 #include "battlefield/game/configuration/Keys.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"
+#include "battlefield/game/target/Keys.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/GamePadKeys.h"
 #include "core/basic/Keys.h"
@@ -65,6 +66,10 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Map::Type();
     (void)Map::Direction();
     (void)Map::Behavior();
+    using Target = kel::game::target::Keys;
+    (void)Target::System();
+    (void)Target::ViewPart();
+    (void)Target::View();
     using Actions = kel::game::actionsystem::Keys;
     (void)Actions::ActionStates();
     (void)Actions::Actions();

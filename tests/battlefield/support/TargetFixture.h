@@ -12,6 +12,7 @@
 #include "battlefield/game/target/ITarget.h"
 #include "battlefield/game/target/ITargetFilter.h"
 #include "battlefield/game/target/TargetView.h"
+#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/support/MapQueryFixture.h"
 #include "core/basic/IncrementalId.h"
@@ -39,6 +40,14 @@ public:
 private:
     std::function<bool(const kel::game::unit::Actor&)> m_allow;
 };
+
+// Presses the view's selection button (the plain stand-in's release).
+inline void Press(const kel::game::target::TargetView& a_view) {
+    dynamic_cast<kel::game::target::PlainSelectionButton&>(*a_view.SelectionButton()).Release();
+}
+inline void Press(const kel::game::target::TargetViewPtr& a_view) {
+    Press(*a_view);
+}
 
 // Every unit.
 inline const TargetFilter& AnyUnit() {

@@ -24,15 +24,7 @@ Vector3 Midpoint(const Vector3& a_a, const Vector3& a_b) {
 }
 }  // namespace
 
-LaneTargetView::LaneTargetView(Key a_id) : TargetView(std::move(a_id)) {
-    const Keys::ViewPartKeys& parts = Keys::ViewPart();
-    const ITargetViewWidgets& widgets = TargetViewWidgets::Current();
-    m_overViewNameLabel = widgets.MakeLabel(parts.OverviewNameLabel);
-    m_detailNameLabel = widgets.MakeLabel(parts.DetailNameLabel);
-    m_detailDescription = widgets.MakeLabel(parts.DetailDescription);
-    m_targetCube = basic::KObject::Make<mvc::Item>(parts.TargetCube);
-    m_targetCube->SetObjectEnabled(false);
-}
+LaneTargetView::LaneTargetView(Key a_id) : LabelledTargetView(std::move(a_id)) {}
 
 map::Lane* LaneTargetView::Payload() const {
     return m_payload.Get();
@@ -61,19 +53,19 @@ void LaneTargetView::Load(map::Node* a_startNode, const unit::Faction* a_faction
         return;
     }
     m_payload = lane;
-    TargetViewWidgets::SetText(m_overViewNameLabel.get(), lane->Object().Name());
-    TargetViewWidgets::SetText(m_detailNameLabel.get(), lane->Object().Name());
+    TargetViewWidgets::SetText(OverViewNameLabel().get(), lane->Object().Name());
+    TargetViewWidgets::SetText(DetailNameLabel().get(), lane->Object().Name());
     std::string description;
     for (const std::shared_ptr<unit::Actor>& enemy : a_enemies) {
         if (enemy != nullptr) {
             description += enemy->UnitType().FullPath() + "\n";
         }
     }
-    TargetViewWidgets::SetText(m_detailDescription.get(), description);
+    TargetViewWidgets::SetText(DetailDescription().get(), description);
 
     const Key forwardDirection = map::MapHelper::ForwardDirectionOf(a_faction, a_startNode);
     const int reach = ReachOf(a_startNode, forwardDirection);
-    m_targetCube->SetScale(Vector3{100.0F, 75.0F, static_cast<float>(reach * 100 + 200)});
+    TargetCube()->SetScale(Vector3{100.0F, 75.0F, static_cast<float>(reach * 100 + 200)});
 
     const bool forward = forwardDirection == map::Keys::Direction().Forward;
     const std::vector<map::Node*> nodes = lane->Nodes();
@@ -88,13 +80,13 @@ void LaneTargetView::Load(map::Node* a_startNode, const unit::Faction* a_faction
 
 void LaneTargetView::Deselect() {
     TargetView::Deselect();
-    m_targetCube->SetObjectEnabled(false);
+    TargetCube()->SetObjectEnabled(false);
 }
 
 void LaneTargetView::onSelectionButtonClickedSlot(
     const basic::BasicSignalParameterPtr& a_parameter) {
     TargetView::onSelectionButtonClickedSlot(a_parameter);
-    m_targetCube->SetObjectEnabled(true);
+    TargetCube()->SetObjectEnabled(true);
 }
 
 }  // namespace kel::game::target

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battlefield/game/BehaviorLink.h"
-#include "battlefield/game/target/TargetView.h"
+#include "battlefield/game/target/LabelledTargetView.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/Item.h"
 #include "core/mvc/KComponent.h"
@@ -30,7 +30,7 @@ class Faction;
 
 namespace kel::game::target {
 
-class LaneTargetView : public TargetView {
+class LaneTargetView : public LabelledTargetView {
 public:
     explicit LaneTargetView(structure::Key a_id);
 
@@ -40,16 +40,6 @@ public:
     // The lane on offer; none before Load or once destroyed.
     [[nodiscard]] map::Lane* Payload() const;
     [[nodiscard]] ITarget* Target() const override;
-    [[nodiscard]] const mvc::KComponentPtr& OverViewNameLabel() const noexcept {
-        return m_overViewNameLabel;
-    }
-    [[nodiscard]] const mvc::KComponentPtr& DetailNameLabel() const noexcept {
-        return m_detailNameLabel;
-    }
-    [[nodiscard]] const mvc::KComponentPtr& DetailDescription() const noexcept {
-        return m_detailDescription;
-    }
-    [[nodiscard]] const mvc::ItemPtr& TargetCube() const noexcept { return m_targetCube; }
     [[nodiscard]] const platform::Vector3& LaneCenter() const noexcept { return m_laneCenter; }
 
     // Offers the start node's lane to the side with the enemies in reach (see the class
@@ -70,10 +60,6 @@ protected:
 
 private:
     BehaviorLink<map::Lane> m_payload;
-    mvc::KComponentPtr m_overViewNameLabel;
-    mvc::KComponentPtr m_detailNameLabel;
-    mvc::KComponentPtr m_detailDescription;
-    mvc::ItemPtr m_targetCube;
     platform::Vector3 m_laneCenter;
 };
 

@@ -29,14 +29,7 @@ std::string OccupantsOf(const map::Node& a_node) {
 }
 }  // namespace
 
-NodeTargetView::NodeTargetView(Key a_id) : TargetView(std::move(a_id)) {
-    const Keys::ViewPartKeys& parts = Keys::ViewPart();
-    const ITargetViewWidgets& widgets = TargetViewWidgets::Current();
-    m_overViewNameLabel = widgets.MakeLabel(parts.OverviewNameLabel);
-    m_detailNameLabel = widgets.MakeLabel(parts.DetailNameLabel);
-    m_detailDescription = widgets.MakeLabel(parts.DetailDescription);
-    m_targetCube = basic::KObject::Make<mvc::Item>(parts.TargetCube);
-    m_targetCube->SetObjectEnabled(false);
+NodeTargetView::NodeTargetView(Key a_id) : LabelledTargetView(std::move(a_id)) {
     m_intermediateNode = AddViewProperty(*this, Keys::View().IntermediateNode, false);
 }
 
@@ -69,8 +62,8 @@ void NodeTargetView::Load(map::Node* a_node, map::NodeSlot* a_startSlot, const K
     SetPosition(a_node->Object().Position());
     const Key name("N" + std::to_string(map::MapHelper::Index(a_node)) + ".L" +
                    std::to_string(map::MapHelper::Index(a_node->Parent())));
-    TargetViewWidgets::SetText(m_overViewNameLabel.get(), name.FullPath());
-    TargetViewWidgets::SetText(m_detailNameLabel.get(), "Node " + name.FullPath());
+    TargetViewWidgets::SetText(OverViewNameLabel().get(), name.FullPath());
+    TargetViewWidgets::SetText(DetailNameLabel().get(), "Node " + name.FullPath());
     emitLoaded();
 }
 
@@ -82,7 +75,7 @@ void NodeTargetView::HideUI() {
 void NodeTargetView::Deselect() {
     TargetView::Deselect();
     SetIntermediateNode(false);
-    m_targetCube->SetObjectEnabled(false);
+    TargetCube()->SetObjectEnabled(false);
 }
 
 void NodeTargetView::onSelectionButtonClickedSlot(
@@ -94,9 +87,9 @@ void NodeTargetView::onSelectionButtonClickedSlot(
     }
     std::string description;
     if (m_areaRange > 1) {
-        m_targetCube->SetScale(
+        TargetCube()->SetScale(
             platform::Vector3{100.0F, 75.0F, static_cast<float>(m_areaRange * 200 + 100)});
-        m_targetCube->SetObjectEnabled(true);
+        TargetCube()->SetObjectEnabled(true);
         for (map::Node* around :
              map::MapHelper::CollectNodesInRange(node, m_areaRange - 1, false)) {
             description += OccupantsOf(*around);
@@ -104,7 +97,7 @@ void NodeTargetView::onSelectionButtonClickedSlot(
     } else {
         description = OccupantsOf(*node);
     }
-    TargetViewWidgets::SetText(m_detailDescription.get(), description);
+    TargetViewWidgets::SetText(DetailDescription().get(), description);
 }
 
 }  // namespace kel::game::target

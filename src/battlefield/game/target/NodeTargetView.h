@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battlefield/game/BehaviorLink.h"
-#include "battlefield/game/target/TargetView.h"
+#include "battlefield/game/target/LabelledTargetView.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/Item.h"
@@ -27,7 +27,7 @@ class NodeSlot;
 
 namespace kel::game::target {
 
-class NodeTargetView : public TargetView {
+class NodeTargetView : public LabelledTargetView {
 public:
     explicit NodeTargetView(structure::Key a_id);
 
@@ -44,16 +44,6 @@ public:
     // The live nodes of the search space, in order.
     [[nodiscard]] std::vector<map::Node*> SearchSpace() const;
     [[nodiscard]] std::int32_t AreaRange() const noexcept { return m_areaRange; }
-    [[nodiscard]] const mvc::KComponentPtr& OverViewNameLabel() const noexcept {
-        return m_overViewNameLabel;
-    }
-    [[nodiscard]] const mvc::KComponentPtr& DetailNameLabel() const noexcept {
-        return m_detailNameLabel;
-    }
-    [[nodiscard]] const mvc::KComponentPtr& DetailDescription() const noexcept {
-        return m_detailDescription;
-    }
-    [[nodiscard]] const mvc::ItemPtr& TargetCube() const noexcept { return m_targetCube; }
 
     [[nodiscard]] bool IntermediateNode() const { return m_intermediateNode->Value(); }
     void SetIntermediateNode(bool a_intermediate) { m_intermediateNode->SetValue(a_intermediate); }
@@ -72,10 +62,6 @@ protected:
     void onSelectionButtonClickedSlot(const basic::BasicSignalParameterPtr& a_parameter) override;
 
 private:
-    mvc::KComponentPtr m_overViewNameLabel;
-    mvc::KComponentPtr m_detailNameLabel;
-    mvc::KComponentPtr m_detailDescription;
-    mvc::ItemPtr m_targetCube;
     basic::SignalizingPropertyPtr<bool> m_intermediateNode;
     BehaviorLink<map::Node> m_payload;
     BehaviorLink<map::NodeSlot> m_startSlot;

@@ -14,15 +14,11 @@
 
 namespace {
 
+using battlefieldtest::Press;
 using kel::basic::KObject;
 using kel::game::target::AbstractTargetSystem;
-using kel::game::target::PlainSelectionButton;
 using kel::game::target::TargetSelectionSystem;
 using kel::game::target::TargetViewPtr;
-
-void Press(const TargetViewPtr& a_view) {
-    dynamic_cast<PlainSelectionButton&>(*a_view->SelectionButton()).Release();
-}
 
 class TargetSelectionSystemTest : public battlefieldtest::TargetTest {
 protected:
@@ -95,7 +91,10 @@ TEST_F(TargetSelectionSystemTest, OfferingTheActiveSystemAgainKeepsTheFreshViews
 TEST_F(TargetSelectionSystemTest, TheSelectionFollowsEveryKindOfSystem) {
     using Load = std::function<void()>;
     const std::vector<std::pair<const char*, Load>> offers = {
-        {"overview", [&] { (void)selection->LoadOverviewTargets({attacker, near}); }},
+        {"overview",
+         [&] {
+             (void)selection->LoadOverviewTargets({attacker, near});
+         }},
         {"units", [&] { (void)selection->LoadUnitTargetsOnLane(attacker, 4, &enemiesOf0); }},
         {"nodes", [&] { selection->LoadNodeTargets(attacker, 4, &enemiesOf0); }},
         {"forward branch", [&] { selection->LoadEmptyForwardNodeBranch(attacker, 2); }},

@@ -24,20 +24,16 @@
 
 namespace {
 
+using battlefieldtest::Press;
 using battlefieldtest::Texts;
 using kel::basic::KObject;
 using kel::game::target::ActorTargetSystem;
 using kel::game::target::ActorTargetView;
 using kel::game::target::NodeMovementTargetSystem;
 using kel::game::target::NodeTargetView;
-using kel::game::target::PlainSelectionButton;
 using kel::game::target::TargetView;
 using kel::game::target::TargetViewPtr;
 using kel::game::target::TargetViewWidgets;
-
-void Press(const TargetViewPtr& a_view) {
-    dynamic_cast<PlainSelectionButton&>(*a_view->SelectionButton()).Release();
-}
 
 class TargetSystemsTest : public battlefieldtest::TargetTest {
 protected:

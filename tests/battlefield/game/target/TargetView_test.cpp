@@ -12,12 +12,15 @@
 #include "battlefield/game/target/LaneTargetView.h"
 #include "battlefield/game/target/NodeTargetView.h"
 #include "battlefield/game/target/TargetViewWidgets.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/support/TargetFixture.h"
 #include "core/basic/Keys.h"
+#include "core/basic/Liveness.h"
 #include "core/basic/SlotDelegate.h"
 
 namespace {
 
+using battlefieldtest::Press;
 using kel::basic::KObject;
 using kel::game::target::LaneTargetView;
 using kel::game::target::NodeTargetView;
@@ -26,10 +29,6 @@ using kel::game::target::TargetView;
 using kel::game::target::TargetViewWidgets;
 using kel::structure::Key;
 using platform::Vector3;
-
-void Press(const TargetView& a_view) {
-    dynamic_cast<PlainSelectionButton&>(*a_view.SelectionButton()).Release();
-}
 
 // Overview part, detail part, Selected.
 std::vector<bool> PartsOf(const TargetView& a_view) {
@@ -169,6 +168,53 @@ TEST_F(TargetViewTest, HideUiHidesBothPartsAndDeselectClearsTheIntermediateMark)
     EXPECT_TRUE(view->IntermediateNode());
     view->Deselect();
     EXPECT_FALSE(view->IntermediateNode());
+}
+
+// Widgets of the UI above: buttons and labels of their own, colours from their table.
+class RedWidgets : public kel::game::target::ITargetViewWidgets {
+public:
+    [[nodiscard]] kel::mvc::KComponentPtr MakeButton(const Key& a_id) const override {
+        return KObject::Make<PlainSelectionButton>(Key("Installed" + a_id.FullPath()));
+    }
+    [[nodiscard]] kel::mvc::KComponentPtr MakeLabel(const Key& a_id) const override {
+        return KObject::Make<kel::game::target::PlainLabel>(a_id);
+    }
+    [[nodiscard]] kel::mvc::KComponentPtr MakePropertyAccess(const Key& a_id) const override {
+        return KObject::Make<kel::mvc::KComponent>(a_id);
+    }
+    void LoadPropertyAccess(kel::mvc::KComponent&, const kel::basic::KObjectPtr&) const override {
+        ++loads;
+    }
+    [[nodiscard]] platform::Color FindColor(const Key& a_name) const override {
+        names.push_back(a_name.FullPath());
+        return platform::Color{1, 0, 0, 1};
+    }
+    mutable int loads = 0;
+    mutable std::vector<std::string> names;
+};
+
+TEST_F(TargetViewTest, ViewsUseTheInstalledWidgetsWhileTheyLiveAndThePlainOnesAfter) {
+    auto configured = KObject::Make<battlefieldtest::TestFaction>(
+        std::make_shared<kel::game::unit::FactionConfiguration>(
+            battlefieldtest::Player0(), Key(), Key(), Key(), Key("Blue"),
+            kel::game::map::Position(), Key(), nullptr),
+        0, nullptr);
+    const auto unit = PlaceTyped("Unit", "TestUnit", configured, 1, 0);
+    {
+        RedWidgets widgets;
+        kel::basic::LivenessToken life;
+        TargetViewWidgets::Install(&widgets, life.Handle());
+        const auto view = KObject::Make<kel::game::target::OverviewTargetView>(Key("View"));
+        EXPECT_EQ(view->SelectionButton()->Id(), Key("InstalledSelectionButton"));
+        view->Load(unit);
+        EXPECT_EQ(widgets.loads, 1);
+        EXPECT_EQ(widgets.names, (std::vector<std::string>{"Blue"}));
+        EXPECT_FLOAT_EQ(view->FactionColor().r, 1.0F);
+    }
+    const auto view = KObject::Make<kel::game::target::OverviewTargetView>(Key("View"));
+    EXPECT_EQ(view->SelectionButton()->Id(), Key("SelectionButton"));
+    view->Load(unit);
+    EXPECT_FLOAT_EQ(view->FactionColor().r, 0.5F);
 }
 
 TEST_F(TargetViewTest, ArrowTakesAColourNameOnlyFromAKeyProperty) {

@@ -1,0 +1,40 @@
+#pragma once
+// LabelledTargetView: the parts lane and node views share: a name label for the overview part
+// ("OverviewNameLabel"), a name label and a description for the detail part
+// ("DetailNameLabel", "DetailDescription") and a cube over what the choice reaches
+// ("TargetCube", disabled at first).
+
+#include "battlefield/game/target/TargetView.h"
+#include "core/basic/TypeName.h"
+#include "core/mvc/Item.h"
+#include "core/mvc/KComponent.h"
+#include "core/structure/Key.h"
+
+namespace kel::game::target {
+
+class LabelledTargetView : public TargetView {
+public:
+    [[nodiscard]] const mvc::KComponentPtr& OverViewNameLabel() const noexcept {
+        return m_overViewNameLabel;
+    }
+    [[nodiscard]] const mvc::KComponentPtr& DetailNameLabel() const noexcept {
+        return m_detailNameLabel;
+    }
+    [[nodiscard]] const mvc::KComponentPtr& DetailDescription() const noexcept {
+        return m_detailDescription;
+    }
+    [[nodiscard]] const mvc::ItemPtr& TargetCube() const noexcept { return m_targetCube; }
+
+protected:
+    explicit LabelledTargetView(structure::Key a_id);
+
+private:
+    mvc::KComponentPtr m_overViewNameLabel;
+    mvc::KComponentPtr m_detailNameLabel;
+    mvc::KComponentPtr m_detailDescription;
+    mvc::ItemPtr m_targetCube;
+};
+
+}  // namespace kel::game::target
+
+KEL_TYPE_NAME(kel::game::target::LabelledTargetView, "KEL.Lib.Game.Target.LabelledTargetView")
