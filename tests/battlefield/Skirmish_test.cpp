@@ -38,6 +38,7 @@
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "battlefield/game/unit/engine/SingleActorController.h"
 #include "battlefield/support/ActionStubs.h"
+#include "battlefield/support/SkirmishFixture.h"
 #include "battlefield/support/TargetFixture.h"
 #include "battlefield/support/UnitFixture.h"
 #include "battlefield/support/UnitSceneFixture.h"
@@ -68,19 +69,6 @@ using Slot = std::tuple<int, int, int>;
 using Board = std::map<Slot, std::string>;
 using Armour = std::map<std::string, int>;
 
-// The player's cursor and side, as the weapon selection reads them.
-class TestInput : public kel::game::unit::IInputSystem {
-public:
-    TestInput(std::shared_ptr<kel::game::map::NodeSelectionSystem> a_cursor, FactionPtr a_player)
-        : m_cursor(std::move(a_cursor)), m_player(std::move(a_player)) {}
-    [[nodiscard]] ActorPtr CurrentActor() const override { return m_cursor->CurrentActor(); }
-    [[nodiscard]] FactionPtr Player() const override { return m_player; }
-
-private:
-    std::shared_ptr<kel::game::map::NodeSelectionSystem> m_cursor;
-    FactionPtr m_player;
-};
-
 class SkirmishTest : public battlefieldtest::UnitSceneTest,
                      public ::testing::WithParamInterface<StubTiming> {
 protected:
@@ -90,37 +78,16 @@ protected:
         SetDeathTiming(GetParam());
         battlefieldtest::InstallHitStubs(GetParam());
         Engine().Paths().SetAnswerLatency(GetParam().kind == StubTiming::Kind::Instant ? 0 : 1);
-        // Lane 1 runs along x, three units a node; its entries lie one step beyond its ends.
-        for (int node = 0; node < 5; ++node) {
-            Map().NodeAt(1, node)->Object().SetPosition(
-                {3.0F * static_cast<float>(node), 0.0F, 0.0F});
-        }
-        Map().BeginEntry(1)->Object().SetPosition({-3.0F, 0.0F, 0.0F});
-        Map().EndEntry(1)->Object().SetPosition({15.0F, 0.0F, 0.0F});
-        ArmTheGun();
+        battlefieldtest::LayOutLane1(Map());
+        // The gun reaches one node and deals 1 at level 1.
+        EXPECT_TRUE(battlefieldtest::AddEntryStats(
+            m_equipmentModel, "Gun", {{"Range", 1}, {"Damage.Level1", 1}, {"Damage.Level2", 2}}));
 
         // The close camera of the slot the gunner walks to.
         m_slotCamera = Engine().CreateObject("SlotCamera", &Map().SlotAt(1, 2, 0)->Object());
         m_slotCamera->AddBehavior<platform::VirtualCamera>();
         m_slotCamera->SetActive(false);
-        m_camera = Engine().CreateObject("Cameras")->AddBehavior<CameraModeSystem>();
-        m_camera->SetOverviewCameraParent(Engine().CreateObject("OverviewRig"));
-        m_camera->Init(&Map().Level());
-    }
-
-    // The gun reaches one node and deals 1 at level 1.
-    void ArmTheGun() {
-        const auto links = m_equipmentModel->Entrys()[0]->Value();
-        const auto stats = std::dynamic_pointer_cast<kel::resource::PropertyResource>(
-            links->FindResource(kel::resource::Keys::Entry().Stat, links->Category()));
-        ASSERT_NE(stats, nullptr);
-        const auto& stat = kel::game::crafting::Keys::Stat();
-        stats->Properties().AddProperty(
-            std::make_shared<kel::basic::Property<std::int32_t>>(stat.Range, 1));
-        stats->Properties().AddProperty(
-            std::make_shared<kel::basic::Property<std::int32_t>>(stat.DamageLvl1, 1));
-        stats->Properties().AddProperty(
-            std::make_shared<kel::basic::Property<std::int32_t>>(stat.DamageLvl2, 2));
+        m_camera = battlefieldtest::MakeCameras(Map().Level());
     }
 
     // A side of the player facing the direction from the start, whose deck holds a hero of the
@@ -234,7 +201,8 @@ TEST_P(SkirmishTest, BuildMoveSelectAWeaponAndAttackUntilTheEnemyDies) {
     const auto enemyMoves = KObject::Make<kel::game::map::NodeTransitionSystem>(&Map().Level());
     const auto cursor =
         KObject::Make<kel::game::map::NodeSelectionSystem>(&Map().Level(), Map().NodeAt(1, 0));
-    const auto input = std::make_shared<TestInput>(cursor, own);
+    const auto input = std::make_shared<battlefieldtest::TestInput>(
+        [cursor] { return cursor->CurrentActor(); }, own);
 
     // The heroes stand on their start nodes; the enemy's gunner has walked in at its hero's node
     // from the lane's end.

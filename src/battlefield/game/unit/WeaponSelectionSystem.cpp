@@ -34,6 +34,10 @@ WeaponSelectionSystem::WeaponSelectionSystem(
     (void)m_weaponProxy->AddProperty(m_type);
 }
 
+engine::ActorController* WeaponSelectionSystem::SelectedActorController() const {
+    return m_selectedActorController.Get();
+}
+
 std::shared_ptr<Actor> WeaponSelectionSystem::selectedActor() const {
     const engine::ActorController* controller = m_selectedActorController.Get();
     return controller != nullptr ? controller->Actor() : nullptr;

@@ -58,9 +58,7 @@ public:
     [[nodiscard]] crafting::WeaponPtr SelectedWeapon() const;
     // The selected unit's controller; none before a successful Load or once it is
     // gone.
-    [[nodiscard]] engine::ActorController* SelectedActorController() const {
-        return m_selectedActorController.Get();
-    }
+    [[nodiscard]] engine::ActorController* SelectedActorController() const;
 
     // Selects the unit of the controller and its first weapon, and sets the
     // proxy's "Level" to the unit's level; a unit without weapons (or none) logs

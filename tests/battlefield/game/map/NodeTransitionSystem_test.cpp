@@ -16,6 +16,7 @@
 #include "battlefield/game/map/Path.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "battlefield/game/unit/engine/SingleActorController.h"
+#include "battlefield/support/SkirmishFixture.h"
 #include "battlefield/support/UnitFixture.h"
 #include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
@@ -44,15 +45,7 @@ platform::Vector3 At(const NodeSlot* a_slot) {
 class EnterLaneTest : public battlefieldtest::UnitSceneTest,
                       public ::testing::WithParamInterface<int> {
 protected:
-    // Lane 1 runs along x, three units a node, its entry nodes one step beyond its ends.
-    EnterLaneTest() {
-        for (int node = 0; node < 5; ++node) {
-            Map().NodeAt(1, node)->Object().SetPosition(
-                {3.0F * static_cast<float>(node), 0.0F, 0.0F});
-        }
-        Map().BeginEntry(1)->Object().SetPosition({-3.0F, 0.0F, 0.0F});
-        Map().EndEntry(1)->Object().SetPosition({15.0F, 0.0F, 0.0F});
-    }
+    EnterLaneTest() { battlefieldtest::LayOutLane1(Map()); }
 
     ActorPtr Bestia(const char* a_id) {
         return Loader()->CreateOrRetrieve(Key(a_id), Design("Bruiser", "Vuzu.Bestia", {}, {}),
