@@ -191,6 +191,7 @@ TEST_F(LoopbackHubTest, CallsFromANonOwnerOrOfWrongTypesAreRefused) {
     hub->Pump();
     std::shared_ptr<NetworkedObject> onB = b.client->Objects().Find(object->Id());
     ASSERT_TRUE(onB);
+    a.seen.clear();
     b.seen.clear();
     // Refused on B itself, before anything is applied.
     EXPECT_FALSE(CallRemote(*b.client, *onB, "moveRPC", 0, std::vector<std::int32_t>{}));

@@ -280,24 +280,63 @@ public:
         return properties;
     }
 
+    // A message of a random kind with random values in the fields its kind carries.
     Message MakeMessage() {
         Message message = Make(static_cast<MessageKind>(1 + Below(16)));
-        message.protocol = static_cast<std::int32_t>(Below(3));
-        message.text = Text();
-        message.player = static_cast<std::int32_t>(Below(3));
-        message.maxPlayers = static_cast<std::int32_t>(1 + Below(2));
-        message.objectId = static_cast<std::int32_t>(m_random());
-        message.nonce = static_cast<std::int32_t>(m_random());
-        message.code = static_cast<std::uint8_t>(Below(256));
-        message.properties = MakeProperties();
-        for (std::uint32_t i = Below(3); i > 0; --i) {
-            message.players.push_back(PlayerInfo{static_cast<std::int32_t>(i), MakeProperties()});
-        }
-        for (std::uint32_t i = Below(4); i > 0; --i) {
-            message.values.push_back(MakeValue(0));
-        }
-        if (message.kind == MessageKind::Event) {
-            message.values.resize(1);
+        switch (message.kind) {
+            case MessageKind::Hello:
+            case MessageKind::Welcome:
+                message.protocol = static_cast<std::int32_t>(Below(3));
+                message.text = Text();
+                break;
+            case MessageKind::JoinOrCreate:
+                message.maxPlayers = static_cast<std::int32_t>(1 + Below(2));
+                message.properties = MakeProperties();
+                break;
+            case MessageKind::Joined:
+                message.text = Text();
+                message.player = static_cast<std::int32_t>(Below(3));
+                message.maxPlayers = static_cast<std::int32_t>(1 + Below(2));
+                message.properties = MakeProperties();
+                for (std::uint32_t i = Below(3); i > 0; --i) {
+                    message.players.push_back(
+                        PlayerInfo{static_cast<std::int32_t>(i), MakeProperties()});
+                }
+                break;
+            case MessageKind::JoinFailed:
+            case MessageKind::Refused:
+                message.text = Text();
+                break;
+            case MessageKind::PlayerEntered:
+            case MessageKind::PlayerProperties:
+                message.player = static_cast<std::int32_t>(Below(3));
+                message.properties = MakeProperties();
+                break;
+            case MessageKind::PlayerLeft:
+                message.player = static_cast<std::int32_t>(Below(3));
+                break;
+            case MessageKind::Event:
+                message.player = static_cast<std::int32_t>(Below(3));
+                message.code = static_cast<std::uint8_t>(Below(256));
+                message.values.push_back(MakeValue(0));
+                break;
+            case MessageKind::Instantiate:
+            case MessageKind::RemoteCall:
+                message.player = static_cast<std::int32_t>(Below(3));
+                message.objectId = static_cast<std::int32_t>(m_random());
+                message.text = Text();
+                if (message.kind == MessageKind::RemoteCall) {
+                    for (std::uint32_t i = Below(4); i > 0; --i) {
+                        message.values.push_back(MakeValue(0));
+                    }
+                }
+                break;
+            case MessageKind::Ping:
+            case MessageKind::Pong:
+                message.nonce = static_cast<std::int32_t>(m_random());
+                break;
+            default:
+                break;
         }
         return message;
     }
@@ -366,8 +405,7 @@ TEST(WireCodec, FuzzedFramesDecodeExactlyOrAreRefused) {
         ASSERT_TRUE(again) << "iteration " << i;
         ASSERT_EQ(*again, *frame) << "iteration " << i;
         if (!mutated) {
-            // Only the fields of its kind travel.
-            ASSERT_EQ(EncodeMessage(*result), EncodeMessage(message)) << "iteration " << i;
+            ASSERT_EQ(*result, message) << "iteration " << i;
         }
     }
     EXPECT_GT(decoded, 25'000);
