@@ -1,5 +1,7 @@
 #include "platform/multiplayer/LoopbackHub.h"
 
+#include "CallbackRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,16 +21,13 @@ RoomOptions MapRoom(const std::string& a_map = kMap) {
 }
 
 // One device: a hub client and a record of what its callbacks saw, in order.
-struct Device : IMultiplayerCallbacks {
+struct Device : CallbackRecorder {
     explicit Device(LoopbackHub& a_hub) : client(a_hub.CreateClient()) {
         client->AddCallbacks(this);
     }
     ~Device() override { client->RemoveCallbacks(this); }
 
     void OnConnected() override { seen.push_back("connected"); }
-    void OnDisconnected(std::string_view a_reason) override {
-        seen.push_back("disconnected: " + std::string(a_reason));
-    }
     void OnJoinedRoom() override { seen.push_back("joined " + client->RoomName()); }
     void OnJoinRoomFailed(std::string_view a_reason) override {
         seen.push_back("join failed: " + std::string(a_reason));
@@ -38,15 +37,6 @@ struct Device : IMultiplayerCallbacks {
     }
     void OnPlayerLeft(const RoomPlayer& a_player) override {
         seen.push_back("left " + std::to_string(a_player.number));
-    }
-    void OnPlayerPropertiesChanged(const RoomPlayer& a_player) override {
-        if (!a_player.isLocal) {
-            seen.push_back("properties of " + std::to_string(a_player.number));
-        }
-    }
-    void OnEvent(std::uint8_t a_code, const Value& a_content, std::int32_t a_sender) override {
-        seen.push_back("event " + std::to_string(a_code) + " " + std::to_string(a_content.AsInt()) +
-                       " from " + std::to_string(a_sender));
     }
     void OnInstantiated(const std::shared_ptr<NetworkedObject>& a_object) override {
         seen.push_back("instantiated " + a_object->Path());
@@ -59,16 +49,7 @@ struct Device : IMultiplayerCallbacks {
                                std::to_string(a_context.sender));
             });
     }
-    void OnRefused(std::string_view a_reason) override {
-        seen.push_back("refused: " + std::string(a_reason));
-    }
-
-    bool Saw(const std::string& a_line) const {
-        return std::find(seen.begin(), seen.end(), a_line) != seen.end();
-    }
-
     std::shared_ptr<LoopbackClient> client;
-    std::vector<std::string> seen;
 };
 
 class LoopbackHubTest : public ::testing::Test {

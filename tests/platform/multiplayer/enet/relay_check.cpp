@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "../CallbackRecorder.h"
 #include "platform/multiplayer/enet/EnetClient.h"
 
 extern char** environ;
@@ -36,31 +37,12 @@ void Check(bool a_condition, const std::string& a_what) {
     }
 }
 
-class Peer : public EnetClient, public IMultiplayerCallbacks {
+class Peer : public EnetClient, public CallbackRecorder {
 public:
     explicit Peer(std::uint16_t a_port) : EnetClient("127.0.0.1", a_port) { AddCallbacks(this); }
     ~Peer() override { RemoveCallbacks(this); }
 
     void SendRaw(std::vector<std::uint8_t> a_frame) { SendRawFrame(std::move(a_frame)); }
-    bool Saw(const std::string& a_line) const {
-        return std::find(seen.begin(), seen.end(), a_line) != seen.end();
-    }
-    std::size_t IndexOf(const std::string& a_line) const {
-        return static_cast<std::size_t>(std::find(seen.begin(), seen.end(), a_line) - seen.begin());
-    }
-
-    void OnDisconnected(std::string_view a_reason) override {
-        seen.push_back("disconnected: " + std::string(a_reason));
-    }
-    void OnPlayerPropertiesChanged(const RoomPlayer& a_player) override {
-        if (!a_player.isLocal) {
-            seen.push_back("properties of " + std::to_string(a_player.number));
-        }
-    }
-    void OnEvent(std::uint8_t a_code, const Value& a_content, std::int32_t a_sender) override {
-        seen.push_back("event " + std::to_string(a_code) + " " + std::to_string(a_content.AsInt()) +
-                       " from " + std::to_string(a_sender));
-    }
     void OnInstantiated(const std::shared_ptr<NetworkedObject>& a_object) override {
         a_object->On<std::int32_t>("moveRPC",
                                    [this](const RemoteCallContext& a_context, std::int32_t a_step) {
@@ -68,11 +50,6 @@ public:
                                                       std::to_string(a_context.sender));
                                    });
     }
-    void OnRefused(std::string_view a_reason) override {
-        seen.push_back("refused: " + std::string(a_reason));
-    }
-
-    std::vector<std::string> seen;
 };
 
 // Services the peers until the condition holds; at most 10 s and 5000 rounds.
