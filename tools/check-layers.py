@@ -9,7 +9,8 @@ before it in LAYERS; nothing includes "app" or "tools". With --tests, every
 file under TESTS_DIR/<folder> is held to the same order (the tests of a folder
 see that folder and the folders below it; "support" is open to every test).
 Some sub-folders may be included only from a few places (RESTRICTED): the SDL
-host in platform/sdl is for the game ("app") and for its own code and tests.
+host in platform/sdl is for the game ("app") and for its own code and tests; the ENet
+transport in platform/multiplayer/enet for the game, the tools (the relay) and itself.
 
 Every breach is printed as "file:line: message"; the exit status is 1 when there
 is one, 2 when a folder is missing, 0 otherwise.
@@ -34,6 +35,8 @@ TEST_SUPPORT = {"support": "platform"}
 # Sub-folders (relative to a root) that only files under the listed folders may include.
 RESTRICTED = {
     os.path.join("platform", "sdl"): ["app", os.path.join("platform", "sdl")],
+    os.path.join("platform", "multiplayer", "enet"): [
+        "app", "tools", os.path.join("platform", "multiplayer", "enet")],
 }
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc", ".inl", ".ipp")
