@@ -59,16 +59,18 @@ protected:
     ActorPtr m_owner;
 };
 
+// A target at (lane, node) and the ability's range, and whether it is in range.
+struct RangeCase {
+    int lane, node;
+    std::int32_t range;
+    bool inRange;
+    const char* what;
+};
+
 }  // namespace
 
 TEST_F(TargetKindTest, AUnitIsInRangeFromTheOwnersOwnNodeToTheRangeOnConnectedNodes) {
-    struct Case {
-        int lane, node;
-        std::int32_t range;
-        bool inRange;
-        const char* what;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RangeCase> cases = {
         {1, 1, 0, true, "on the owner's node (d = 0)"},
         {1, 3, 2, true, "two ahead, range 2"},
         {1, 4, 2, false, "three ahead, range 2"},
@@ -77,7 +79,7 @@ TEST_F(TargetKindTest, AUnitIsInRangeFromTheOwnersOwnNodeToTheRangeOnConnectedNo
         {0, 2, 5, false, "neighbouring lane, one node further (d = -1)"},
     };
     int n = 0;
-    for (const Case& c : cases) {
+    for (const RangeCase& c : cases) {
         const std::string name = "Target" + std::to_string(n++);
         const ActorPtr target =
             battlefieldtest::PlaceUnit(name.c_str(), nullptr, Map().SlotAt(c.lane, c.node, 1));
@@ -98,20 +100,14 @@ TEST_F(TargetKindTest, AUnitIsInRangeFromTheOwnersOwnNodeToTheRangeOnConnectedNo
 }
 
 TEST_F(TargetKindTest, ANodeIsInRangeAboveDistanceZeroUpToTheRange) {
-    struct Case {
-        int lane, node;
-        std::int32_t range;
-        bool inRange;
-        const char* what;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RangeCase> cases = {
         {1, 1, 4, false, "the owner's own node, any range"},
         {1, 2, 1, true, "the next node, range 1"},
         {1, 3, 1, false, "two ahead, range 1"},
         {0, 1, 1, true, "neighbouring lane, same node index"},
         {0, 2, 4, false, "not connected (d = -1)"},
     };
-    for (const Case& c : cases) {
+    for (const RangeCase& c : cases) {
         auto ability = Owned<NodeTargetAbilityBehavior>(c.range);
         auto* command = CommandOf<NodeTargetAbilityBehavior>(*ability);
         EXPECT_TRUE(command->SetTarget(Map().NodeAt(c.lane, c.node)));
