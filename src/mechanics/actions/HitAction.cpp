@@ -3,9 +3,7 @@
 #include "battlefield/game/actionsystem/ActionPlayMode.h"
 #include "battlefield/game/actionsystem/Keys.h"
 #include "battlefield/game/unit/engine/ActorActionSeams.h"
-#include "core/basic/Format.h"
 #include "core/basic/KObject.h"
-#include "core/debug/Logger.h"
 #include "mechanics/actions/ControllerOf.h"
 
 namespace kel::game::actionsystem {
@@ -30,13 +28,8 @@ void HitAction::Play() {
     Clear();
     if (const unit::ActorPtr target = TargetActor()) {
         if (const unit::engine::ActorController* controller = ControllerOf(target.get())) {
-            const structure::Key& hit = Keys::Actions().Hit;
-            const ActionRef reaction = FirstLiveAction(*controller, hit);
-            if (reaction.Get() == static_cast<IAction*>(this)) {
-                debug::Logger::Error(
-                    Id(), Format("HitAction {0} is registered under {1} of its own controller",
-                                 Id(), hit));
-            } else if (reaction.Get() != nullptr) {
+            if (const ActionRef reaction = FirstLiveAction(*controller, Keys::Actions().Hit);
+                reaction.Get() != nullptr) {
                 Push(reaction, ActionPlayMode::Wait);
             }
         }

@@ -4,8 +4,8 @@
 // adds the first live action registered under "Action.Hit" on the unit's controller (Wait),
 // when there is one, and plays: it completes when that action does, at once without one.
 //
-// The hit action itself is never to be registered under "Action.Hit" of a controller: it
-// would play itself. Found there, it is left out with an error.
+// The hit action itself is never registered under "Action.Hit" of a controller: it would play
+// itself. A controller's table holds only the scene's action behaviours, so it cannot be.
 //
 // InstallMaker makes it the maker of every controller's hit action (SetHitActionMaker).
 //
