@@ -13,14 +13,13 @@
 
 #include <memory>
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/unit/Actor.h"
 #include "core/basic/MetaType.h"
-#include "core/basic/Property.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
+#include "mechanics/abilities/modules/AttackParts.h"
 #include "mechanics/abilities/modules/TargetReceiverAbilityModule.h"
 #include "mechanics/actions/DamageAction.h"
 
@@ -46,13 +45,11 @@ public:
 
     // The damage action; none before Init.
     [[nodiscard]] const std::shared_ptr<actionsystem::DamageAction>& DamageAction() const noexcept {
-        return m_damageAction;
+        return m_attack.damageAction;
     }
 
 private:
-    std::shared_ptr<actionsystem::CombatActionSequenceSystem> m_actionPlaySystem;
-    std::shared_ptr<basic::Property<std::int32_t>> m_damage;
-    std::shared_ptr<actionsystem::DamageAction> m_damageAction;
+    AttackParts m_attack;
 };
 
 class FireProjectileToNodeAbilityModule : public NodeTargetModule<TargetReceiverAbilityModule> {
@@ -72,13 +69,11 @@ public:
 
     // The damage action; none before Init.
     [[nodiscard]] const std::shared_ptr<actionsystem::DamageAction>& DamageAction() const noexcept {
-        return m_damageAction;
+        return m_attack.damageAction;
     }
 
 private:
-    std::shared_ptr<actionsystem::CombatActionSequenceSystem> m_actionPlaySystem;
-    std::shared_ptr<basic::Property<std::int32_t>> m_damage;
-    std::shared_ptr<actionsystem::DamageAction> m_damageAction;
+    AttackParts m_attack;
 };
 
 }  // namespace kel::game::capability::modules

@@ -13,14 +13,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
 #include "battlefield/game/crafting/Weapon.h"
 #include "battlefield/game/unit/Actor.h"
 #include "core/basic/MetaType.h"
-#include "core/basic/Property.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
+#include "mechanics/abilities/modules/AttackParts.h"
 #include "mechanics/abilities/modules/TargetReceiverAbilityModule.h"
 #include "mechanics/actions/DamageAction.h"
 
@@ -47,16 +46,14 @@ public:
     [[nodiscard]] crafting::WeaponPtr Weapon() const { return m_weapon.lock(); }
     // The damage action; none before Init or without a weapon.
     [[nodiscard]] const std::shared_ptr<actionsystem::DamageAction>& DamageAction() const noexcept {
-        return m_damageAction;
+        return m_attack.damageAction;
     }
 
 private:
-    std::shared_ptr<actionsystem::CombatActionSequenceSystem> m_actionPlaySystem;
-    std::shared_ptr<actionsystem::DamageAction> m_damageAction;
+    // The damage property holds the weapon's damage at the owner's level, set at each execution.
+    AttackParts m_attack;
     // The unit holds its weapons.
     std::weak_ptr<crafting::Weapon> m_weapon;
-    // The weapon's damage at the owner's level, set at each execution.
-    std::shared_ptr<basic::Property<std::int32_t>> m_damage;
 };
 
 }  // namespace kel::game::capability::modules

@@ -53,6 +53,10 @@ void TargetReceiverAbilityModule::enqueueStartAndAttack(
     enqueueAimed(a_system, findAction(a_attack), a_target);
 }
 
+bool TargetReceiverAbilityModule::hasController(const unit::ActorPtr& a_actor) {
+    return actionsystem::ControllerOf(a_actor.get()) != nullptr;
+}
+
 void TargetReceiverAbilityModule::enqueueHit(actionsystem::ActionSequenceSystem& a_system,
                                              const unit::ActorPtr& a_actor) {
     const unit::engine::ActorController* controller = actionsystem::ControllerOf(a_actor.get());

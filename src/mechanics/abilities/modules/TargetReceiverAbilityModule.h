@@ -76,6 +76,8 @@ protected:
     void enqueueStartAndAttack(actionsystem::ActionSequenceSystem& a_system,
                                const structure::Key& a_attack,
                                const actionsystem::TargetRef& a_target) const;
+    // True when the unit has a live controller (actionsystem::ControllerOf).
+    [[nodiscard]] static bool hasController(const unit::ActorPtr& a_actor);
     // Enqueues the hit action of the unit's controller (aimed at its unit already), in play
     // mode Wait; nothing without controller or hit action.
     static void enqueueHit(actionsystem::ActionSequenceSystem& a_system,

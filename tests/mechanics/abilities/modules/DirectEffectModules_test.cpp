@@ -28,7 +28,7 @@ using kel::game::capability::modules::ActorInstantDestroyAbilityModule;
 using kel::game::capability::modules::FireProjectileAbilityModule;
 using kel::game::capability::modules::StatModifyingAbilityModule;
 using kel::game::unit::ActorPtr;
-using mechanicstest::MakeModule;
+using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 
 class DirectEffectTest : public mechanicstest::ModuleTest {
@@ -47,7 +47,7 @@ TEST_P(DirectEffectTest, InstantDestructionDealsTheWholeArmourAndPlaysNoAction) 
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr target = PlainUnit("P1.0", m_side1, 7, Map().SlotAt(1, 2, 0));
     const battlefieldtest::SignalCounter died(*target, kel::game::unit::Keys::States().Died);
-    const auto module = MakeModule<ActorInstantDestroyAbilityModule>("Erase");
+    const auto module = ModuleOf<ActorInstantDestroyAbilityModule>("Erase");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Void", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no target";
     Aim(*ability, target);
@@ -67,13 +67,12 @@ TEST_P(DirectEffectTest, EffectModulesApplyNothingWhileAnotherModuleIsNotReady) 
         std::function<bool(const ActorPtr&)> untouched;
     };
     const std::vector<Case> cases = {
-        {"instant destruction",
-         [] { return MakeModule<ActorInstantDestroyAbilityModule>("Erase"); },
+        {"instant destruction", [] { return ModuleOf<ActorInstantDestroyAbilityModule>("Erase"); },
          [](const ActorPtr& a_unit) { return a_unit->Armor() == 2 && !a_unit->IsDead(); }},
         {"stat modifier",
          [] {
-             return MakeModule<StatModifyingAbilityModule>("Harden",
-                                                           {{"Round", 1}, {"Armor.Modify", 3}});
+             return ModuleOf<StatModifyingAbilityModule>("Harden",
+                                                         {{"Round", 1}, {"Armor.Modify", 3}});
          },
          [](const ActorPtr& a_unit) { return a_unit->Armor() == 2 && a_unit->Modifier().empty(); }},
     };
@@ -86,7 +85,7 @@ TEST_P(DirectEffectTest, EffectModulesApplyNothingWhileAnotherModuleIsNotReady) 
         for (const bool effectFirst : {true, false}) {
             const AbilityModulePtr effect = c.module();
             const AbilityModulePtr projectile =
-                MakeModule<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
+                ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
             const auto ability = effectFirst ? MakeAbility<OneActorTargetAbilityBehavior>(
                                                    "Mix", {effect, projectile}, owner)
                                              : MakeAbility<OneActorTargetAbilityBehavior>(
@@ -104,8 +103,8 @@ TEST_P(DirectEffectTest, WithEveryModuleReadyTheEffectAppliesAndTheRestPlays) {
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 2, 0);
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>(
         "Mix",
-        {MakeModule<StatModifyingAbilityModule>("Harden", {{"Round", 1}, {"Armor.Modify", 3}}),
-         MakeModule<FireProjectileAbilityModule>("Missile", {{"Damage", 1}})},
+        {ModuleOf<StatModifyingAbilityModule>("Harden", {{"Round", 1}, {"Armor.Modify", 3}}),
+         ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}})},
         owner);
     Aim(*ability, target);
     EXPECT_TRUE(ability->Execute());
@@ -121,7 +120,7 @@ TEST_P(DirectEffectTest, WithEveryModuleReadyTheEffectAppliesAndTheRestPlays) {
 TEST_P(DirectEffectTest, AnOwnerTargetingItselfIsModifiedAndReleasedWithoutLeak) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const auto module =
-        MakeModule<StatModifyingAbilityModule>("Harden", {{"Round", 1}, {"Armor.Modify", 3}});
+        ModuleOf<StatModifyingAbilityModule>("Harden", {{"Round", 1}, {"Armor.Modify", 3}});
     // The unit holds the ability; the module, its receiver and the sequence only watch the
     // unit, so both go when the test lets them go (LeakSanitizer checks).
     const auto ability = MakeAbility<SelfTargetAbilityBehavior>("Self", {module}, owner, nullptr,

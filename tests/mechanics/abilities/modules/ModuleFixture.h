@@ -19,26 +19,19 @@
 #include "battlefield/support/MapFixture.h"
 #include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
-#include "core/stats/StatInt.h"
 #include "core/structure/Key.h"
 #include "data/resource/ResourceLinks.h"
 #include "mechanics/abilities/Ability.h"
 #include "mechanics/abilities/behavior/ModularAbilityBehavior.h"
 #include "mechanics/abilities/modules/AbilityModule.h"
+#include "mechanics/support/AbilityFixture.h"
 
 namespace mechanicstest {
 
-using IntStatList = std::vector<std::pair<const char*, std::int32_t>>;
-
 // A module of kind T with int stats, in the order given.
 template <class T>
-std::shared_ptr<T> MakeModule(const char* a_id, const IntStatList& a_stats = {}) {
-    auto module = kel::basic::KObject::Make<T>(kel::structure::Key(a_id));
-    for (const auto& [key, value] : a_stats) {
-        (void)module->AddStat(
-            std::make_shared<kel::stats::StatInt>(kel::structure::Key(key), value));
-    }
-    return module;
+std::shared_ptr<T> ModuleOf(const char* a_id, const battlefieldtest::IntStats& a_stats = {}) {
+    return WithStats(kel::basic::KObject::Make<T>(kel::structure::Key(a_id)), a_stats);
 }
 
 class ModuleTest : public battlefieldtest::UnitSceneTest,

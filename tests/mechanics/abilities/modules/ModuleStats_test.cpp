@@ -19,12 +19,12 @@ namespace {
 using kel::game::capability::Ability;
 using kel::game::capability::behavior::OneActorTargetAbilityBehavior;
 using kel::game::capability::modules::FireProjectileAbilityModule;
-using mechanicstest::MakeModule;
+using mechanicstest::ModuleOf;
 
 TEST(ModuleStats, CostsAddUpAndTheRangeIsTheLastModulesClampedToTheAbilitys) {
     struct Case {
         const char* name;
-        std::vector<mechanicstest::IntStatList> modules;
+        std::vector<battlefieldtest::IntStats> modules;
         int actionCost;
         int radCost;
         int range;
@@ -55,7 +55,7 @@ TEST(ModuleStats, CostsAddUpAndTheRangeIsTheLastModulesClampedToTheAbilitys) {
         int index = 0;
         for (const auto& stats : c.modules) {
             const std::string id = "Module" + std::to_string(index++);
-            modules.push_back(MakeModule<FireProjectileAbilityModule>(id.c_str(), stats));
+            modules.push_back(ModuleOf<FireProjectileAbilityModule>(id.c_str(), stats));
             behavior->AddAbilityModule(modules.back());
         }
         EXPECT_EQ(ability->ActionCost(), c.actionCost);

@@ -32,7 +32,7 @@ using kel::game::capability::modules::FireProjectileToNodeAbilityModule;
 using kel::game::capability::modules::MeleeCombatAbilityModule;
 using kel::game::unit::ActorPtr;
 using kel::structure::Key;
-using mechanicstest::MakeModule;
+using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 
 class ProjectileTest : public mechanicstest::ModuleTest {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Timings, ProjectileTest,
 TEST_P(ProjectileTest, AtAUnitQueuesStartAbilityAttackDamageAndHitThenDamagesTheUnit) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 2, 1);
-    const auto module = MakeModule<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
+    const auto module = ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Launcher", {module}, owner);
     ASSERT_TRUE(Aim(*ability, target));
 
@@ -86,7 +86,7 @@ TEST_P(ProjectileTest, AtAUnitWithoutLiveViewFailsAndTheAbilityPlaysNothing) {
     Engine().DestroyImmediate(&Loader()->RetrieveActorBehavior(viewGone)->Object());
 
     for (const ActorPtr& target : {withoutView, viewGone, ActorPtr()}) {
-        const auto module = MakeModule<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
+        const auto module = ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
         const auto ability =
             MakeAbility<OneActorTargetAbilityBehavior>("Launcher", {module}, owner);
         (void)Aim(*ability, target);
@@ -103,7 +103,7 @@ TEST_P(ProjectileTest, AtANodeHitsEveryUnitInSlotOrderWithOneDamageAction) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr first = LiveUnit("P1.0", m_side1, 1, 2, 0);
     const ActorPtr third = LiveUnit("P1.2", m_side1, 1, 2, 2);
-    const auto module = MakeModule<FireProjectileToNodeAbilityModule>("Barrage", {{"Damage", 1}});
+    const auto module = ModuleOf<FireProjectileToNodeAbilityModule>("Barrage", {{"Damage", 1}});
     const auto ability = MakeAbility<NodeTargetAbilityBehavior>("Mortar", {module}, owner);
     ASSERT_TRUE(Aim(*ability, Map().NodeAt(1, 2)));
 
@@ -120,7 +120,7 @@ TEST_P(ProjectileTest, AtANodeHitsEveryUnitInSlotOrderWithOneDamageAction) {
 
 TEST_P(ProjectileTest, AtAnEmptyNodeSucceedsWithStartAndAttackOnlyAndWithoutNodeFails) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
-    const auto module = MakeModule<FireProjectileToNodeAbilityModule>("Barrage", {{"Damage", 1}});
+    const auto module = ModuleOf<FireProjectileToNodeAbilityModule>("Barrage", {{"Damage", 1}});
     const auto ability = MakeAbility<NodeTargetAbilityBehavior>("Mortar", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no node yet";
 
@@ -134,7 +134,7 @@ TEST_P(ProjectileTest, AtAnEmptyNodeSucceedsWithStartAndAttackOnlyAndWithoutNode
 TEST_P(ProjectileTest, AModuleWithoutDamageStatIsLoggedAndDealsNothing) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 1, 0);
-    const auto module = MakeModule<FireProjectileAbilityModule>("Dud", {{"Action", 1}});
+    const auto module = ModuleOf<FireProjectileAbilityModule>("Dud", {{"Action", 1}});
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Launcher", {module}, owner);
     EXPECT_TRUE(testsupport::EngineLogContains("Ability module Dud has no int stat Damage"));
     ASSERT_TRUE(Aim(*ability, target));
@@ -160,7 +160,7 @@ TEST_P(ProjectileTest, MeleeStrikesWithTheWeaponOfTheAbilitysConfigurationAtTheO
     const ActorPtr owner = Swordsman(m_side0);
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 1, 0);
     ASSERT_TRUE(target->AddStatSet(battlefieldtest::IntStatSet("Shield", {{"Armor", 10}})));
-    const auto module = MakeModule<MeleeCombatAbilityModule>("Slash");
+    const auto module = ModuleOf<MeleeCombatAbilityModule>("Slash");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Blade", {module}, owner);
     ASSERT_EQ(module->Weapon(), owner->Weapons().front());
     ASSERT_TRUE(Aim(*ability, target));
@@ -183,7 +183,7 @@ TEST_P(ProjectileTest, MeleeStrikesWithTheWeaponOfTheAbilitysConfigurationAtTheO
 TEST_P(ProjectileTest, MeleeWithoutAWeaponOfTheConfigurationQueuesNoDamage) {
     const ActorPtr owner = Swordsman(m_side0);
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 1, 0);
-    const auto module = MakeModule<MeleeCombatAbilityModule>("Slash");
+    const auto module = ModuleOf<MeleeCombatAbilityModule>("Slash");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Axe", {module}, owner);
     EXPECT_EQ(module->Weapon(), nullptr);
     ASSERT_TRUE(Aim(*ability, target));

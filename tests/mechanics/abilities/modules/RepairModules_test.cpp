@@ -25,7 +25,7 @@ using kel::game::capability::modules::RepairActorAbilityModule;
 using kel::game::capability::modules::RepairNodeAbilityModule;
 using kel::game::target::ITarget;
 using kel::game::unit::ActorPtr;
-using mechanicstest::MakeModule;
+using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 
 class RepairTest : public mechanicstest::ModuleTest {
@@ -47,7 +47,7 @@ TEST_P(RepairTest, AUnitGetsTheEffectAndTheRepairNeverAboveUndamaged) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr target = PlainUnit("P0.1", m_side0, 6, Map().SlotAt(1, 1, 0));
     target->AddDamage(3);
-    const auto module = MakeModule<RepairActorAbilityModule>("Mend", {{"Armor", 5}});
+    const auto module = ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 5}});
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Kit", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no target";
     Aim(*ability, target);
@@ -66,7 +66,7 @@ TEST_P(RepairTest, ANodeRepairsEachUnitDamagedOrNotAndFailsWithoutUnits) {
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr first = PlainUnit("P0.1", m_side0, 4, Map().SlotAt(1, 1, 0));
     const ActorPtr third = PlainUnit("P0.2", m_side0, 4, Map().SlotAt(1, 1, 2));
-    const auto module = MakeModule<RepairNodeAbilityModule>("Mend", {{"Armor", 1}});
+    const auto module = ModuleOf<RepairNodeAbilityModule>("Mend", {{"Armor", 1}});
     const auto ability = MakeAbility<NodeTargetAbilityBehavior>("Kit", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no node";
 
@@ -91,7 +91,7 @@ TEST_P(RepairTest, TheFilterOffersOnlyDamagedUnitsTheChainAllows) {
     damaged->AddDamage(1);
     refused->AddDamage(1);
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>(
-        "Kit", {MakeModule<RepairActorAbilityModule>("Mend", {{"Armor", 1}})}, owner,
+        "Kit", {ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 1}})}, owner,
         std::make_shared<mechanicstest::AllUnitsBut>("P0.3"));
     const auto& filter = ability->TargetFilter();
     ASSERT_NE(dynamic_cast<const AbstractRepairAbilityModule::RepairFilter*>(filter.get()),
@@ -109,8 +109,8 @@ TEST_P(RepairTest, AProjectileBeforeARepairLeavesOnlyTheRepairToPlay) {
     target->AddDamage(1);
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>(
         "Kit",
-        {MakeModule<FireProjectileAbilityModule>("Missile", {{"Damage", 1}}),
-         MakeModule<RepairActorAbilityModule>("Mend", {{"Armor", 1}})},
+        {ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}}),
+         ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 1}})},
         owner);
     Aim(*ability, target);
     EXPECT_TRUE(ability->Execute());

@@ -27,14 +27,14 @@ using kel::game::capability::modules::StatModifyingToNodeAbilityModule;
 using kel::game::target::ITarget;
 using kel::game::unit::ActorPtr;
 using kel::structure::Key;
-using mechanicstest::MakeModule;
+using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 using Units = std::vector<ActorPtr>;
 
 class StatModifierTest : public mechanicstest::ModuleTest {
 protected:
     std::shared_ptr<StatModifyingAbilityModule> Module(const char* a_id) {
-        return MakeModule<StatModifyingAbilityModule>(a_id, {{"Round", 2}, {"Armor.Modify", 3}});
+        return ModuleOf<StatModifyingAbilityModule>(a_id, {{"Round", 2}, {"Armor.Modify", 3}});
     }
     static void Aim(const Ability& a_ability, const ActorPtr& a_target) {
         ASSERT_TRUE(dynamic_cast<OneActorTargetAbilityBehavior&>(*a_ability.Behavior())
@@ -123,7 +123,7 @@ TEST_P(StatModifierTest, TheFilterRefusesTheUnitUntilTwoRoundsUsedTheModifierUp)
     EXPECT_FALSE(Allowed(*ability, target));
     // A second ability with a module of another id may still modify the unit.
     const auto weaken =
-        MakeModule<StatModifyingAbilityModule>("Weaken", {{"Round", 1}, {"Armor.Modify", -1}});
+        ModuleOf<StatModifyingAbilityModule>("Weaken", {{"Round", 1}, {"Armor.Modify", -1}});
     const auto other = MakeAbility<OneActorTargetAbilityBehavior>("Curse", {weaken}, owner);
     EXPECT_TRUE(Allowed(*other, target));
     Aim(*other, target);
@@ -146,7 +146,7 @@ TEST_P(StatModifierTest, AtANodeModifiesEveryUnitInSlotOrderAndAnEmptyNodeSuccee
     const ActorPtr first = LiveUnit("P1.0", m_side1, 1, 2, 0);
     const ActorPtr third = LiveUnit("P1.2", m_side1, 1, 2, 2);
     const auto module =
-        MakeModule<StatModifyingToNodeAbilityModule>("Quake", {{"Round", 1}, {"Armor.Modify", -1}});
+        ModuleOf<StatModifyingToNodeAbilityModule>("Quake", {{"Round", 1}, {"Armor.Modify", -1}});
     const auto ability = MakeAbility<NodeTargetAbilityBehavior>("Drum", {module}, owner);
     auto& behavior = dynamic_cast<NodeTargetAbilityBehavior&>(*ability->Behavior());
     EXPECT_FALSE(ability->Execute()) << "no node";
