@@ -31,13 +31,7 @@ using kel::game::unit::ActorPtr;
 using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 
-class DirectEffectTest : public mechanicstest::ModuleTest {
-protected:
-    static void Aim(const Ability& a_ability, const ActorPtr& a_target) {
-        ASSERT_TRUE(dynamic_cast<OneActorTargetAbilityBehavior&>(*a_ability.Behavior())
-                        .SetTarget(a_target));
-    }
-};
+class DirectEffectTest : public mechanicstest::ModuleTest {};
 
 INSTANTIATE_TEST_SUITE_P(Timings, DirectEffectTest,
                          ::testing::ValuesIn(battlefieldtest::BothTimings(2)),
@@ -50,7 +44,7 @@ TEST_P(DirectEffectTest, InstantDestructionDealsTheWholeArmourAndPlaysNoAction) 
     const auto module = ModuleOf<ActorInstantDestroyAbilityModule>("Erase");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Void", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no target";
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
 
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(target->Armor(), 0);
@@ -90,7 +84,7 @@ TEST_P(DirectEffectTest, EffectModulesApplyNothingWhileAnotherModuleIsNotReady) 
                                                    "Mix", {effect, projectile}, owner)
                                              : MakeAbility<OneActorTargetAbilityBehavior>(
                                                    "Mix", {projectile, effect}, owner);
-            Aim(*ability, target);
+            ASSERT_TRUE(Aim(*ability, target));
             EXPECT_FALSE(ability->Execute());
             EXPECT_TRUE(c.untouched(target));
         }
@@ -106,7 +100,7 @@ TEST_P(DirectEffectTest, WithEveryModuleReadyTheEffectAppliesAndTheRestPlays) {
         {ModuleOf<StatModifyingAbilityModule>("Harden", {{"Round", 1}, {"Armor.Modify", 3}}),
          ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}})},
         owner);
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(target->Armor(), Delayed() ? 5 : 4) << "the modifier at once, the damage when played";
     // The projectile's Clear took the modifier's effect out again, as the model plays it.

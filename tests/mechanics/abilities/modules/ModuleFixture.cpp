@@ -9,12 +9,16 @@
 #include "battlefield/game/unit/Keys.h"
 #include "battlefield/support/UnitFixture.h"
 #include "mechanics/abilities/behavior/AbilityCommandBehavior.h"
+#include "mechanics/abilities/behavior/NodeTargetAbilityBehavior.h"
+#include "mechanics/abilities/behavior/OneActorTargetAbilityBehavior.h"
 
 namespace mechanicstest {
 
 using battlefieldtest::StubAction;
 using battlefieldtest::TestFaction;
 using kel::basic::KObject;
+using kel::game::capability::behavior::NodeTargetAbilityBehavior;
+using kel::game::capability::behavior::OneActorTargetAbilityBehavior;
 using kel::game::unit::ActorPtr;
 using kel::structure::Key;
 
@@ -79,6 +83,17 @@ ActorPtr ModuleTest::PlainUnit(const char* a_id, const std::shared_ptr<TestFacti
         EXPECT_TRUE(unit->Move(a_slot));
     }
     return unit;
+}
+
+bool ModuleTest::Aim(const kel::game::capability::Ability& a_ability, const ActorPtr& a_target) {
+    auto* command = mechanicstest::CommandOf<OneActorTargetAbilityBehavior>(a_ability);
+    return command != nullptr && command->SetTarget(a_target);
+}
+
+bool ModuleTest::Aim(const kel::game::capability::Ability& a_ability,
+                     kel::game::map::Node* a_node) {
+    auto* command = mechanicstest::CommandOf<NodeTargetAbilityBehavior>(a_ability);
+    return command != nullptr && command->SetTarget(a_node);
 }
 
 std::vector<std::string> ModuleTest::Entries(const kel::game::capability::Ability& a_ability) {

@@ -80,6 +80,13 @@ protected:
         return ability;
     }
 
+    // Gives the ability's unit command, respectively node command, the target; its answer
+    // (false also for a command of another kind).
+    [[nodiscard]] static bool Aim(const kel::game::capability::Ability& a_ability,
+                                  const kel::game::unit::ActorPtr& a_target);
+    [[nodiscard]] static bool Aim(const kel::game::capability::Ability& a_ability,
+                                  kel::game::map::Node* a_node);
+
     // The entries queued on the ability's sequence, each as "<action id>@<target id>" (an aimed
     // action) or "<action id>" (a unit's hit action, aimed at its unit already), with "~" after
     // the id for a non-waiting entry.

@@ -44,13 +44,6 @@ protected:
         EXPECT_NE(hit, nullptr);
         return *hit;
     }
-    static bool Aim(const Ability& a_ability, const ActorPtr& a_target) {
-        return dynamic_cast<OneActorTargetAbilityBehavior&>(*a_ability.Behavior())
-            .SetTarget(a_target);
-    }
-    static bool Aim(const Ability& a_ability, kel::game::map::Node* a_node) {
-        return dynamic_cast<NodeTargetAbilityBehavior&>(*a_ability.Behavior()).SetTarget(a_node);
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Timings, ProjectileTest,

@@ -28,17 +28,7 @@ using kel::game::unit::ActorPtr;
 using mechanicstest::ModuleOf;
 using Texts = std::vector<std::string>;
 
-class RepairTest : public mechanicstest::ModuleTest {
-protected:
-    static void Aim(const Ability& a_ability, const ActorPtr& a_target) {
-        ASSERT_TRUE(dynamic_cast<OneActorTargetAbilityBehavior&>(*a_ability.Behavior())
-                        .SetTarget(a_target));
-    }
-    static void Aim(const Ability& a_ability, kel::game::map::Node* a_node) {
-        ASSERT_TRUE(
-            dynamic_cast<NodeTargetAbilityBehavior&>(*a_ability.Behavior()).SetTarget(a_node));
-    }
-};
+class RepairTest : public mechanicstest::ModuleTest {};
 
 INSTANTIATE_TEST_SUITE_P(Timings, RepairTest, ::testing::ValuesIn(battlefieldtest::BothTimings(2)),
                          [](const auto& a_info) { return a_info.param.Name(); });
@@ -50,7 +40,7 @@ TEST_P(RepairTest, AUnitGetsTheEffectAndTheRepairNeverAboveUndamaged) {
     const auto module = ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 5}});
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Kit", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no target";
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
 
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(Entries(*ability), (Texts{"Ability.Action.ApplyEffect@P0.1", "Mend@P0.1"}));
@@ -70,7 +60,7 @@ TEST_P(RepairTest, ANodeRepairsEachUnitDamagedOrNotAndFailsWithoutUnits) {
     const auto ability = MakeAbility<NodeTargetAbilityBehavior>("Kit", {module}, owner);
     EXPECT_FALSE(ability->Execute()) << "no node";
 
-    Aim(*ability, Map().NodeAt(1, 1));
+    ASSERT_TRUE(Aim(*ability, Map().NodeAt(1, 1)));
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(Entries(*ability), (Texts{"Ability.Action.ApplyEffect@P0.1", "Mend@P0.1",
                                         "Ability.Action.ApplyEffect@P0.2", "Mend@P0.2"}));
@@ -78,7 +68,7 @@ TEST_P(RepairTest, ANodeRepairsEachUnitDamagedOrNotAndFailsWithoutUnits) {
     EXPECT_EQ(first->Armor(), 4);
     EXPECT_EQ(third->Armor(), 4);
 
-    Aim(*ability, Map().NodeAt(2, 3));
+    ASSERT_TRUE(Aim(*ability, Map().NodeAt(2, 3)));
     EXPECT_FALSE(module->Ready());
     EXPECT_FALSE(ability->Execute()) << "an empty node";
 }
@@ -112,7 +102,7 @@ TEST_P(RepairTest, AProjectileBeforeARepairLeavesOnlyTheRepairToPlay) {
         {ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}}),
          ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 1}})},
         owner);
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(Entries(*ability), (Texts{"Ability.Action.ApplyEffect@P0.1", "Mend@P0.1"}));
     ASSERT_TRUE(PlayedOut(*ability));

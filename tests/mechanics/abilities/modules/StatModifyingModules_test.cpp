@@ -36,10 +36,6 @@ protected:
     std::shared_ptr<StatModifyingAbilityModule> Module(const char* a_id) {
         return ModuleOf<StatModifyingAbilityModule>(a_id, {{"Round", 2}, {"Armor.Modify", 3}});
     }
-    static void Aim(const Ability& a_ability, const ActorPtr& a_target) {
-        ASSERT_TRUE(dynamic_cast<OneActorTargetAbilityBehavior&>(*a_ability.Behavior())
-                        .SetTarget(a_target));
-    }
     static bool Allowed(const Ability& a_ability, const ActorPtr& a_unit) {
         return a_ability.TargetFilter()->Allow(a_unit.get());
     }
@@ -54,7 +50,7 @@ TEST_P(StatModifierTest, LaysTheModulesOwnStatsAtOnceAndShowsTheEffectUntilTheMo
     const ActorPtr target = LiveUnit("P0.1", m_side0, 1, 1, 0);
     const auto module = Module("Harden");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Forge", {module}, owner);
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
 
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(target->Armor(), 5) << "the modifier works while the module executes";
@@ -87,7 +83,7 @@ TEST_P(StatModifierTest, AUnitCarryingTheModulesModifierTakesNoSecondOneAndTheMo
     const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 1, 0);
     const auto module = Module("Harden");
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Forge", {module}, owner);
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
     ASSERT_TRUE(ability->Execute());
 
     EXPECT_TRUE(ability->Execute());
@@ -95,7 +91,7 @@ TEST_P(StatModifierTest, AUnitCarryingTheModulesModifierTakesNoSecondOneAndTheMo
     // Another unit's ability with a module of the same id: the unit carries that modifier.
     const auto same = Module("Harden");
     const auto sameAbility = MakeAbility<OneActorTargetAbilityBehavior>("Forge", {same}, other);
-    Aim(*sameAbility, target);
+    ASSERT_TRUE(Aim(*sameAbility, target));
     EXPECT_TRUE(sameAbility->Execute());
     EXPECT_EQ(target->Modifier().size(), 1u);
     EXPECT_EQ(target->Armor(), 5);
@@ -118,7 +114,7 @@ TEST_P(StatModifierTest, TheFilterRefusesTheUnitUntilTwoRoundsUsedTheModifierUp)
     EXPECT_FALSE(ability->TargetFilter()->Allow(nullptr));
     EXPECT_FALSE(ability->TargetFilter()->Allow(static_cast<ITarget*>(Map().NodeAt(1, 1))));
 
-    Aim(*ability, target);
+    ASSERT_TRUE(Aim(*ability, target));
     ASSERT_TRUE(ability->Execute());
     EXPECT_FALSE(Allowed(*ability, target));
     // A second ability with a module of another id may still modify the unit.
@@ -126,7 +122,7 @@ TEST_P(StatModifierTest, TheFilterRefusesTheUnitUntilTwoRoundsUsedTheModifierUp)
         ModuleOf<StatModifyingAbilityModule>("Weaken", {{"Round", 1}, {"Armor.Modify", -1}});
     const auto other = MakeAbility<OneActorTargetAbilityBehavior>("Curse", {weaken}, owner);
     EXPECT_TRUE(Allowed(*other, target));
-    Aim(*other, target);
+    ASSERT_TRUE(Aim(*other, target));
     ASSERT_TRUE(other->Execute());
     EXPECT_EQ(target->Armor(), 4);
 
