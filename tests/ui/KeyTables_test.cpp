@@ -21,6 +21,7 @@
 #include "data/progresssystem/Keys.h"
 #include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
+#include "mechanics/abilities/behavior/Keys.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
@@ -94,6 +95,11 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Configuration::Column();
     (void)Configuration::Query();
     (void)kel::game::configuration::DeckSystemKeys::Types();
+    using Behavior = kel::game::capability::behavior::Keys;
+    (void)Behavior::Stat();
+    (void)Behavior::AbilityType();
+    (void)Behavior::NamePart();
+    (void)Behavior::StatFuzzy();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();
