@@ -5,6 +5,7 @@
 // since the unit owns the abilities that own the filters.
 
 #include <memory>
+#include <optional>
 
 #include "battlefield/game/target/ITargetFilter.h"
 #include "core/basic/TypeName.h"
@@ -36,6 +37,16 @@ public:
 
 protected:
     ActorTargetFilter() = default;
+
+    // True when the chain below this filter lets the target through (or there is none): every
+    // filter asks the one it decorates first.
+    [[nodiscard]] bool decoratedAllows(const ITarget* a_target) const {
+        return m_decorated == nullptr || m_decorated->Allow(a_target);
+    }
+    // How the target stands to the owner's side: none when it is no unit or the owner has no
+    // side (or is gone); else whether the unit's side is an enemy of the owner's (a unit without
+    // a side counts as one). The enemy and friend filters read it.
+    [[nodiscard]] std::optional<bool> isEnemyOfOwner(const ITarget* a_target) const;
 
 private:
     std::shared_ptr<ActorTargetFilter> m_decorated;

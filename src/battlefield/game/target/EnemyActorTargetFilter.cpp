@@ -1,23 +1,15 @@
 #include "battlefield/game/target/EnemyActorTargetFilter.h"
 
-#include <memory>
-
-#include "battlefield/game/unit/Actor.h"
-#include "battlefield/game/unit/Faction.h"
+#include <optional>
 
 namespace kel::game::target {
 
 bool EnemyActorTargetFilter::Allow(const ITarget* a_target) const {
-    if (Decorated() != nullptr && !Decorated()->Allow(a_target)) {
+    if (!decoratedAllows(a_target)) {
         return false;
     }
-    const auto* actor = dynamic_cast<const unit::Actor*>(a_target);
-    const std::shared_ptr<unit::Actor> owner = Owner();
-    const unit::FactionPtr side = owner != nullptr ? owner->Faction() : nullptr;
-    if (actor == nullptr || side == nullptr) {
-        return false;
-    }
-    return side->IsEnemyOf(actor->Faction().get());
+    const std::optional<bool> enemy = isEnemyOfOwner(a_target);
+    return enemy.value_or(false);
 }
 
 }  // namespace kel::game::target

@@ -12,7 +12,7 @@
 namespace kel::game::capability::modules {
 
 bool AbstractRepairAbilityModule::RepairFilter::Allow(const target::ITarget* a_target) const {
-    if (Decorated() != nullptr && !Decorated()->Allow(a_target)) {
+    if (!decoratedAllows(a_target)) {
         return false;
     }
     const auto* actor = dynamic_cast<const unit::Actor*>(a_target);

@@ -18,7 +18,7 @@ namespace kel::game::capability::modules {
 
 bool AbstractStatModifyingAbilityModule::ModifierFilter::Allow(
     const target::ITarget* a_target) const {
-    if (Decorated() != nullptr && !Decorated()->Allow(a_target)) {
+    if (!decoratedAllows(a_target)) {
         return false;
     }
     const auto* actor = dynamic_cast<const unit::Actor*>(a_target);

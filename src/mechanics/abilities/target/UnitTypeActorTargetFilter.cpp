@@ -7,7 +7,7 @@
 namespace kel::game::target {
 
 bool UnitTypeActorTargetFilter::Allow(const ITarget* a_target) const {
-    if (Decorated() != nullptr && !Decorated()->Allow(a_target)) {
+    if (!decoratedAllows(a_target)) {
         return false;
     }
     const auto* actor = dynamic_cast<const unit::Actor*>(a_target);
