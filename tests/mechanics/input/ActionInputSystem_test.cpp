@@ -22,6 +22,7 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
+#include "mechanics/actions/ControllerOf.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/input/ActionInputSystem.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using battlefieldtest::MapHandles;
 using battlefieldtest::StubTiming;
 using kel::basic::KObject;
 using kel::game::input::ActionInputSystem;
@@ -193,6 +195,53 @@ TEST_P(ActionInputSystemTest, LevelUpStopsAtTheMaximumLevel) {
     }
     EXPECT_EQ(m_red->Hero()->Level(), kel::game::crafting::Constants::MaxLevel());
     EXPECT_EQ(m_red->CurrentAction(), 2);  // the last one was refused
+}
+
+// Red's hero walks two nodes, Blue's one: the heroes stand one node apart.
+void Approach(ActionInputSystem& a_red, ActionInputSystem& a_blue, const MapHandles& a_map) {
+    a_red.Activate();
+    a_red.Move(*Path::Make(a_red.Hero()->CurrentSlot(), a_map.SlotAt(1, 1, 0)));
+    a_red.Move(*Path::Make(a_red.Hero()->CurrentSlot(), a_map.SlotAt(1, 2, 0)));
+    a_blue.Activate();
+    a_blue.Move(*Path::Make(a_blue.Hero()->CurrentSlot(), a_map.SlotAt(1, 3, 0)));
+    a_blue.SkipAction();
+}
+
+TEST_P(ActionInputSystemTest, AnAttacksDamageIsAppliedOnceWhenTheNextCommandComes) {
+    Approach(*m_red, *m_blue, Map());
+    m_red->Activate();
+    auto* damage = battlefieldtest::StubOf(
+        kel::game::actionsystem::ControllerOf(m_red->Hero().get())->Object(), Key("Action.Damage"));
+    ASSERT_NE(damage, nullptr);
+    m_red->Attack(m_red->Hero()->Weapons().front(), m_blue->Hero());
+    EXPECT_EQ(m_red->CurrentAction(), 1);
+    const int playedByAttack = damage->Count("Play");
+    EXPECT_EQ(playedByAttack, GetParam().kind == StubTiming::Kind::Instant ? 1 : 0);
+    // The next command settles the damage first, whatever the animations are doing.
+    m_red->SkipAction();
+    EXPECT_EQ(damage->Count("Play"), 1);
+    (void)StepUntil([] { return false; }, 10);
+    EXPECT_EQ(damage->Count("Play"), 1);  // the sequence passes over it
+}
+
+TEST_P(ActionInputSystemTest, WeaponDamageDealsTheWeaponsDamageAtTheAttackersLevel) {
+    const ActorPtr attacker = m_red->Hero();
+    const ActorPtr target = m_blue->Hero();
+    auto* controller = kel::game::actionsystem::ControllerOf(attacker.get());
+    auto* action = Engine()
+                       .CreateObject("Damage")
+                       ->AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
+    battlefieldtest::CompletionCounter done(*action);
+    action->Play();  // no attacker yet: logged, no completion
+    action->SetPerformingActor(attacker);
+    action->Play();  // no weapon: logged, no completion
+    EXPECT_EQ(done.Count(), 0);
+    EXPECT_EQ(target->Armor(), 2);
+    action->SetWeapon(controller->Weapon(attacker->Weapons().front().get()));
+    (void)action->SetTarget(target.get());
+    action->Play();
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(target->Armor(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ActionInputSystemTest,
