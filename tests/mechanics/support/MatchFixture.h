@@ -23,6 +23,7 @@
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "mechanics/match/MatchState.h"
+#include "mechanics/support/MatchHarness.h"
 #include "mechanics/support/RulesOracle.h"
 
 namespace matchtest {
@@ -30,51 +31,30 @@ namespace matchtest {
 class MatchTest : public battlefieldtest::UnitSceneTest {
 protected:
     explicit MatchTest(
-        battlefieldtest::StubTiming a_timing = battlefieldtest::StubTiming::Instant()) {
-        kel::game::crafting::Constants::Init(3, 4);
-        SetActionTiming(a_timing);
-        SetDeathTiming(a_timing);
-        battlefieldtest::InstallHitStubs(a_timing);
-        Engine().Paths().SetAnswerLatency(
-            a_timing.kind == battlefieldtest::StubTiming::Kind::Instant ? 0 : 1);
-        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Gun",
-                                                   {{"Range", 1}, {"Damage.Level1", 1}}));
-        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, "Vuzu.Bestia",
-                                                   {{"Action", 2}, {"RadGain.Level1", 2}}));
-    }
+        battlefieldtest::StubTiming a_timing = battlefieldtest::StubTiming::Instant());
 
-    // The deck of the fixture.
-    [[nodiscard]] kel::game::configuration::DeckConfigurationPtr Deck() const {
-        std::vector<kel::game::configuration::UnitConfigurationPtr> designs = {
-            Design("Hero", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {}),
-            Design("Gunner", "Vuzu.Bestia", {{"Arm", "Gun"}}, {})};
-        return std::make_shared<kel::game::configuration::DeckConfiguration>(
-            kel::structure::Key("Deck"), "Deck", kel::structure::Key("Hero"), std::move(designs));
-    }
-
-    // The configuration of the player's side (its start and forward direction as the map's).
+    // The deck of the fixture: the hero first, then the designs named (of "Gunner", "Guard"
+    // and "Brute").
+    [[nodiscard]] kel::game::configuration::DeckConfigurationPtr Deck(
+        const std::vector<std::string>& a_designs = {"Gunner"}) const;
+    // The configuration of the player's side (0 or 1; its start and forward direction as the
+    // map's).
     [[nodiscard]] kel::game::unit::FactionConfigurationPtr SideConfiguration(
-        int a_player, const kel::structure::Key& a_playerType =
-                          kel::game::unit::Keys::Player().HumanPlayerType) const {
-        const auto& directions = kel::game::map::Keys::Direction();
-        return std::make_shared<kel::game::unit::FactionConfiguration>(
-            a_player == 0 ? battlefieldtest::Player0() : battlefieldtest::Player1(), a_playerType,
-            kel::structure::Key("Vuzu"), kel::structure::Key("Vuzu.Bestia"),
-            kel::structure::Key(a_player == 0 ? "Red" : "Blue"),
-            a_player == 0 ? kel::game::map::Position(1, 0, 0) : kel::game::map::Position(1, 4, 0),
-            a_player == 0 ? directions.Forward : directions.Backward, Deck());
-    }
-
+        int a_player,
+        const kel::structure::Key& a_playerType = kel::game::unit::Keys::Player().HumanPlayerType,
+        const std::vector<std::string>& a_designs = {"Gunner"}) const;
     // The map as the oracle sees it.
     [[nodiscard]] static OracleMap RulesMap() {
         return OracleMap{3, 5, 3, {{0, 2, 1, 2}, {1, 3, 2, 3}}};
     }
-
     [[nodiscard]] kel::match::MatchState State(
-        const std::vector<kel::game::unit::FactionPtr>& a_sides,
-        const std::string& a_active) const {
-        return kel::match::Capture(const_cast<MatchTest*>(this)->Map().Level(), a_sides, a_active);
-    }
+        const std::vector<kel::game::unit::FactionPtr>& a_sides, const std::string& a_active);
+
+    // Sets up the match of the set-up, plays it to its end and judges every command.
+    [[nodiscard]] MatchResult PlayMatch(const MatchSetup& a_setup);
+
+private:
+    battlefieldtest::StubTiming m_timing;
 };
 
 }  // namespace matchtest

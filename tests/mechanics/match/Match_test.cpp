@@ -1,0 +1,103 @@
+// Whole matches on the map fixture through the referee: computer against computer and a
+// scripted human against the computer, with instant and with delayed actions. Every command is
+// judged by the rules oracle; the same seed plays the same match.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/support/ActionStubs.h"
+#include "mechanics/support/MatchFixture.h"
+
+namespace {
+
+using battlefieldtest::StubTiming;
+using matchtest::MatchResult;
+using matchtest::MatchSetup;
+
+// Every match ends with a winner or at the round cap, without a rule broken or a runaway.
+void ExpectSoundEnd(const MatchResult& a_result, const MatchSetup& a_setup,
+                    const std::string& a_what) {
+    EXPECT_FALSE(a_result.limitBreached) << a_what;
+    EXPECT_TRUE(!a_result.winner.empty() || a_result.rounds > a_setup.roundCap)
+        << a_what << ": rounds " << a_result.rounds;
+    for (const std::string& violation : a_result.violations) {
+        ADD_FAILURE() << a_what << ": " << violation;
+    }
+}
+
+// One fixture per match: a fresh engine and map.
+class MatchRun : public matchtest::MatchTest {
+public:
+    explicit MatchRun(StubTiming a_timing) : MatchTest(a_timing) {}
+    MatchResult Play(const MatchSetup& a_setup) { return PlayMatch(a_setup); }
+    void TestBody() override {}
+};
+
+MatchResult PlayOnce(const MatchSetup& a_setup, StubTiming a_timing) {
+    MatchRun run(a_timing);
+    return run.Play(a_setup);
+}
+
+class MatchTimingTest : public ::testing::TestWithParam<StubTiming> {};
+
+}  // namespace
+
+TEST_P(MatchTimingTest, ComputerAgainstComputerEndsSoundlyAndTheSameSeedPlaysTheSameMatch) {
+    MatchSetup setup;
+    setup.seed = 7;
+    const MatchResult first = PlayOnce(setup, GetParam());
+    ExpectSoundEnd(first, setup, "seed 7");
+    EXPECT_GT(first.commands, 10U);
+    const MatchResult again = PlayOnce(setup, GetParam());
+    EXPECT_EQ(again.trace, first.trace);
+    EXPECT_EQ(again.hash, first.hash);
+}
+
+TEST_P(MatchTimingTest, AScriptedHumanAgainstTheComputer) {
+    MatchSetup setup;
+    setup.seed = 3;
+    setup.computer[0] = false;
+    // The human turns every point into Rad, then ends the turn.
+    setup.scripts[0] = [](kel::game::input::IInputSystem& a_input, int) {
+        for (int guard = 0; guard < 10 && a_input.CurrentAction() > 0; ++guard) {
+            a_input.GenerateRad(1);
+        }
+    };
+    setup.roundCap = 8;
+    const MatchResult result = PlayOnce(setup, GetParam());
+    ExpectSoundEnd(result, setup, "human against computer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, MatchTimingTest,
+                         ::testing::ValuesIn(battlefieldtest::BothTimings()),
+                         [](const auto& a_info) { return a_info.param.Name(); });
+
+TEST(MatchTest, DelayedActionsPlayTheCommandsAndEndInTheStateOfInstantOnes) {
+    for (const std::uint32_t seed : {2U, 5U, 11U}) {
+        MatchSetup setup;
+        setup.seed = seed;
+        const MatchResult instant = PlayOnce(setup, StubTiming::Instant());
+        const MatchResult delayed = PlayOnce(setup, StubTiming::Frames(2));
+        EXPECT_EQ(delayed.commandsOnly, instant.commandsOnly) << "seed " << seed;
+        EXPECT_EQ(delayed.hash, instant.hash) << "seed " << seed;
+    }
+}
+
+TEST(MatchTest, TwoHundredSeededComputerMatchesEndSoundly) {
+    int won = 0;
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        MatchSetup setup;
+        setup.seed = seed;
+        const MatchResult result = PlayOnce(setup, StubTiming::Instant());
+        ExpectSoundEnd(result, setup, "seed " + std::to_string(seed));
+        won += result.winner.empty() ? 0 : 1;
+        if (::testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    RecordProperty("won", won);
+}
