@@ -10,6 +10,7 @@
 
 #include "battlefield/game/map/NodeTransitionSystem.h"
 #include "battlefield/game/unit/Actor.h"
+#include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "core/basic/KObject.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/support/MatchFixture.h"

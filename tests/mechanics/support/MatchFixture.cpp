@@ -4,7 +4,10 @@
 #include <random>
 #include <utility>
 
+#include "platform/engine/SceneObject.h"
+
 #include "battlefield/game/unit/Actor.h"
+#include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
@@ -23,6 +26,9 @@ MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     SetActionTiming(a_timing);
     SetDeathTiming(a_timing);
     battlefieldtest::InstallHitStubs(a_timing);
+    SetDamageActionMaker([](platform::SceneObject& a_holder) {
+        return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
+    });
     Engine().Paths().SetAnswerLatency(a_timing.kind == StubTiming::Kind::Instant ? 0 : 1);
     EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Gun",
                                                {{"Range", 1}, {"Damage.Level1", 1}}));
