@@ -8,9 +8,9 @@
 #include "battlefield/support/MapFixture.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
-#include "input/InputFixture.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
+#include "mechanics/input/InputFixture.h"
 #include "mechanics/input/RoundSystem.h"
 #include "support/TestEnvironment.h"
 
