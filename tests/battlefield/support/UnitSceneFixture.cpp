@@ -133,24 +133,22 @@ UnitSceneTest::UnitSceneTest() {
         Engine(), "EquipmentFactory");
     m_abilityFactory = MakeFactory<TestAbilityFactory>(Engine(), "AbilityFactory");
 
-    const auto bestia = AddTemplate(
-        "BestiaView",
-        [timing = m_deathTiming, actions = m_actionTiming,
-         damage = m_damageMaker](platform::SceneObject& a_root) {
+    const auto bestia =
+        AddTemplate("BestiaView", [timing = m_deathTiming, actions = m_actionTiming,
+                                   damage = m_damageMaker](platform::SceneObject& a_root) {
             a_root.AddBehavior<platform::PathAgent>();
             (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing,
                                                                            *actions, *damage);
         });
-    const auto legion = AddTemplate(
-        "LegionView",
-        [timing = m_deathTiming, actions = m_actionTiming,
-         damage = m_damageMaker](platform::SceneObject& a_root) {
+    const auto legion =
+        AddTemplate("LegionView", [timing = m_deathTiming, actions = m_actionTiming,
+                                   damage = m_damageMaker](platform::SceneObject& a_root) {
             platform::SceneObject* members = Child(a_root, "Members");
             for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
                 Child(*members, name)->AddBehavior<platform::DestinationFollower>();
             }
-            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing,
-                                                                          *actions, *damage);
+            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing, *actions,
+                                                                          *damage);
         });
     const auto gun =
         AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {

@@ -14,9 +14,9 @@
 // A one-model unit's view carries a crafting view with the slot holders "Arm" and "Back", its
 // actor view, a SingleActorController with a path agent and the death action "Action.Die" (a
 // StubActionKBehavior of the fixture's death timing, to be set before the first load) and the
-// damage action "Action.Damage" (a DamageStubKBehavior, or what SetDamageActionMaker makes); a squad's carries a MultiActorController
-// and four members with destination followers. InstallHitStubs makes every controller's hit
-// action a HitStubAction.
+// damage action "Action.Damage" (a DamageStubKBehavior, or what SetDamageActionMaker makes); a
+// squad's carries a MultiActorController and four members with destination followers.
+// InstallHitStubs makes every controller's hit action a HitStubAction.
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +30,31 @@ void ExpectSoundEnd(const MatchResult& a_result, const MatchSetup& a_setup,
     for (const std::string& violation : a_result.violations) {
         ADD_FAILURE() << a_what << ": " << violation;
     }
+    if (!a_result.violations.empty() || getenv("MATCH_TRACE") != nullptr) {
+        for (const std::string& line : a_result.trace) {
+            std::cout << line << "\n";
+        }
+    }
+}
+
+// The first line where the traces part, with the lines before it; empty when they agree.
+std::string FirstDifference(const std::vector<std::string>& a_one,
+                            const std::vector<std::string>& a_other) {
+    const std::size_t common = std::min(a_one.size(), a_other.size());
+    std::size_t at = 0;
+    while (at < common && a_one[at] == a_other[at]) {
+        ++at;
+    }
+    if (at == common && a_one.size() == a_other.size()) {
+        return "";
+    }
+    std::string text = "line " + std::to_string(at) + ":\n";
+    for (std::size_t i = at >= 4 ? at - 4 : 0; i < at; ++i) {
+        text += "    " + a_one[i] + "\n";
+    }
+    text += "  < " + (at < a_one.size() ? a_one[at] : std::string("(end)")) + "\n";
+    text += "  > " + (at < a_other.size() ? a_other[at] : std::string("(end)")) + "\n";
+    return text;
 }
 
 // One fixture per match: a fresh engine and map.
@@ -52,6 +80,8 @@ TEST_P(MatchTimingTest, ComputerAgainstComputerEndsSoundlyAndTheSameSeedPlaysThe
     const MatchResult first = PlayOnce(setup, GetParam());
     ExpectSoundEnd(first, setup, "seed 7");
     EXPECT_GT(first.commands, 10U);
+    std::cout << "seed 7: rounds " << first.rounds << ", winner " << first.winner << ", commands "
+              << first.commands << "\n";
     const MatchResult again = PlayOnce(setup, GetParam());
     EXPECT_EQ(again.trace, first.trace);
     EXPECT_EQ(again.hash, first.hash);
@@ -80,9 +110,12 @@ TEST(MatchTest, DelayedActionsPlayTheCommandsAndEndInTheStateOfInstantOnes) {
     for (const std::uint32_t seed : {2U, 5U, 11U}) {
         MatchSetup setup;
         setup.seed = seed;
+        setup.keepStates = true;
         const MatchResult instant = PlayOnce(setup, StubTiming::Instant());
         const MatchResult delayed = PlayOnce(setup, StubTiming::Frames(2));
-        EXPECT_EQ(delayed.commandsOnly, instant.commandsOnly) << "seed " << seed;
+        EXPECT_EQ(FirstDifference(delayed.trace, instant.trace), "")
+            << "seed " << seed << "\n"
+            << FirstDifference(delayed.states, instant.states);
         EXPECT_EQ(delayed.hash, instant.hash) << "seed " << seed;
     }
 }

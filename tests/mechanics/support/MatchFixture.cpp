@@ -4,6 +4,12 @@
 #include <random>
 #include <utility>
 
+#include "core/basic/Property.h"
+#include "core/basic/PropertyCollection.h"
+#include "data/resource/Keys.h"
+#include "data/resource/PropertyResource.h"
+#include "data/resource/ResourceLinks.h"
+#include "data/resource/TemplateResource.h"
 #include "platform/engine/SceneObject.h"
 
 #include "battlefield/game/unit/Actor.h"
@@ -23,8 +29,10 @@ using kel::structure::Key;
 
 MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
+    // Deaths stay instant: a unit that dies hands its view back to the pool when its death
+    // action completes, and a unit built later takes the pooled one with its old id, so the
+    // ids of later units would depend on the death animation's length.
     SetActionTiming(a_timing);
-    SetDeathTiming(a_timing);
     battlefieldtest::InstallHitStubs(a_timing);
     SetDamageActionMaker([](platform::SceneObject& a_holder) {
         return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
@@ -32,8 +40,47 @@ MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     Engine().Paths().SetAnswerLatency(a_timing.kind == StubTiming::Kind::Instant ? 0 : 1);
     EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Gun",
                                                {{"Range", 1}, {"Damage.Level1", 1}}));
-    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, "Vuzu.Bestia",
-                                               {{"Action", 2}, {"RadGain.Level1", 2}}));
+    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Plate", {{"Armor.Level1", 3}}));
+    AddTrooperEntry();
+    for (const char* unit : {"Vuzu.Bestia", "Vuzu.Trooper"}) {
+        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, unit,
+                                                   {{"Action", 2}, {"RadGain.Level1", 2}}));
+    }
+}
+
+void MatchTest::AddTrooperEntry() {
+    using kel::resource::MakeResourceId;
+    using kel::resource::PropertyResource;
+    const auto& entry = kel::resource::Keys::Entry();
+    const Key bestia("Vuzu.Bestia");
+    const Key trooper("Vuzu.Trooper");
+    kel::resource::ResourceLinksPtr model;
+    for (const auto& cell : m_unitModel->Entrys()) {
+        if (cell->Value()->Category() == bestia) {
+            model = cell->Value();
+        }
+    }
+    ASSERT_NE(model, nullptr);
+    auto links = KObject::Make<kel::resource::ResourceLinks>(trooper);
+    std::vector<kel::basic::IPropertyPtr> parameters = {
+        std::make_shared<kel::basic::Property<Key>>(Key("UnitType"), trooper),
+        std::make_shared<kel::basic::Property<std::vector<Key>>>(
+            Key("Slot.Resource"), std::vector<Key>{Key("Arm"), Key("Back")})};
+    std::vector<kel::basic::IPropertyPtr> stats;
+    for (const auto& [name, value] : std::vector<std::pair<const char*, std::int32_t>>{
+             {"Armor.Level1", 2}, {"RadCost.Level1", 3}, {"Ability.Count", 2}}) {
+        stats.push_back(std::make_shared<kel::basic::Property<std::int32_t>>(Key(name), value));
+    }
+    links->InsertResource(std::make_shared<PropertyResource>(
+        MakeResourceId(entry.Parameter, trooper), kel::basic::PropertyCollection(parameters)));
+    links->InsertResource(std::make_shared<PropertyResource>(
+        MakeResourceId(entry.Stat, trooper), kel::basic::PropertyCollection(stats)));
+    const auto view = std::dynamic_pointer_cast<kel::resource::TemplateResource>(
+        model->FindResource(Key("GameModel"), bestia));
+    ASSERT_NE(view, nullptr);
+    links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
+        MakeResourceId(Key("GameModel"), trooper), view->Object()));
+    (void)m_unitModel->Append(links);
 }
 
 kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
@@ -42,12 +89,12 @@ kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
         Design("Hero", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {})};
     for (const std::string& name : a_designs) {
         if (name == "Gunner") {
-            designs.push_back(Design("Gunner", "Vuzu.Bestia", {{"Arm", "Gun"}}, {}));
+            designs.push_back(Design("Gunner", "Vuzu.Trooper", {{"Arm", "Gun"}}, {}));
         } else if (name == "Guard") {
-            designs.push_back(Design("Guard", "Vuzu.Bestia", {{"Back", "Plate"}}, {}));
+            designs.push_back(Design("Guard", "Vuzu.Trooper", {{"Back", "Plate"}}, {}));
         } else if (name == "Brute") {
             designs.push_back(
-                Design("Brute", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {}));
+                Design("Brute", "Vuzu.Trooper", {{"Arm", "Gun"}, {"Back", "Plate"}}, {}));
         }
     }
     return std::make_shared<kel::game::configuration::DeckConfiguration>(
@@ -171,13 +218,17 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
     for (const CommandRecord& record : book->records) {
         result.trace.push_back(TraceLine(record, true));
         result.commandsOnly.push_back(TraceLine(record, false));
+        if (a_setup.keepStates) {
+            result.states.push_back(record.after.ToText());
+        }
         (void)oracle.Check(record);
     }
     result.violations = oracle.Violations();
     result.commands = book->records.size();
     result.limitBreached = book->limitBreached;
     result.hash = result.final.Hash();
-    result.winner = heroAlive(0) == heroAlive(1) ? "" : sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
+    result.winner =
+        heroAlive(0) == heroAlive(1) ? "" : sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
     return result;
 }
 

@@ -3,10 +3,11 @@
 // nodes of 3 slots; lanes 0 and 1 meet at node 2, lanes 1 and 2 at node 3): "Player0" starts
 // at node 0 of lane 1 facing Forward, "Player1" at node 4 facing Backward. Each side's deck
 // holds the hero "Hero" (a "Vuzu.Bestia" with the gun and the plate) and the gunner "Gunner"
-// (the same unit with the gun); "Guard" (the plate only) and "Brute" (gun and plate) are the
-// other designs a deck may hold. Units get 2 points a round and "RadGain" 2; the gun reaches one
-// node and deals 1 at level 1 through the mechanics' weapon damage action. Actions and deaths
-// run with the test's timing.
+// (a "Vuzu.Trooper", the same unit under its own type, with the gun); "Guard" (the plate only)
+// and "Brute" (gun and plate), troopers too, are the
+// other designs a deck may hold; the plate adds 3 armour. Units get 2 points a round and "RadGain"
+// 2; the gun reaches one node and deals 1 at level 1 through the mechanics' weapon damage action.
+// Actions and deaths run with the test's timing; deaths are instant (see the constructor).
 
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ protected:
     [[nodiscard]] MatchResult PlayMatch(const MatchSetup& a_setup);
 
 private:
+    // The unit entry "Vuzu.Trooper": the Bestia's view, slots and stats under a unit type of
+    // its own (the computer builds no unit of the hero's type).
+    void AddTrooperEntry();
+
     battlefieldtest::StubTiming m_timing;
 };
 

@@ -33,6 +33,7 @@ struct MatchSetup {
     TurnScript scripts[2];
     int roundCap = 30;
     std::size_t commandLimit = 20000;
+    bool keepStates = false;  // keep the state after every command as text
 };
 
 struct MatchResult {
@@ -41,9 +42,10 @@ struct MatchResult {
     std::size_t commands = 0;
     std::uint64_t hash = 0;
     kel::match::MatchState final;
-    std::vector<std::string> trace;       // one line per command, with the hash after it
+    std::vector<std::string> trace;         // one line per command, with the hash after it
     std::vector<std::string> commandsOnly;  // the same without the hashes
-    std::vector<std::string> violations;  // the oracle's
+    std::vector<std::string> states;        // with keepStates: the state after each command
+    std::vector<std::string> violations;    // the oracle's
     bool limitBreached = false;
     int completedPerTurn = 0;  // the most "Completed" a single turn emitted
 };

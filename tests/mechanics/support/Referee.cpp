@@ -132,8 +132,8 @@ void Referee::MoveAll() {
 void Referee::LevelUpUnit() {
     CommandRecord record = begin(Command::LevelUpUnit);
     if (const kel::game::unit::ActorPtr unit = m_inner->CurrentActor()) {
-        record.amount = unit->StatValueInLevel(kel::game::crafting::Keys::Stat().RadCost,
-                                               unit->Level() + 1);
+        record.amount =
+            unit->StatValueInLevel(kel::game::crafting::Keys::Stat().RadCost, unit->Level() + 1);
     }
     run(std::move(record), [this] { m_inner->LevelUpUnit(); });
 }

@@ -138,7 +138,13 @@ public:
                 want.place = now->place;
             }
             if (!(want == *now)) {
-                out.push_back("unit " + id + " changed unexpectedly");
+                out.push_back(
+                    "unit " + id + " changed unexpectedly: armour " + std::to_string(now->armour) +
+                    " for " + std::to_string(want.armour) + ", points " +
+                    std::to_string(now->points) + " for " + std::to_string(want.points) +
+                    ", node " + std::to_string(now->place.lane) + "/" +
+                    std::to_string(now->place.node) + " for " + std::to_string(want.place.lane) +
+                    "/" + std::to_string(want.place.node));
             }
         }
         int appeared = 0;
@@ -208,6 +214,13 @@ public:
                 }
                 break;
             case Command::BuildHero:
+                // The hero is built like any unit: its side pays its Rad cost.
+                for (const UnitState& unit : m_record.after.units) {
+                    if (unit.hero && unit.owner == m_record.player &&
+                        before.Unit(unit.id) == nullptr) {
+                        pay(unit.radCost);
+                    }
+                }
                 e.newUnits = 1;
                 e.newUnitIsHero = true;
                 break;
@@ -360,8 +373,16 @@ std::vector<std::string> RulesOracle::Check(const CommandRecord& a_record) {
     CheckInvariants(a_record.after, out);
     // A command that had others inside it (a turn that ended inside it started the next) is
     // judged through them; its own state change is theirs too.
+    const std::map<std::string, std::string> pending = m_pending;
+    // Damage that was pending has landed once its target's armour dropped or it is gone.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        const kel::match::UnitState* was = a_record.before.Unit(it->first);
+        const kel::match::UnitState* now = a_record.after.Unit(it->first);
+        const bool landed = now == nullptr || (was != nullptr && now->armour < was->armour);
+        it = landed ? m_pending.erase(it) : std::next(it);
+    }
     if (!a_record.hasNested) {
-        Judge judge(m_map, a_record, m_pending);
+        Judge judge(m_map, a_record, pending);
         const std::vector<std::string> refused = judge.Compare(judge.Baseline());
         if (!refused.empty()) {
             if (IsCosted(a_record.command) && a_record.before.active != a_record.player) {
@@ -373,17 +394,14 @@ std::vector<std::string> RulesOracle::Check(const CommandRecord& a_record) {
                 accepted.push_back(std::move(difference));
             }
             out.insert(out.end(), accepted.begin(), accepted.end());
-            if (a_record.command == Command::Attack && accepted.empty()) {
+            // An attack whose damage has not landed yet leaves it pending.
+            const kel::match::UnitState* target = a_record.after.Unit(a_record.target);
+            const kel::match::UnitState* was = a_record.before.Unit(a_record.target);
+            if (a_record.command == Command::Attack && accepted.empty() && target != nullptr &&
+                was != nullptr && target->armour >= was->armour) {
                 m_pending[a_record.target] = a_record.player;
             }
         }
-    }
-    // Damage that was pending has landed once its target's armour dropped or it is gone.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        const kel::match::UnitState* was = a_record.before.Unit(it->first);
-        const kel::match::UnitState* now = a_record.after.Unit(it->first);
-        const bool landed = now == nullptr || (was != nullptr && now->armour < was->armour);
-        it = landed ? m_pending.erase(it) : std::next(it);
     }
     std::string prefix =
         std::string(CommandName(a_record.command)) + " of " + a_record.player + ": ";
