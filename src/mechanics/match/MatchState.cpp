@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <unordered_map>
 
 #include "battlefield/game/map/Lane.h"
 #include "battlefield/game/map/Node.h"
@@ -115,6 +116,17 @@ MatchState Capture(const Level& a_level, const std::vector<game::unit::FactionPt
                    const std::string& a_active) {
     MatchState state;
     state.active = a_active;
+    std::unordered_map<const NodeSlot*, Place> places;
+    ForEachSlot(a_level, [&](const NodeSlot& a_slot, const Place& a_place) {
+        places.emplace(&a_slot, a_place);
+        if (a_slot.Occupied()) {
+            state.slots.push_back({a_place, a_slot.Actor()->Id().FullPath()});
+        }
+    });
+    const auto placeOf = [&places](const NodeSlot* a_slot) {
+        const auto found = places.find(a_slot);
+        return found != places.end() ? found->second : Place{};
+    };
     for (const game::unit::FactionPtr& faction : a_factions) {
         if (faction == nullptr) {
             continue;
@@ -126,16 +138,11 @@ MatchState Capture(const Level& a_level, const std::vector<game::unit::FactionPt
                 continue;
             }
             state.units.push_back({id.FullPath(), owner, actor == faction->Hero(),
-                                   PlaceOf(a_level, actor->CurrentSlot()), actor->Armor(),
+                                   placeOf(actor->CurrentSlot()), actor->Armor(),
                                    actor->CurrentAction(), actor->Action(), actor->Level(),
                                    actor->RadCost()});
         }
     }
-    ForEachSlot(a_level, [&](const NodeSlot& a_slot, const Place& a_place) {
-        if (a_slot.Occupied()) {
-            state.slots.push_back({a_place, a_slot.Actor()->Id().FullPath()});
-        }
-    });
     return state;
 }
 

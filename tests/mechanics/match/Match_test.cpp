@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -25,6 +26,7 @@ using matchtest::MatchSetup;
 void ExpectSoundEnd(const MatchResult& a_result, const MatchSetup& a_setup,
                     const std::string& a_what) {
     EXPECT_FALSE(a_result.limitBreached) << a_what;
+    EXPECT_EQ(a_result.turnFaults, std::vector<std::string>{}) << a_what;
     EXPECT_TRUE(!a_result.winner.empty() || a_result.rounds > a_setup.roundCap)
         << a_what << ": rounds " << a_result.rounds;
     for (const std::string& violation : a_result.violations) {
@@ -120,17 +122,39 @@ TEST(MatchTest, DelayedActionsPlayTheCommandsAndEndInTheStateOfInstantOnes) {
     }
 }
 
-TEST(MatchTest, TwoHundredSeededComputerMatchesEndSoundly) {
-    int won = 0;
-    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+// 200 seeded matches, in blocks of 20 so that they run side by side.
+class SeededMatchesTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(SeededMatchesTest, ComputerMatchesEndSoundly) {
+    const std::uint32_t from = GetParam();
+    for (std::uint32_t seed = from; seed < from + 20; ++seed) {
         MatchSetup setup;
         setup.seed = seed;
+        setup.roundCap = 12;  // a blocked lane stays blocked; more rounds only cost time
+        const auto start = std::chrono::steady_clock::now();
         const MatchResult result = PlayOnce(setup, StubTiming::Instant());
+        if (getenv("MATCH_TIMES") != nullptr) {
+            std::cout << "seed " << seed << ": rounds " << result.rounds << ", commands "
+                      << result.commands << ", winner " << result.winner << ", "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - start)
+                             .count()
+                      << " ms\n";
+        }
         ExpectSoundEnd(result, setup, "seed " + std::to_string(seed));
-        won += result.winner.empty() ? 0 : 1;
         if (::testing::Test::HasFailure()) {
             break;
         }
     }
-    RecordProperty("won", won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededMatchesTest, ::testing::Range(1U, 201U, 20U));
+
+TEST(MatchTest, TheGuardEndsAMatchPastItsCommandLimitInsteadOfHanging) {
+    MatchSetup setup;
+    setup.seed = 7;
+    setup.commandLimit = 15;
+    const MatchResult result = PlayOnce(setup, StubTiming::Instant());
+    EXPECT_TRUE(result.limitBreached);
+    EXPECT_EQ(result.commands, 15U);
 }

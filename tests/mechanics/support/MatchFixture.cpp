@@ -226,6 +226,7 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
     result.violations = oracle.Violations();
     result.commands = book->records.size();
     result.limitBreached = book->limitBreached;
+    result.turnFaults = book->turnFaults;
     result.hash = result.final.Hash();
     result.winner =
         heroAlive(0) == heroAlive(1) ? "" : sides[heroAlive(0) ? 0 : 1]->Id().FullPath();

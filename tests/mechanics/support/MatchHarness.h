@@ -47,7 +47,8 @@ struct MatchResult {
     std::vector<std::string> states;        // with keepStates: the state after each command
     std::vector<std::string> violations;    // the oracle's
     bool limitBreached = false;
-    int completedPerTurn = 0;  // the most "Completed" a single turn emitted
+    // Turns that emitted "Completed" more than once or left the player active after it.
+    std::vector<std::string> turnFaults;
 };
 
 // The trace line of a record.

@@ -25,7 +25,17 @@ void Referee::PostConstruct() {
 }
 
 void Referee::onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
+    const kel::game::unit::FactionPtr side = m_inner->Player();
+    const std::string player = side != nullptr ? side->Id().FullPath() : "";
+    const int count = ++m_book->completed[player];
     m_completed.Emit();
+    if (count > 1) {
+        m_book->turnFaults.push_back(player + " completed its turn " + std::to_string(count) +
+                                     " times");
+    }
+    if (m_book->state && m_book->state().active == player) {
+        m_book->turnFaults.push_back(player + " is still active after \"Completed\"");
+    }
 }
 
 CommandRecord Referee::begin(Command a_command) const {
@@ -70,6 +80,7 @@ void Referee::Activate() {
     CommandRecord record = begin(Command::Activate);
     if (!m_book->finished) {
         ++m_book->activations[record.player];
+        m_book->completed[record.player] = 0;
     }
     run(std::move(record), [this] { m_inner->Activate(); });
 }

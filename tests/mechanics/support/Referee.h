@@ -42,6 +42,10 @@ struct RefereeBook {
     std::function<bool()> over;
     bool finished = false;
     std::map<std::string, int> activations;  // per player
+    // "Completed" per player since its last activation, and the turns that broke the rule
+    // "one Completed a turn, and the player is no longer active after it".
+    std::map<std::string, int> completed;
+    std::vector<std::string> turnFaults;
     int depth = 0;
     std::vector<std::size_t> open;  // the records under way, outermost first
 };
