@@ -131,10 +131,6 @@ void ActionInputSystem::Activate() {
                 actor->ResetActions();
             }
         }
-        if (const unit::ActorPtr& hero = m_player->Hero();
-            hero != nullptr && !m_player->OwnsUnit(hero.get())) {
-            hero->ResetActions();
-        }
     }
     ResetActions();
 }

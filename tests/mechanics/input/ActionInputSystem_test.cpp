@@ -1,0 +1,251 @@
+// The input system's rules over live units of two sides on the test map, with the instant and
+// a delayed action stub: turns, the refusals that must spend nothing, building, moving and the
+// attack whose damage is settled at a fixed point.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/Path.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
+#include "battlefield/game/unit/Keys.h"
+#include "battlefield/game/unit/engine/ActorController.h"
+#include "battlefield/support/ActionStubs.h"
+#include "battlefield/support/SkirmishFixture.h"
+#include "battlefield/support/UnitSceneFixture.h"
+#include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
+#include "core/basic/SlotDelegate.h"
+#include "core/structure/Key.h"
+#include "mechanics/actions/ControllerOf.h"
+#include "mechanics/actions/engine/WeaponDamageAction.h"
+#include "mechanics/input/ActionInputSystem.h"
+#include "mechanics/input/ActionInputSystemFactory.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using battlefieldtest::MapHandles;
+using battlefieldtest::StubTiming;
+using kel::basic::KObject;
+using kel::game::input::ActionInputSystem;
+using kel::game::input::ActionInputSystemPtr;
+using kel::game::map::Path;
+using kel::game::map::Position;
+using kel::game::unit::ActorPtr;
+using kel::structure::Key;
+
+class ActionInputSystemTest : public battlefieldtest::UnitSceneTest,
+                              public ::testing::WithParamInterface<StubTiming> {
+protected:
+    ActionInputSystemTest() {
+        kel::game::crafting::Constants::Init(3, 4);
+        SetActionTiming(GetParam());
+        SetDeathTiming(StubTiming::Instant());
+        battlefieldtest::InstallHitStubs(GetParam());
+        Engine().Paths().SetAnswerLatency(GetParam().kind == StubTiming::Kind::Instant ? 0 : 1);
+        battlefieldtest::LayOutLane1(Map());
+        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, "Vuzu.Bestia", {{"Action", 2}}));
+        EXPECT_TRUE(battlefieldtest::AddEntryStats(
+            m_equipmentModel, "Gun", {{"Range", 1}, {"Damage.Level1", 1}, {"Damage.Level2", 2}}));
+        m_red = Player(Key("Red"), {1, 0, 0}, kel::game::map::Keys::Direction().Forward);
+        m_blue = Player(Key("Blue"), {1, 4, 0}, kel::game::map::Keys::Direction().Backward);
+        (void)m_red->Connect(
+            m_listener.get(), kel::basic::Keys::Signal().Completed,
+            kel::basic::SlotDelegate(m_listener, [this](const auto&) { ++m_completed; }));
+    }
+
+    ActionInputSystemPtr Player(const Key& a_player, Position a_start, const Key& a_forward) {
+        std::vector<kel::game::configuration::UnitConfigurationPtr> designs = {
+            Design("Hero", "Vuzu.Bestia", {{"Arm", "Gun"}}, {}),
+            Design("Gunner", "Vuzu.Bestia", {{"Arm", "Gun"}}, {})};
+        auto deck = std::make_shared<kel::game::configuration::DeckConfiguration>(
+            Key("Deck"), "Deck", Key("Hero"), std::move(designs));
+        auto configuration = std::make_shared<kel::game::unit::FactionConfiguration>(
+            a_player, kel::game::unit::Keys::Player().HumanPlayerType, Key("Vuzu"),
+            Key("Vuzu.Bestia"), Key("Red"), a_start, a_forward, std::move(deck));
+        auto input = kel::game::input::ActionInputSystemFactory::Create(
+            std::move(configuration), &Map().Level(), Loader(), 100);
+        input->BuildHero();
+        return input;
+    }
+
+    [[nodiscard]] int Rad(const ActionInputSystemPtr& a_input) const {
+        return a_input->Player()->RAD();
+    }
+
+    ActionInputSystemPtr m_red;
+    ActionInputSystemPtr m_blue;
+    int m_completed = 0;
+
+private:
+    std::shared_ptr<battlefieldtest::StubListener> m_listener =
+        KObject::Make<battlefieldtest::StubListener>();
+};
+
+TEST_P(ActionInputSystemTest, AFullTurnEndsWithExactlyOneCompleted) {
+    m_red->Activate();
+    ASSERT_NE(m_red->CurrentActor(), nullptr);
+    EXPECT_EQ(m_red->CurrentActor(), m_red->Hero());
+    EXPECT_EQ(m_red->CurrentAction(), 2);
+    m_red->SkipAction();
+    EXPECT_EQ(m_red->CurrentAction(), 1);
+    EXPECT_EQ(m_completed, 0);
+    m_red->SkipAction();
+    EXPECT_EQ(m_completed, 1);
+    EXPECT_EQ(m_red->CurrentAction(), 0);
+    // Nothing costed is accepted once the turn is over.
+    const int rad = Rad(m_red);
+    m_red->GenerateRad(5);
+    m_red->SkipAction();
+    EXPECT_EQ(Rad(m_red), rad);
+    EXPECT_EQ(m_completed, 1);
+}
+
+TEST_P(ActionInputSystemTest, CostedCommandsWithoutASelectedUnitAreRefusedWhole) {
+    m_red->Activate();
+    m_red->JumpToNode(Map().SlotAt(1, 2, 0));  // an empty slot: the selection clears
+    ASSERT_EQ(m_red->CurrentActor(), nullptr);
+    const int rad = Rad(m_red);
+    const auto units = m_red->Player()->BuildUnits().Count();
+    m_red->GenerateRad(10);
+    m_red->BuildUnit(Key("Gunner"));
+    m_red->MoveAll();
+    EXPECT_EQ(Rad(m_red), rad);
+    EXPECT_EQ(m_red->Player()->BuildUnits().Count(), units);
+    EXPECT_EQ(m_completed, 0);
+}
+
+TEST_P(ActionInputSystemTest, BuildUnitPaysRadAndAPointAndTheNewUnitWaitsForTheNextTurn) {
+    m_red->Activate();
+    const int rad = Rad(m_red);
+    m_red->BuildUnit(Key("Gunner"));
+    ASSERT_EQ(m_red->Player()->BuildUnits().Count(), 2U);
+    const ActorPtr gunner = m_red->Player()->BuildUnits().Entries().back().second;
+    EXPECT_EQ(Rad(m_red), rad - m_red->Player()->UnitCost(Key("Gunner")));
+    EXPECT_EQ(m_red->CurrentAction(), 1);
+    EXPECT_EQ(gunner->CurrentAction(), 0);
+    EXPECT_EQ(gunner->CurrentNode(), m_red->Hero()->CurrentNode());
+}
+
+TEST_P(ActionInputSystemTest, BuildUnitOnAFullHeroNodeIsRefusedBeforeRadIsPaid) {
+    m_red->Activate();
+    m_red->BuildUnit(Key("Gunner"));
+    m_red->Activate();
+    m_red->BuildUnit(Key("Gunner"));  // three units: the node is full
+    m_red->Activate();
+    ASSERT_EQ(m_red->Hero()->CurrentNode()->FreeCount(), 0);
+    const int rad = Rad(m_red);
+    m_red->BuildUnit(Key("Gunner"));
+    EXPECT_EQ(Rad(m_red), rad);
+    EXPECT_EQ(m_red->CurrentAction(), 2);
+}
+
+TEST_P(ActionInputSystemTest, MoveRefusesMalformedPathsAndSpendsNothing) {
+    m_red->Activate();
+    kel::game::map::NodeSlot* start = m_red->Hero()->CurrentSlot();
+    ASSERT_NE(start, nullptr);
+    struct Case {
+        const char* name;
+        std::optional<Path> path;
+    };
+    const std::vector<Case> cases = {
+        {"one slot", Path::Make(std::vector<kel::game::map::NodeSlot*>{start})},
+        {"not from the unit", Path::Make(Map().SlotAt(1, 1, 0), Map().SlotAt(1, 2, 0))},
+        {"a jump of two nodes", Path::Make(start, Map().SlotAt(1, 2, 0))},
+        {"more steps than points",
+         Path::Make(std::vector<kel::game::map::NodeSlot*>{
+             start, Map().SlotAt(1, 1, 0), Map().SlotAt(1, 2, 0), Map().SlotAt(1, 3, 0)})},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.path.has_value()) << c.name;
+        m_red->Move(*c.path);
+        EXPECT_EQ(m_red->Hero()->CurrentSlot(), start) << c.name;
+        EXPECT_EQ(m_red->CurrentAction(), 2) << c.name;
+    }
+    const auto step = Path::Make(start, Map().SlotAt(1, 1, 0));
+    ASSERT_TRUE(step.has_value());
+    m_red->Move(*step);
+    EXPECT_EQ(m_red->Hero()->CurrentSlot(), Map().SlotAt(1, 1, 0));
+    EXPECT_EQ(m_red->CurrentAction(), 1);
+    // Half-way through its points the selection cannot change.
+    EXPECT_FALSE(m_red->CanChangeUnit());
+}
+
+TEST_P(ActionInputSystemTest, AttackOnAnOwnOrOutOfRangeUnitIsRefused) {
+    m_red->Activate();
+    const auto& weapon = m_red->Hero()->Weapons();
+    ASSERT_FALSE(weapon.empty());
+    m_red->Attack(weapon.front(), m_red->Hero());
+    m_red->Attack(weapon.front(), m_blue->Hero());  // four nodes away, range 1
+    EXPECT_EQ(m_red->CurrentAction(), 2);
+    EXPECT_EQ(m_blue->Hero()->Armor(), 2);
+}
+
+TEST_P(ActionInputSystemTest, LevelUpStopsAtTheMaximumLevel) {
+    m_red->Player()->GenerateRad(1000);
+    for (int turn = 0; turn < 4; ++turn) {
+        m_red->Activate();
+        m_red->LevelUpUnit();
+    }
+    EXPECT_EQ(m_red->Hero()->Level(), kel::game::crafting::Constants::MaxLevel());
+    EXPECT_EQ(m_red->CurrentAction(), 2);  // the last one was refused
+}
+
+// Red's hero walks two nodes, Blue's one: the heroes stand one node apart.
+void Approach(ActionInputSystem& a_red, ActionInputSystem& a_blue, const MapHandles& a_map) {
+    a_red.Activate();
+    a_red.Move(*Path::Make(a_red.Hero()->CurrentSlot(), a_map.SlotAt(1, 1, 0)));
+    a_red.Move(*Path::Make(a_red.Hero()->CurrentSlot(), a_map.SlotAt(1, 2, 0)));
+    a_blue.Activate();
+    a_blue.Move(*Path::Make(a_blue.Hero()->CurrentSlot(), a_map.SlotAt(1, 3, 0)));
+    a_blue.SkipAction();
+}
+
+TEST_P(ActionInputSystemTest, AnAttacksDamageIsAppliedOnceWhenTheNextCommandComes) {
+    Approach(*m_red, *m_blue, Map());
+    m_red->Activate();
+    auto* damage = battlefieldtest::StubOf(
+        kel::game::actionsystem::ControllerOf(m_red->Hero().get())->Object(), Key("Action.Damage"));
+    ASSERT_NE(damage, nullptr);
+    m_red->Attack(m_red->Hero()->Weapons().front(), m_blue->Hero());
+    EXPECT_EQ(m_red->CurrentAction(), 1);
+    const int playedByAttack = damage->Count("Play");
+    EXPECT_EQ(playedByAttack, GetParam().kind == StubTiming::Kind::Instant ? 1 : 0);
+    // The next command settles the damage first, whatever the animations are doing.
+    m_red->SkipAction();
+    EXPECT_EQ(damage->Count("Play"), 1);
+    (void)StepUntil([] { return false; }, 10);
+    EXPECT_EQ(damage->Count("Play"), 1);  // the sequence passes over it
+}
+
+TEST_P(ActionInputSystemTest, WeaponDamageDealsTheWeaponsDamageAtTheAttackersLevel) {
+    const ActorPtr attacker = m_red->Hero();
+    const ActorPtr target = m_blue->Hero();
+    auto* controller = kel::game::actionsystem::ControllerOf(attacker.get());
+    auto* action = Engine()
+                       .CreateObject("Damage")
+                       ->AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
+    battlefieldtest::CompletionCounter done(*action);
+    action->Play();  // no attacker yet: logged, no completion
+    action->SetPerformingActor(attacker);
+    action->Play();  // no weapon: logged, no completion
+    EXPECT_EQ(done.Count(), 0);
+    EXPECT_EQ(target->Armor(), 2);
+    action->SetWeapon(controller->Weapon(attacker->Weapons().front().get()));
+    (void)action->SetTarget(target.get());
+    action->Play();
+    EXPECT_EQ(done.Count(), 1);
+    EXPECT_EQ(target->Armor(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, ActionInputSystemTest,
+                         ::testing::ValuesIn(battlefieldtest::BothTimings()),
+                         [](const auto& a_info) { return a_info.param.Name(); });
+
+}  // namespace
