@@ -45,8 +45,8 @@ protected:
                                         int a_lane, int a_node) {
         const unit::FactionPtr side = MakeSide(
             a_player, a_type, a_player == battlefieldtest::Player0() ? Forward() : Backward(),
-            a_deck, a_rad);
-        const unit::ActorPtr hero = side->BuildHero();
+            a_deck, a_rad + a_deck.front().cost);
+        const unit::ActorPtr hero = side->BuildHero();  // pays the hero's cost
         EXPECT_NE(hero, nullptr);
         EXPECT_TRUE(hero->Move(Map().SlotAt(a_lane, a_node, 0)));
         hero->ResetActions();
@@ -55,6 +55,7 @@ protected:
     // A unit of the side's deck card built into the slot, with full points.
     unit::ActorPtr Build(const ScriptedInput& a_input, const char* a_card, int a_lane, int a_node,
                          int a_slot) {
+        a_input.Player()->GenerateRad(a_input.Player()->UnitCost(Key(a_card)));
         const unit::ActorPtr built = a_input.Player()->BuildUnit(Key(a_card));
         EXPECT_NE(built, nullptr);
         EXPECT_TRUE(built->Move(Map().SlotAt(a_lane, a_node, a_slot)));
@@ -86,6 +87,7 @@ struct Scenario {
     int enemyLane, enemyNode;                  // the enemy hero
     std::vector<std::pair<int, int>> fillers;  // own 1-Rad units, 0 points, on the nodes
     Texts trace;
+    std::vector<std::pair<int, int>> enemies = {};  // further enemy units, slot 1 of the nodes
 };
 
 const std::vector<Scenario>& Scenarios() {
@@ -103,7 +105,7 @@ const std::vector<Scenario>& Scenarios() {
          4,
          {},
          {"Jump 1.0.0", "Build Cheap", "Jump 1.0.0", "Move 1.0.0>1.1.0", "Jump 1.1.0",
-          "Move 1.1.0>1.2.0", "Jump 1.2.0", "Jump 1.0.1"}},
+          "Move 1.1.0>1.2.0", "Deactivate", "Jump 1.2.0", "Jump 1.0.1"}},
         // Equal costs: the later card is built, every time.
         {"EqualCostsBuildTheLater",
          {},
@@ -115,7 +117,7 @@ const std::vector<Scenario>& Scenarios() {
          4,
          {},
          {"Jump 1.0.0", "Build Second", "Build Second", "Jump 1.0.0", "Move 1.0.0>1.1.0",
-          "Jump 1.1.0", "Jump 1.0.1", "Jump 1.0.2"}},
+          "Deactivate", "Jump 1.1.0", "Jump 1.0.1", "Jump 1.0.2"}},
         // 300 Rad of own units on 3 lanes of 10 nodes: density 10.0, nothing is built, every
         // point of the hero becomes Rad.
         {"DensityTenBuildsNothing",
@@ -127,7 +129,8 @@ const std::vector<Scenario>& Scenarios() {
          0,
          9,
          {{1, 1}, {1, 1}},
-         {"Jump 1.0.0", "Rad 4", "Rad 4", "Rad 4", "Jump 1.0.0", "Jump 1.1.0", "Jump 1.1.1"}},
+         {"Jump 1.0.0", "Rad 4", "Rad 4", "Rad 4", "Deactivate", "Jump 1.0.0", "Jump 1.1.1",
+          "Jump 1.1.2"}},
         // The hero's node is full: it steps aside to a node with two free slots and builds
         // there.
         {"FullHeroNodeStepsAside",
@@ -140,7 +143,8 @@ const std::vector<Scenario>& Scenarios() {
          4,
          {{1, 1}, {1, 1}},
          {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Build Troop", "Jump 2.1.0",
-          "Move 2.1.0>2.2.0", "Jump 2.2.0", "Jump 1.1.1", "Jump 1.1.2", "Jump 2.1.1"}},
+          "Move 2.1.0>2.2.0", "Deactivate", "Jump 2.2.0", "Jump 1.1.1", "Jump 1.1.2",
+          "Jump 2.1.1"}},
         // At the lane's end with nothing in reach: every point is skipped.
         {"LaneEndSkips",
          {},
@@ -151,20 +155,24 @@ const std::vector<Scenario>& Scenarios() {
          0,
          0,
          {},
-         {"Jump 1.4.0", "Jump 1.4.0", "Skip", "Skip", "Skip"}},
+         {"Jump 1.4.0", "Jump 1.4.0", "Skip", "Skip", "Skip", "Deactivate"}},
         // An enemy two nodes away and armour 4: the hero escapes to the side whose lane has no
         // enemy within 2 nodes (Right on a tie) and does not shoot.
+        // An enemy two nodes away and armour 4: the hero steps aside towards the lane whose
+        // nearest enemy is more than 2 nodes away (a lane without enemies does not stop the
+        // walk) and does not shoot; its points left advance it there.
         {"WeakHeroEscapesSideways",
          wide,
          {kWeakHero, {"Troop", "Troop", 50}},
          0,
          1,
          1,
-         1,
-         3,
+         2,
+         4,
          {},
-         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Jump 2.1.0", "Move 2.1.0>2.2.0",
-          "Jump 2.2.0", "Move 2.2.0>2.3.0", "Jump 2.3.0"}},
+         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Jump 2.1.0", "Jump 2.1.0",
+          "Move 2.1.0>2.2.0", "Jump 2.2.0", "Move 2.2.0>2.3.0", "Deactivate", "Jump 2.3.0"},
+         {{1, 3}}},
     };
     return scenarios;
 }
@@ -180,9 +188,14 @@ TEST_P(ComputerCases, PlayTheirTurnWithExactCommands) {
                             scenario.enemyLane, scenario.enemyNode);
     int slot = 1;
     for (const auto& [lane, node] : scenario.fillers) {
+        ai->Player()->GenerateRad(ai->Player()->UnitCost(Key("Troop")));
         const unit::ActorPtr filler = ai->Player()->BuildUnit(Key("Troop"));
         ASSERT_NE(filler, nullptr);
         ASSERT_TRUE(filler->Move(Map().SlotAt(lane, node, slot++)));
+    }
+    for (const auto& [lane, node] : scenario.enemies) {
+        ASSERT_TRUE(battlefieldtest::MakeActor("Enemy", enemy->Player())
+                        ->Move(Map().SlotAt(lane, node, 1)));
     }
     const auto controller = Controller(ai, enemy);
     controller->PerformTurn();
