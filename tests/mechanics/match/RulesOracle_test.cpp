@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,35 @@ void Relist(MatchState& a_state) {
     for (const UnitState& unit : a_state.units) {
         a_state.slots.push_back({unit.place, unit.id});
     }
+}
+
+// H0 builds for the cost: one point spent, the Rad paid, the new unit "N0" (no points) at the
+// place.
+void Build(CommandRecord& a_r, std::int32_t a_cost, Place a_place) {
+    a_r.command = Command::BuildUnit;
+    a_r.amount = a_cost;
+    UnitOf(a_r.after, "H0").points = 1;
+    a_r.after.factions[0].rad -= a_cost;
+    a_r.after.units.push_back({"N0", "Player0", false, a_place, 2, 0, 2, 1, a_cost});
+    Relist(a_r.after);
+}
+
+// H0 walks one step to the place, for one point.
+void Step(CommandRecord& a_r, Place a_to) {
+    a_r.command = Command::Move;
+    a_r.path = {UnitOf(a_r.before, "H0").place, a_to};
+    UnitOf(a_r.after, "H0").points = 1;
+    UnitOf(a_r.after, "H0").place = a_to;
+    Relist(a_r.after);
+}
+
+// T0 attacks H1 with a weapon of range 1, for one point.
+void TrooperAttacks(CommandRecord& a_r) {
+    a_r.command = Command::Attack;
+    a_r.selected = "T0";
+    a_r.target = "H1";
+    a_r.range = 1;
+    UnitOf(a_r.after, "T0").points = 1;
 }
 
 struct Case {
@@ -112,32 +143,17 @@ TEST(RulesOracleTest, EachRuleHoldsForTheLawfulCommandAndCatchesTheBrokenOne) {
          false},
         {"build on the hero's node for its cost",
          [](CommandRecord& r) {
-             r.command = Command::BuildUnit;
-             r.amount = 3;
-             UnitOf(r.after, "H0").points = 1;
-             r.after.factions[0].rad = 7;
-             r.after.units.push_back({"N0", "Player0", false, {1, 1, 1}, 2, 0, 2, 1, 3});
-             Relist(r.after);
+             Build(r, 3, {1, 1, 1});
          },
          true},
         {"build that costs more than the Rad",
          [](CommandRecord& r) {
-             r.command = Command::BuildUnit;
-             r.amount = 12;
-             UnitOf(r.after, "H0").points = 1;
-             r.after.factions[0].rad = -2;
-             r.after.units.push_back({"N0", "Player0", false, {1, 1, 1}, 2, 0, 2, 1, 12});
-             Relist(r.after);
+             Build(r, 12, {1, 1, 1});
          },
          false},
         {"build elsewhere than the hero's node",
          [](CommandRecord& r) {
-             r.command = Command::BuildUnit;
-             r.amount = 3;
-             UnitOf(r.after, "H0").points = 1;
-             r.after.factions[0].rad = 7;
-             r.after.units.push_back({"N0", "Player0", false, {1, 2, 1}, 2, 0, 2, 1, 3});
-             Relist(r.after);
+             Build(r, 3, {1, 2, 1});
          },
          false},
         {"build on a full hero node",
@@ -148,57 +164,33 @@ TEST(RulesOracleTest, EachRuleHoldsForTheLawfulCommandAndCatchesTheBrokenOne) {
              }
              Relist(r.before);
              r.after = r.before;
-             r.command = Command::BuildUnit;
-             r.amount = 3;
-             UnitOf(r.after, "H0").points = 1;
-             r.after.factions[0].rad = 7;
-             r.after.units.push_back({"N0", "Player0", false, {1, 1, 0}, 2, 0, 2, 1, 3});
+             Build(r, 3, {1, 1, 0});
          },
          false},
         {"move one node to a free slot",
          [](CommandRecord& r) {
-             r.command = Command::Move;
-             r.path = {{1, 1, 0}, {1, 0, 0}};
-             UnitOf(r.after, "H0").points = 1;
-             UnitOf(r.after, "H0").place = {1, 0, 0};
-             Relist(r.after);
+             Step(r, {1, 0, 0});
          },
          true},
         {"move sideways where no connection is",
          [](CommandRecord& r) {
-             r.command = Command::Move;
-             r.path = {{1, 1, 0}, {0, 1, 0}};
-             UnitOf(r.after, "H0").points = 1;
-             UnitOf(r.after, "H0").place = {0, 1, 0};
-             Relist(r.after);
+             Step(r, {0, 1, 0});
          },
          false},
         {"move onto an occupied slot",
          [](CommandRecord& r) {
-             r.command = Command::Move;
-             r.path = {{1, 1, 0}, {1, 2, 0}};
-             UnitOf(r.after, "H0").points = 1;
-             UnitOf(r.after, "H0").place = {1, 2, 0};
-             Relist(r.after);
+             Step(r, {1, 2, 0});
          },
          false},
         {"attack in range, the damage lands",
          [](CommandRecord& r) {
-             r.command = Command::Attack;
-             r.selected = "T0";
-             r.target = "H1";
-             r.range = 1;
-             UnitOf(r.after, "T0").points = 1;
+             TrooperAttacks(r);
              UnitOf(r.after, "H1").armour = 3;
          },
          true},
         {"attack that kills pays the bounty",
          [](CommandRecord& r) {
-             r.command = Command::Attack;
-             r.selected = "T0";
-             r.target = "H1";
-             r.range = 1;
-             UnitOf(r.after, "T0").points = 1;
+             TrooperAttacks(r);
              r.after.units.pop_back();
              r.after.factions[0].rad = 16;
              Relist(r.after);

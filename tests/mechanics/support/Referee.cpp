@@ -28,12 +28,22 @@ void Referee::onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
     const kel::game::unit::FactionPtr side = m_inner->Player();
     const std::string player = side != nullptr ? side->Id().FullPath() : "";
     const int count = ++m_book->completed[player];
+    const auto activations = [this] {
+        int sum = 0;
+        for (const auto& [id, times] : m_book->activations) {
+            sum += times;
+        }
+        return sum;
+    };
+    const int before = activations();
     m_completed.Emit();
     if (count > 1) {
         m_book->turnFaults.push_back(player + " completed its turn " + std::to_string(count) +
                                      " times");
     }
-    if (m_book->state && m_book->state().active == player) {
+    // Against the computer, the other side's whole turn runs inside the emission and the player
+    // may be active again, in its next turn.
+    if (activations() == before && m_book->state && m_book->state().active == player) {
         m_book->turnFaults.push_back(player + " is still active after \"Completed\"");
     }
 }
