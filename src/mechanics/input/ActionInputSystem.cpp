@@ -328,6 +328,9 @@ void ActionInputSystem::Attack(const crafting::WeaponPtr& a_weapon,
     clearSequence();
     enqueueAttack(m_selectedActor, a_weapon, a_targetActor);
     m_actionPlaySystem->Play();
+    // The damage lands before the command returns, whatever the animations still do: the next
+    // reader (this player, the other player, the computer) sees the battle as it is.
+    CompletePendingActions();
     (void)useAction(1);
 }
 

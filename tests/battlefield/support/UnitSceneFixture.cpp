@@ -85,7 +85,7 @@ Stub* AddStub(platform::SceneObject& a_parent, const char* a_id, StubTiming a_ti
 // death action of the timing; the controller is the caller's.
 template <class Controller>
 Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming,
-                     StubTiming a_actionTiming) {
+                     StubTiming a_actionTiming, const DamageActionMaker& a_damageMaker) {
     a_root.AddBehavior<CraftingKBehavior>();
     a_root.AddBehavior<ActorKBehavior>();
     auto* controller = a_root.AddBehavior<Controller>();
@@ -94,8 +94,15 @@ Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming,
         holder->AddBehavior<KeyHolderWriter>(Key(slot));
         holder->AddBehavior<SlotHolder>();
     }
-    controller->SetActions({AddStub(a_root, "Action.Die", a_deathTiming),
-                            AddStub<DamageStubKBehavior>(a_root, "Action.Damage", a_actionTiming)});
+    kel::game::actionsystem::engine::ActionKBehavior* damage = nullptr;
+    if (a_damageMaker) {
+        platform::SceneObject* holder = Child(a_root, "Action.Damage");
+        holder->AddBehavior<KeyHolderWriter>(Key("Action.Damage"));
+        damage = a_damageMaker(*holder);
+    } else {
+        damage = AddStub<DamageStubKBehavior>(a_root, "Action.Damage", a_actionTiming);
+    }
+    controller->SetActions({AddStub(a_root, "Action.Die", a_deathTiming), damage});
     return controller;
 }
 
@@ -126,22 +133,22 @@ UnitSceneTest::UnitSceneTest() {
         Engine(), "EquipmentFactory");
     m_abilityFactory = MakeFactory<TestAbilityFactory>(Engine(), "AbilityFactory");
 
-    const auto bestia = AddTemplate(
-        "BestiaView",
-        [timing = m_deathTiming, actions = m_actionTiming](platform::SceneObject& a_root) {
+    const auto bestia =
+        AddTemplate("BestiaView", [timing = m_deathTiming, actions = m_actionTiming,
+                                   damage = m_damageMaker](platform::SceneObject& a_root) {
             a_root.AddBehavior<platform::PathAgent>();
             (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing,
-                                                                           *actions);
+                                                                           *actions, *damage);
         });
-    const auto legion = AddTemplate(
-        "LegionView",
-        [timing = m_deathTiming, actions = m_actionTiming](platform::SceneObject& a_root) {
+    const auto legion =
+        AddTemplate("LegionView", [timing = m_deathTiming, actions = m_actionTiming,
+                                   damage = m_damageMaker](platform::SceneObject& a_root) {
             platform::SceneObject* members = Child(a_root, "Members");
             for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
                 Child(*members, name)->AddBehavior<platform::DestinationFollower>();
             }
-            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing,
-                                                                          *actions);
+            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing, *actions,
+                                                                          *damage);
         });
     const auto gun =
         AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {

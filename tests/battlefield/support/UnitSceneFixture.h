@@ -14,10 +14,11 @@
 // A one-model unit's view carries a crafting view with the slot holders "Arm" and "Back", its
 // actor view, a SingleActorController with a path agent and the death action "Action.Die" (a
 // StubActionKBehavior of the fixture's death timing, to be set before the first load) and the
-// damage action "Action.Damage" (a DamageStubKBehavior); a squad's carries a MultiActorController
-// and four members with destination followers. InstallHitStubs makes every controller's hit
-// action a HitStubAction.
+// damage action "Action.Damage" (a DamageStubKBehavior, or what SetDamageActionMaker makes); a
+// squad's carries a MultiActorController and four members with destination followers.
+// InstallHitStubs makes every controller's hit action a HitStubAction.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,10 @@ private:
     std::vector<std::string> m_switches;
 };
 
+// Adds the damage action of a unit view to the holder object "Action.Damage" and returns it.
+using DamageActionMaker =
+    std::function<kel::game::actionsystem::engine::ActionKBehavior*(platform::SceneObject&)>;
+
 class UnitSceneTest : public MapTest {
 protected:
     UnitSceneTest();
@@ -136,6 +141,8 @@ protected:
     void SetDeathTiming(StubTiming a_timing) { *m_deathTiming = a_timing; }
     // The timing of the weapon actions and the damage action of views made from now on.
     void SetActionTiming(StubTiming a_timing) { *m_actionTiming = a_timing; }
+    // The damage action of units loaded from now on (none: the DamageStubKBehavior).
+    void SetDamageActionMaker(DamageActionMaker a_maker) { *m_damageMaker = std::move(a_maker); }
 
     // A design of the unit entry with equipment per slot ({slot, equipment entry}) and
     // abilities (entries), under the id, whose cells are those of the list models (an unknown
@@ -167,6 +174,7 @@ private:
     std::shared_ptr<StubTiming> m_deathTiming = std::make_shared<StubTiming>(StubTiming::Instant());
     std::shared_ptr<StubTiming> m_actionTiming =
         std::make_shared<StubTiming>(StubTiming::Instant());
+    std::shared_ptr<DamageActionMaker> m_damageMaker = std::make_shared<DamageActionMaker>();
     kel::game::unit::UnitConfiguratorPtr m_configurator;
     std::shared_ptr<kel::game::unit::UnitLoader> m_loader;
 };

@@ -207,7 +207,7 @@ void Approach(ActionInputSystem& a_red, ActionInputSystem& a_blue, const MapHand
     a_blue.SkipAction();
 }
 
-TEST_P(ActionInputSystemTest, AnAttacksDamageIsAppliedOnceWhenTheNextCommandComes) {
+TEST_P(ActionInputSystemTest, AnAttacksDamageIsAppliedOnceBeforeTheAttackReturns) {
     Approach(*m_red, *m_blue, Map());
     m_red->Activate();
     auto* damage = battlefieldtest::StubOf(
@@ -215,9 +215,8 @@ TEST_P(ActionInputSystemTest, AnAttacksDamageIsAppliedOnceWhenTheNextCommandCome
     ASSERT_NE(damage, nullptr);
     m_red->Attack(m_red->Hero()->Weapons().front(), m_blue->Hero());
     EXPECT_EQ(m_red->CurrentAction(), 1);
-    const int playedByAttack = damage->Count("Play");
-    EXPECT_EQ(playedByAttack, GetParam().kind == StubTiming::Kind::Instant ? 1 : 0);
-    // The next command settles the damage first, whatever the animations are doing.
+    // The attack settles its damage before it returns, whatever the animations are doing.
+    EXPECT_EQ(damage->Count("Play"), 1);
     m_red->SkipAction();
     EXPECT_EQ(damage->Count("Play"), 1);
     (void)StepUntil([] { return false; }, 10);

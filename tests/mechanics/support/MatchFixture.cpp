@@ -1,0 +1,236 @@
+#include "mechanics/support/MatchFixture.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+#include "core/basic/Property.h"
+#include "core/basic/PropertyCollection.h"
+#include "data/resource/Keys.h"
+#include "data/resource/PropertyResource.h"
+#include "data/resource/ResourceLinks.h"
+#include "data/resource/TemplateResource.h"
+#include "platform/engine/SceneObject.h"
+
+#include "battlefield/game/unit/Actor.h"
+#include "mechanics/actions/engine/WeaponDamageAction.h"
+#include "mechanics/input/AIInputSystemController.h"
+#include "mechanics/input/AITurnQueue.h"
+#include "mechanics/input/ActionInputSystemFactory.h"
+#include "mechanics/input/RoundSystem.h"
+
+namespace matchtest {
+
+using battlefieldtest::StubTiming;
+using kel::basic::KObject;
+using kel::game::input::IInputSystemPtr;
+using kel::game::unit::FactionPtr;
+using kel::structure::Key;
+
+MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
+    kel::game::crafting::Constants::Init(3, 4);
+    // Deaths stay instant: a unit that dies hands its view back to the pool when its death
+    // action completes, and a unit built later takes the pooled one with its old id, so the
+    // ids of later units would depend on the death animation's length.
+    SetActionTiming(a_timing);
+    battlefieldtest::InstallHitStubs(a_timing);
+    SetDamageActionMaker([](platform::SceneObject& a_holder) {
+        return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
+    });
+    Engine().Paths().SetAnswerLatency(a_timing.kind == StubTiming::Kind::Instant ? 0 : 1);
+    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Gun",
+                                               {{"Range", 1}, {"Damage.Level1", 1}}));
+    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Plate", {{"Armor.Level1", 3}}));
+    AddTrooperEntry();
+    for (const char* unit : {"Vuzu.Bestia", "Vuzu.Trooper"}) {
+        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, unit,
+                                                   {{"Action", 2}, {"RadGain.Level1", 2}}));
+    }
+}
+
+void MatchTest::AddTrooperEntry() {
+    using kel::resource::MakeResourceId;
+    using kel::resource::PropertyResource;
+    const auto& entry = kel::resource::Keys::Entry();
+    const Key bestia("Vuzu.Bestia");
+    const Key trooper("Vuzu.Trooper");
+    kel::resource::ResourceLinksPtr model;
+    for (const auto& cell : m_unitModel->Entrys()) {
+        if (cell->Value()->Category() == bestia) {
+            model = cell->Value();
+        }
+    }
+    ASSERT_NE(model, nullptr);
+    auto links = KObject::Make<kel::resource::ResourceLinks>(trooper);
+    std::vector<kel::basic::IPropertyPtr> parameters = {
+        std::make_shared<kel::basic::Property<Key>>(Key("UnitType"), trooper),
+        std::make_shared<kel::basic::Property<std::vector<Key>>>(
+            Key("Slot.Resource"), std::vector<Key>{Key("Arm"), Key("Back")})};
+    std::vector<kel::basic::IPropertyPtr> stats;
+    for (const auto& [name, value] : std::vector<std::pair<const char*, std::int32_t>>{
+             {"Armor.Level1", 2}, {"RadCost.Level1", 3}, {"Ability.Count", 2}}) {
+        stats.push_back(std::make_shared<kel::basic::Property<std::int32_t>>(Key(name), value));
+    }
+    links->InsertResource(std::make_shared<PropertyResource>(
+        MakeResourceId(entry.Parameter, trooper), kel::basic::PropertyCollection(parameters)));
+    links->InsertResource(std::make_shared<PropertyResource>(
+        MakeResourceId(entry.Stat, trooper), kel::basic::PropertyCollection(stats)));
+    const auto view = std::dynamic_pointer_cast<kel::resource::TemplateResource>(
+        model->FindResource(Key("GameModel"), bestia));
+    ASSERT_NE(view, nullptr);
+    links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
+        MakeResourceId(Key("GameModel"), trooper), view->Object()));
+    (void)m_unitModel->Append(links);
+}
+
+kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
+    const std::vector<std::string>& a_designs) const {
+    std::vector<kel::game::configuration::UnitConfigurationPtr> designs = {
+        Design("Hero", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {})};
+    for (const std::string& name : a_designs) {
+        if (name == "Gunner") {
+            designs.push_back(Design("Gunner", "Vuzu.Trooper", {{"Arm", "Gun"}}, {}));
+        } else if (name == "Guard") {
+            designs.push_back(Design("Guard", "Vuzu.Trooper", {{"Back", "Plate"}}, {}));
+        } else if (name == "Brute") {
+            designs.push_back(
+                Design("Brute", "Vuzu.Trooper", {{"Arm", "Gun"}, {"Back", "Plate"}}, {}));
+        }
+    }
+    return std::make_shared<kel::game::configuration::DeckConfiguration>(
+        Key("Deck"), "Deck", Key("Hero"), std::move(designs));
+}
+
+kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(
+    int a_player, const Key& a_playerType, const std::vector<std::string>& a_designs) const {
+    const auto& directions = kel::game::map::Keys::Direction();
+    return std::make_shared<kel::game::unit::FactionConfiguration>(
+        a_player == 0 ? battlefieldtest::Player0() : battlefieldtest::Player1(), a_playerType,
+        Key("Vuzu"), Key("Vuzu.Bestia"), Key(a_player == 0 ? "Red" : "Blue"),
+        a_player == 0 ? kel::game::map::Position(1, 0, 0) : kel::game::map::Position(1, 4, 0),
+        a_player == 0 ? directions.Forward : directions.Backward, Deck(a_designs));
+}
+
+kel::match::MatchState MatchTest::State(const std::vector<FactionPtr>& a_sides,
+                                        const std::string& a_active) {
+    return kel::match::Capture(Map().Level(), a_sides, a_active);
+}
+
+std::string TraceLine(const CommandRecord& a_record, bool a_withHash) {
+    std::string line = std::string(static_cast<std::size_t>(a_record.depth) * 2, ' ') +
+                       CommandName(a_record.command) + " " + a_record.player;
+    if (!a_record.selected.empty()) {
+        line += " by " + a_record.selected;
+    }
+    if (!a_record.target.empty()) {
+        line += " at " + a_record.target;
+    }
+    if (a_record.command == Command::GenerateRad || a_record.command == Command::BuildUnit) {
+        line += " " + std::to_string(a_record.amount);
+    }
+    for (const kel::match::Place& place : a_record.path) {
+        line += " " + std::to_string(place.lane) + "/" + std::to_string(place.node) + "/" +
+                std::to_string(place.slot);
+    }
+    if (a_withHash) {
+        line += " -> " + kel::match::HexHash(a_record.after.Hash());
+    }
+    return line;
+}
+
+MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
+    const Key& aiType = kel::game::unit::Keys::Player().AIPlayerType;
+    const Key& humanType = kel::game::unit::Keys::Player().HumanPlayerType;
+    std::mt19937 random(a_setup.seed);
+    std::vector<FactionPtr> sides;
+    std::vector<IInputSystemPtr> inputs;
+    for (int player = 0; player < 2; ++player) {
+        std::vector<std::string> designs = {"Gunner", "Guard", "Brute"};
+        std::shuffle(designs.begin(), designs.end(), random);
+        designs.resize(1 + random() % 3);
+        const auto startRad = static_cast<std::int32_t>(6 + random() % 30);
+        auto input = kel::game::input::ActionInputSystemFactory::Create(
+            SideConfiguration(player, a_setup.computer[player] ? aiType : humanType, designs),
+            &Map().Level(), Loader(), startRad);
+        sides.push_back(input->Player());
+        inputs.push_back(std::move(input));
+    }
+
+    auto book = std::make_shared<RefereeBook>();
+    kel::game::input::RoundSystemPtr round;
+    book->level = &Map().Level();
+    book->limit = a_setup.commandLimit;
+    book->state = [&] {
+        const FactionPtr active = round != nullptr ? round->ActivePlayer() : nullptr;
+        return State(sides, active != nullptr ? active->Id().FullPath() : "");
+    };
+    std::vector<std::shared_ptr<Referee>> referees;
+    std::vector<IInputSystemPtr> players;
+    for (const IInputSystemPtr& input : inputs) {
+        referees.push_back(KObject::Make<Referee>(input, book));
+        players.push_back(referees.back());
+    }
+    round = KObject::Make<kel::game::input::RoundSystem>(players, 30.0F);
+    const auto queue = KObject::Make<kel::game::input::AITurnQueue>(round);
+    for (int player = 0; player < 2; ++player) {
+        if (a_setup.computer[player]) {
+            (void)queue->Add(KObject::Make<kel::game::input::AIInputSystemController>(
+                players[static_cast<std::size_t>(player)], round, &Map().Level()));
+        }
+    }
+    for (const auto& referee : referees) {
+        referee->BuildHero();
+    }
+    std::vector<std::string> heroes;
+    for (const FactionPtr& side : sides) {
+        heroes.push_back(side->Hero() != nullptr ? side->Hero()->Id().FullPath() : "");
+    }
+    MatchResult result;
+    const auto heroAlive = [&](std::size_t a_side) {
+        return !heroes[a_side].empty() && sides[a_side]->BuildUnits().Contains(Key(heroes[a_side]));
+    };
+    const std::string first = sides[0]->Id().FullPath();
+    book->over = [&] {
+        result.rounds = book->activations[first];
+        return !heroAlive(0) || !heroAlive(1) || result.rounds > a_setup.roundCap;
+    };
+    queue->Start();
+    // Human turns: the script plays, then the turn ends unless the script ended it; the
+    // computer's turns run inside the human's last command.
+    for (int turn = 0; !book->finished && turn < 4 * (a_setup.roundCap + 2); ++turn) {
+        const FactionPtr active = round->ActivePlayer();
+        const std::size_t index = active == sides[0] ? 0 : 1;
+        if (a_setup.computer[index]) {
+            break;  // the computer's turns are the queue's
+        }
+        if (a_setup.scripts[index]) {
+            a_setup.scripts[index](*players[index], result.rounds);
+        }
+        if (round->ActivePlayer() == active) {
+            players[index]->Deactivate();
+        }
+    }
+    StepFrames(20);  // let delayed actions run out
+    const FactionPtr last = round->ActivePlayer();
+    result.final = State(sides, last != nullptr ? last->Id().FullPath() : "");
+
+    RulesOracle oracle(RulesMap());
+    for (const CommandRecord& record : book->records) {
+        result.trace.push_back(TraceLine(record, true));
+        result.commandsOnly.push_back(TraceLine(record, false));
+        if (a_setup.keepStates) {
+            result.states.push_back(record.after.ToText());
+        }
+        (void)oracle.Check(record);
+    }
+    result.violations = oracle.Violations();
+    result.commands = book->records.size();
+    result.limitBreached = book->limitBreached;
+    result.turnFaults = book->turnFaults;
+    result.hash = result.final.Hash();
+    result.winner =
+        heroAlive(0) == heroAlive(1) ? "" : sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
+    return result;
+}
+
+}  // namespace matchtest

@@ -1,0 +1,67 @@
+#pragma once
+// The headless match of the mechanics' tests on the battlefield's map fixture (3 lanes of 5
+// nodes of 3 slots; lanes 0 and 1 meet at node 2, lanes 1 and 2 at node 3): "Player0" starts
+// at node 0 of lane 1 facing Forward, "Player1" at node 4 facing Backward. Each side's deck
+// holds the hero "Hero" (a "Vuzu.Bestia" with the gun and the plate) and the gunner "Gunner"
+// (a "Vuzu.Trooper", the same unit under its own type, with the gun); "Guard" (the plate only)
+// and "Brute" (gun and plate), troopers too, are the
+// other designs a deck may hold; the plate adds 3 armour. Units get 2 points a round and "RadGain"
+// 2; the gun reaches one node and deals 1 at level 1 through the mechanics' weapon damage action.
+// Actions and deaths run with the test's timing; deaths are instant (see the constructor).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/configuration/DeckConfiguration.h"
+#include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/Position.h"
+#include "battlefield/game/unit/Faction.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
+#include "battlefield/game/unit/Keys.h"
+#include "battlefield/support/ActionStubs.h"
+#include "battlefield/support/SkirmishFixture.h"
+#include "battlefield/support/UnitSceneFixture.h"
+#include "core/basic/KObject.h"
+#include "core/structure/Key.h"
+#include "mechanics/match/MatchState.h"
+#include "mechanics/support/MatchHarness.h"
+#include "mechanics/support/RulesOracle.h"
+
+namespace matchtest {
+
+class MatchTest : public battlefieldtest::UnitSceneTest {
+protected:
+    explicit MatchTest(
+        battlefieldtest::StubTiming a_timing = battlefieldtest::StubTiming::Instant());
+
+    // The deck of the fixture: the hero first, then the designs named (of "Gunner", "Guard"
+    // and "Brute").
+    [[nodiscard]] kel::game::configuration::DeckConfigurationPtr Deck(
+        const std::vector<std::string>& a_designs = {"Gunner"}) const;
+    // The configuration of the player's side (0 or 1; its start and forward direction as the
+    // map's).
+    [[nodiscard]] kel::game::unit::FactionConfigurationPtr SideConfiguration(
+        int a_player,
+        const kel::structure::Key& a_playerType = kel::game::unit::Keys::Player().HumanPlayerType,
+        const std::vector<std::string>& a_designs = {"Gunner"}) const;
+    // The map as the oracle sees it.
+    [[nodiscard]] static OracleMap RulesMap() {
+        return OracleMap{3, 5, 3, {{0, 2, 1, 2}, {1, 3, 2, 3}}};
+    }
+    [[nodiscard]] kel::match::MatchState State(
+        const std::vector<kel::game::unit::FactionPtr>& a_sides, const std::string& a_active);
+
+    // Sets up the match of the set-up, plays it to its end and judges every command.
+    [[nodiscard]] MatchResult PlayMatch(const MatchSetup& a_setup);
+
+private:
+    // The unit entry "Vuzu.Trooper": the Bestia's view, slots and stats under a unit type of
+    // its own (the computer builds no unit of the hero's type).
+    void AddTrooperEntry();
+
+    battlefieldtest::StubTiming m_timing;
+};
+
+}  // namespace matchtest
