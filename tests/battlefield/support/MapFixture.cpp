@@ -79,27 +79,27 @@ Node* MapHandles::EndEntry(int a_lane) const {
     return At(endEntries, a_lane);
 }
 
-void BuildMap(platform::Scene& a_scene, const MapSpec& a_spec, MapHandles& a_handles) {
+void BuildMap(platform::Scene& a_scene, const MapLayout& a_layout, MapHandles& a_handles) {
     platform::Engine& engine = a_scene.GetEngine();
     platform::SceneObject* root = a_scene.CreateObject("Level");
     a_handles.level = root->AddBehavior<Level>();
     a_handles.lanes.clear();
-    a_handles.nodes.assign(static_cast<std::size_t>(a_spec.lanes), {});
+    a_handles.nodes.assign(static_cast<std::size_t>(a_layout.lanes), {});
     a_handles.beginEntries.clear();
     a_handles.endEntries.clear();
-    for (int l = 0; l < a_spec.lanes; ++l) {
+    for (int l = 0; l < a_layout.lanes; ++l) {
         const std::string name = LaneName(l);
         platform::SceneObject* laneObject = engine.CreateObject(name, root);
         auto* lane = laneObject->AddBehavior<Lane>();
         lane->SetName(name);
-        Node* begin = MakeNode(*laneObject, name + ".Begin", a_spec.slots);
+        Node* begin = MakeNode(*laneObject, name + ".Begin", a_layout.slots);
         std::vector<Node*> nodes;
-        for (int n = 0; n < a_spec.nodes; ++n) {
+        for (int n = 0; n < a_layout.nodes; ++n) {
             nodes.push_back(
-                MakeNode(*laneObject, name + ".Node" + std::to_string(n), a_spec.slots));
+                MakeNode(*laneObject, name + ".Node" + std::to_string(n), a_layout.slots));
             a_handles.nodes[static_cast<std::size_t>(l)].emplace_back(nodes.back());
         }
-        Node* end = MakeNode(*laneObject, name + ".End", a_spec.slots);
+        Node* end = MakeNode(*laneObject, name + ".End", a_layout.slots);
         lane->SetNodes(nodes);
         lane->SetBeginEntryNode(begin);
         lane->SetEndEntryNode(end);
@@ -108,12 +108,12 @@ void BuildMap(platform::Scene& a_scene, const MapSpec& a_spec, MapHandles& a_han
         a_handles.endEntries.emplace_back(end);
     }
     platform::SceneObject* connections = engine.CreateObject("Connections", root);
-    for (std::size_t i = 0; i < a_spec.connections.size(); ++i) {
-        const ConnectionSpec& spec = a_spec.connections[i];
+    for (std::size_t i = 0; i < a_layout.connections.size(); ++i) {
+        const ConnectionLayout& ends = a_layout.connections[i];
         auto* connection = engine.CreateObject("Connection" + std::to_string(i), connections)
                                ->AddBehavior<kel::game::map::NodeConnection>();
-        connection->SetNodeA(a_handles.NodeAt(spec.laneA, spec.nodeA));
-        connection->SetNodeB(a_handles.NodeAt(spec.laneB, spec.nodeB));
+        connection->SetNodeA(a_handles.NodeAt(ends.laneA, ends.nodeA));
+        connection->SetNodeB(a_handles.NodeAt(ends.laneB, ends.nodeB));
     }
 }
 
@@ -177,9 +177,9 @@ kel::game::unit::ActorPtr MakeActor(const char* a_name,
     return actor;
 }
 
-MapHandles& MapTest::LoadMap(const MapSpec& a_spec, bool a_initLevel) {
-    AddScene("Map", [spec = a_spec, handles = m_handles](platform::Scene& a_scene) {
-        BuildMap(a_scene, spec, *handles);
+MapHandles& MapTest::LoadMap(const MapLayout& a_layout, bool a_initLevel) {
+    AddScene("Map", [layout = a_layout, handles = m_handles](platform::Scene& a_scene) {
+        BuildMap(a_scene, layout, *handles);
     });
     const auto load = Engine().Scenes().LoadSceneAsync("Map");
     EXPECT_TRUE(StepUntil([&load] { return load->IsDone(); }, 10));

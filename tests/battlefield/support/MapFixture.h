@@ -33,19 +33,20 @@
 namespace battlefieldtest {
 
 // A sideways connection between node a of lane a and node b of lane b.
-struct ConnectionSpec {
+struct ConnectionLayout {
     int laneA;
     int nodeA;
     int laneB;
     int nodeB;
 };
 
-struct MapSpec {
+// The size of the fixture map and its sideways connections.
+struct MapLayout {
     int lanes = 3;
     int nodes = 5;
     int slots = 3;
     // Lane 0 and lane 1 meet at node 2, lane 1 and lane 2 at node 3.
-    std::vector<ConnectionSpec> connections = {{0, 2, 1, 2}, {1, 3, 2, 3}};
+    std::vector<ConnectionLayout> connections = {{0, 2, 1, 2}, {1, 3, 2, 3}};
 };
 
 // The built map, for the tests to reach its pieces. Filled by the scene builder.
@@ -65,7 +66,7 @@ struct MapHandles {
 };
 
 // Lays the map out in the scene and fills the handles.
-void BuildMap(platform::Scene& a_scene, const MapSpec& a_spec, MapHandles& a_handles);
+void BuildMap(platform::Scene& a_scene, const MapLayout& a_layout, MapHandles& a_handles);
 
 // A player of the match as the map sees it.
 class TestPlayer : public kel::game::map::IPlayerConfiguration {
@@ -131,9 +132,9 @@ kel::game::unit::ActorPtr MakeActor(const char* a_name,
 
 class MapTest : public testsupport::EngineTest {
 protected:
-    // Loads the map of the spec; unless told otherwise, initialises the level with the
+    // Loads a map laid out as given; unless told otherwise, initialises the level with the
     // two-player configuration.
-    MapHandles& LoadMap(const MapSpec& a_spec = {}, bool a_initLevel = true);
+    MapHandles& LoadMap(const MapLayout& a_layout = {}, bool a_initLevel = true);
     [[nodiscard]] MapHandles& Map() { return *m_handles; }
     [[nodiscard]] const std::shared_ptr<TestGameConfiguration>& Configuration() const {
         return m_configuration;

@@ -80,7 +80,7 @@ const Card kRichHero{"Hero", "Hero", 290, 3, 10, 4};
 // The computer player's cases, each with the exact commands of one turn.
 struct Scenario {
     const char* name;
-    battlefieldtest::MapSpec map;
+    battlefieldtest::MapLayout map;
     std::vector<Card> deck;
     std::int32_t rad;
     int heroLane, heroNode;
@@ -91,7 +91,8 @@ struct Scenario {
 };
 
 const std::vector<Scenario>& Scenarios() {
-    static const battlefieldtest::MapSpec wide{3, 5, 3, {{0, 1, 1, 1}, {1, 1, 2, 1}, {0, 2, 1, 2}}};
+    static const battlefieldtest::MapLayout wide{
+        3, 5, 3, {{0, 1, 1, 1}, {1, 1, 2, 1}, {0, 2, 1, 2}}};
     static const std::vector<Scenario> scenarios = {
         // No enemy in the lane: Attack; 20 Rad buys the 15 (20 is not below 20), then nothing is
         // affordable: Fill stops and the hero's last points advance it.

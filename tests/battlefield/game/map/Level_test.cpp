@@ -19,8 +19,8 @@
 
 namespace {
 
-using battlefieldtest::ConnectionSpec;
-using battlefieldtest::MapSpec;
+using battlefieldtest::ConnectionLayout;
+using battlefieldtest::MapLayout;
 using kel::game::map::Keys;
 using kel::game::map::Lane;
 using kel::game::map::Level;
@@ -76,7 +76,7 @@ TEST_F(LevelTest, NodesOfALaneAreChainedAndEntryNodesLeadIntoTheLane) {
 
 struct Neighbours {
     const char* name;
-    std::vector<ConnectionSpec> connections;
+    std::vector<ConnectionLayout> connections;
     int lane;
     int node;
     int leftLane;  // -1: none
@@ -90,9 +90,9 @@ class NeighbourTest : public battlefieldtest::MapTest,
                       public ::testing::WithParamInterface<Neighbours> {};
 
 TEST_P(NeighbourTest, SidewaysNeighboursComeFromConnectionsBetweenNeighbourLanes) {
-    MapSpec spec;
-    spec.connections = GetParam().connections;
-    const auto& map = LoadMap(spec);
+    MapLayout layout;
+    layout.connections = GetParam().connections;
+    const auto& map = LoadMap(layout);
     const Node* node = map.NodeAt(GetParam().lane, GetParam().node);
     EXPECT_EQ(node->Left(), map.NodeAt(GetParam().leftLane, GetParam().leftNode));
     EXPECT_EQ(node->Right(), map.NodeAt(GetParam().rightLane, GetParam().rightNode));
@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& a_info) { return a_info.param.name; });
 
 TEST_F(LevelTest, TheConnectionTableListsBothWaysAndKeepsConnectionsOfNonNeighbours) {
-    MapSpec spec;
-    spec.connections = {{0, 1, 2, 1}, {0, 2, 1, 2}, {0, 2, 1, 2}};
-    const auto& map = LoadMap(spec);
+    MapLayout layout;
+    layout.connections = {{0, 1, 2, 1}, {0, 2, 1, 2}, {0, 2, 1, 2}};
+    const auto& map = LoadMap(layout);
     const Level& level = map.Level();
     EXPECT_TRUE(level.ConnectingLanes(map.NodeAt(0, 1), map.NodeAt(2, 1)));
     EXPECT_TRUE(level.ConnectingLanes(map.NodeAt(2, 1), map.NodeAt(0, 1)));

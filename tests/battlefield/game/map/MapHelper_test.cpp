@@ -16,8 +16,8 @@
 
 namespace {
 
-using battlefieldtest::ConnectionSpec;
-using battlefieldtest::MapSpec;
+using battlefieldtest::ConnectionLayout;
+using battlefieldtest::MapLayout;
 using kel::game::map::Keys;
 using kel::game::map::MapHelper;
 using kel::game::map::Node;
@@ -91,7 +91,7 @@ using Place = std::pair<int, int>;  // lane, node
 
 struct Search {
     const char* name;
-    std::vector<ConnectionSpec> connections;
+    std::vector<ConnectionLayout> connections;
     Place start;
     Place target;
     bool backward;             // the player's forward direction is Backward
@@ -104,9 +104,9 @@ class PathSearchTest : public battlefieldtest::MapTest,
 
 TEST_P(PathSearchTest, FindsTheRouteThroughTheSearchSpace) {
     const Search& search = GetParam();
-    MapSpec spec;
-    spec.connections = search.connections;
-    const auto& map = LoadMap(spec);
+    MapLayout layout;
+    layout.connections = search.connections;
+    const auto& map = LoadMap(layout);
     std::vector<Node*> space;
     if (search.space.empty()) {
         for (int l = 0; l < 3; ++l) {
@@ -141,7 +141,7 @@ TEST_P(PathSearchTest, FindsTheRouteThroughTheSearchSpace) {
     }
 }
 
-const std::vector<ConnectionSpec> kFixture = MapSpec().connections;
+const std::vector<ConnectionLayout> kFixture = MapLayout().connections;
 
 INSTANTIATE_TEST_SUITE_P(
     Fixture, PathSearchTest,

@@ -16,8 +16,8 @@
 
 namespace {
 
-using battlefieldtest::ConnectionSpec;
-using battlefieldtest::MapSpec;
+using battlefieldtest::ConnectionLayout;
+using battlefieldtest::MapLayout;
 using battlefieldtest::Texts;
 using kel::game::map::Keys;
 using kel::game::map::MapHelper;
@@ -147,9 +147,9 @@ TEST_F(MapSearchTest, AStepSearchAsksTheFindConditionBeforeTheSkipCondition) {
 }
 
 TEST_F(MapSearchTest, LeftOrRightPicksFewerStepsAndRightOnATie) {
-    MapSpec spec;
-    spec.connections = {{0, 2, 1, 2}, {1, 2, 2, 2}, {0, 3, 1, 3}};
-    LoadMap(spec);
+    MapLayout layout;
+    layout.connections = {{0, 2, 1, 2}, {1, 2, 2, 2}, {0, 3, 1, 3}};
+    LoadMap(layout);
     const auto always = [](Node*) { return true; };
     const auto occupied = [](const Node* a_node) { return a_node->OneOccupied(); };
     Key direction("Unset");
