@@ -88,12 +88,18 @@ Quaternion Normalized(const Quaternion& a_rotation) {
 }
 
 float Angle(const Quaternion& a_from, const Quaternion& a_to) {
-    // In double: the cosine of half a degree is within 4e-5 of 1.
-    const double dot = std::fabs(static_cast<double>(a_from.x) * a_to.x +
-                                 static_cast<double>(a_from.y) * a_to.y +
-                                 static_cast<double>(a_from.z) * a_to.z +
-                                 static_cast<double>(a_from.w) * a_to.w);
-    return static_cast<float>(2.0 * std::acos(dot >= 1.0 ? 1.0 : dot) * kDegreesPerRadian);
+    // In double and over the norms: the cosine of half a degree is within 4e-5 of 1, and a
+    // float rotation's norm is off 1 by about as much as a hundredth of a degree.
+    auto dot = [](const Quaternion& a_a, const Quaternion& a_b) {
+        return static_cast<double>(a_a.x) * a_b.x + static_cast<double>(a_a.y) * a_b.y +
+               static_cast<double>(a_a.z) * a_b.z + static_cast<double>(a_a.w) * a_b.w;
+    };
+    const double norms = std::sqrt(dot(a_from, a_from) * dot(a_to, a_to));
+    if (!(norms > 0.0)) {
+        return 0.0F;
+    }
+    const double cosine = std::fabs(dot(a_from, a_to)) / norms;
+    return static_cast<float>(2.0 * std::acos(cosine >= 1.0 ? 1.0 : cosine) * kDegreesPerRadian);
 }
 
 Quaternion Lerp(const Quaternion& a_from, const Quaternion& a_to, float a_t) {

@@ -15,7 +15,8 @@ void RigidBody::AddExplosionForce(float a_force, Vector3 a_center, float a_radiu
         }
         falloff = 1.0F - distance / a_radius;
     }
-    const Vector3 direction = distance > 0.0F ? away * (1.0F / distance) : Vector3{0.0F, 1.0F, 0.0F};
+    const Vector3 direction =
+        distance > 0.0F ? away * (1.0F / distance) : Vector3{0.0F, 1.0F, 0.0F};
     m_velocity = m_velocity + direction * (a_force * falloff / m_mass);
 }
 

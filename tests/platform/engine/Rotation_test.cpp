@@ -50,7 +50,8 @@ TEST(Rotation, AngleLerpAndYaw) {
 }
 
 TEST(Rotation, SlerpTurnsTheDirectionAndScalesTheLength) {
-    ExpectNear(platform::Slerp({1, 0, 0}, {0, 0, 2}, 0.5F), Vector3{0.7071068F, 0, 0.7071068F} * 1.5F);
+    ExpectNear(platform::Slerp({1, 0, 0}, {0, 0, 2}, 0.5F),
+               Vector3{0.7071068F, 0, 0.7071068F} * 1.5F);
     ExpectNear(platform::Slerp({1, 0, 0}, {0, 0, 2}, 3.0F), {0, 0, 2});
     ExpectNear(platform::Slerp({0, 0, 0}, {0, 0, 2}, 0.25F), {0, 0, 0.5F});
 }
@@ -64,7 +65,7 @@ TEST_F(RigidBodyTest, AnExplosionPushesAwayWithAFalloffAndTheBodyFliesOnFixedSte
     body->SetMass(0.5F);
     body->SetUseGravity(false);
     body->AddExplosionForce(4.0F, Vector3::Zero(), 4.0F);
-    ExpectNear(body->Velocity(), {4.0F, 0.0F, 0.0F});  // 4 x (1 - 2/4) / 0.5
+    ExpectNear(body->Velocity(), {4.0F, 0.0F, 0.0F});      // 4 x (1 - 2/4) / 0.5
     body->AddExplosionForce(4.0F, Vector3::Zero(), 2.0F);  // at the radius: nothing
     ExpectNear(body->Velocity(), {4.0F, 0.0F, 0.0F});
     Engine().Time().SetFixedDeltaTime(0.02F);

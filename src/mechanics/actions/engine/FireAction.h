@@ -32,7 +32,9 @@ public:
     void SetMuzzleAction(FlashAction* a_muzzle) { m_muzzleAction = a_muzzle; }
     void SetProjectile(WeaponAction* a_projectile) { m_projectile = a_projectile; }
     void SetRecoil(WeaponAction* a_recoil) { m_recoil = a_recoil; }
-    void SetShootShakeVelocity(platform::Vector3 a_shake) noexcept { m_shootShakeVelocity = a_shake; }
+    void SetShootShakeVelocity(platform::Vector3 a_shake) noexcept {
+        m_shootShakeVelocity = a_shake;
+    }
     void SetHitShakeVelocity(platform::Vector3 a_shake) noexcept { m_hitShakeVelocity = a_shake; }
 
 private:

@@ -26,8 +26,9 @@ void MeshDestroyAction::Init() {
         if (const unit::engine::ActorKBehavior* view = m_mainActor.Get()) {
             (void)explosion->SetTarget(view->Controller());
         }
-        (void)explosion->Connect(this, Keys::ActionStates().Completed,
-                                 basic::SlotDelegate(this, &MeshDestroyAction::onExplosionCompleted));
+        (void)explosion->Connect(
+            this, Keys::ActionStates().Completed,
+            basic::SlotDelegate(this, &MeshDestroyAction::onExplosionCompleted));
     }
 }
 
@@ -54,7 +55,8 @@ void MeshDestroyAction::Play() {
     }
     view->SetMeshVisibility(false);
     makePool();
-    structure::engine::SceneObjectPoolEntry* copy = m_pool != nullptr ? m_pool->Retrieve() : nullptr;
+    structure::engine::SceneObjectPoolEntry* copy =
+        m_pool != nullptr ? m_pool->Retrieve() : nullptr;
     IMeshDestroyer* destroyer = copy != nullptr ? TakeMeshDestroyer(copy->Object()) : nullptr;
     if (destroyer == nullptr) {
         debug::Logger::Error(Id(), Format("MeshDestroyAction {0} cannot destroy a copy of {1}",
@@ -78,7 +80,8 @@ void MeshDestroyAction::Play() {
     }
 }
 
-void MeshDestroyAction::onExplosionCompleted(const basic::BasicSignalParameterPtr& /*a_parameter*/) {
+void MeshDestroyAction::onExplosionCompleted(
+    const basic::BasicSignalParameterPtr& /*a_parameter*/) {
     complete();
 }
 

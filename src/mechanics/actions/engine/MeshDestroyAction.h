@@ -17,12 +17,12 @@
 
 #include <memory>
 
+#include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/engine/SingleSceneObjectPool.h"
 #include "mechanics/actions/engine/FlashAction.h"
-#include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
 #include "platform/engine/Ref.h"
 
 namespace kel::game::actionsystem::engine {
@@ -37,7 +37,8 @@ public:
     // Scene values.
     void SetMainActor(unit::engine::ActorKBehavior* a_actor) { m_mainActor = a_actor; }
     void SetExplosionAction(FlashAction* a_explosion) { m_explosionAction = a_explosion; }
-    void SetExplosion(float a_duration, float a_minForce, float a_maxForce, float a_radius) noexcept {
+    void SetExplosion(float a_duration, float a_minForce, float a_maxForce,
+                      float a_radius) noexcept {
         m_duration = a_duration;
         m_minForce = a_minForce;
         m_maxForce = a_maxForce;

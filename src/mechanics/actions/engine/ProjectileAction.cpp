@@ -50,9 +50,8 @@ bool ProjectileAction::fireProjectile(bool a_last) {
     const float a = random.Range(m_targetDeviationMinMax.x, m_targetDeviationMinMax.y);
     const float b = random.Range(m_targetDeviationMinMax.x, m_targetDeviationMinMax.y);
     const platform::Vector3 aimPoint = target->Position() + platform::Vector3{a, b, 0.0F};
-    (void)StartRoutine(
-        flight(platform::Ref<structure::engine::SceneObjectPoolEntry>(projectile), aimPoint,
-               a_last));
+    (void)StartRoutine(flight(platform::Ref<structure::engine::SceneObjectPoolEntry>(projectile),
+                              aimPoint, a_last));
     return true;
 }
 

@@ -26,7 +26,9 @@ public:
     void Play() override;
 
     // Scene values.
-    void SetProjectileMinMaxCount(IntMinMax a_minMax) noexcept { m_projectileMinMaxCount = a_minMax; }
+    void SetProjectileMinMaxCount(IntMinMax a_minMax) noexcept {
+        m_projectileMinMaxCount = a_minMax;
+    }
     // Seconds between two shots.
     void SetFirePause(float a_pause) noexcept { m_firePause = a_pause; }
 

@@ -9,8 +9,9 @@
 // A copy placed on a unit is also released when the unit dies: a dead unit's modifiers never
 // end, and the copy would otherwise stay in the scene, out of its pool, for good.
 //
-// The publisher and the unit are watched, not held: a publisher that is gone releases
-// nothing and is not disconnected.
+// The publisher and the unit are watched, not held (a model object through its own
+// reference, a behaviour through its liveness; any other publisher counts as none): a
+// publisher that is gone releases nothing and is not disconnected.
 
 #include <cstdint>
 #include <memory>

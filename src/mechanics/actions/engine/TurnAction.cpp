@@ -37,7 +37,8 @@ platform::Routine TurnAction::turning(platform::Ref<platform::SceneObject> a_slo
             break;
         }
         const float factor = m_rotationSpeed * platform::Engine::Current().Time().FixedDeltaTime();
-        const platform::Quaternion next = platform::Lerp(RotationOf(*slot, a_local), a_goal, factor);
+        const platform::Quaternion next =
+            platform::Lerp(RotationOf(*slot, a_local), a_goal, factor);
         if (a_local) {
             slot->SetLocalRotation(next);
         } else {

@@ -18,7 +18,9 @@ public:
     // Stops every routine of the action and completes.
     void Stop() override;
 
-    [[nodiscard]] platform::Quaternion LocalSlotOrigin() const noexcept { return m_localSlotOrigin; }
+    [[nodiscard]] platform::Quaternion LocalSlotOrigin() const noexcept {
+        return m_localSlotOrigin;
+    }
 
 private:
     platform::Quaternion m_localSlotOrigin;

@@ -52,8 +52,13 @@ void WeaponRecoilAction::Update() {
         goal = {Between(random, m_initPosition.x, current.x), current.y,
                 Between(random, m_initPosition.z, current.z)};
     }
-    weapon->SetLocalPosition(platform::Slerp(current, goal, dt * m_recoilSpeed));
-    if (returning && platform::Distance(weapon->LocalPosition(), m_initPosition) < s_minimalDistance) {
+    // The height stays: the spherical interpolation of a point off the horizontal plane drifts
+    // its y, which nothing brings back, so the weapon would never come home.
+    platform::Vector3 next = platform::Slerp(current, goal, dt * m_recoilSpeed);
+    next.y = current.y;
+    weapon->SetLocalPosition(next);
+    if (returning &&
+        platform::Distance(weapon->LocalPosition(), m_initPosition) < s_minimalDistance) {
         m_running = false;
         m_recoil = 0.0F;
         weapon->SetLocalPosition(m_initPosition);

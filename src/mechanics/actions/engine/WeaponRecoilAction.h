@@ -6,9 +6,10 @@
 // Every frame while running: with recoil time left, the weapon's local position moves by
 // spherical interpolation (factor frame time x RecoilSpeed) towards a goal drawn from the
 // engine's random source, x between the current x and MaxTransX, z between the current z and
-// MaxTransZ (y kept), and the recoil time goes down by the frame time; without, towards a goal
-// between the initial and the current position, and once the weapon is within 0.1 of its
-// initial local position it is put exactly there and the recoil stops.
+// MaxTransZ (y kept: the interpolation's drift in y is dropped, or a weapon mounted off the
+// horizontal plane would never return), and the recoil time goes down by the frame time; without,
+// towards a goal between the initial and the current position, and once the weapon is within 0.1 of
+// its initial local position it is put exactly there and the recoil stops.
 
 #include "core/basic/TypeName.h"
 #include "mechanics/actions/engine/WeaponAction.h"

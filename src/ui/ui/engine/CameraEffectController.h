@@ -24,9 +24,8 @@
 
 namespace kel::ui::engine {
 
-class CameraEffectController final
-    : public structure::SingletonBehavior<CameraEffectController>,
-      public game::actionsystem::engine::ICameraShake {
+class CameraEffectController final : public structure::SingletonBehavior<CameraEffectController>,
+                                     public game::actionsystem::engine::ICameraShake {
 public:
     // The force magnitude at which a shake ends.
     static constexpr float m_minmalForce = 0.1F;
@@ -40,12 +39,12 @@ public:
     void SetCameras(const std::vector<platform::SceneObject*>& a_cameras);
 
 private:
-    platform::Routine shake(platform::Ref<platform::SceneObject> a_camera, platform::Vector3 a_force);
+    platform::Routine shake(platform::Ref<platform::SceneObject> a_camera,
+                            platform::Vector3 a_force);
 
     std::vector<platform::Ref<platform::SceneObject>> m_cameras;
 };
 
 }  // namespace kel::ui::engine
 
-KEL_TYPE_NAME(kel::ui::engine::CameraEffectController,
-              "KEL.Lib.UI.Engine.CameraEffectController")
+KEL_TYPE_NAME(kel::ui::engine::CameraEffectController, "KEL.Lib.UI.Engine.CameraEffectController")

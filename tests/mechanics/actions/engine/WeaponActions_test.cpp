@@ -121,7 +121,8 @@ protected:
     // The copies of the template's name that are active in the scene.
     std::vector<SceneObject*> Shown(const char* a_name) {
         std::vector<SceneObject*> shown;
-        for (auto* entry : Engine().FindObjectsOfType<kel::structure::engine::SceneObjectPoolEntry>()) {
+        for (auto* entry :
+             Engine().FindObjectsOfType<kel::structure::engine::SceneObjectPoolEntry>()) {
             if (entry->Object().Name() == a_name) {
                 shown.push_back(&entry->Object());
             }
@@ -157,9 +158,10 @@ TEST_F(WeaponActionTest, AProjectileFlies10UnitsAt32InTwentyFixedStepsAndFlashes
     const CompletionCounter completed(*projectile);
     int starts = 0;
     int steps = 0;
-    (void)projectile->Connect(m_shakes, Key("Start"),
+    const auto listener = KObject::Make<battlefieldtest::Listener>();
+    (void)projectile->Connect(listener.get(), Key("Start"),
                               kel::basic::SlotDelegate([&](const auto&) { ++starts; }));
-    (void)projectile->Connect(m_shakes, Key("Step"),
+    (void)projectile->Connect(listener.get(), Key("Step"),
                               kel::basic::SlotDelegate([&](const auto&) { ++steps; }));
 
     projectile->Play();

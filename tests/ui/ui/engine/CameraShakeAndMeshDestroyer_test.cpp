@@ -130,8 +130,8 @@ TEST_F(MeshDestroyerTest, ExplodedPartsFlyAndComeBackInPlaceWithTheModelInItsPoo
     auto* entry = m_pool->Retrieve();
     ASSERT_NE(entry, nullptr);
     SceneObject& model = entry->Object();
-    auto* destroyer = dynamic_cast<MeshDestroyer*>(
-        kel::game::actionsystem::engine::TakeMeshDestroyer(model));
+    auto* destroyer =
+        dynamic_cast<MeshDestroyer*>(kel::game::actionsystem::engine::TakeMeshDestroyer(model));
     ASSERT_NE(destroyer, nullptr);
     EXPECT_EQ(kel::game::actionsystem::engine::TakeMeshDestroyer(model), destroyer);
     entry->ReturnToPool();
