@@ -139,9 +139,9 @@ std::shared_ptr<behavior::ModularAbilityBehavior> AbilityFactory::CreateCommand(
     return nullptr;
 }
 
-mvc::KComponentPtr AbilityFactory::createNewComponent(const Key& a_id,
-                                                      const PropertyResourcePtr& a_parameters,
-                                                      const resource::ResourceLinksPtr& a_resources) {
+mvc::KComponentPtr AbilityFactory::createNewComponent(
+    const Key& a_id, const PropertyResourcePtr& a_parameters,
+    const resource::ResourceLinksPtr& a_resources) {
     const auto& types = Keys::Types();
     const auto& kinds = resource::Keys::Entry();
     const std::optional<std::vector<Key>> moduleKeys =
@@ -201,11 +201,10 @@ mvc::KComponentPtr AbilityFactory::createNewComponent(const Key& a_id,
     }
     ability->SetTargetFilter(createFilterHierarchy(*a_resources, filterIds));
     if (mainModule != nullptr) {
-        const std::string name =
-            mainModule->HasProperty(kinds.Sprite)
-                ? translation::Translator::Translation(mainModule->Id(),
-                                                       translation::Keys::Namespace().Ability)
-                : m_generator.GenerateName(*ability);
+        const std::string name = mainModule->HasProperty(kinds.Sprite)
+                                     ? translation::Translator::Translation(
+                                           mainModule->Id(), translation::Keys::Namespace().Ability)
+                                     : m_generator.GenerateName(*ability);
         (void)ability->SetProperty<std::string>(crafting::Keys::Stat().Name, name);
     }
     return ability;
@@ -223,8 +222,8 @@ std::shared_ptr<target::ActorTargetFilter> AbilityFactory::createFilterHierarchy
                                               a_resources.Category()));
             continue;
         }
-        const Key type = ValueOf<Key>(parameters->Properties(), Keys::Types().TargetFilterType)
-                             .value_or(Key());
+        const Key type =
+            ValueOf<Key>(parameters->Properties(), Keys::Types().TargetFilterType).value_or(Key());
         std::shared_ptr<target::ActorTargetFilter> filter;
         if (type == target::FriendActorTargetFilter::k_type()) {
             filter = std::make_shared<target::FriendActorTargetFilter>();
@@ -297,15 +296,14 @@ void AbilityFactory::createAbilityBehaviorModule(const Key& a_tag,
     }
     const resource::ResourceLinksPtr links = a_ability.Resources();
     const resource::IResourcePtr found =
-        links != nullptr ? links->FindResource(resource::Keys::Template().AbilityModuleTemplate,
-                                               *prefab)
-                         : nullptr;
+        links != nullptr
+            ? links->FindResource(resource::Keys::Template().AbilityModuleTemplate, *prefab)
+            : nullptr;
     const auto* templateResource = dynamic_cast<const resource::TemplateResource*>(found.get());
-    const auto moduleTemplate =
-        templateResource != nullptr ? templateResource->Object() : nullptr;
+    const auto moduleTemplate = templateResource != nullptr ? templateResource->Object() : nullptr;
     if (moduleTemplate == nullptr) {
-        debug::Logger::Error(
-            a_tag, Format("Cant find Resource in {0} for {1}", a_ability.Id(), *prefab));
+        debug::Logger::Error(a_tag,
+                             Format("Cant find Resource in {0} for {1}", a_ability.Id(), *prefab));
         return;
     }
     platform::SceneObject* instance =

@@ -62,8 +62,8 @@ public:
 protected:
     // The base binding, kept only when the view is a ModularAbilityKBehavior (another view is
     // unbound again and none is given); then the module views.
-    mvc::engine::KComponentKBehavior* createBehavior(const basic::IncrementalIdPtr& a_id,
-                                                     const mvc::KComponentPtr& a_component) override;
+    mvc::engine::KComponentKBehavior* createBehavior(
+        const basic::IncrementalIdPtr& a_id, const mvc::KComponentPtr& a_component) override;
     // The ability of the entry; none without an "AbilityModule" key array or with an unknown
     // target kind.
     [[nodiscard]] mvc::KComponentPtr createNewComponent(
@@ -72,10 +72,12 @@ protected:
 
 private:
     // The module views of the ability's modules under the ability view.
-    void createAbilityModularBehavior(const structure::Key& a_tag, const capability::Ability& a_ability,
+    void createAbilityModularBehavior(const structure::Key& a_tag,
+                                      const capability::Ability& a_ability,
                                       ModularAbilityKBehavior& a_view) const;
     // The view of one module, when it has a "Prefab" key and the entry that template.
-    void createAbilityBehaviorModule(const structure::Key& a_tag, const capability::Ability& a_ability,
+    void createAbilityBehaviorModule(const structure::Key& a_tag,
+                                     const capability::Ability& a_ability,
                                      const modules::AbilityModulePtr& a_module,
                                      ModularAbilityKBehavior& a_view) const;
     // The chain of the filters of the ids, in order, the first innermost; allow-all when no

@@ -40,7 +40,8 @@ void AbilityKBehavior::SetEquipmentKBehavior(CraftingKBehavior* a_equipment) {
                   [this](actionsystem::IAction& a_action) { initAction(a_action); });
     m_actionAccess = ActionAccess();
     m_actionAccess.ShareActions(m_ownActions.Actions());
-    if (const auto* equipmentActions = dynamic_cast<const actionsystem::IActionAccess*>(a_equipment)) {
+    if (const auto* equipmentActions =
+            dynamic_cast<const actionsystem::IActionAccess*>(a_equipment)) {
         m_actionAccess.ShareActions(equipmentActions->Actions());
     }
 }

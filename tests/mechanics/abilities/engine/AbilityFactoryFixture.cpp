@@ -7,11 +7,11 @@
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
 #include "core/structure/KeyHolderWriter.h"
+#include "data/DbFixture.h"
 #include "data/resource/Keys.h"
 #include "data/resource/LoadId.h"
 #include "data/resource/PropertyResource.h"
 #include "data/resource/TemplateResource.h"
-#include "data/DbFixture.h"
 #include "data/translation/TranslationFixture.h"
 #include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
@@ -38,7 +38,8 @@ using Keys = kel::game::capability::Keys;
 namespace {
 
 template <class Stub = battlefieldtest::StubActionKBehavior>
-Stub* AddStub(platform::SceneObject& a_parent, const Key& a_id, battlefieldtest::StubTiming a_timing) {
+Stub* AddStub(platform::SceneObject& a_parent, const Key& a_id,
+              battlefieldtest::StubTiming a_timing) {
     platform::SceneObject* object =
         platform::Engine::Current().CreateObject(a_id.FullPath(), &a_parent);
     object->AddBehavior<kel::structure::KeyHolderWriter>(a_id);

@@ -2,10 +2,10 @@
 // The ability factory's tests: ability entries laid out as the ability list model links them
 // (the ability's parameter naming its modules and its empty stats; per module its parameters,
 // stats, template and filters), the shared ability template (a ModularAbilityKBehavior with the
-// ability weapon attack as its own action, a weapon-receiving DamageStubKBehavior), the module template "MissileView" (an
-// AbilityModuleKBehavior with its own "Action.StartWeaponAttack") and the factory, on the
-// modules' fixture (live units, stub actions of the test's timing). The translations of the
-// namespace "Ability" are "Missile" -> "Missile strike", "Unit" -> "Unit" and
+// ability weapon attack as its own action, a weapon-receiving DamageStubKBehavior), the module
+// template "MissileView" (an AbilityModuleKBehavior with its own "Action.StartWeaponAttack") and
+// the factory, on the modules' fixture (live units, stub actions of the test's timing). The
+// translations of the namespace "Ability" are "Missile" -> "Missile strike", "Unit" -> "Unit" and
 // "FireProjectile" -> "Fire".
 
 #include <memory>

@@ -128,8 +128,11 @@ TEST_P(AbilityFactoryTest, TakesTheTargetKindOfTheFirstModuleAndAddsStatsBeforeT
     const auto ability = Create(Entry(
         "Kit",
         {{"Barrage", kProjectile, kNode, {IntStat("Action", 1), IntStat("Range", 3)}, {}},
-         {"Mend", kRepair, kUnit, {IntStat("Action", 2), IntStat("RadCost", 5), IntStat("Range", 5),
-                                   IntStat("Armor", 1)}, {}}}));
+         {"Mend",
+          kRepair,
+          kUnit,
+          {IntStat("Action", 2), IntStat("RadCost", 5), IntStat("Range", 5), IntStat("Armor", 1)},
+          {}}}));
     ASSERT_NE(ability, nullptr);
     const auto command = CommandOf(*ability);
     ASSERT_NE(std::dynamic_pointer_cast<NodeTargetAbilityBehavior>(command), nullptr);
@@ -165,8 +168,11 @@ TEST_P(AbilityFactoryTest, EntriesWithoutModulesOrWithAnUnknownTargetKind) {
     EXPECT_EQ(empty->Name(), "");
     // A first module of no known target kind refuses the ability.
     testsupport::ClearEngineLog();
-    EXPECT_EQ(Create(Entry("Odd", {{"Effect", kProjectile, Key("TunnelTargetAbilityBehavior"),
-                                    {IntStat("Damage", 1)}, {}}})),
+    EXPECT_EQ(Create(Entry("Odd", {{"Effect",
+                                    kProjectile,
+                                    Key("TunnelTargetAbilityBehavior"),
+                                    {IntStat("Damage", 1)},
+                                    {}}})),
               nullptr);
     EXPECT_EQ(testsupport::EngineLogCount(
                   "Ability Odd has unknown target type TunnelTargetAbilityBehavior"),
@@ -179,13 +185,19 @@ TEST_P(AbilityFactoryTest, ChainsTheFiltersOfTheModulesFirstInnermost) {
     const Key missingId("EnemyActorTargetFilter", 13U, Key("Auto"));
     const Key otherId("ShieldTargetFilter", 14U, Key("Auto"));
     testsupport::ClearEngineLog();
-    auto entry = Entry(
-        "Kit", {{"Mark", kModifier, kUnit, {IntStat("Round", 1)},
-                 {{friendId, target::FriendActorTargetFilter::k_type(), std::nullopt},
-                  {otherId, Key("ShieldTargetFilter"), std::nullopt}}},
-                {"Missile", kProjectile, kUnit, {IntStat("Damage", 1)},
-                 {{unitTypeId, target::UnitTypeActorTargetFilter::k_type(),
-                   std::vector<Key>{Key("Vuzu.Bestia")}}}}});
+    auto entry =
+        Entry("Kit", {{"Mark",
+                       kModifier,
+                       kUnit,
+                       {IntStat("Round", 1)},
+                       {{friendId, target::FriendActorTargetFilter::k_type(), std::nullopt},
+                        {otherId, Key("ShieldTargetFilter"), std::nullopt}}},
+                      {"Missile",
+                       kProjectile,
+                       kUnit,
+                       {IntStat("Damage", 1)},
+                       {{unitTypeId, target::UnitTypeActorTargetFilter::k_type(),
+                         std::vector<Key>{Key("Vuzu.Bestia")}}}}});
     // A filter id the modules name but the entry lacks.
     const auto& kinds = kel::resource::Keys::Entry();
     auto missileParameters = std::dynamic_pointer_cast<kel::resource::PropertyResource>(
@@ -196,8 +208,9 @@ TEST_P(AbilityFactoryTest, ChainsTheFiltersOfTheModulesFirstInnermost) {
         ->SetValue({unitTypeId, missingId});
     const auto ability = Create(entry);
     ASSERT_NE(ability, nullptr);
-    EXPECT_EQ(testsupport::EngineLogCount("Filter Auto.EnemyActorTargetFilter cannot be found in Kit"),
-              1U);
+    EXPECT_EQ(
+        testsupport::EngineLogCount("Filter Auto.EnemyActorTargetFilter cannot be found in Kit"),
+        1U);
     // Execute-time module filters stand in front once the ability is owned; before, the chain
     // is the factory's: unit type decorating friend, the unknown type skipped.
     const auto head =
@@ -214,7 +227,10 @@ TEST_P(AbilityFactoryTest, ChainsTheFiltersOfTheModulesFirstInnermost) {
     EXPECT_NE(std::dynamic_pointer_cast<target::AllowAllTargetFilter>(open->TargetFilter()),
               nullptr);
     const auto closed = Create(Entry(
-        "Closed", {{"Missile", kProjectile, kUnit, {},
+        "Closed", {{"Missile",
+                    kProjectile,
+                    kUnit,
+                    {},
                     {{unitTypeId, target::UnitTypeActorTargetFilter::k_type(), std::nullopt}}}}));
     ASSERT_NE(closed, nullptr);
     EXPECT_EQ(testsupport::EngineLogCount(
@@ -264,9 +280,13 @@ TEST_P(AbilityFactoryTest, NamesTheAbilityAfterItsMainModule) {
 }
 
 TEST_P(AbilityFactoryTest, MakesAModuleViewPerModuleTemplateAndLogsAMissingOne) {
-    const auto ability = Create(Entry(
-        "Kit", {{"Missile", kProjectile, kUnit, {IntStat("Damage", 1), KeyStat("Prefab", "MissileView")}, {}},
-                {"Mark", kModifier, kUnit, {IntStat("Round", 1)}, {}}}));
+    const auto ability =
+        Create(Entry("Kit", {{"Missile",
+                              kProjectile,
+                              kUnit,
+                              {IntStat("Damage", 1), KeyStat("Prefab", "MissileView")},
+                              {}},
+                             {"Mark", kModifier, kUnit, {IntStat("Round", 1)}, {}}}));
     ASSERT_NE(ability, nullptr);
     auto* view = ViewOf(*ability);
     ASSERT_NE(view, nullptr);
@@ -276,9 +296,13 @@ TEST_P(AbilityFactoryTest, MakesAModuleViewPerModuleTemplateAndLogsAMissingOne) 
     EXPECT_EQ(view->Modules()[0]->Object().Parent(), &view->Object());
 
     testsupport::ClearEngineLog();
-    const auto bare = Create(Entry(
-        "Bare", {{"Missile", kProjectile, kUnit, {IntStat("Damage", 1), KeyStat("Prefab", "MissileView")}, {}}},
-        /*a_moduleTemplate=*/false));
+    const auto bare = Create(Entry("Bare",
+                                   {{"Missile",
+                                     kProjectile,
+                                     kUnit,
+                                     {IntStat("Damage", 1), KeyStat("Prefab", "MissileView")},
+                                     {}}},
+                                   /*a_moduleTemplate=*/false));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(testsupport::EngineLogCount("Cant find Resource in Bare for MissileView"), 1U);
     ASSERT_NE(ViewOf(*bare), nullptr);

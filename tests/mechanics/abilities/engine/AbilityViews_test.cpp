@@ -41,12 +41,12 @@ class AbilityViewsTest : public mechanicstest::AbilityFactoryTest {
 protected:
     // The ability "Kit": one main projectile module "Missile" (damage 1) with the module view.
     std::shared_ptr<Ability> Kit() {
-        return Create(Entry("Kit", {{"Missile",
-                                     kProjectile,
-                                     kUnit,
-                                     {MainStat(), IntStat("Damage", 1),
-                                      KeyStat("Prefab", "MissileView")},
-                                     {}}}));
+        return Create(
+            Entry("Kit", {{"Missile",
+                           kProjectile,
+                           kUnit,
+                           {MainStat(), IntStat("Damage", 1), KeyStat("Prefab", "MissileView")},
+                           {}}}));
     }
     static kel::game::crafting::engine::WeaponKBehavior* GunOf(const ActorPtr& a_unit) {
         auto* controller = kel::game::actionsystem::ControllerOf(a_unit.get());
@@ -80,8 +80,7 @@ TEST_P(AbilityViewsTest, AModuleFindsItsOwnActionsThenTheAbilitysThenTheEquipmen
     view->SetEquipmentKBehavior(gun);  // a second binding replaces the first one's lists
 
     auto* ownStart = Found(*module, mechanicstest::StartKey());
-    auto* abilityAttack =
-        Found<DamageStubKBehavior>(*module, mechanicstest::AbilityAttackKey());
+    auto* abilityAttack = Found<DamageStubKBehavior>(*module, mechanicstest::AbilityAttackKey());
     auto* gunStart = Found(*gun, mechanicstest::StartKey());
     auto* gunAttack = Found(*gun, mechanicstest::AttackKey());
     ASSERT_NE(ownStart, nullptr);
@@ -97,8 +96,8 @@ TEST_P(AbilityViewsTest, AModuleFindsItsOwnActionsThenTheAbilitysThenTheEquipmen
     ASSERT_EQ(module->Actions().Find(mechanicstest::StartKey())->size(), 2U);
     EXPECT_EQ(view->Actions().Find(mechanicstest::StartKey())->size(), 1U)
         << "the ability sees its own and the equipment's, not the module's";
-    for (const StubActionKBehavior* action : {ownStart, static_cast<StubActionKBehavior*>(abilityAttack),
-                                              gunStart, gunAttack}) {
+    for (const StubActionKBehavior* action :
+         {ownStart, static_cast<StubActionKBehavior*>(abilityAttack), gunStart, gunAttack}) {
         EXPECT_EQ(action->Count("Init"), 1) << action->Id();
     }
     EXPECT_EQ(abilityAttack->Weapon(), gun) << "the weapon action got the equipment's weapon";
@@ -132,7 +131,7 @@ TEST_P(AbilityViewsTest, AnAbilityOfTheFactoryPlaysOnAUnitFromItsControllerToThe
     ASSERT_FALSE(owner->Equipments().empty());
     owner->Equipments().front()->SetConfiguration(
         std::make_shared<kel::game::crafting::EquipmentConfiguration>(Key("Kit"), Key("Gun"),
-                                                                       "Kit"));
+                                                                      "Kit"));
     const auto ability = Kit();
     ASSERT_NE(ability, nullptr);
     EXPECT_EQ(ability->Name(), "Missile strike");
