@@ -63,10 +63,21 @@ void AbilityResourceLinksListModel::PostConstruct() {
         basic::PropertyCollection parameters;
         (void)parameters.AddProperty(std::make_shared<basic::Property<serialization::KeyArray>>(
             Keys::Types().AbilityModule, std::move(found)));
-        (void)links->InsertResource(std::make_shared<PropertyResource>(
-            kel::resource::MakeResourceId(entry.Parameter, configId), std::move(parameters)));
-        (void)links->InsertResource(std::make_shared<PropertyResource>(
-            kel::resource::MakeResourceId(entry.Stat, configId), basic::PropertyCollection()));
+        // A module resource of the same id (a target filter whose id equals the
+        // configuration id: both are auto keys in "Auto") keeps its place; the ability then
+        // lacks its own resource, which is reported.
+        const auto linkOwn = [&](const Key& a_kind, basic::PropertyCollection a_properties) {
+            if (!links->InsertResource(std::make_shared<PropertyResource>(
+                    kel::resource::MakeResourceId(a_kind, configId), std::move(a_properties)))) {
+                debug::Logger::Error(
+                    "AbilityResourceLinksListModel",
+                    Format("AbilityResourceLinksListModel cannot link the {0} of ability {1}: a "
+                           "resource of its modules has that id",
+                           a_kind, configId));
+            }
+        };
+        linkOwn(entry.Parameter, std::move(parameters));
+        linkOwn(entry.Stat, basic::PropertyCollection());
         (void)Append(std::move(links));
     }
 }
