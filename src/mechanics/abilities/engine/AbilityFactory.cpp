@@ -12,7 +12,6 @@
 #include "core/debug/Logger.h"
 #include "data/resource/Keys.h"
 #include "data/resource/ResourceHelper.h"
-#include "data/resource/TemplateResource.h"
 #include "data/translation/Keys.h"
 #include "data/translation/Translator.h"
 #include "mechanics/abilities/Keys.h"
@@ -295,12 +294,10 @@ void AbilityFactory::createAbilityBehaviorModule(const Key& a_tag,
         return;
     }
     const resource::ResourceLinksPtr links = a_ability.Resources();
-    const resource::IResourcePtr found =
-        links != nullptr
-            ? links->FindResource(resource::Keys::Template().AbilityModuleTemplate, *prefab)
-            : nullptr;
-    const auto* templateResource = dynamic_cast<const resource::TemplateResource*>(found.get());
-    const auto moduleTemplate = templateResource != nullptr ? templateResource->Object() : nullptr;
+    const Key& kind = resource::Keys::Template().AbilityModuleTemplate;
+    // A template resource, or a template asset once loaded.
+    const auto moduleTemplate =
+        links != nullptr ? links->FindResourceObject<platform::Template>(kind, *prefab) : nullptr;
     if (moduleTemplate == nullptr) {
         debug::Logger::Error(a_tag,
                              Format("Cant find Resource in {0} for {1}", a_ability.Id(), *prefab));
@@ -311,8 +308,8 @@ void AbilityFactory::createAbilityBehaviorModule(const Key& a_tag,
     auto* moduleView =
         instance != nullptr ? instance->GetBehavior<AbilityModuleKBehavior>() : nullptr;
     if (moduleView == nullptr) {
-        debug::Logger::Error(a_tag, Format("Cant find AbilityModuleKBehavior in {0}",
-                                           templateResource->ResourceId()));
+        debug::Logger::Error(
+            a_tag, Format("Cant find AbilityModuleKBehavior in {0}", links->Find(kind, *prefab)));
         return;
     }
     moduleView->SetComponent(a_module);
