@@ -12,6 +12,10 @@ void AbilityModuleKBehavior::Own(ModularAbilityKBehavior* a_parent) {
     m_parent = a_parent;
 }
 
+ModularAbilityKBehavior* AbilityModuleKBehavior::Parent() const {
+    return static_cast<ModularAbilityKBehavior*>(m_parent.Get());
+}
+
 void AbilityModuleKBehavior::ExtendActions(const actionsystem::IActionAccess& a_access) {
     *m_actionAccess = ActionAccess();
     m_actionAccess->ShareActions(m_ownActions.Actions());

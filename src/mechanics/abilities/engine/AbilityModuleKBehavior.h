@@ -17,6 +17,7 @@
 #include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
+#include "mechanics/abilities/engine/AbilityKBehavior.h"
 #include "mechanics/abilities/modules/AbilityModule.h"
 #include "platform/engine/Ref.h"
 
@@ -46,7 +47,7 @@ public:
     // Sets the ability view the module view belongs to.
     void Own(ModularAbilityKBehavior* a_parent);
     // The ability view; none before Own or once it is gone.
-    [[nodiscard]] ModularAbilityKBehavior* Parent() const noexcept { return m_parent.Get(); }
+    [[nodiscard]] ModularAbilityKBehavior* Parent() const;
     // The table becomes the own actions followed by every list of the access, shared (a later
     // call replaces what an earlier one added).
     void ExtendActions(const actionsystem::IActionAccess& a_access);
@@ -65,7 +66,7 @@ private:
     // Shared with the module, which reads it as its action access.
     std::shared_ptr<actionsystem::ActionAccess> m_actionAccess =
         std::make_shared<actionsystem::ActionAccess>();
-    platform::Ref<ModularAbilityKBehavior> m_parent;
+    platform::Ref<AbilityKBehavior> m_parent;  // always a ModularAbilityKBehavior
 };
 
 }  // namespace kel::game::capability::engine
