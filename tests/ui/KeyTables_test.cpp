@@ -21,6 +21,7 @@
 #include "data/progresssystem/Keys.h"
 #include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
+#include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/Keys.h"
@@ -100,6 +101,13 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Behavior::AbilityType();
     (void)Behavior::NamePart();
     (void)Behavior::StatFuzzy();
+    using Capability = kel::game::capability::Keys;
+    (void)Capability::Types();
+    (void)Capability::Tables();
+    (void)Capability::Resource();
+    (void)Capability::AbilityModules();
+    (void)Capability::TargetType();
+    (void)Capability::TargetFilterType();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

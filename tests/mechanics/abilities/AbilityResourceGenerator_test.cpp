@@ -65,7 +65,7 @@ struct Module {
 };
 std::shared_ptr<ResourceLinks> Entry(const std::vector<Module>& a_modules) {
     const auto& kind = kel::resource::Keys::Entry();
-    const Key id("Auto.Config", 7u, Key("Auto"));
+    const Key id("Config", 7u, Key("Auto"));
     auto links = KObject::Make<ResourceLinks>(id);
     KeyArray keys;
     for (const Module& module : a_modules) {
@@ -103,7 +103,7 @@ TEST_F(AbilityResourceGeneratorTest, SizeWordsAndSignsFollowTheSumOfIntegerStats
         const char* sign;
     };
     auto withSubStat = std::make_shared<kel::stats::StatInt>(Key("Damage.Modify"), 2);
-    (void)withSubStat->AddStat(std::make_shared<kel::stats::StatInt>(Key("Damage.Modify"), 2));
+    (void)withSubStat->AddSubStat(std::make_shared<kel::stats::StatInt>(Key("Damage.Modify"), 2));
     const Case cases[] = {
         {{Int("Damage.Modify", -2), Int("Range.Modify", -1)}, "Medium", "Decrease"},
         {{Int("Action", 5)}, "High", "Increase"},
