@@ -12,7 +12,13 @@
 
 #include "battlefield/game/actionsystem/ActionSequenceSystem.h"
 #include "battlefield/game/target/EnemyActorTargetFilter.h"
+#include "core/basic/KObject.h"
+#include "core/basic/PropertyCollection.h"
 #include "core/basic/TypeName.h"
+#include "data/resource/Keys.h"
+#include "data/resource/PropertyResource.h"
+#include "data/resource/TemplateResource.h"
+#include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/LaneTargetAbilityBehavior.h"
 #include "mechanics/abilities/behavior/NodeTargetAbilityBehavior.h"
 #include "mechanics/abilities/behavior/OneActorTargetAbilityBehavior.h"

@@ -98,7 +98,7 @@ TEST_P(AbilityViewsTest, AModuleFindsItsOwnActionsThenTheAbilitysThenTheEquipmen
         << "the ability sees its own and the equipment's, not the module's";
     for (const StubActionKBehavior* action :
          {ownStart, static_cast<StubActionKBehavior*>(abilityAttack), gunStart, gunAttack}) {
-        EXPECT_EQ(action->Count("Init"), 1) << action->Id();
+        EXPECT_EQ(action->Count("Init"), 1) << action->Id().FullPath();
     }
     EXPECT_EQ(abilityAttack->Weapon(), gun) << "the weapon action got the equipment's weapon";
 }
