@@ -158,6 +158,12 @@ kel::game::unit::ActorPtr AbilityFactoryTest::Gunner(
     return unit;
 }
 
+std::shared_ptr<battlefieldtest::CompletionCounter> AbilityFactoryTest::Follow(
+    const kel::game::capability::Ability& a_ability) {
+    return std::make_shared<battlefieldtest::CompletionCounter>(
+        *a_ability.Behavior()->ActionSequence());
+}
+
 ModularAbilityKBehavior* AbilityFactoryTest::ViewOf(
     const kel::game::capability::Ability& a_ability) const {
     return dynamic_cast<ModularAbilityKBehavior*>(m_factory->Find(&a_ability));

@@ -59,6 +59,13 @@ protected:
     [[nodiscard]] kel::game::unit::ActorPtr Gunner(
         const char* a_id, const std::shared_ptr<battlefieldtest::TestFaction>& a_side, int a_lane,
         int a_node, int a_slot);
+    // Counts the completions of the ability's sequence from now on (before it executes).
+    [[nodiscard]] static std::shared_ptr<battlefieldtest::CompletionCounter> Follow(
+        const kel::game::capability::Ability& a_ability);
+    // Steps frames until the counter saw a completion; false when it did not in time.
+    [[nodiscard]] bool Completes(const battlefieldtest::CompletionCounter& a_counter) {
+        return StepUntil([&a_counter] { return a_counter.Count() >= 1; }, 60);
+    }
     // The factory's view of the ability; none without one.
     [[nodiscard]] kel::game::capability::engine::ModularAbilityKBehavior* ViewOf(
         const kel::game::capability::Ability& a_ability) const;

@@ -318,8 +318,9 @@ TEST_P(AbilityFactoryTest, MakesAModuleViewPerModuleTemplateAndLogsAMissingOne) 
     const auto enemy = LiveUnit("P1.0", m_side1, 1, 1, 0);
     EXPECT_TRUE(owner->AddAbility(bare));
     ASSERT_TRUE(Aim(*bare, enemy));
+    const auto counter = Follow(*bare);
     EXPECT_TRUE(bare->Execute());
-    ASSERT_TRUE(PlayedOut(*bare));
+    ASSERT_TRUE(Completes(*counter));
     EXPECT_EQ(enemy->Armor(), 1);
 }
 

@@ -134,7 +134,7 @@ TEST_P(AbilityViewsTest, AnAbilityOfTheFactoryPlaysOnAUnitFromItsControllerToThe
                                                                       "Kit"));
     const auto ability = Kit();
     ASSERT_NE(ability, nullptr);
-    EXPECT_EQ(ability->Name(), "Missile strike");
+    EXPECT_EQ(ability->Name(), "Unit Fire") << "a main module without sprite: the generated name";
     ASSERT_TRUE(owner->AddAbility(ability));
     auto* controller = kel::game::actionsystem::ControllerOf(owner.get());
     ASSERT_NE(controller, nullptr);
@@ -142,12 +142,13 @@ TEST_P(AbilityViewsTest, AnAbilityOfTheFactoryPlaysOnAUnitFromItsControllerToThe
     EXPECT_EQ(ViewOf(*ability)->EquipmentKBehavior(), GunOf(owner));
 
     ASSERT_TRUE(Aim(*ability, enemy));
+    const auto counter = Follow(*ability);
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(Entries(*ability),
               (Texts{"Action.StartWeaponAttack@P1.0", "Ability.Action.WeaponAttack@P1.0",
                      "Missile@P1.0", "P1.0"}));
     EXPECT_EQ(enemy->Armor(), Delayed() ? 2 : 1);
-    ASSERT_TRUE(PlayedOut(*ability));
+    ASSERT_TRUE(Completes(*counter));
     EXPECT_EQ(enemy->Armor(), 1);
     auto* module = ViewOf(*ability)->Modules().front();
     EXPECT_EQ(Found(*module, mechanicstest::StartKey())->Count("Play"), 1);
