@@ -20,6 +20,7 @@
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
+#include "data/translation/TranslationFixture.h"
 #include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/db/AbilityConfigurationDB.h"
 #include "mechanics/abilities/db/AbilityModuleResourceLinksDBController.h"
@@ -170,6 +171,16 @@ std::vector<std::string> Paths(const KeyArray& a_keys) {
 
 class AbilityTablesTest : public testsupport::EngineTest {
 protected:
+    // The equipment configurations are named by translation, so the image of the
+    // translations is packaged.
+    AbilityTablesTest() {
+        const std::string translations = datatest::DataPath("translations-source.db");
+        datatest::BuildTranslations(translations,
+                                    {{"English", "Equipment", "Weapon.Laser", "Laser"}});
+        const auto image = testsupport::ResourcesFolder() / "DB" / "Translations.db";
+        std::filesystem::create_directories(image.parent_path());
+        std::filesystem::copy_file(translations, image);
+    }
     void Build(const std::string& a_more = kFilterStats) {
         datatest::BuildImage(m_path, std::string(kSchema) + a_more);
         m_db = std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path);
