@@ -13,6 +13,7 @@
 #include "battlefield/game/target/ITargetReceiver.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/debug/Logger.h"
+#include "mechanics/abilities/behavior/AbilityCommandBehavior.h"
 #include "mechanics/input/ActionInputSystem.h"
 #include "mechanics/network/WireKeys.h"
 
@@ -97,10 +98,10 @@ std::shared_ptr<basic::IKELObject> NetworkInputSystem::KObject() const {
 
 void NetworkInputSystem::InitLocal(IInputSystemPtr a_lokalInputSystem,
                                    std::vector<IInputSystemPtr> a_otherPlayers,
-                                   map::Level* a_level) {
+                                   game::map::Level* a_level) {
     m_lokalInputSystem = std::move(a_lokalInputSystem);
     m_otherPlayers = std::move(a_otherPlayers);
-    m_level = platform::Ref<map::Level>(a_level);
+    m_level = platform::Ref<game::map::Level>(a_level);
     replayHeld();
 }
 
@@ -117,13 +118,13 @@ void NetworkInputSystem::Open(const game::input::RoundSystemPtr& a_roundSystem) 
 
 // --- queries: the wrapped input system's answers -------------------------------------------
 
-map::Lane* NetworkInputSystem::CurrentLane() const {
+game::map::Lane* NetworkInputSystem::CurrentLane() const {
     return m_lokalInputSystem ? m_lokalInputSystem->CurrentLane() : nullptr;
 }
-map::Node* NetworkInputSystem::CurrentNode() const {
+game::map::Node* NetworkInputSystem::CurrentNode() const {
     return m_lokalInputSystem ? m_lokalInputSystem->CurrentNode() : nullptr;
 }
-map::NodeSlot* NetworkInputSystem::CurrentNodeSlot() const {
+game::map::NodeSlot* NetworkInputSystem::CurrentNodeSlot() const {
     return m_lokalInputSystem ? m_lokalInputSystem->CurrentNodeSlot() : nullptr;
 }
 game::unit::engine::ActorController* NetworkInputSystem::CurrentActorController() const {
@@ -147,7 +148,7 @@ bool NetworkInputSystem::CanPerformAction(std::int32_t a_actionCnt) const {
 bool NetworkInputSystem::CanControlUnit(const game::unit::ActorPtr& a_actor) const {
     return m_lokalInputSystem && m_lokalInputSystem->CanControlUnit(a_actor);
 }
-map::Node* NetworkInputSystem::FindNextNode(const Key& a_direction) const {
+game::map::Node* NetworkInputSystem::FindNextNode(const Key& a_direction) const {
     return m_lokalInputSystem ? m_lokalInputSystem->FindNextNode(a_direction) : nullptr;
 }
 
@@ -165,14 +166,14 @@ void NetworkInputSystem::Deactivate() {
 void NetworkInputSystem::ResetActions() {
     (void)remoteCall(kResetActions);
 }
-void NetworkInputSystem::JumpToNode(map::NodeSlot* a_nodeSlot) {
-    const map::Node* node = a_nodeSlot != nullptr ? a_nodeSlot->Parent() : nullptr;
-    const map::Lane* lane = node != nullptr ? node->Parent() : nullptr;
+void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
+    const game::map::Node* node = a_nodeSlot != nullptr ? a_nodeSlot->Parent() : nullptr;
+    const game::map::Lane* lane = node != nullptr ? node->Parent() : nullptr;
     if (lane == nullptr) {
         return;  // a slot outside the level has no indices to send
     }
-    (void)remoteCall(kJumpToNode, map::MapHelper::Index(lane), map::MapHelper::Index(node),
-                     map::MapHelper::Index(a_nodeSlot));
+    (void)remoteCall(kJumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
+                     game::map::MapHelper::Index(a_nodeSlot));
 }
 void NetworkInputSystem::SelectNextNode(const Key& a_direction) {
     (void)remoteCall(kSelectNextNode, ToWireKey(a_direction));
@@ -201,20 +202,20 @@ void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
     (void)remoteCall(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()),
                      ToWireKey(a_targetActor->Id()));
 }
-void NetworkInputSystem::Move(const map::Path& a_path) {
+void NetworkInputSystem::Move(const game::map::Path& a_path) {
     Ints lanes;
     Ints nodes;
     Ints slots;
     for (const auto& held : a_path.NodeSlots()) {
-        const map::NodeSlot* slot = held.Get();
-        const map::Node* node = slot != nullptr ? slot->Parent() : nullptr;
-        const map::Lane* lane = node != nullptr ? node->Parent() : nullptr;
+        const game::map::NodeSlot* slot = held.Get();
+        const game::map::Node* node = slot != nullptr ? slot->Parent() : nullptr;
+        const game::map::Lane* lane = node != nullptr ? node->Parent() : nullptr;
         if (lane == nullptr) {
             return;
         }
-        lanes.push_back(map::MapHelper::Index(lane));
-        nodes.push_back(map::MapHelper::Index(node));
-        slots.push_back(map::MapHelper::Index(slot));
+        lanes.push_back(game::map::MapHelper::Index(lane));
+        nodes.push_back(game::map::MapHelper::Index(node));
+        slots.push_back(game::map::MapHelper::Index(slot));
     }
     (void)remoteCall(kMove, std::move(lanes), std::move(nodes), std::move(slots));
 }
@@ -242,16 +243,16 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
         return;
     }
     if (auto* nodeReceiver = dynamic_cast<game::target::INodeTargetReceiver*>(command)) {
-        const map::Node* node = nodeReceiver->TargetNode();
+        const game::map::Node* node = nodeReceiver->TargetNode();
         if (node != nullptr && node->Parent() != nullptr) {
             (void)remoteCall(kAbilityNode, ToWireKey(a_ability->Id()),
-                             map::MapHelper::Index(node->Parent()), map::MapHelper::Index(node));
+                             game::map::MapHelper::Index(node->Parent()), game::map::MapHelper::Index(node));
         }
         return;
     }
     if (auto* laneReceiver = dynamic_cast<game::target::ILaneTargetReceiver*>(command)) {
-        if (const map::Lane* lane = laneReceiver->TargetLane()) {
-            (void)remoteCall(kAbilityLane, ToWireKey(a_ability->Id()), map::MapHelper::Index(lane));
+        if (const game::map::Lane* lane = laneReceiver->TargetLane()) {
+            (void)remoteCall(kAbilityLane, ToWireKey(a_ability->Id()), game::map::MapHelper::Index(lane));
         }
     }
     // An ability aimed at its own unit is neither sent nor performed.
@@ -411,7 +412,7 @@ void NetworkInputSystem::onJumpToNode(const Context& a_context, std::int32_t a_l
         if (!admit(kJumpToNode, a_context, false)) {
             return;
         }
-        map::NodeSlot* slot = slotAt(a_lane, a_node, a_slot);
+        game::map::NodeSlot* slot = slotAt(a_lane, a_node, a_slot);
         if (slot == nullptr) {
             refuse(kJumpToNode, "the slot lies outside the level");
             return;
@@ -514,16 +515,16 @@ void NetworkInputSystem::onMove(const Context& a_context, const Ints& a_lanes, c
             refuse(kMove, "the arrays differ in length");
             return;
         }
-        std::vector<map::NodeSlot*> slots;
+        std::vector<game::map::NodeSlot*> slots;
         for (std::size_t i = 0; i < a_lanes.size(); ++i) {
-            map::NodeSlot* slot = slotAt(a_lanes[i], a_nodes[i], a_slots[i]);
+            game::map::NodeSlot* slot = slotAt(a_lanes[i], a_nodes[i], a_slots[i]);
             if (slot == nullptr) {
                 refuse(kMove, "a slot lies outside the level");
                 return;
             }
             slots.push_back(slot);
         }
-        const std::optional<map::Path> path = map::Path::Make(slots);
+        const std::optional<game::map::Path> path = game::map::Path::Make(slots);
         const game::unit::ActorPtr unit = m_lokalInputSystem->CurrentActor();
         if (!path || unit == nullptr || !game::input::ActionInputSystem::ValidPath(*unit, *path)) {
             refuse(kMove, "not a walk of the selected unit over neighbouring nodes");
@@ -565,7 +566,7 @@ void NetworkInputSystem::onAbilityNode(const Context& a_context, const WireKey& 
             ability != nullptr
                 ? dynamic_cast<game::target::INodeTargetReceiver*>(ability->Behavior().get())
                 : nullptr;
-        map::Node* node = nodeAt(a_lane, a_node);
+        game::map::Node* node = nodeAt(a_lane, a_node);
         if (receiver == nullptr || node == nullptr) {
             refuse(kAbilityNode, "no such ability of the selected unit or no such node");
             return;
@@ -586,7 +587,7 @@ void NetworkInputSystem::onAbilityLane(const Context& a_context, const WireKey& 
             ability != nullptr
                 ? dynamic_cast<game::target::ILaneTargetReceiver*>(ability->Behavior().get())
                 : nullptr;
-        map::Lane* lane = laneAt(a_lane);
+        game::map::Lane* lane = laneAt(a_lane);
         if (receiver == nullptr || lane == nullptr) {
             refuse(kAbilityLane, "no such ability of the selected unit or no such lane");
             return;
@@ -622,18 +623,18 @@ game::capability::AbilityPtr NetworkInputSystem::findAbility(const WireKey& a_ab
     return held != nullptr ? std::dynamic_pointer_cast<game::capability::Ability>(*held) : nullptr;
 }
 
-map::Lane* NetworkInputSystem::laneAt(std::int32_t a_lane) const {
+game::map::Lane* NetworkInputSystem::laneAt(std::int32_t a_lane) const {
     return m_level ? at(m_level->Lanes(), a_lane) : nullptr;
 }
 
-map::Node* NetworkInputSystem::nodeAt(std::int32_t a_lane, std::int32_t a_node) const {
-    const map::Lane* lane = laneAt(a_lane);
+game::map::Node* NetworkInputSystem::nodeAt(std::int32_t a_lane, std::int32_t a_node) const {
+    const game::map::Lane* lane = laneAt(a_lane);
     return lane != nullptr ? at(lane->Nodes(), a_node) : nullptr;
 }
 
-map::NodeSlot* NetworkInputSystem::slotAt(std::int32_t a_lane, std::int32_t a_node,
+game::map::NodeSlot* NetworkInputSystem::slotAt(std::int32_t a_lane, std::int32_t a_node,
                                           std::int32_t a_slot) const {
-    const map::Node* node = nodeAt(a_lane, a_node);
+    const game::map::Node* node = nodeAt(a_lane, a_node);
     return node != nullptr ? at(node->NodeSlots(), a_slot) : nullptr;
 }
 

@@ -73,16 +73,16 @@ public:
     // are looked up) and the level; no remote call.
     void InitLocal(game::input::IInputSystemPtr a_lokalInputSystem,
                    std::vector<game::input::IInputSystemPtr> a_otherPlayers,
-                   map::Level* a_level);
+                   game::map::Level* a_level);
     // The match's input systems, before the object is bound (a held "prepareRPC" is applied).
     void SetPlayers(std::vector<game::input::IInputSystemPtr> a_players);
     // The match runs on this device under the round system (which says who is active); the
     // held calls are applied in order.
     void Open(const game::input::RoundSystemPtr& a_roundSystem);
 
-    [[nodiscard]] map::Lane* CurrentLane() const override;
-    [[nodiscard]] map::Node* CurrentNode() const override;
-    [[nodiscard]] map::NodeSlot* CurrentNodeSlot() const override;
+    [[nodiscard]] game::map::Lane* CurrentLane() const override;
+    [[nodiscard]] game::map::Node* CurrentNode() const override;
+    [[nodiscard]] game::map::NodeSlot* CurrentNodeSlot() const override;
     [[nodiscard]] game::unit::engine::ActorController* CurrentActorController() const override;
     [[nodiscard]] game::unit::ActorPtr CurrentActor() const override;
     [[nodiscard]] game::unit::FactionPtr Player() const override;
@@ -90,12 +90,12 @@ public:
     [[nodiscard]] bool CanChangeUnit() const override;
     [[nodiscard]] bool CanPerformAction(std::int32_t a_actionCnt) const override;
     [[nodiscard]] bool CanControlUnit(const game::unit::ActorPtr& a_actor) const override;
-    [[nodiscard]] map::Node* FindNextNode(const structure::Key& a_direction) const override;
+    [[nodiscard]] game::map::Node* FindNextNode(const structure::Key& a_direction) const override;
 
     void Activate() override;
     void Deactivate() override;
     void ResetActions() override;
-    void JumpToNode(map::NodeSlot* a_nodeSlot) override;
+    void JumpToNode(game::map::NodeSlot* a_nodeSlot) override;
     void SelectNextNode(const structure::Key& a_direction) override;
     void SelectNextUnit(const structure::Key& a_direction) override;
     // Local only: every device builds every hero itself.
@@ -107,7 +107,7 @@ public:
     void GenerateRad(std::int32_t a_rad) override;
     void Attack(const game::crafting::WeaponPtr& a_weapon,
                 const game::unit::ActorPtr& a_targetActor) override;
-    void Move(const map::Path& a_path) override;
+    void Move(const game::map::Path& a_path) override;
     void MoveAll() override;
     void LevelUpUnit() override;
     void SkipAction() override;
@@ -161,15 +161,15 @@ private:
                                                 const WireKey& a_unit) const;
     // The selected unit's ability under the id, or none.
     [[nodiscard]] game::capability::AbilityPtr findAbility(const WireKey& a_ability) const;
-    [[nodiscard]] map::Lane* laneAt(std::int32_t a_lane) const;
-    [[nodiscard]] map::Node* nodeAt(std::int32_t a_lane, std::int32_t a_node) const;
-    [[nodiscard]] map::NodeSlot* slotAt(std::int32_t a_lane, std::int32_t a_node,
+    [[nodiscard]] game::map::Lane* laneAt(std::int32_t a_lane) const;
+    [[nodiscard]] game::map::Node* nodeAt(std::int32_t a_lane, std::int32_t a_node) const;
+    [[nodiscard]] game::map::NodeSlot* slotAt(std::int32_t a_lane, std::int32_t a_node,
                                         std::int32_t a_slot) const;
 
     structure::Key m_playerId = structure::Key::Null();
     game::input::IInputSystemPtr m_lokalInputSystem;
     std::vector<game::input::IInputSystemPtr> m_otherPlayers;
-    platform::Ref<map::Level> m_level;
+    platform::Ref<game::map::Level> m_level;
     std::weak_ptr<game::input::RoundSystem> m_roundSystem;
     bool m_open = false;
     bool m_prepared = false;

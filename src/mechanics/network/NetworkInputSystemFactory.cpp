@@ -23,7 +23,7 @@ IInputSystemPtr NetworkInputSystemFactory::AsInput(NetworkInputSystem& a_input) 
 
 std::vector<IInputSystemPtr> NetworkInputSystemFactory::Decorate(
     const std::shared_ptr<platform::multiplayer::IMultiplayerClient>& a_client,
-    const std::vector<IInputSystemPtr>& a_players, map::Level* a_level) {
+    const std::vector<IInputSystemPtr>& a_players, game::map::Level* a_level) {
     std::vector<IInputSystemPtr> decorated;
     decorated.reserve(a_players.size());
     const structure::Key& human = game::unit::Keys::Player().HumanPlayerType;

@@ -22,7 +22,7 @@ public:
     // cannot be made (no room) keeps its input system, with a logged error.
     [[nodiscard]] static std::vector<game::input::IInputSystemPtr> Decorate(
         const std::shared_ptr<platform::multiplayer::IMultiplayerClient>& a_client,
-        const std::vector<game::input::IInputSystemPtr>& a_players, map::Level* a_level);
+        const std::vector<game::input::IInputSystemPtr>& a_players, game::map::Level* a_level);
 
     // A networked input system on a new scene object of the current engine, bound to the
     // networked object (made here or arrived from another device).
