@@ -1,5 +1,6 @@
 #include "mechanics/network/NetworkInputSystem.h"
 
+#include <string_view>
 #include <utility>
 
 #include "battlefield/game/crafting/Keys.h"
@@ -155,16 +156,16 @@ game::map::Node* NetworkInputSystem::FindNextNode(const Key& a_direction) const 
 // --- commands: sent to every device ----------------------------------------------------------
 
 void NetworkInputSystem::Prepare(const Key& a_playerId) {
-    (void)remoteCall(kPrepare, ToWireKey(a_playerId));
+    send(kPrepare, ToWireKey(a_playerId));
 }
 void NetworkInputSystem::Activate() {
-    (void)remoteCall(kActivate);
+    send(kActivate);
 }
 void NetworkInputSystem::Deactivate() {
-    (void)remoteCall(kDeactivate);
+    send(kDeactivate);
 }
 void NetworkInputSystem::ResetActions() {
-    (void)remoteCall(kResetActions);
+    send(kResetActions);
 }
 void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
     const game::map::Node* node = a_nodeSlot != nullptr ? a_nodeSlot->Parent() : nullptr;
@@ -172,14 +173,14 @@ void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
     if (lane == nullptr) {
         return;  // a slot outside the level has no indices to send
     }
-    (void)remoteCall(kJumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
+    send(kJumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
                      game::map::MapHelper::Index(a_nodeSlot));
 }
 void NetworkInputSystem::SelectNextNode(const Key& a_direction) {
-    (void)remoteCall(kSelectNextNode, ToWireKey(a_direction));
+    send(kSelectNextNode, ToWireKey(a_direction));
 }
 void NetworkInputSystem::SelectNextUnit(const Key& a_direction) {
-    (void)remoteCall(kSelectNextUnit, ToWireKey(a_direction));
+    send(kSelectNextUnit, ToWireKey(a_direction));
 }
 void NetworkInputSystem::BuildHero() {
     if (m_lokalInputSystem) {
@@ -187,10 +188,10 @@ void NetworkInputSystem::BuildHero() {
     }
 }
 void NetworkInputSystem::BuildUnit(const Key& a_unitType) {
-    (void)remoteCall(kBuildUnit, ToWireKey(a_unitType));
+    send(kBuildUnit, ToWireKey(a_unitType));
 }
 void NetworkInputSystem::GenerateRad(std::int32_t a_rad) {
-    (void)remoteCall(kGenerateRad, a_rad);
+    send(kGenerateRad, a_rad);
 }
 void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
                                 const game::unit::ActorPtr& a_targetActor) {
@@ -199,7 +200,7 @@ void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
     if (a_weapon == nullptr || side == nullptr) {
         return;  // nothing any device could resolve
     }
-    (void)remoteCall(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()),
+    send(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()),
                      ToWireKey(a_targetActor->Id()));
 }
 void NetworkInputSystem::Move(const game::map::Path& a_path) {
@@ -217,16 +218,16 @@ void NetworkInputSystem::Move(const game::map::Path& a_path) {
         nodes.push_back(game::map::MapHelper::Index(node));
         slots.push_back(game::map::MapHelper::Index(slot));
     }
-    (void)remoteCall(kMove, std::move(lanes), std::move(nodes), std::move(slots));
+    send(kMove, std::move(lanes), std::move(nodes), std::move(slots));
 }
 void NetworkInputSystem::MoveAll() {
-    (void)remoteCall(kMoveAll);
+    send(kMoveAll);
 }
 void NetworkInputSystem::LevelUpUnit() {
-    (void)remoteCall(kLevelUpUnit);
+    send(kLevelUpUnit);
 }
 void NetworkInputSystem::SkipAction() {
-    (void)remoteCall(kSkipAction);
+    send(kSkipAction);
 }
 void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ability) {
     if (a_ability == nullptr || a_ability->Behavior() == nullptr) {
@@ -237,7 +238,7 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
         const game::unit::ActorPtr target = actor->TargetActor();
         const game::unit::FactionPtr side = target != nullptr ? target->Faction() : nullptr;
         if (side != nullptr) {
-            (void)remoteCall(kAbilityUnit, ToWireKey(a_ability->Id()), ToWireKey(side->Id()),
+            send(kAbilityUnit, ToWireKey(a_ability->Id()), ToWireKey(side->Id()),
                              ToWireKey(target->Id()));
         }
         return;
@@ -245,14 +246,14 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
     if (auto* nodeReceiver = dynamic_cast<game::target::INodeTargetReceiver*>(command)) {
         const game::map::Node* node = nodeReceiver->TargetNode();
         if (node != nullptr && node->Parent() != nullptr) {
-            (void)remoteCall(kAbilityNode, ToWireKey(a_ability->Id()),
+            send(kAbilityNode, ToWireKey(a_ability->Id()),
                              game::map::MapHelper::Index(node->Parent()), game::map::MapHelper::Index(node));
         }
         return;
     }
     if (auto* laneReceiver = dynamic_cast<game::target::ILaneTargetReceiver*>(command)) {
         if (const game::map::Lane* lane = laneReceiver->TargetLane()) {
-            (void)remoteCall(kAbilityLane, ToWireKey(a_ability->Id()), game::map::MapHelper::Index(lane));
+            send(kAbilityLane, ToWireKey(a_ability->Id()), game::map::MapHelper::Index(lane));
         }
     }
     // An ability aimed at its own unit is neither sent nor performed.
@@ -347,14 +348,29 @@ void NetworkInputSystem::refuse(const char* a_method, const std::string& a_reaso
                                        " from player " + m_playerId.FullPath() + ": " + a_reason);
 }
 
+bool NetworkInputSystem::activeHere() const {
+    const game::input::RoundSystemPtr round = m_roundSystem.lock();
+    const game::unit::FactionPtr active = round != nullptr ? round->ActivePlayer() : nullptr;
+    return active != nullptr && m_lokalInputSystem != nullptr &&
+           active == m_lokalInputSystem->Player();
+}
+
+bool NetworkInputSystem::mayShare(const char* a_method) const {
+    if (!IsOpen() || activeHere() || std::string_view(a_method) == kActivate) {
+        return true;
+    }
+    debug::Logger::Warning(k_type(), std::string("NetworkInputSystem does not send ") + a_method +
+                                         " of player " + m_playerId.FullPath() +
+                                         ": the player is not the active one");
+    return false;
+}
+
 bool NetworkInputSystem::admit(const char* a_method, const Context& a_context, bool a_activate) {
     if (NetworkObject() == nullptr || a_context.sender != NetworkObject()->Owner()) {
         refuse(a_method, "the sender does not own the object");
         return false;
     }
-    const game::input::RoundSystemPtr round = m_roundSystem.lock();
-    const game::unit::FactionPtr active = round != nullptr ? round->ActivePlayer() : nullptr;
-    const bool isActive = active != nullptr && active == m_lokalInputSystem->Player();
+    const bool isActive = activeHere();
     // The sending device's round system activates its player before making it the active one.
     const bool ownActivation = a_activate && IsMine();
     if (!isActive && !ownActivation) {

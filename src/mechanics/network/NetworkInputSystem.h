@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlefield/game/map/Level.h"
@@ -126,6 +127,19 @@ private:
         Need need;
         std::function<void()> apply;
     };
+
+    // Sends the command to every device, unless this device's own player is not the active
+    // one while the match runs (its activation excepted): a call made after the player's turn
+    // ended here would reach the other device when the player may be active again there.
+    template <class... Args>
+    void send(const char* a_method, Args&&... a_arguments) {
+        if (mayShare(a_method)) {
+            (void)remoteCall(a_method, std::forward<Args>(a_arguments)...);
+        }
+    }
+    [[nodiscard]] bool mayShare(const char* a_method) const;
+    // True when the round system of this device has this player active.
+    [[nodiscard]] bool activeHere() const;
 
     // Applies the call now when what it needs is there, else holds it behind the others.
     void receive(Need a_need, std::function<void()> a_apply);

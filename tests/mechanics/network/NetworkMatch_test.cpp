@@ -18,11 +18,18 @@ using kel::network::NetworkMatch;
 using platform::multiplayer::Value;
 
 // The records of a device: the command line and the hash of the state before it, which on
-// every device is the state after the command before (the other device's commands come in
-// between on both alike).
+// every device is the state after the command before. Activations are left out: a device
+// activates the other device's player twice (its round system, then the player's own call),
+// and the second changes nothing (checked here).
 std::vector<std::string> Trace(const Device& a_device) {
     std::vector<std::string> lines;
     for (const auto& record : a_device.book->records) {
+        if (record.command == matchtest::Command::Activate) {
+            if (record.before.active == record.player) {
+                EXPECT_EQ(record.before, record.after) << "a repeated activation changed the match";
+            }
+            continue;
+        }
         lines.push_back(kel::match::HexHash(record.before.Hash()) + " " +
                         matchtest::TraceLine(record, false).substr(
                             static_cast<std::size_t>(record.depth) * 2));
@@ -39,6 +46,43 @@ NetworkInputSystem* NetworkInputOf(Device& a_device, bool a_mine) {
     return nullptr;
 }
 
+// The tail of both devices' traces, for a failure's message.
+std::string Dump(TwoDevices& a_devices) {
+    std::string text;
+    {
+        const auto a = Trace(a_devices[0]);
+        const auto b = Trace(a_devices[1]);
+        std::size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) {
+            ++i;
+        }
+        text += "first difference at " + std::to_string(i) + ":\n";
+        for (std::size_t j = i > 4 ? i - 4 : 0; j < i + 4; ++j) {
+            text += "  " + (j < a.size() ? a[j] : "") + "  |  " + (j < b.size() ? b[j] : "") +
+                    "\n";
+        }
+    }
+    for (int d = 0; d < 2; ++d) {
+        const auto lines = Trace(a_devices[d]);
+        text += "device " + std::to_string(d) + " (" + std::to_string(lines.size()) + " commands";
+        for (NetworkInputSystem* input : a_devices[d].match->NetworkInputs()) {
+            text += ", held " + std::to_string(input->HeldCount()) + " refused " +
+                    std::to_string(input->RefusedCount());
+        }
+        text += "):\n";
+        int shown = 0;
+        for (const std::string& line : a_devices[d].fixture->LogLines()) {
+            if (line.find("refused") != std::string::npos && shown++ < 6) {
+                text += "  log: " + line + "\n";
+            }
+        }
+        for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) {
+            text += "  " + lines[i] + "\n";
+        }
+    }
+    return text;
+}
+
 void ExpectSameMatch(TwoDevices& a_devices) {
     const std::vector<std::string> first = Trace(a_devices[0]);
     const std::vector<std::string> second = Trace(a_devices[1]);
@@ -48,7 +92,7 @@ void ExpectSameMatch(TwoDevices& a_devices) {
     }
     EXPECT_EQ(a_devices.StateOf(0), a_devices.StateOf(1));
     for (int d = 0; d < 2; ++d) {
-        matchtest::RulesOracle oracle(matchtest::MatchTest::RulesMap());
+        matchtest::RulesOracle oracle(DeviceFixture::RulesMap());
         for (const auto& record : a_devices[d].book->records) {
             (void)oracle.Check(record);
         }
@@ -72,7 +116,7 @@ TEST_P(NetworkMatchTest, BothDevicesPlayTheSameMatchTwiceInOneRun) {
             devices.Rebuild();
         }
         ASSERT_TRUE(devices.Meet(20 + match * 7));
-        ASSERT_TRUE(devices.PlayOut());
+        ASSERT_TRUE(devices.PlayOut()) << Dump(devices);
         ExpectSameMatch(devices);
         // The match was played, not stalled: both sides built and moved.
         EXPECT_GT(devices[0].book->records.size(), 20U);
@@ -174,6 +218,9 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
                            devices.StateOf(1).active == "Player1";
                 },
                 20));
+            for (int i = 0; i < 3; ++i) {
+                devices.Pump();  // the forger's own activation reaches the honest device
+            }
             forgerActive = true;
         }
         const kel::match::MatchState before = devices.StateOf(0);
@@ -238,7 +285,7 @@ TEST(NetworkMatch, CallsThatArriveBeforeTheMatchIsSetUpAreHeldThenApplied) {
     ASSERT_TRUE(devices.SetUpMatch(1, 20, {"Gunner", "Brute"}, true));
     EXPECT_EQ(early->PlayerId(), kel::structure::Key("Player0"));
     ASSERT_TRUE(devices.BothRunning());
-    ASSERT_TRUE(devices.PlayOut());
+    ASSERT_TRUE(devices.PlayOut()) << Dump(devices);
     ExpectSameMatch(devices);
 }
 

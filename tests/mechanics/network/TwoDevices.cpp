@@ -1,5 +1,6 @@
 #include "mechanics/network/TwoDevices.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battlefield/game/unit/FactionConfiguration.h"
@@ -14,6 +15,14 @@ namespace networktest {
 using kel::basic::KObject;
 using kel::game::input::IInputSystemPtr;
 using platform::Engine;
+
+std::size_t CommandsBesidesActivations(const matchtest::RefereeBook& a_book) {
+    return static_cast<std::size_t>(
+        std::count_if(a_book.records.begin(), a_book.records.end(),
+                      [](const matchtest::CommandRecord& a_record) {
+                          return a_record.command != matchtest::Command::Activate;
+                      }));
+}
 
 TwoDevices::TwoDevices(battlefieldtest::StubTiming a_timing)
     : m_hub(platform::multiplayer::LoopbackHub::Create()), m_timing(a_timing) {
@@ -155,6 +164,9 @@ bool TwoDevices::SetUpMatch(int d, std::int32_t a_startRad,
                 return device.fixture->State(device.sides,
                                              active != nullptr ? active->Id().FullPath() : "");
             };
+            // Over when a hero is out, or past a count of commands. Activations are not
+            // counted: a device activates the other device's player twice (its round system,
+            // then the player's own "activateRPC"), so their number differs between devices.
             device.book->over = [&device] {
                 for (const auto& side : device.sides) {
                     const auto& hero = side->Hero();
@@ -162,8 +174,7 @@ bool TwoDevices::SetUpMatch(int d, std::int32_t a_startRad,
                         return true;
                     }
                 }
-                const std::string first = device.sides[0]->Id().FullPath();
-                return device.book->activations[first] > 30;
+                return CommandsBesidesActivations(*device.book) > kCommandCap;
             };
             for (const IInputSystemPtr& input : real) {
                 device.inputs.push_back(KObject::Make<matchtest::Referee>(input, device.book));

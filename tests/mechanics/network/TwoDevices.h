@@ -28,6 +28,11 @@
 
 namespace networktest {
 
+// The commands a device recorded, its activations left out (see TwoDevices.cpp).
+[[nodiscard]] std::size_t CommandsBesidesActivations(const matchtest::RefereeBook& a_book);
+// A match is over past this many of them.
+inline constexpr std::size_t kCommandCap = 1200;
+
 // One device: the match fixture made into an object of its own.
 class DeviceFixture : public matchtest::MatchTest {
 public:
@@ -39,6 +44,7 @@ public:
     using MatchTest::Loader;
     using MatchTest::LogLines;
     using MatchTest::Map;
+    using MatchTest::RulesMap;
     using MatchTest::SideConfiguration;
     using MatchTest::State;
     using MatchTest::StepFrames;
