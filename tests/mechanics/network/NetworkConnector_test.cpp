@@ -366,6 +366,7 @@ TEST_F(NetworkConnectorTest, MalformedSignalEventsAreLoggedAndDropped) {
     const Key lobby("LobbyFrame");
     const Key id("Ping");
     NetworkSignal signal(*b.connector, lobby, id, nullptr);
+    NetworkSignal onSender(*a.connector, lobby, id, nullptr);
     std::vector<Received> received;
     signal.Connect(nullptr, id, RecordInto(received));
     const auto key = [](const Key& a_key) { return Value::Key(kel::network::ToWireKey(a_key)); };
@@ -388,7 +389,7 @@ TEST_F(NetworkConnectorTest, MalformedSignalEventsAreLoggedAndDropped) {
     for (const std::string& line : LogLines()) {
         errors += line.find("; dropped") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(errors, 5);
+    EXPECT_EQ(errors, 2 * 5);  // five refusals on each device
 }
 
 TEST_F(NetworkConnectorTest, EventsWithoutARoomOrAClientAreRefusedAndLogged) {
