@@ -22,6 +22,7 @@
 #include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
+#include "mechanics/network/Keys.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
@@ -100,6 +101,9 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Behavior::AbilityType();
     (void)Behavior::NamePart();
     (void)Behavior::StatFuzzy();
+    (void)kel::network::Keys::Connection();
+    (void)kel::network::Keys::Room();
+    (void)kel::network::Keys::Game();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

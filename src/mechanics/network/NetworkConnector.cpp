@@ -125,7 +125,8 @@ void NetworkConnector::Join() {
         return;
     }
     RoomOptions options;
-    options.customRoomProperties.push_back({k_mapProperty, Value::Text(k_mapName)});
+    platform::multiplayer::SetProperty(options.customRoomProperties, k_mapProperty,
+                                       Value::Text(k_mapName));
     options.maxPlayers = k_maxPlayers;
     if (!m_client->JoinRandomOrCreateRoom(options)) {
         debug::Logger::Warning(k_tag,
@@ -220,6 +221,9 @@ void NetworkConnector::OnPlayerEntered(const RoomPlayer& /*a_player*/) {
 }
 
 void NetworkConnector::OnPlayerLeft(const RoomPlayer& /*a_player*/) {
+    // Whoever comes next meets a handshake that starts afresh.
+    m_readyPlayers.clear();
+    m_gameReadyPlayers.clear();
     updatePlayerCount();
 }
 

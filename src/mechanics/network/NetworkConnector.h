@@ -12,6 +12,7 @@
 //   game-ready announcement) does not count again.
 // - Joining, leaving and losing the connection start afresh: counters, "GameState" and
 //   the room state go back to their initial values, so a second match in one run works.
+//   Another player leaving starts the handshake afresh too (its counters only).
 // - Received keys are looked up among the registered ids, never interned.
 // - Every callback runs inside the client's Service() (called each frame by Update), on
 //   the main thread.
