@@ -87,6 +87,21 @@ std::int32_t heroRadGain(const game::unit::Faction& a_side) {
     return radGain != nullptr ? radGain->Value() : 0;
 }
 
+// Aims the ability's command at the target when it takes that kind of target, then performs
+// the ability; false, doing nothing, for no ability, no target or another kind.
+template <class Receiver, class Target>
+bool aimAndPerform(IInputSystem& a_input, const game::capability::AbilityPtr& a_ability,
+                   const Target& a_target) {
+    auto* receiver =
+        a_ability != nullptr ? dynamic_cast<Receiver*>(a_ability->Behavior().get()) : nullptr;
+    if (receiver == nullptr || a_target == nullptr) {
+        return false;
+    }
+    (void)receiver->SetTarget(a_target);
+    a_input.PerformAbility(a_ability);
+    return true;
+}
+
 }  // namespace
 
 bool NetworkInputSystem::IsOpen() const noexcept {
@@ -174,7 +189,7 @@ void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
         return;  // a slot outside the level has no indices to send
     }
     send(kJumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
-                     game::map::MapHelper::Index(a_nodeSlot));
+         game::map::MapHelper::Index(a_nodeSlot));
 }
 void NetworkInputSystem::SelectNextNode(const Key& a_direction) {
     send(kSelectNextNode, ToWireKey(a_direction));
@@ -200,8 +215,7 @@ void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
     if (a_weapon == nullptr || side == nullptr) {
         return;  // nothing any device could resolve
     }
-    send(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()),
-                     ToWireKey(a_targetActor->Id()));
+    send(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()), ToWireKey(a_targetActor->Id()));
 }
 void NetworkInputSystem::Move(const game::map::Path& a_path) {
     Ints lanes;
@@ -239,7 +253,7 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
         const game::unit::FactionPtr side = target != nullptr ? target->Faction() : nullptr;
         if (side != nullptr) {
             send(kAbilityUnit, ToWireKey(a_ability->Id()), ToWireKey(side->Id()),
-                             ToWireKey(target->Id()));
+                 ToWireKey(target->Id()));
         }
         return;
     }
@@ -247,7 +261,7 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
         const game::map::Node* node = nodeReceiver->TargetNode();
         if (node != nullptr && node->Parent() != nullptr) {
             send(kAbilityNode, ToWireKey(a_ability->Id()),
-                             game::map::MapHelper::Index(node->Parent()), game::map::MapHelper::Index(node));
+                 game::map::MapHelper::Index(node->Parent()), game::map::MapHelper::Index(node));
         }
         return;
     }
@@ -296,22 +310,20 @@ void NetworkInputSystem::registerRemoteCalls() {
         onGenerateRad(a_context, a_rad);
     });
     onRemoteCall<WireKey, WireKey, WireKey>(
-        kAttack, [this](const Context& a_context, const WireKey& a_weapon, const WireKey& a_faction,
-                        const WireKey& a_unit) { onAttack(a_context, a_weapon, a_faction, a_unit); });
-    onRemoteCall<Ints, Ints, Ints>(kMove, [this](const Context& a_context, const Ints& a_lanes,
-                                                 const Ints& a_nodes, const Ints& a_slots) {
-        onMove(a_context, a_lanes, a_nodes, a_slots);
-    });
+        kAttack,
+        [this](const Context& a_context, const WireKey& a_weapon, const WireKey& a_faction,
+               const WireKey& a_unit) { onAttack(a_context, a_weapon, a_faction, a_unit); });
+    onRemoteCall<Ints, Ints, Ints>(
+        kMove, [this](const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
+                      const Ints& a_slots) { onMove(a_context, a_lanes, a_nodes, a_slots); });
     onRemoteCall<WireKey, WireKey, WireKey>(
-        kAbilityUnit, [this](const Context& a_context, const WireKey& a_ability,
-                             const WireKey& a_faction, const WireKey& a_unit) {
-            onAbilityUnit(a_context, a_ability, a_faction, a_unit);
-        });
+        kAbilityUnit,
+        [this](const Context& a_context, const WireKey& a_ability, const WireKey& a_faction,
+               const WireKey& a_unit) { onAbilityUnit(a_context, a_ability, a_faction, a_unit); });
     onRemoteCall<WireKey, std::int32_t, std::int32_t>(
-        kAbilityNode, [this](const Context& a_context, const WireKey& a_ability,
-                             std::int32_t a_lane, std::int32_t a_node) {
-            onAbilityNode(a_context, a_ability, a_lane, a_node);
-        });
+        kAbilityNode,
+        [this](const Context& a_context, const WireKey& a_ability, std::int32_t a_lane,
+               std::int32_t a_node) { onAbilityNode(a_context, a_ability, a_lane, a_node); });
     onRemoteCall<WireKey, std::int32_t>(
         kAbilityLane, [this](const Context& a_context, const WireKey& a_ability,
                              std::int32_t a_lane) { onAbilityLane(a_context, a_ability, a_lane); });
@@ -390,8 +402,8 @@ void NetworkInputSystem::onPrepare(const Context& a_context, const WireKey& a_pl
             refuse(kPrepare, "the object is prepared already");
             return;
         }
-        const IInputSystemPtr* player = findById(
-            m_otherPlayers, a_playerId, [](const IInputSystemPtr& a_input) -> Key {
+        const IInputSystemPtr* player =
+            findById(m_otherPlayers, a_playerId, [](const IInputSystemPtr& a_input) -> Key {
                 return a_input != nullptr && a_input->Player() != nullptr
                            ? a_input->Player()->Configuration()->PlayerId()
                            : Key::Null();
@@ -464,11 +476,11 @@ void NetworkInputSystem::onBuildUnit(const Context& a_context, const WireKey& a_
         const game::unit::FactionPtr side = m_lokalInputSystem->Player();
         const auto& configuration = side->Configuration();
         const auto designs = configuration->UnitConfigurations();
-        const auto* design = findById(
-            designs, a_configId,
-            [](const game::configuration::UnitConfigurationPtr& a_design) -> Key {
-                return a_design != nullptr ? a_design->ConfigId() : Key::Null();
-            });
+        const auto* design =
+            findById(designs, a_configId,
+                     [](const game::configuration::UnitConfigurationPtr& a_design) -> Key {
+                         return a_design != nullptr ? a_design->ConfigId() : Key::Null();
+                     });
         if (design == nullptr) {
             refuse(kBuildUnit, "the design is not in the player's deck");
             return;
@@ -505,9 +517,9 @@ void NetworkInputSystem::onAttack(const Context& a_context, const WireKey& a_wea
             refuse(kAttack, "no unit is selected");
             return;
         }
-        const auto* weapon = findById(
-            attacker->Weapons(), a_weapon,
-            [](const game::crafting::WeaponPtr& a_held) { return a_held->Id(); });
+        const auto* weapon =
+            findById(attacker->Weapons(), a_weapon,
+                     [](const game::crafting::WeaponPtr& a_held) { return a_held->Id(); });
         if (weapon == nullptr) {
             refuse(kAttack, "the weapon is not the selected unit's");
             return;
@@ -553,63 +565,33 @@ void NetworkInputSystem::onMove(const Context& a_context, const Ints& a_lanes, c
 void NetworkInputSystem::onAbilityUnit(const Context& a_context, const WireKey& a_ability,
                                        const WireKey& a_faction, const WireKey& a_unit) {
     receive(Need::Open, [=, this] {
-        if (!admit(kAbilityUnit, a_context, false)) {
-            return;
-        }
-        const game::capability::AbilityPtr ability = findAbility(a_ability);
-        auto* receiver =
-            ability != nullptr
-                ? dynamic_cast<game::target::IActorTargetReceiver*>(ability->Behavior().get())
-                : nullptr;
-        const game::unit::ActorPtr target = findUnit(a_faction, a_unit);
-        if (receiver == nullptr || target == nullptr) {
+        if (admit(kAbilityUnit, a_context, false) &&
+            !aimAndPerform<game::target::IActorTargetReceiver>(
+                *m_lokalInputSystem, findAbility(a_ability), findUnit(a_faction, a_unit))) {
             refuse(kAbilityUnit, "no such ability of the selected unit or no such unit");
-            return;
         }
-        (void)receiver->SetTarget(target);
-        m_lokalInputSystem->PerformAbility(ability);
     });
 }
 
 void NetworkInputSystem::onAbilityNode(const Context& a_context, const WireKey& a_ability,
                                        std::int32_t a_lane, std::int32_t a_node) {
     receive(Need::Open, [=, this] {
-        if (!admit(kAbilityNode, a_context, false)) {
-            return;
-        }
-        const game::capability::AbilityPtr ability = findAbility(a_ability);
-        auto* receiver =
-            ability != nullptr
-                ? dynamic_cast<game::target::INodeTargetReceiver*>(ability->Behavior().get())
-                : nullptr;
-        game::map::Node* node = nodeAt(a_lane, a_node);
-        if (receiver == nullptr || node == nullptr) {
+        if (admit(kAbilityNode, a_context, false) &&
+            !aimAndPerform<game::target::INodeTargetReceiver>(
+                *m_lokalInputSystem, findAbility(a_ability), nodeAt(a_lane, a_node))) {
             refuse(kAbilityNode, "no such ability of the selected unit or no such node");
-            return;
         }
-        (void)receiver->SetTarget(node);
-        m_lokalInputSystem->PerformAbility(ability);
     });
 }
 
 void NetworkInputSystem::onAbilityLane(const Context& a_context, const WireKey& a_ability,
                                        std::int32_t a_lane) {
     receive(Need::Open, [=, this] {
-        if (!admit(kAbilityLane, a_context, false)) {
-            return;
-        }
-        const game::capability::AbilityPtr ability = findAbility(a_ability);
-        auto* receiver =
-            ability != nullptr
-                ? dynamic_cast<game::target::ILaneTargetReceiver*>(ability->Behavior().get())
-                : nullptr;
-        game::map::Lane* lane = laneAt(a_lane);
-        if (receiver == nullptr || lane == nullptr) {
+        if (admit(kAbilityLane, a_context, false) &&
+            !aimAndPerform<game::target::ILaneTargetReceiver>(
+                *m_lokalInputSystem, findAbility(a_ability), laneAt(a_lane))) {
             refuse(kAbilityLane, "no such ability of the selected unit or no such lane");
-            return;
         }
-        (void)receiver->SetTarget(lane);
-        m_lokalInputSystem->PerformAbility(ability);
     });
 }
 
@@ -632,10 +614,10 @@ game::capability::AbilityPtr NetworkInputSystem::findAbility(const WireKey& a_ab
     if (unit == nullptr) {
         return nullptr;
     }
-    const auto* held = findById(unit->Abilities(), a_ability,
-                                [](const game::unit::AbilityPtr& a_held) -> Key {
-                                    return a_held != nullptr ? a_held->Id() : Key::Null();
-                                });
+    const auto* held =
+        findById(unit->Abilities(), a_ability, [](const game::unit::AbilityPtr& a_held) -> Key {
+            return a_held != nullptr ? a_held->Id() : Key::Null();
+        });
     return held != nullptr ? std::dynamic_pointer_cast<game::capability::Ability>(*held) : nullptr;
 }
 
@@ -649,7 +631,7 @@ game::map::Node* NetworkInputSystem::nodeAt(std::int32_t a_lane, std::int32_t a_
 }
 
 game::map::NodeSlot* NetworkInputSystem::slotAt(std::int32_t a_lane, std::int32_t a_node,
-                                          std::int32_t a_slot) const {
+                                                std::int32_t a_slot) const {
     const game::map::Node* node = nodeAt(a_lane, a_node);
     return node != nullptr ? at(node->NodeSlots(), a_slot) : nullptr;
 }

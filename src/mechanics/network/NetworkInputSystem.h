@@ -164,8 +164,8 @@ private:
                   const WireKey& a_unit);
     void onMove(const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
                 const Ints& a_slots);
-    void onAbilityUnit(const Context& a_context, const WireKey& a_ability,
-                       const WireKey& a_faction, const WireKey& a_unit);
+    void onAbilityUnit(const Context& a_context, const WireKey& a_ability, const WireKey& a_faction,
+                       const WireKey& a_unit);
     void onAbilityNode(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane,
                        std::int32_t a_node);
     void onAbilityLane(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane);
@@ -178,7 +178,7 @@ private:
     [[nodiscard]] game::map::Lane* laneAt(std::int32_t a_lane) const;
     [[nodiscard]] game::map::Node* nodeAt(std::int32_t a_lane, std::int32_t a_node) const;
     [[nodiscard]] game::map::NodeSlot* slotAt(std::int32_t a_lane, std::int32_t a_node,
-                                        std::int32_t a_slot) const;
+                                              std::int32_t a_slot) const;
 
     structure::Key m_playerId = structure::Key::Null();
     game::input::IInputSystemPtr m_lokalInputSystem;

@@ -73,7 +73,8 @@ protected:
 private:
     void OnDisconnected(std::string_view a_reason) override;
     void OnPlayerLeft(const platform::multiplayer::RoomPlayer& a_player) override;
-    void OnInstantiated(const std::shared_ptr<platform::multiplayer::NetworkedObject>& a_object) override;
+    void OnInstantiated(
+        const std::shared_ptr<platform::multiplayer::NetworkedObject>& a_object) override;
 
     void onGameStateSlot(const basic::BasicSignalParameterPtr& a_parameter);
     void start();
@@ -81,7 +82,7 @@ private:
     platform::Ref<NetworkConnector> m_connector;
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> m_client;
     std::vector<platform::Ref<NetworkInputSystem>> m_networked;
-    std::vector<game::input::IInputSystemPtr> m_inputs;  // as given
+    std::vector<game::input::IInputSystemPtr> m_inputs;   // as given
     std::vector<game::input::IInputSystemPtr> m_players;  // decorated
     platform::Ref<game::map::Level> m_level;
     game::input::RoundSystemPtr m_round;

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battlefield/game/configuration/SerializedDeckConfiguration.h"
+#include "core/basic/Box.h"
+#include "core/basic/SlotDelegate.h"
+#include "core/serialization/ObjectSerialization.h"
 #include "mechanics/network/NetworkInputSystem.h"
 #include "mechanics/network/NetworkMatch.h"
+#include "mechanics/network/NetworkSignal.h"
+#include "mechanics/network/NetworkSignalParamter.h"
 #include "mechanics/network/TwoDevices.h"
 #include "mechanics/network/WireKeys.h"
 #include "platform/multiplayer/WireCodec.h"
@@ -30,9 +39,9 @@ std::vector<std::string> Trace(const Device& a_device) {
             }
             continue;
         }
-        lines.push_back(kel::match::HexHash(record.before.Hash()) + " " +
-                        matchtest::TraceLine(record, false).substr(
-                            static_cast<std::size_t>(record.depth) * 2));
+        lines.push_back(
+            kel::match::HexHash(record.before.Hash()) + " " +
+            matchtest::TraceLine(record, false).substr(static_cast<std::size_t>(record.depth) * 2));
     }
     return lines;
 }
@@ -58,8 +67,7 @@ std::string Dump(TwoDevices& a_devices) {
         }
         text += "first difference at " + std::to_string(i) + ":\n";
         for (std::size_t j = i > 4 ? i - 4 : 0; j < i + 4; ++j) {
-            text += "  " + (j < a.size() ? a[j] : "") + "  |  " + (j < b.size() ? b[j] : "") +
-                    "\n";
+            text += "  " + (j < a.size() ? a[j] : "") + "  |  " + (j < b.size() ? b[j] : "") + "\n";
         }
     }
     for (int d = 0; d < 2; ++d) {
@@ -96,8 +104,8 @@ void ExpectSameMatch(TwoDevices& a_devices) {
         for (const auto& record : a_devices[d].book->records) {
             (void)oracle.Check(record);
         }
-        EXPECT_TRUE(oracle.Violations().empty()) << "device " << d << ": "
-                                                 << oracle.Violations().front();
+        EXPECT_TRUE(oracle.Violations().empty())
+            << "device " << d << ": " << oracle.Violations().front();
         EXPECT_FALSE(a_devices[d].book->limitBreached);
         for (NetworkInputSystem* input : a_devices[d].match->NetworkInputs()) {
             EXPECT_EQ(input->RefusedCount(), 0) << "device " << d;
@@ -193,8 +201,7 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
          V{KeyValue("Gun"), KeyValue("Player0"), KeyValue("Player0.Ghost")}},
         {"unknown faction", true, Forgery::Raw, "attackRPC",
          V{KeyValue("Gun"), KeyValue("Player7"), KeyValue("Player0.Vuzu.Bestia.1")}},
-        {"arguments of the wrong types", true, Forgery::Raw, "generateRadRPC",
-         V{Value::Text("2")}},
+        {"arguments of the wrong types", true, Forgery::Raw, "generateRadRPC", V{Value::Text("2")}},
     };
 
     TwoDevices devices(StubTiming::Instant());
@@ -229,8 +236,9 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
         platform::multiplayer::Message call;
         call.kind = platform::multiplayer::MessageKind::RemoteCall;
         call.player = 2;
-        call.objectId = forgery.route == Forgery::OnHonestObject ? honestObject->NetworkObject()->Id()
-                                                                : forgerObject->NetworkObject()->Id();
+        call.objectId = forgery.route == Forgery::OnHonestObject
+                            ? honestObject->NetworkObject()->Id()
+                            : forgerObject->NetworkObject()->Id();
         call.text = forgery.method;
         call.values = forgery.arguments;
         if (forgery.route == Forgery::Direct) {
@@ -263,8 +271,10 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
     // After all that, an honest call of the forger's device still goes through everywhere.
     devices.On(1, [&] { devices[1].match->Players()[1]->SkipAction(); });
     ASSERT_TRUE(devices.PumpUntil(
-        [&] { return honest.book->records.size() > 0 &&
-                     honest.book->records.back().command == matchtest::Command::SkipAction; },
+        [&] {
+            return honest.book->records.size() > 0 &&
+                   honest.book->records.back().command == matchtest::Command::SkipAction;
+        },
         10));
     EXPECT_EQ(devices.StateOf(0), devices.StateOf(1));
 }
@@ -287,6 +297,56 @@ TEST(NetworkMatch, CallsThatArriveBeforeTheMatchIsSetUpAreHeldThenApplied) {
     ASSERT_TRUE(devices.BothRunning());
     ASSERT_TRUE(devices.PlayOut()) << Dump(devices);
     ExpectSameMatch(devices);
+}
+
+TEST(NetworkMatch, TheDeckPropertyIsThereWhenItsSignalArrives) {
+    using kel::game::configuration::SerializedDeckConfiguration;
+    TwoDevices devices(StubTiming::Instant());
+    ASSERT_TRUE(devices.Join());
+    const kel::structure::Key lobby("Lobby");
+    const kel::structure::Key& deckKey =
+        SerializedDeckConfiguration::k_SerializedDeckConfiguration();
+    std::optional<SerializedDeckConfiguration> sent;
+    std::vector<std::optional<SerializedDeckConfiguration>> seen;
+    std::unique_ptr<kel::network::NetworkSignal> signals[2];
+    for (int d = 0; d < 2; ++d) {
+        devices.On(d, [&] {
+            signals[d] = std::make_unique<kel::network::NetworkSignal>(*devices[d].connector, lobby,
+                                                                       deckKey, nullptr);
+        });
+    }
+    // The second device reads the first one's property inside the signal's slot.
+    signals[1]->Connect(
+        nullptr, deckKey, kel::basic::SlotDelegate([&](const auto&) {
+            for (const auto& player : devices[1].connector->PlayersInRoom()) {
+                if (player.number != 1) {
+                    continue;
+                }
+                const auto* property =
+                    platform::multiplayer::FindProperty(player.properties, deckKey.FullPath());
+                seen.push_back(property != nullptr &&
+                                       property->Kind() == platform::multiplayer::ValueKind::Bytes
+                                   ? SerializedDeckConfiguration::FromBytes(property->AsBytes())
+                                   : std::nullopt);
+            }
+        }));
+    devices.On(0, [&] {
+        sent = SerializedDeckConfiguration(*devices[0].fixture->Deck({"Gunner", "Brute"}),
+                                           kel::structure::Key("Vuzu"));
+        const auto bytes =
+            kel::serialization::ObjectSerialization::SerializeToByteArray(kel::Box(*sent));
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_TRUE(devices[0].client->SetLocalPlayerProperties({platform::multiplayer::Property{
+            deckKey.FullPath(), platform::multiplayer::Value::Bytes(*bytes)}}));
+        ASSERT_TRUE(signals[0]->NetworkEmit(kel::network::NetworkSignalParamter(nullptr)));
+    });
+    ASSERT_TRUE(devices.PumpUntil([&] { return !seen.empty(); }, 10));
+    ASSERT_EQ(seen.size(), 1U);
+    ASSERT_TRUE(seen[0].has_value());
+    EXPECT_EQ(*seen[0], *sent);
+    for (int d = 1; d >= 0; --d) {
+        devices.On(d, [&] { signals[d].reset(); });
+    }
 }
 
 }  // namespace

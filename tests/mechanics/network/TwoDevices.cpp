@@ -17,11 +17,10 @@ using kel::game::input::IInputSystemPtr;
 using platform::Engine;
 
 std::size_t CommandsBesidesActivations(const matchtest::RefereeBook& a_book) {
-    return static_cast<std::size_t>(
-        std::count_if(a_book.records.begin(), a_book.records.end(),
-                      [](const matchtest::CommandRecord& a_record) {
-                          return a_record.command != matchtest::Command::Activate;
-                      }));
+    return static_cast<std::size_t>(std::count_if(
+        a_book.records.begin(), a_book.records.end(), [](const matchtest::CommandRecord& a_record) {
+            return a_record.command != matchtest::Command::Activate;
+        }));
 }
 
 TwoDevices::TwoDevices(battlefieldtest::StubTiming a_timing)
@@ -219,11 +218,8 @@ bool TwoDevices::BothRunning() {
 }
 
 bool TwoDevices::PlayOut(int a_maxPumps) {
-    return PumpUntil(
-        [this] {
-            return (*this)[0].book->finished && (*this)[1].book->finished;
-        },
-        a_maxPumps);
+    return PumpUntil([this] { return (*this)[0].book->finished && (*this)[1].book->finished; },
+                     a_maxPumps);
 }
 
 kel::match::MatchState TwoDevices::StateOf(int a_device) {

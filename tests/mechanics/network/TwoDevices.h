@@ -69,7 +69,9 @@ public:
     TwoDevices(const TwoDevices&) = delete;
     TwoDevices& operator=(const TwoDevices&) = delete;
 
-    [[nodiscard]] Device& operator[](int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
+    [[nodiscard]] Device& operator[](int a_device) {
+        return m_devices[static_cast<std::size_t>(a_device)];
+    }
     [[nodiscard]] platform::multiplayer::LoopbackHub& Hub() { return *m_hub; }
 
     // Runs the call with the device's engine current.
