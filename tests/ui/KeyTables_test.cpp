@@ -23,6 +23,7 @@
 #include "data/translation/Keys.h"
 #include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
+#include "mechanics/network/Keys.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
@@ -108,6 +109,9 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Capability::AbilityModules();
     (void)Capability::TargetType();
     (void)Capability::TargetFilterType();
+    (void)kel::network::Keys::Connection();
+    (void)kel::network::Keys::Room();
+    (void)kel::network::Keys::Game();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();
