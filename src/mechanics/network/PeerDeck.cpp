@@ -121,7 +121,7 @@ std::optional<std::string> PeerDeck::Check(const SerializedDeckConfiguration& a_
     if (hero == designs.end()) {
         return Format("the hero {0} is none of its designs", Shown(a_deck.Hero()));
     }
-    if (!(hero->UnitTypeId() == faction->heroUnitType)) {
+    if (hero->UnitTypeId() != faction->heroUnitType) {
         return Format("the hero {0} is of the unit type {1}, not of the hero type {2}",
                       Shown(a_deck.Hero()), Shown(hero->UnitTypeId()),
                       Shown(faction->heroUnitType));

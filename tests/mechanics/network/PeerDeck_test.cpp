@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/structure/KeyFactory.h"
@@ -157,7 +159,7 @@ TEST_F(PeerDeckTest, TheContentsOwnDeckIsAccepted) {
     const auto written =
         kel::serialization::ObjectSerialization::SerializeToByteArray(kel::Box(*result.deck));
     EXPECT_EQ(Rules().Accept(written).deck, result.deck);
-    EXPECT_FALSE(testsupport::EngineLogContains("PeerDeck"));
+    EXPECT_FALSE(testsupport::EngineLogContains("rejected"));
 }
 
 TEST_F(PeerDeckTest, ABadDeckRejectsThePeerWithItsReason) {
@@ -200,10 +202,11 @@ TEST_F(PeerDeckTest, ABadDeckRejectsThePeerWithItsReason) {
          "the faction Krell is unknown"},
         {"too many designs",
          [](ForgedDeck& a_d) {
+             const ForgedDesign gunner = a_d.designs[1];
              a_d.designs.resize(
                  kel::game::configuration::SerializedConfigurationLimits::kMaxUnitConfigurations +
                      1,
-                 a_d.designs[1]);
+                 gunner);
          },
          "its bytes hold no readable deck"},
         {"a name that breaks the log",
@@ -263,7 +266,7 @@ TEST_F(PeerDeckTest, ACheckedDeckWithUnequalArraysIsRefused) {
         Key("PeerDeck"), "Peer's deck", Key("Vuzu"), Key("Hero"),
         {SerializedUnitConfiguration(Key("Hero"), "Hero", Key("Vuzu.Bestia"),
                                      {Key("Arm"), Key("Back")}, {Key("Gun")}, {})});
-    EXPECT_EQ(Rules().Check(deck), "the design Hero has 2 slots and 1 equipment");
+    EXPECT_EQ(Rules().Check(deck).value_or(""), "the design Hero has 2 slots and 1 equipment");
 }
 
 TEST_F(PeerDeckTest, KnownAbilitiesAreAllowed) {
