@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/structure/KeyFactory.h"
+#include "core/structure/external/CityHash.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/network/PeerDeck.h"
 #include "support/EngineTest.h"
@@ -223,8 +224,15 @@ TEST_F(PeerDeckTest, ABadDeckRejectsThePeerWithItsReason) {
         EXPECT_EQ(result.error, "the peer's deck is rejected: " + c.error);
         EXPECT_EQ(testsupport::EngineLogCount("the peer's deck is rejected: " + c.error), 1U);
     }
-    // No received name was registered, and the rules still take the good deck.
-    EXPECT_TRUE(kel::structure::KeyFactory::CheckIfHashIsUnique(kGhostHash, "Another text"));
+    // No received key was registered, neither under the hash it came with nor under its
+    // name's, and the rules still take the good deck.
+    using kel::structure::KeyFactory;
+    EXPECT_TRUE(KeyFactory::CheckIfHashIsUnique(kGhostHash, "Another text"));
+    for (const char* name : {"Vuzu.Ghost", "Railgun", "Tail", "Champion", "Krell"}) {
+        EXPECT_TRUE(KeyFactory::CheckIfHashIsUnique(
+            kel::structure::external::CityHash::CityHash32(name), "Another text"))
+            << name;
+    }
     EXPECT_TRUE(Rules().Accept(Forger().Deck(ContentDeck())).Accepted());
 }
 
