@@ -166,7 +166,7 @@ INSERT INTO DeckUnit ( DeckConfigurationKey, UnitConfigurationKey ) VALUES
 -- Fixture-sized: one module for every module type and target kind, each the only module of
 -- an ability of its own: configuration N of the gun carries the core part of module N in
 -- its "Arm" slot (the gun itself links no module). The core parts are named here by key
--- only; they are no part entities yet. Every module is its ability's main module.
+-- only; they are no part entities yet. Each of these modules is its ability's main module.
 -- One ability of two modules follows at the end: the barrage.
 -- ---------------------------------------------------------------------------------------
 CREATE TABLE AbilityModuleKey ( Hash INTEGER PRIMARY KEY, Name TEXT );

@@ -44,9 +44,9 @@ using kel::structure::Key;
 using Texts = std::vector<std::string>;
 namespace db = kel::game::capability::db;
 
-// The last part of a class's full name.
+// The last part of a class's full name (a registered name or the C++ one).
 std::string ClassName(const std::string& a_fullName) {
-    return a_fullName.substr(a_fullName.rfind('.') + 1);
+    return a_fullName.substr(a_fullName.find_last_of(".:") + 1);
 }
 
 // The filter chain from the head inwards, "UnitTypeActorTargetFilter(Vuzu.Trooper) >
@@ -75,7 +75,8 @@ protected:
     AbilityContentTest() {
         AddModuleTemplate("Module.Projectile.AbilityModulePrefab");
         const std::string path = datatest::DataPath("UnitsParts.db");
-        std::filesystem::copy_file(VANDREL_UNITS_PARTS_IMAGE, path);
+        std::filesystem::copy_file(VANDREL_UNITS_PARTS_IMAGE, path,
+                                   std::filesystem::copy_options::overwrite_existing);
         const auto database = std::make_shared<kel::db::sqlite::SqliteDatabase>(path);
         m_equipment = std::make_shared<kel::game::crafting::EquipmentConfigurationDB>(database);
         m_abilities = KObject::Make<db::AbilityResourceLinksListModel>(
@@ -90,9 +91,9 @@ protected:
                                               kel::game::capability::Keys::Tables().Ability),
                 m_abilityTemplate));
             for (const auto& id : entry->Links()) {
-                if (auto asset = std::dynamic_pointer_cast<
-                        kel::resource::AssetResource<platform::Template>>(
-                        entry->FindResource(id->Id(), id->Category()))) {
+                if (auto asset =
+                        std::dynamic_pointer_cast<kel::resource::AssetResource<platform::Template>>(
+                            entry->FindResource(id->Id(), id->Category()))) {
                     asset->Load();
                     assets.push_back(std::move(asset));
                 }
@@ -135,7 +136,8 @@ protected:
         }
         return modules;
     }
-    [[nodiscard]] static std::shared_ptr<ModularAbilityBehavior> CommandOf(const Ability& a_ability) {
+    [[nodiscard]] static std::shared_ptr<ModularAbilityBehavior> CommandOf(
+        const Ability& a_ability) {
         return std::dynamic_pointer_cast<ModularAbilityBehavior>(a_ability.Behavior());
     }
     // The class names of the command's modules, in order.
@@ -169,23 +171,24 @@ TEST_P(AbilityContentTest, EveryModuleTypeAndTargetKindOfTheContentGivesItsClass
     } cells[5][4] = {
         {{"FireProjectileAbilityModule", "EnemyActorTargetFilter", 1, 2, "Unit Fire"},
          {nullptr, "AllowAllTargetFilter", 0, 0, ""},
-         {"FireProjectileToNodeAbilityModule", "AllowAllTargetFilter", 1, 2, "Node Fire"},
+         {"FireProjectileToNodeAbilityModule", "AllowAllTargetFilter", 1, 2, "Node"},
          {nullptr, "AllowAllTargetFilter", 0, 0, ""}},
         {{"MeleeCombatAbilityModule", "EnemyActorTargetFilter", 1, 0, "Unit"},
-         {"MeleeCombatAbilityModule", "AllowAllTargetFilter", 1, 0, "Unit"},
+         {"MeleeCombatAbilityModule", "AllowAllTargetFilter", 1, 0, ""},
          {"MeleeCombatAbilityModule", "AllowAllTargetFilter", 1, 0, "Node"},
          {"MeleeCombatAbilityModule", "AllowAllTargetFilter", 1, 0, "Lane"}},
-        {{"StatModifyingAbilityModule", "FriendActorTargetFilter", 1, 1, "Unit ?"},
-         {"StatModifyingAbilityModule", "AllowAllTargetFilter", 1, 1, "Unit ?"},
-         {"StatModifyingToNodeAbilityModule", "AllowAllTargetFilter", 1, 1, "Node ?"},
+        {{"StatModifyingAbilityModule", "FriendActorTargetFilter", 1, 1,
+          "Unit Damage Increase.Low"},
+         {"StatModifyingAbilityModule", "AllowAllTargetFilter", 1, 1, ""},
+         {"StatModifyingToNodeAbilityModule", "AllowAllTargetFilter", 1, 1, "Node"},
          {nullptr, "AllowAllTargetFilter", 0, 0, ""}},
         {{"ActorInstantDestroyAbilityModule",
           "UnitTypeActorTargetFilter(Vuzu.Trooper) > EnemyActorTargetFilter", 2, 5, "Unit"},
-         {"ActorInstantDestroyAbilityModule", "AllowAllTargetFilter", 2, 5, "Unit"},
+         {"ActorInstantDestroyAbilityModule", "AllowAllTargetFilter", 2, 5, ""},
          {"ActorInstantDestroyAbilityModule", "AllowAllTargetFilter", 2, 5, "Node"},
          {"ActorInstantDestroyAbilityModule", "AllowAllTargetFilter", 2, 5, "Lane"}},
         {{"RepairActorAbilityModule", "FriendActorTargetFilter", 1, 0, "Unit"},
-         {"RepairActorAbilityModule", "AllowAllTargetFilter", 1, 0, "Unit"},
+         {"RepairActorAbilityModule", "AllowAllTargetFilter", 1, 0, ""},
          {"RepairNodeAbilityModule", "AllowAllTargetFilter", 1, 0, "Node"},
          {nullptr, "AllowAllTargetFilter", 0, 0, ""}},
     };
@@ -208,8 +211,7 @@ TEST_P(AbilityContentTest, EveryModuleTypeAndTargetKindOfTheContentGivesItsClass
             const auto command = CommandOf(*ability);
             ASSERT_NE(command, nullptr);
             EXPECT_EQ(ClassName(kel::TypeFullName(typeid(*command))), commands[k]);
-            EXPECT_EQ(ClassesOf(*command),
-                      cell.module != nullptr ? Texts{cell.module} : Texts{});
+            EXPECT_EQ(ClassesOf(*command), cell.module != nullptr ? Texts{cell.module} : Texts{});
             EXPECT_EQ(testsupport::EngineLogCount("Ability " + entry->Category().FullPath() +
                                                   " has no module class for " + typeKeys[t] +
                                                   " with target type " + commands[k]),
@@ -250,7 +252,7 @@ TEST_P(AbilityContentTest, TheBarrageKeepsTheShellsDamageWhenItsSecondModuleMend
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(ClassesOf(*command),
               (Texts{"FireProjectileToNodeAbilityModule", "RepairNodeAbilityModule"}));
-    EXPECT_EQ(ability->Name(), "Node Fire");
+    EXPECT_EQ(ability->Name(), "Node");
     EXPECT_EQ(ability->ActionCost(), 1);
     EXPECT_EQ(ability->RadCost(), 2);
     ASSERT_TRUE(owner->AddAbility(ability));
@@ -261,8 +263,12 @@ TEST_P(AbilityContentTest, TheBarrageKeepsTheShellsDamageWhenItsSecondModuleMend
     ASSERT_TRUE(Aim(*ability, Map().NodeAt(1, 1)));
     const auto counter = Follow(*ability);
     EXPECT_TRUE(ability->Execute());
-    // Both modules' steps stand in the sequence, the shell's first.
-    EXPECT_EQ(Entries(*ability), (Texts{"?"}));
+    // Both modules' steps stand in the sequence, the shell's first. The mend has no view, so
+    // it finds no effect action and queues its repair alone.
+    EXPECT_EQ(
+        Entries(*ability),
+        (Texts{"Action.StartWeaponAttack@Lane1.Node1", "Ability.Action.WeaponAttack@Lane1.Node1",
+               "Module.Barrage.Shell@P1.0", "P1.0", "Module.Barrage.Mend@P1.0"}));
     EXPECT_EQ(enemy->Armor(), Delayed() ? 5 : 4);
     ASSERT_TRUE(Completes(*counter));
     EXPECT_EQ(enemy->Armor(), 4) << "damaged by 2, then mended by 1";
