@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -159,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Timings, AbilityContentTest,
 TEST_P(AbilityContentTest, EveryModuleTypeAndTargetKindOfTheContentGivesItsClassOrNone) {
     ASSERT_EQ(m_abilities->Values().size(), 21U) << "the 20 cells and the barrage";
     // Configuration N = 4 x type position + kind position: types Projectile, Melee, Modify,
-    // Destroy, Repair; kinds Unit, Self, Node, Lane.
+    // Destroy, Repair; kinds Unit, Self, Node, Lane. Every module is main and has no "Sprite",
+    // so the names are generated (words the fixture does not translate stay keys; an ability of
+    // the owner kind has none, and only a projectile at a unit adds "Fire").
     const char* const types[] = {"Projectile", "Melee", "Modify", "Destroy", "Repair"};
     const char* const kinds[] = {"Unit", "Self", "Node", "Lane"};
     const struct {
