@@ -166,7 +166,8 @@ INSERT INTO DeckUnit ( DeckConfigurationKey, UnitConfigurationKey ) VALUES
 -- Fixture-sized: one module for every module type and target kind, each the only module of
 -- an ability of its own: configuration N of the gun carries the core part of module N in
 -- its "Arm" slot (the gun itself links no module). The core parts are named here by key
--- only; they are no part entities yet. Every module is its ability's main module.
+-- only; they are no part entities yet. Each of these modules is its ability's main module.
+-- One ability of two modules follows at the end: the barrage.
 -- ---------------------------------------------------------------------------------------
 CREATE TABLE AbilityModuleKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
 CREATE TABLE AbilityModuleTypeKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
@@ -297,3 +298,32 @@ INSERT INTO EquipmentPart ( EquipmentConfigurationId, PartKey, SlotKey )
     SELECT N, key(Part), key('Arm') FROM temp.Modules ORDER BY N;
 INSERT INTO PartAbilityCombination ( PartKey, AbilityModuleKey )
     SELECT key(Part), key(Name) FROM temp.Modules ORDER BY N;
+
+-- The barrage, configuration 21 of the gun: an ability of two modules, both linked to its
+-- core part "Core.Barrage" in row order. The main module shells a node (damage 2, with the
+-- projectile's template), the second one then mends every unit on that node by 1, so both
+-- effects show: a unit of armour 5 there ends at 4.
+INSERT INTO AbilityModuleKey ( Hash, Name ) VALUES
+    (key('Module.Barrage.Shell'), 'Module.Barrage.Shell'),
+    (key('Module.Barrage.Mend'), 'Module.Barrage.Mend');
+INSERT INTO AbilityModule ( AbilityModuleKey, TargetTypeKey, AbilityModuleTypeKey ) VALUES
+    (key('Module.Barrage.Shell'), key('NodeTargetAbilityBehavior'),
+     key('FireProjectileAbilityModule')),
+    (key('Module.Barrage.Mend'), key('NodeTargetAbilityBehavior'), key('RepairAbilityModule'));
+INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value ) VALUES
+    (key('Module.Barrage.Shell'), key('Action'), 1),
+    (key('Module.Barrage.Shell'), key('RadCost'), 2),
+    (key('Module.Barrage.Shell'), key('Range'), 2),
+    (key('Module.Barrage.Shell'), key('Damage'), 2),
+    (key('Module.Barrage.Shell'), key('Prefab'), 'Module.Projectile'),
+    (key('Module.Barrage.Shell'), key('Ability.Main'), truth(1)),
+    (key('Module.Barrage.Mend'), key('Armor'), 1);
+INSERT INTO PartKey ( Hash, Name ) VALUES (key('Core.Barrage'), 'Core.Barrage');
+INSERT INTO EquipmentConfiguration ( EquipmentConfigurationId, EquipmentConfigurationName,
+                                     EquipmentKey ) VALUES
+    (21, 'Module.Barrage', key('Gun'));
+INSERT INTO EquipmentPart ( EquipmentConfigurationId, PartKey, SlotKey ) VALUES
+    (21, key('Core.Barrage'), key('Arm'));
+INSERT INTO PartAbilityCombination ( PartKey, AbilityModuleKey ) VALUES
+    (key('Core.Barrage'), key('Module.Barrage.Shell')),
+    (key('Core.Barrage'), key('Module.Barrage.Mend'));

@@ -80,10 +80,7 @@ AbilityFactoryTest::AbilityFactoryTest() {
         view->SetActions(
             {AddStub<battlefieldtest::DamageStubKBehavior>(a_root, AbilityAttackKey(), timing)});
     });
-    m_moduleTemplate = AddTemplate("MissileView", [timing](platform::SceneObject& a_root) {
-        auto* view = a_root.AddBehavior<AbilityModuleKBehavior>();
-        view->SetActions({AddStub(a_root, StartKey(), timing)});
-    });
+    m_moduleTemplate = AddModuleTemplate("MissileView");
     m_factory = Engine()
                     .CreateObject("AbilityFactory")
                     ->AddBehavior<kel::game::capability::engine::AbilityFactory>();
@@ -162,6 +159,15 @@ std::shared_ptr<battlefieldtest::CompletionCounter> AbilityFactoryTest::Follow(
     const kel::game::capability::Ability& a_ability) {
     return std::make_shared<battlefieldtest::CompletionCounter>(
         *a_ability.Behavior()->ActionSequence());
+}
+
+std::shared_ptr<platform::Template> AbilityFactoryTest::AddModuleTemplate(
+    const std::string& a_name) {
+    const battlefieldtest::StubTiming timing = Timing();
+    return AddTemplate(a_name, [timing](platform::SceneObject& a_root) {
+        auto* view = a_root.AddBehavior<AbilityModuleKBehavior>();
+        view->SetActions({AddStub(a_root, StartKey(), timing)});
+    });
 }
 
 ModularAbilityKBehavior* AbilityFactoryTest::ViewOf(

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battlefield/support/ActionStubs.h"
@@ -69,6 +70,9 @@ protected:
     // The factory's view of the ability; none without one.
     [[nodiscard]] kel::game::capability::engine::ModularAbilityKBehavior* ViewOf(
         const kel::game::capability::Ability& a_ability) const;
+    // Registers a module template under the name (also its asset address): an
+    // AbilityModuleKBehavior with its own "Action.StartWeaponAttack" stub of the test's timing.
+    std::shared_ptr<platform::Template> AddModuleTemplate(const std::string& a_name);
 
     kel::game::capability::engine::AbilityFactory* m_factory = nullptr;
     std::shared_ptr<platform::Template> m_abilityTemplate;
