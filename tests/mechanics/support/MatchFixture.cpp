@@ -32,10 +32,8 @@ using kel::structure::Key;
 
 MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
-    // Deaths stay instant: a unit that dies hands its view back to the pool when its death
-    // action completes, and a unit built later takes the pooled one with its old id, so the
-    // ids of later units would depend on the death animation's length.
     SetActionTiming(a_timing);
+    SetDeathTiming(a_timing);
     battlefieldtest::InstallHitStubs(a_timing);
     SetDamageActionMaker([](platform::SceneObject& a_holder) {
         return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();

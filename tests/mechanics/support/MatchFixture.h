@@ -8,7 +8,7 @@
 // (the plate only) and "Brute" (gun and plate), troopers too, are the other designs a deck may
 // hold; the plate adds 3 armour. Units get 2 points a round and "RadGain" 2; the gun reaches
 // one node and deals 1 at level 1 through the mechanics' weapon damage action.
-// Actions and deaths run with the test's timing; deaths are instant (see the constructor).
+// Actions and deaths run with the test's timing.
 
 #include <memory>
 #include <string>
