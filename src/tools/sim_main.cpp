@@ -28,7 +28,9 @@
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
 #include "mechanics/match/MatchState.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProblemLogHandler.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -134,6 +136,9 @@ int main(int a_argc, char** a_argv) {
     if (!options.has_value()) {
         return 2;
     }
+    // The standard output is the matches' lines; the log file keeps the turns' log lines.
+    static platform::ProblemLogHandler problems(platform::ConsoleLogHandler());
+    platform::SetLogHandler(&problems);
     if (platform::ResourcesPath().empty()) {
         platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
     }
