@@ -156,3 +156,144 @@ INSERT INTO DeckConfiguration ( DeckConfigurationKey, DeckConfigurationName, Her
     (1, 'Deck', key('Hero'));
 INSERT INTO DeckUnit ( DeckConfigurationKey, UnitConfigurationKey ) VALUES
     (1, 1), (1, 2), (1, 3), (1, 4);
+
+-- ---------------------------------------------------------------------------------------
+-- Abilities: modules, their stats and target filters, and what links them to equipment
+-- and parts. A module names its type and the target kind of the ability it serves, both by
+-- class name (the stored type keys). An ability is what one equipment configuration
+-- gathers: the modules of its equipment, then those of the parts in its slots.
+--
+-- Fixture-sized: one module for every module type and target kind, each the only module of
+-- an ability of its own: configuration N of the gun carries the core part of module N in
+-- its "Arm" slot (the gun itself links no module). The core parts are named here by key
+-- only; they are no part entities yet. Every module is its ability's main module.
+-- ---------------------------------------------------------------------------------------
+CREATE TABLE AbilityModuleKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
+CREATE TABLE AbilityModuleTypeKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
+CREATE TABLE TargetTypeKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
+CREATE TABLE TargetFilterTypeKey ( Hash INTEGER PRIMARY KEY, Name TEXT );
+CREATE TABLE AbilityModule (
+    AbilityModuleKey INTEGER REFERENCES AbilityModuleKey(Hash),
+    TargetTypeKey INTEGER REFERENCES TargetTypeKey(Hash),
+    AbilityModuleTypeKey INTEGER REFERENCES AbilityModuleTypeKey(Hash)
+);
+-- IdKey is the module's key; a Value is an INTEGER, a TEXT (a key's name) or a BLOB of
+-- truth() or keys().
+CREATE TABLE AbilityModuleStats (
+    IdKey INTEGER,
+    StatKey INTEGER REFERENCES StatKey(Hash),
+    Value,
+    PRIMARY KEY(IdKey, StatKey)
+);
+-- TargetFilterId is given by the database; a filter's stats name it in IdKey.
+CREATE TABLE TargetFilter (
+    TargetFilterId INTEGER PRIMARY KEY,
+    AbilityModuleKey INTEGER REFERENCES AbilityModuleKey(Hash),
+    TargetFilterTypeKey INTEGER REFERENCES TargetFilterTypeKey(Hash)
+);
+CREATE TABLE TargetFilterStats (
+    IdKey INTEGER,
+    StatKey INTEGER REFERENCES StatKey(Hash),
+    Value,
+    PRIMARY KEY(IdKey, StatKey)
+);
+CREATE TABLE EquipmentAbilityCombination (
+    EquipmentKey INTEGER REFERENCES EquipmentKey(Hash),
+    AbilityModuleKey INTEGER REFERENCES AbilityModuleKey(Hash)
+);
+CREATE TABLE PartAbilityCombination (
+    PartKey INTEGER REFERENCES PartKey(Hash),
+    AbilityModuleKey INTEGER REFERENCES AbilityModuleKey(Hash)
+);
+-- The ready-made equipment configurations (id, name, equipment) and the part in each of
+-- their slots.
+CREATE TABLE EquipmentConfiguration (
+    EquipmentConfigurationId INTEGER PRIMARY KEY,
+    EquipmentConfigurationName TEXT,
+    EquipmentKey INTEGER REFERENCES EquipmentKey(Hash)
+);
+CREATE TABLE EquipmentPart (
+    EquipmentConfigurationId INTEGER,
+    PartKey INTEGER REFERENCES PartKey(Hash),
+    SlotKey INTEGER REFERENCES SlotKey(Hash)
+);
+
+CREATE TEMP TABLE ModuleTypes ( Short TEXT, Type TEXT, Position INTEGER );
+INSERT INTO temp.ModuleTypes ( Short, Type, Position ) VALUES
+    ('Projectile', 'FireProjectileAbilityModule', 0),
+    ('Melee', 'MeleeCombatAbilityModule', 1),
+    ('Modify', 'StatModifyingAbilityModule', 2),
+    ('Destroy', 'ActorInstantDestroyAbilityModule', 3),
+    ('Repair', 'RepairAbilityModule', 4);
+CREATE TEMP TABLE TargetKinds ( Short TEXT, Kind TEXT, Position INTEGER );
+INSERT INTO temp.TargetKinds ( Short, Kind, Position ) VALUES
+    ('Unit', 'OneActorTargetAbilityBehavior', 1),
+    ('Self', 'SelfTargetAbilityBehavior', 2),
+    ('Node', 'NodeTargetAbilityBehavior', 3),
+    ('Lane', 'LaneTargetAbilityBehavior', 4);
+-- Module N ("Module.<type>.<kind>") and its core part "Core.<type>.<kind>".
+CREATE TEMP TABLE Modules AS
+    SELECT m.Position * 4 + t.Position AS N, m.Short AS TypeShort, m.Type AS Type,
+           t.Kind AS Kind, 'Module.' || m.Short || '.' || t.Short AS Name,
+           'Core.' || m.Short || '.' || t.Short AS Part
+    FROM temp.ModuleTypes AS m, temp.TargetKinds AS t;
+
+INSERT INTO AbilityModuleTypeKey ( Hash, Name ) SELECT key(Type), Type FROM temp.ModuleTypes;
+INSERT INTO TargetTypeKey ( Hash, Name ) SELECT key(Kind), Kind FROM temp.TargetKinds;
+INSERT INTO TargetFilterTypeKey ( Hash, Name ) VALUES
+    (key('FriendActorTargetFilter'), 'FriendActorTargetFilter'),
+    (key('EnemyActorTargetFilter'), 'EnemyActorTargetFilter'),
+    (key('UnitTypeActorTargetFilter'), 'UnitTypeActorTargetFilter');
+INSERT INTO AbilityModuleKey ( Hash, Name ) SELECT key(Name), Name FROM temp.Modules ORDER BY N;
+INSERT INTO AbilityModule ( AbilityModuleKey, TargetTypeKey, AbilityModuleTypeKey )
+    SELECT key(Name), key(Kind), key(Type) FROM temp.Modules ORDER BY N;
+
+-- Stats by module type; every module is also marked main ("Ability.Main", a truth value).
+-- The projectile names its module template ("Prefab").
+CREATE TEMP TABLE TypeStats ( TypeShort TEXT, Stat TEXT, Value );
+INSERT INTO temp.TypeStats ( TypeShort, Stat, Value ) VALUES
+    ('Projectile', 'Action', 1), ('Projectile', 'RadCost', 2), ('Projectile', 'Range', 2),
+    ('Projectile', 'Damage', 2), ('Projectile', 'Prefab', 'Module.Projectile'),
+    ('Melee', 'Action', 1), ('Melee', 'Range', 1),
+    ('Modify', 'Action', 1), ('Modify', 'RadCost', 1), ('Modify', 'Range', 2),
+    ('Modify', 'Round', 2), ('Modify', 'Damage.Modify', 1),
+    ('Destroy', 'Action', 2), ('Destroy', 'RadCost', 5), ('Destroy', 'Range', 1),
+    ('Repair', 'Action', 1), ('Repair', 'Range', 1), ('Repair', 'Armor', 2);
+INSERT OR IGNORE INTO StatKey ( Hash, Name, NamespaceKey )
+    SELECT DISTINCT key(Stat), Stat, key('Stat') FROM temp.TypeStats;
+INSERT OR IGNORE INTO StatKey ( Hash, Name, NamespaceKey ) VALUES
+    (key('Ability.Main'), 'Ability.Main', key('Stat')),
+    (key('UnitType'), 'UnitType', key('Stat'));
+INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value )
+    SELECT key(m.Name), key(s.Stat), s.Value
+    FROM temp.Modules AS m JOIN temp.TypeStats AS s ON s.TypeShort = m.TypeShort
+    ORDER BY m.N;
+INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value )
+    SELECT key(Name), key('Ability.Main'), truth(1) FROM temp.Modules ORDER BY N;
+
+-- Filters of the unit-target modules: attacks aim at enemies, help at friends; the unit
+-- destruction takes only enemy troopers (a unit-type filter with its key array).
+-- Filter ids and equipment configuration ids are both auto keys in "Auto", where equal
+-- ids are equal keys: an ability entry holds its filters' resources and its own under
+-- these ids, so filter ids start at 1001, apart from the configurations'.
+INSERT INTO TargetFilter ( TargetFilterId, AbilityModuleKey, TargetFilterTypeKey ) VALUES
+    (1001, key('Module.Projectile.Unit'), key('EnemyActorTargetFilter'));
+INSERT INTO TargetFilter ( AbilityModuleKey, TargetFilterTypeKey ) VALUES
+    (key('Module.Melee.Unit'), key('EnemyActorTargetFilter')),
+    (key('Module.Modify.Unit'), key('FriendActorTargetFilter')),
+    (key('Module.Repair.Unit'), key('FriendActorTargetFilter')),
+    (key('Module.Destroy.Unit'), key('EnemyActorTargetFilter')),
+    (key('Module.Destroy.Unit'), key('UnitTypeActorTargetFilter'));
+INSERT INTO TargetFilterStats ( IdKey, StatKey, Value )
+    SELECT TargetFilterId, key('UnitType'), keys('Vuzu.Trooper') FROM TargetFilter
+    WHERE TargetFilterTypeKey = key('UnitTypeActorTargetFilter');
+
+-- One configuration of the gun per module, its core part in the "Arm" slot.
+INSERT INTO PartKey ( Hash, Name ) SELECT key(Part), Part FROM temp.Modules ORDER BY N;
+INSERT INTO EquipmentConfiguration ( EquipmentConfigurationId, EquipmentConfigurationName,
+                                     EquipmentKey )
+    SELECT N, Name, key('Gun') FROM temp.Modules ORDER BY N;
+INSERT INTO EquipmentPart ( EquipmentConfigurationId, PartKey, SlotKey )
+    SELECT N, key(Part), key('Arm') FROM temp.Modules ORDER BY N;
+INSERT INTO PartAbilityCombination ( PartKey, AbilityModuleKey )
+    SELECT key(Part), key(Name) FROM temp.Modules ORDER BY N;

@@ -21,7 +21,9 @@
 #include "data/progresssystem/Keys.h"
 #include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
+#include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
+#include "mechanics/network/Keys.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
@@ -100,6 +102,16 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)Behavior::AbilityType();
     (void)Behavior::NamePart();
     (void)Behavior::StatFuzzy();
+    using Capability = kel::game::capability::Keys;
+    (void)Capability::Types();
+    (void)Capability::Tables();
+    (void)Capability::Resource();
+    (void)Capability::AbilityModules();
+    (void)Capability::TargetType();
+    (void)Capability::TargetFilterType();
+    (void)kel::network::Keys::Connection();
+    (void)kel::network::Keys::Room();
+    (void)kel::network::Keys::Game();
     using UI = kel::ui::Keys;
     (void)UI::Renderer();
     (void)UI::Resource();

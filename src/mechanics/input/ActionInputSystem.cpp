@@ -340,7 +340,7 @@ void ActionInputSystem::Move(const map::Path& a_path) {
         debug::Logger::Error(k_type(), Format(k_moveRefused, playerId()));
         return;
     }
-    if (!validPath(a_path)) {
+    if (!ValidPath(*m_selectedActor, a_path)) {
         return;
     }
     const map::NodeSlot* target = a_path.Target();
@@ -354,9 +354,9 @@ void ActionInputSystem::Move(const map::Path& a_path) {
     (void)useAction(a_path.MoveDistance());
 }
 
-bool ActionInputSystem::validPath(const map::Path& a_path) const {
+bool ActionInputSystem::ValidPath(const unit::Actor& a_unit, const map::Path& a_path) {
     if (a_path.Lenght() < 2 || a_path.Target() == nullptr ||
-        a_path.Start() != m_selectedActor->CurrentSlot()) {
+        a_path.Start() != a_unit.CurrentSlot()) {
         return false;
     }
     const auto& slots = a_path.NodeSlots();

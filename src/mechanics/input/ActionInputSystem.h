@@ -95,6 +95,10 @@ public:
     // this first); the sequence then passes over those entries.
     void CompletePendingActions();
 
+    // True when the path is a walk of the unit that Move takes: at least 2 slots, starting at
+    // the unit's slot, each step between nodes one connected node apart.
+    [[nodiscard]] static bool ValidPath(const unit::Actor& a_unit, const map::Path& a_path);
+
 protected:
     void PostConstruct() override;
     void DisconnectEstablishedConnections() override;
@@ -115,7 +119,6 @@ private:
     // Builds the attack sequence and queues it with its damage entries made settleable.
     void enqueueAttack(const unit::ActorPtr& a_attacker, const crafting::WeaponPtr& a_weapon,
                        const unit::ActorPtr& a_target);
-    [[nodiscard]] bool validPath(const map::Path& a_path) const;
     [[nodiscard]] std::shared_ptr<const unit::UnitLoader> unitLoader() const;
     [[nodiscard]] structure::Key playerId() const;
 

@@ -52,7 +52,9 @@ Engine::~Engine() {
     m_phase = FramePhase::Idle;
     FlushDestroyed();
     m_routines.clear();
-    s_current = nullptr;
+    if (s_current == this) {
+        s_current = nullptr;
+    }
 }
 
 Engine& Engine::Current() {
@@ -64,6 +66,14 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() noexcept {
     return s_current;
+}
+
+Engine::CurrentScope::CurrentScope(Engine* a_engine) noexcept : m_previous(s_current) {
+    s_current = a_engine;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+    s_current = m_previous;
 }
 
 SceneObject* Engine::CreateObject(std::string a_name, SceneObject* a_parent) {

@@ -81,6 +81,20 @@ public:
     // The running engine, or null.
     [[nodiscard]] static Engine* TryCurrent() noexcept;
 
+    // Test seam for two devices of a network match in one process, each with an engine of its
+    // own: while the scope lives, the given engine (or none, so that a second engine can be
+    // made) is the current one; the one before comes back when it ends. Scopes nest.
+    class CurrentScope {
+    public:
+        explicit CurrentScope(Engine* a_engine) noexcept;
+        ~CurrentScope();
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+
+    private:
+        Engine* m_previous;
+    };
+
     // Runs one frame of the default frame time (FrameTime::DefaultFrameTime).
     void Step();
     // Runs one frame of dt unscaled seconds; a negative or non-finite dt logs an engine error and

@@ -20,6 +20,10 @@ struct Quaternion {
     // The rotation by z degrees about the z axis, then x about the x axis, then y about the
     // y axis.
     static Quaternion Euler(float a_x, float a_y, float a_z);
+    // The rotation that turns the z axis onto a_forward and the y axis as near a_up as it can;
+    // the identity for a zero forward. An up along the forward is replaced by the rotation
+    // that takes the z axis straight onto the forward.
+    static Quaternion LookRotation(Vector3 a_forward, Vector3 a_up = {0.0F, 1.0F, 0.0F});
 
     friend bool operator==(const Quaternion&, const Quaternion&) = default;
     // The rotation a_right followed by a_left.
@@ -43,5 +47,26 @@ struct Quaternion {
 
 // The opposite rotation (the identity for a zero quaternion).
 Quaternion Inverse(const Quaternion& a_rotation);
+
+inline float Dot(const Quaternion& a_left, const Quaternion& a_right) {
+    return a_left.x * a_right.x + a_left.y * a_right.y + a_left.z * a_right.z +
+           a_left.w * a_right.w;
+}
+
+// The rotation scaled to length 1; the identity for a zero quaternion.
+Quaternion Normalized(const Quaternion& a_rotation);
+
+// The angle in degrees, in [0, 180], of the rotation that turns a_from onto a_to (both
+// taken as unit rotations).
+float Angle(const Quaternion& a_from, const Quaternion& a_to);
+
+// The normalised linear interpolation from a_from to a_to at t (clamped to [0, 1]), along the
+// shorter way round.
+Quaternion Lerp(const Quaternion& a_from, const Quaternion& a_to, float a_t);
+
+// The rotation about the vertical axis only (pitch and roll 0) that faces the way the
+// rotation's forward (z axis) points, seen from above; the identity when it points straight
+// up or down.
+Quaternion YawOf(const Quaternion& a_rotation);
 
 }  // namespace platform

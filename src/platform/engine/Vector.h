@@ -86,6 +86,33 @@ inline Vector3 Lerp(Vector3 a_from, Vector3 a_to, float a_t) {
     return a_from + (a_to - a_from) * t;
 }
 
+// The spherical interpolation at t (clamped to [0, 1]): the direction turns from a_from's to
+// a_to's and the length goes linearly from one to the other. With a zero vector, or
+// directions (nearly) opposite, it is the linear interpolation.
+inline Vector3 Slerp(Vector3 a_from, Vector3 a_to, float a_t) {
+    const float t = a_t < 0.0F ? 0.0F : (a_t > 1.0F ? 1.0F : a_t);
+    const float fromLength = Magnitude(a_from);
+    const float toLength = Magnitude(a_to);
+    if (!(fromLength > 0.0F) || !(toLength > 0.0F)) {
+        return Lerp(a_from, a_to, t);
+    }
+    const Vector3 from = a_from * (1.0F / fromLength);
+    const Vector3 to = a_to * (1.0F / toLength);
+    const float dot = Dot(from, to);
+    if (dot < -0.9999F) {
+        return Lerp(a_from, a_to, t);
+    }
+    const float length = fromLength + (toLength - fromLength) * t;
+    if (dot > 0.9999F) {
+        return Normalized(Lerp(from, to, t)) * length;
+    }
+    const float angle = std::acos(dot);
+    const float sine = std::sin(angle);
+    const Vector3 direction =
+        from * (std::sin((1.0F - t) * angle) / sine) + to * (std::sin(t * angle) / sine);
+    return direction * length;
+}
+
 // The point at most a_maxDistance from a_current on the way to a_target; the target itself
 // once it is that near (so a walk ends exactly on it). A negative distance does not move.
 inline Vector3 MoveTowards(Vector3 a_current, Vector3 a_target, float a_maxDistance) {

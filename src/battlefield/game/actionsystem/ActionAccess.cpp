@@ -29,25 +29,39 @@ void ActionAccess::InsertActionLists(const std::vector<std::vector<ActionRef>>& 
     }
 }
 
+void ActionAccess::ShareActions(const ActionTable& a_table) {
+    for (const auto& list : a_table.Values()) {
+        for (const ActionRef& action : *list) {
+            if (const IAction* shared = action.Get()) {
+                listOf(shared->Id()).push_back(action);
+            }
+        }
+    }
+}
+
+ActionList& ActionAccess::listOf(const structure::Key& a_id) {
+    if (ActionList* list = m_actions.Find(a_id)) {
+        return *list;
+    }
+    auto made = std::make_shared<ActionList>();
+    ActionList& list = *made;
+    m_actions.Add(a_id, std::move(made));
+    return list;
+}
+
 void ActionAccess::insert(const ActionRef& a_action, const IActionTargetAccess* a_target) {
     IAction* action = a_action.Get();
     if (action == nullptr) {
         return;
     }
-    const structure::Key id = action->Id();
-    ActionList* list = m_actions.Find(id);
-    if (list == nullptr) {
-        auto made = std::make_shared<ActionList>();
-        list = made.get();
-        m_actions.Add(id, std::move(made));
-    }
+    ActionList& list = listOf(action->Id());
     if (a_target != nullptr) {
         if (auto* timeline = dynamic_cast<engine::TargetAccessAction*>(action)) {
             timeline->SetTargetAccess(*a_target);
         }
     }
     action->Init();
-    list->push_back(a_action);
+    list.push_back(a_action);
 }
 
 }  // namespace kel::game::actionsystem

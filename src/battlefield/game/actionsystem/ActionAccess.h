@@ -25,11 +25,17 @@ public:
     void InsertActions(const std::vector<ActionRef>& a_actions);
     // InsertActions for each list in order.
     void InsertActionLists(const std::vector<std::vector<ActionRef>>& a_lists);
+    // Appends the actions of another table, id by id in its order, without initialising them:
+    // they are that table's, which initialised them (abilities reach their equipment's actions
+    // this way). Actions that are none are left out.
+    void ShareActions(const ActionTable& a_table);
 
     [[nodiscard]] const ActionTable& Actions() const override { return m_actions; }
 
 private:
     void insert(const ActionRef& a_action, const IActionTargetAccess* a_target);
+    // The list of the id, made when missing.
+    ActionList& listOf(const structure::Key& a_id);
 
     ActionTable m_actions;
 };

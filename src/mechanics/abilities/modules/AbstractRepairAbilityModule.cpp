@@ -47,7 +47,6 @@ bool RepairActorAbilityModule::Execute() {
     if (target == nullptr || playSystem() == nullptr) {
         return false;
     }
-    playSystem()->Clear();
     enqueueRepair(findAction(actionsystem::Keys::AbilityActions().ApplyEffect), target);
     return true;
 }
@@ -67,7 +66,6 @@ bool RepairNodeAbilityModule::Execute() {
     if (node == nullptr || playSystem() == nullptr) {
         return false;
     }
-    playSystem()->Clear();
     const actionsystem::ActionRef effect =
         findAction(actionsystem::Keys::AbilityActions().ApplyEffect);
     bool repaired = false;

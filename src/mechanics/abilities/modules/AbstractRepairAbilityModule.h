@@ -3,7 +3,7 @@
 // above undamaged). Init makes the play system over the ability's sequence and the repair
 // action, and puts a RepairFilter in front of the ability's filter chain, so only damaged units
 // are offered. Each repaired unit gets the effect action ("Ability.Action.ApplyEffect") and the
-// repair action, both aimed at it in play mode Wait, after the sequence was cleared.
+// repair action, both aimed at it in play mode Wait, after what earlier modules queued.
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // the module's id, lasts the module's "Round" value in rounds and holds the module's own stat
 // objects, so its "Damage.Modify", "Armor.Modify" ... reach the unit and its weapons at once,
 // while the module executes, not when the sequence plays. The effect action
-// ("Ability.Action.ApplyEffect") is pushed onto the ability's sequence without clearing it,
+// ("Ability.Action.ApplyEffect") is pushed onto the ability's sequence after what was queued,
 // non-waiting, and shows until the modifier completes.
 //
 // A unit that already carries a modifier of the module's id takes no second one. The units

@@ -23,7 +23,6 @@ bool FireProjectileAbilityModule::Execute() {
         return false;
     }
     const unit::ActorPtr target = TargetActor();
-    m_attack.playSystem->Clear();
     const actionsystem::TargetRef aim = watched(target);
     enqueueStartAndAttack(*m_attack.playSystem, actionsystem::Keys::AbilityActions().WeaponAttack,
                           aim);
@@ -45,7 +44,6 @@ bool FireProjectileToNodeAbilityModule::Execute() {
     if (node == nullptr || m_attack.playSystem == nullptr) {
         return false;
     }
-    m_attack.playSystem->Clear();
     enqueueStartAndAttack(*m_attack.playSystem, actionsystem::Keys::AbilityActions().WeaponAttack,
                           actionsystem::TargetRef(node));
     for (const map::NodeSlot* slot : node->NodeSlots()) {

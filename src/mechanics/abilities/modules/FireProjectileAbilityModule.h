@@ -2,7 +2,8 @@
 // The two projectile modules, both of the type key "FireProjectileAbilityModule" (the ability's
 // target kind tells them apart). Init makes their damage action from the module's own "Damage"
 // stat with the ability's owner as attacker, and their play system over the ability's
-// sequence. Execute clears that sequence and queues, each aimed at the target: the start action
+// sequence. Execute queues, after what earlier modules queued, each aimed at the target: the start
+// action
 // ("Action.StartWeaponAttack"), the ability weapon attack ("Ability.Action.WeaponAttack"), then
 // per unit hit the damage action and the unit controller's hit action, all in play mode Wait.
 //

@@ -42,7 +42,6 @@ bool MeleeCombatAbilityModule::Execute() {
         return false;
     }
     const unit::ActorPtr target = TargetActor();
-    m_attack.playSystem->Clear();
     const actionsystem::TargetRef aim = watched(target);
     enqueueStartAndAttack(*m_attack.playSystem, actionsystem::Keys::Actions().WeaponAttack, aim);
     const crafting::WeaponPtr weapon = m_weapon.lock();

@@ -1,7 +1,7 @@
 #pragma once
 // MeleeCombatAbilityModule: strikes its target unit with the owner's weapon of the ability's
 // equipment configuration (the first weapon of the owner whose equipment configuration id is
-// the ability's ConfigId, found at Init). Execute clears the ability's sequence and queues,
+// the ability's ConfigId, found at Init). Execute queues, after what earlier modules queued,
 // each aimed at the target in play mode Wait: the start action ("Action.StartWeaponAttack"),
 // the ordinary weapon attack ("Action.WeaponAttack"), the damage action and the target
 // controller's hit action. False without a target or when the target has no live controller.

@@ -103,10 +103,10 @@ TEST_P(DirectEffectTest, WithEveryModuleReadyTheEffectAppliesAndTheRestPlays) {
     ASSERT_TRUE(Aim(*ability, target));
     EXPECT_TRUE(ability->Execute());
     EXPECT_EQ(target->Armor(), Delayed() ? 5 : 4) << "the modifier at once, the damage when played";
-    // The projectile's Clear took the modifier's effect out again, as the model plays it.
+    // The modifier's effect stays queued before the projectile's actions.
     EXPECT_EQ(Entries(*ability),
-              (Texts{"Action.StartWeaponAttack@P1.0", "Ability.Action.WeaponAttack@P1.0",
-                     "Missile@P1.0", "P1.0"}));
+              (Texts{"Ability.Action.ApplyEffect@P1.0~", "Action.StartWeaponAttack@P1.0",
+                     "Ability.Action.WeaponAttack@P1.0", "Missile@P1.0", "P1.0"}));
     ASSERT_TRUE(PlayedOut(*ability));
     EXPECT_EQ(target->Armor(), 4);
 }

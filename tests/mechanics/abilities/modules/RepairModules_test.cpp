@@ -1,5 +1,5 @@
 // The repair modules: what they queue and repair (with instant and delayed actions), when they
-// fail, their filter, and that a module playing through its play system clears what an earlier
+// fail, their filter, and that a module playing through its play system keeps what an earlier
 // module of the same ability queued.
 
 #include <gtest/gtest.h>
@@ -93,10 +93,11 @@ TEST_P(RepairTest, TheFilterOffersOnlyDamagedUnitsTheChainAllows) {
     EXPECT_FALSE(filter->Allow(static_cast<ITarget*>(Map().NodeAt(1, 1))));
 }
 
-TEST_P(RepairTest, AProjectileBeforeARepairLeavesOnlyTheRepairToPlay) {
+TEST_P(RepairTest, AProjectileBeforeARepairPlaysBothInModuleOrder) {
+    // The command empties the sequence once per execution; a later module keeps what an earlier
+    // one queued, so the projectile's damage is not lost to the repair.
     const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
     const ActorPtr target = LiveUnit("P0.1", m_side0, 1, 1, 0);
-    target->AddDamage(1);
     const auto ability = MakeAbility<OneActorTargetAbilityBehavior>(
         "Kit",
         {ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}}),
@@ -104,10 +105,12 @@ TEST_P(RepairTest, AProjectileBeforeARepairLeavesOnlyTheRepairToPlay) {
         owner);
     ASSERT_TRUE(Aim(*ability, target));
     EXPECT_TRUE(ability->Execute());
-    EXPECT_EQ(Entries(*ability), (Texts{"Ability.Action.ApplyEffect@P0.1", "Mend@P0.1"}));
+    EXPECT_EQ(Entries(*ability),
+              (Texts{"Action.StartWeaponAttack@P0.1", "Ability.Action.WeaponAttack@P0.1",
+                     "Missile@P0.1", "P0.1", "Ability.Action.ApplyEffect@P0.1", "Mend@P0.1"}));
     ASSERT_TRUE(PlayedOut(*ability));
-    EXPECT_EQ(target->Armor(), 2);
-    EXPECT_EQ(Stub(mechanicstest::AbilityAttackKey()).Count("Play"), 0);
+    EXPECT_EQ(target->Armor(), 2) << "hit for 1, then repaired by 1";
+    EXPECT_EQ(Stub(mechanicstest::AbilityAttackKey()).Count("Play"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#pragma once
+// NetworkInputSystem: the input system of a human player in a network match. It is a
+// networked object: every command given to it goes as a remote call, by name, to every device
+// of the room, this one included (at once here), and each device applies it to the input
+// system it wraps there. Queries, checks and BuildHero are answered by the wrapped input
+// system on this device only. It carries the wrapped input system as its object, so
+// connecting to its "Completed", "Selected", Action.Reset or "Action" connects to those.
+//
+// Peers are not trusted. Every received call is checked before it is applied, and a refused
+// call is logged (tag "NetworkInputSystem") and dropped:
+// - it comes from the object's owner; "prepareRPC" once, naming a player of the match (on the
+//   other devices one of the network player type); every other call from the active player
+//   (the sending device's own "activateRPC" excepted: its round system activates the player
+//   before making it the active one);
+// - keys are looked up among the expected ones (players, the deck's designs, the four
+//   directions, the selected unit's weapons and abilities, the match's units), never interned;
+// - indices lie inside the level, the arrays of a path are of equal length (at least 2), the
+//   path starts at the selected unit's slot and steps between neighbouring nodes;
+// - the Rad of "generateRadRPC" is the hero's "RadGain"; attack targets are living enemies;
+//   the built design is in the player's deck and not of the hero type.
+//
+// Calls that arrive before this device has set the match up are held, in order: "prepareRPC"
+// until the match's players are known (SetPlayers), the others until the object is bound to
+// its input system (InitLocal) and the match runs (Open). So no call is applied on one device
+// only because it came early.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battlefield/game/map/Level.h"
+#include "core/basic/IKELObject.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+#include "mechanics/input/IInputSystem.h"
+#include "mechanics/input/RoundSystem.h"
+#include "mechanics/network/KObjectNetworkBehavior.h"
+#include "platform/engine/Ref.h"
+#include "platform/multiplayer/NetworkedObject.h"
+#include "platform/multiplayer/WireValue.h"
+
+namespace kel::network {
+
+class NetworkInputSystem : public KObjectNetworkBehavior, public game::input::IInputSystem {
+public:
+    // The template path the object is instantiated from on every device.
+    static constexpr const char* k_templatePath = "Network/NetworkInputSystem";
+
+    // The type key "NetworkInputSystem", also the tag of its log lines.
+    static const structure::Key& k_type() { return structure::StaticKey<"NetworkInputSystem">(); }
+
+    // The player this object stands for; the null key until "prepareRPC" is applied.
+    [[nodiscard]] const structure::Key& PlayerId() const noexcept { return m_playerId; }
+    // The wrapped input system, or none before InitLocal.
+    [[nodiscard]] const game::input::IInputSystemPtr& LokalInputSystem() const noexcept {
+        return m_lokalInputSystem;
+    }
+    // True once bound and the match runs: calls are applied as they come.
+    [[nodiscard]] bool IsOpen() const noexcept;
+    // The calls held so far (not yet applied nor refused).
+    [[nodiscard]] std::size_t HeldCount() const noexcept { return m_held.size(); }
+    // The calls refused so far.
+    [[nodiscard]] int RefusedCount() const noexcept { return m_refused; }
+
+    // The wrapped input system as a KObject, or none.
+    [[nodiscard]] std::shared_ptr<basic::IKELObject> KObject() const override;
+
+    // Remote call "prepareRPC": the player this object stands for, on every device.
+    void Prepare(const structure::Key& a_playerId);
+    // Wraps the input system of this device, with the match's input systems (where targets
+    // are looked up) and the level; no remote call.
+    void InitLocal(game::input::IInputSystemPtr a_lokalInputSystem,
+                   std::vector<game::input::IInputSystemPtr> a_otherPlayers,
+                   game::map::Level* a_level);
+    // The match's input systems, before the object is bound (a held "prepareRPC" is applied).
+    void SetPlayers(std::vector<game::input::IInputSystemPtr> a_players);
+    // The match runs on this device under the round system (which says who is active); the
+    // held calls are applied in order.
+    void Open(const game::input::RoundSystemPtr& a_roundSystem);
+
+    [[nodiscard]] game::map::Lane* CurrentLane() const override;
+    [[nodiscard]] game::map::Node* CurrentNode() const override;
+    [[nodiscard]] game::map::NodeSlot* CurrentNodeSlot() const override;
+    [[nodiscard]] game::unit::engine::ActorController* CurrentActorController() const override;
+    [[nodiscard]] game::unit::ActorPtr CurrentActor() const override;
+    [[nodiscard]] game::unit::FactionPtr Player() const override;
+    [[nodiscard]] std::int32_t CurrentAction() const override;
+    [[nodiscard]] bool CanChangeUnit() const override;
+    [[nodiscard]] bool CanPerformAction(std::int32_t a_actionCnt) const override;
+    [[nodiscard]] bool CanControlUnit(const game::unit::ActorPtr& a_actor) const override;
+    [[nodiscard]] game::map::Node* FindNextNode(const structure::Key& a_direction) const override;
+
+    void Activate() override;
+    void Deactivate() override;
+    void ResetActions() override;
+    void JumpToNode(game::map::NodeSlot* a_nodeSlot) override;
+    void SelectNextNode(const structure::Key& a_direction) override;
+    void SelectNextUnit(const structure::Key& a_direction) override;
+    // Local only: every device builds every hero itself.
+    void BuildHero() override;
+    void BuildUnit(const structure::Key& a_unitType) override;
+    // Sent by the kind of target the ability's command takes (unit, node, lane); an ability
+    // aimed at its own unit is neither sent nor performed.
+    void PerformAbility(const game::capability::AbilityPtr& a_ability) override;
+    void GenerateRad(std::int32_t a_rad) override;
+    void Attack(const game::crafting::WeaponPtr& a_weapon,
+                const game::unit::ActorPtr& a_targetActor) override;
+    void Move(const game::map::Path& a_path) override;
+    void MoveAll() override;
+    void LevelUpUnit() override;
+    void SkipAction() override;
+
+protected:
+    void registerRemoteCalls() override;
+
+private:
+    using Context = platform::multiplayer::RemoteCallContext;
+    using WireKey = platform::multiplayer::WireKey;
+    using Ints = std::vector<std::int32_t>;
+
+    // What a held call waits for.
+    enum class Need { Players, Open };
+    struct HeldCall {
+        Need need;
+        std::function<void()> apply;
+    };
+
+    // Sends the command to every device, unless this device's own player is not the active
+    // one while the match runs (its activation excepted): a call made after the player's turn
+    // ended here would reach the other device when the player may be active again there.
+    template <class... Args>
+    void send(const char* a_method, Args&&... a_arguments) {
+        if (mayShare(a_method)) {
+            (void)remoteCall(a_method, std::forward<Args>(a_arguments)...);
+        }
+    }
+    [[nodiscard]] bool mayShare(const char* a_method) const;
+    // True when the round system of this device has this player active.
+    [[nodiscard]] bool activeHere() const;
+
+    // Applies the call now when what it needs is there, else holds it behind the others.
+    void receive(Need a_need, std::function<void()> a_apply);
+    void replayHeld();
+    [[nodiscard]] bool ready(Need a_need) const;
+    // Logs the refusal of the call and counts it.
+    void refuse(const char* a_method, const std::string& a_reason);
+    // The common checks of every call but "prepareRPC": owner and active player.
+    [[nodiscard]] bool admit(const char* a_method, const Context& a_context, bool a_activate);
+
+    void onPrepare(const Context& a_context, const WireKey& a_playerId);
+    void onCommand(const char* a_method, const Context& a_context,
+                   const std::function<void(game::input::IInputSystem&)>& a_command,
+                   bool a_activate = false);
+    void onJumpToNode(const Context& a_context, std::int32_t a_lane, std::int32_t a_node,
+                      std::int32_t a_slot);
+    void onSelect(const char* a_method, const Context& a_context, const WireKey& a_direction,
+                  bool a_unit);
+    void onBuildUnit(const Context& a_context, const WireKey& a_configId);
+    void onGenerateRad(const Context& a_context, std::int32_t a_rad);
+    void onAttack(const Context& a_context, const WireKey& a_weapon, const WireKey& a_faction,
+                  const WireKey& a_unit);
+    void onMove(const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
+                const Ints& a_slots);
+    void onAbilityUnit(const Context& a_context, const WireKey& a_ability, const WireKey& a_faction,
+                       const WireKey& a_unit);
+    void onAbilityNode(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane,
+                       std::int32_t a_node);
+    void onAbilityLane(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane);
+
+    // A living unit of the match under the faction and unit ids, or none.
+    [[nodiscard]] game::unit::ActorPtr findUnit(const WireKey& a_faction,
+                                                const WireKey& a_unit) const;
+    // The selected unit's ability under the id, or none.
+    [[nodiscard]] game::capability::AbilityPtr findAbility(const WireKey& a_ability) const;
+    [[nodiscard]] game::map::Lane* laneAt(std::int32_t a_lane) const;
+    [[nodiscard]] game::map::Node* nodeAt(std::int32_t a_lane, std::int32_t a_node) const;
+    [[nodiscard]] game::map::NodeSlot* slotAt(std::int32_t a_lane, std::int32_t a_node,
+                                              std::int32_t a_slot) const;
+
+    structure::Key m_playerId = structure::Key::Null();
+    game::input::IInputSystemPtr m_lokalInputSystem;
+    std::vector<game::input::IInputSystemPtr> m_otherPlayers;
+    platform::Ref<game::map::Level> m_level;
+    std::weak_ptr<game::input::RoundSystem> m_roundSystem;
+    bool m_open = false;
+    bool m_prepared = false;
+    std::vector<HeldCall> m_held;
+    bool m_replaying = false;
+    int m_refused = 0;
+};
+
+}  // namespace kel::network
+
+KEL_TYPE_NAME(kel::network::NetworkInputSystem, "KEL.Lib.Network.NetworkInputSystem")

@@ -1,0 +1,72 @@
+#pragma once
+// MeshDestroyer: turns a pooled model into loose physics parts, blows them apart and, after a
+// while, puts them back and returns the model to its pool (the mechanics' IMeshDestroyer).
+//
+// Init(duration, minForce, maxForce, radius), once for the life of the pooled object: stores
+// the parameters, finds the pool entry on the object, and gives every mesh renderer's object
+// (the object and its active children) a rigid body of mass 0.5 and a box collider,
+// recording each part's placement. Explode: every rigid body gets the explosion impulse of a
+// strength drawn from the engine's random source in [minForce, maxForce], centred on the
+// destroyer's world position with the radius; after the duration every part is put back,
+// stopped, and the object returns to its pool.
+//
+// The parts' placements are recorded relative to their parents, not in the world: the pooled
+// copy is put somewhere else on every use, and world placements recorded on the first use
+// would scatter the parts of every later one.
+//
+// InstallMaker makes it the mesh destroyer that the mesh-destroy action adds to a copy that
+// has none (SetMeshDestroyerMaker); the game installs it at start-up.
+
+#include <vector>
+
+#include "core/basic/TypeName.h"
+#include "core/structure/engine/SceneObjectPoolEntry.h"
+#include "mechanics/actions/engine/IMeshDestroyer.h"
+#include "platform/engine/Behavior.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/RigidBody.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Vector.h"
+
+namespace kel::ui::engine {
+
+class MeshDestroyer final : public platform::Behavior,
+                            public game::actionsystem::engine::IMeshDestroyer {
+public:
+    // The mass of every part.
+    static constexpr float kPartMass = 0.5F;
+
+    // Prepares the parts once (see the class comment).
+    void Init(float a_duration, float a_minForce, float a_maxForce, float a_radius) override;
+    // Blows the parts apart and schedules the reset (see the class comment).
+    void Explode() override;
+
+    [[nodiscard]] bool IsInitialised() const noexcept { return m_init; }
+    [[nodiscard]] float Duration() const noexcept { return m_duration; }
+    [[nodiscard]] float MinForce() const noexcept { return m_minForce; }
+    [[nodiscard]] float MaxForce() const noexcept { return m_maxForce; }
+    [[nodiscard]] float Radius() const noexcept { return m_radius; }
+    // The parts' rigid bodies, in the order of the recorded placements.
+    [[nodiscard]] std::vector<platform::RigidBody*> RigidBodies() const;
+
+    // Installs MeshDestroyers as the destroyers the mesh-destroy action adds.
+    static void InstallMaker();
+
+private:
+    platform::Routine reset();
+
+    bool m_init = false;
+    float m_duration = 0.0F;
+    float m_minForce = 0.0F;
+    float m_maxForce = 0.0F;
+    float m_radius = 0.0F;
+    std::vector<platform::Ref<platform::RigidBody>> m_rigidBodies;
+    std::vector<platform::Vector3> m_positions;
+    std::vector<platform::Quaternion> m_rotations;
+    platform::Ref<structure::engine::SceneObjectPoolEntry> m_poolEntry;
+};
+
+}  // namespace kel::ui::engine
+
+KEL_TYPE_NAME(kel::ui::engine::MeshDestroyer, "KEL.Lib.UI.Engine.MeshDestroyer")
