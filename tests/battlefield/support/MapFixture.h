@@ -1,9 +1,8 @@
 #pragma once
-// The battlefield tests' map: a level of lanes x nodes x slots (3 x 5 x 3 by default) with
-// an entry node at each end of every lane, node connections, and a match of two players,
+// The battlefield tests' map: the library's lane map (battlefield/game/map/engine/LaneMap.h),
+// a level of lanes x nodes x slots (3 x 5 x 3 by default) with a match of two players,
 // "Player0" starting at node 0 of lane 1 (facing Forward) and "Player1" at node 4 of lane 1
-// (facing Backward). The scene builder lays it out as the level scene would; MapTest loads
-// it in the test's engine and initialises the level.
+// (facing Backward). MapTest loads it in the test's engine and initialises the level.
 //
 // Layout: "Level" (Level) > "Lane<l>" (Lane, named "Lane<l>") > "Lane<l>.Begin",
 // "Lane<l>.Node<n>", "Lane<l>.End" (Node, key "Lane<l>.Node<n>", ...) > "Slot<s>" (NodeSlot,
@@ -20,6 +19,7 @@
 #include "battlefield/game/map/MapConfiguration.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSlot.h"
+#include "battlefield/game/map/engine/LaneMap.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "core/basic/KObject.h"
@@ -32,76 +32,18 @@
 
 namespace battlefieldtest {
 
-// A sideways connection between node a of lane a and node b of lane b.
-struct ConnectionLayout {
-    int laneA;
-    int nodeA;
-    int laneB;
-    int nodeB;
-};
-
-// The size of the fixture map and its sideways connections.
-struct MapLayout {
-    int lanes = 3;
-    int nodes = 5;
-    int slots = 3;
-    // Lane 0 and lane 1 meet at node 2, lane 1 and lane 2 at node 3.
-    std::vector<ConnectionLayout> connections = {{0, 2, 1, 2}, {1, 3, 2, 3}};
-};
-
-// The built map, for the tests to reach its pieces. Filled by the scene builder.
-struct MapHandles {
-    platform::Ref<kel::game::map::Level> level;
-    std::vector<platform::Ref<kel::game::map::Lane>> lanes;
-    std::vector<std::vector<platform::Ref<kel::game::map::Node>>> nodes;  // [lane][node]
-    std::vector<platform::Ref<kel::game::map::Node>> beginEntries;        // [lane]
-    std::vector<platform::Ref<kel::game::map::Node>> endEntries;          // [lane]
-
-    [[nodiscard]] kel::game::map::Level& Level() const { return *level; }
-    [[nodiscard]] kel::game::map::Lane* LaneAt(int a_lane) const;
-    [[nodiscard]] kel::game::map::Node* NodeAt(int a_lane, int a_node) const;
-    [[nodiscard]] kel::game::map::NodeSlot* SlotAt(int a_lane, int a_node, int a_slot) const;
-    [[nodiscard]] kel::game::map::Node* BeginEntry(int a_lane) const;
-    [[nodiscard]] kel::game::map::Node* EndEntry(int a_lane) const;
-};
-
-// Lays the map out in the scene and fills the handles.
-void BuildMap(platform::Scene& a_scene, const MapLayout& a_layout, MapHandles& a_handles);
-
-// A player of the match as the map sees it.
-class TestPlayer : public kel::game::map::IPlayerConfiguration {
-public:
-    TestPlayer(kel::structure::Key a_id, kel::structure::Key a_forwardDirection)
-        : m_id(std::move(a_id)), m_forwardDirection(std::move(a_forwardDirection)) {}
-    [[nodiscard]] const kel::structure::Key& PlayerId() const noexcept { return m_id; }
-    [[nodiscard]] kel::structure::Key ForwardDirection() const override {
-        return m_forwardDirection;
-    }
-
-private:
-    kel::structure::Key m_id;
-    kel::structure::Key m_forwardDirection;
-};
-
-// The match's configuration as the map sees it: players in order.
-class TestGameConfiguration : public kel::game::map::IGameConfiguration {
-public:
-    void AddPlayer(const kel::structure::Key& a_id, const kel::structure::Key& a_forward);
-    [[nodiscard]] std::shared_ptr<const kel::game::map::IPlayerConfiguration> Player(
-        const kel::structure::Key& a_playerId) const override;
-
-private:
-    std::vector<std::shared_ptr<const TestPlayer>> m_players;
-};
-
-// "Player0" and "Player1".
-const kel::structure::Key& Player0();
-const kel::structure::Key& Player1();
-// Two players, start positions (1, 0, 0) and (1, 4, 0), 100 Rad, 30 seconds a turn, 3 x 5 x 3.
-std::shared_ptr<kel::game::map::MapConfiguration> TwoPlayerMapConfiguration();
-// Player0 facing Forward, Player1 facing Backward: the forward direction of each start
-// position (node 0 gives Forward).
-std::shared_ptr<TestGameConfiguration> TwoPlayerGameConfiguration();
+// The map itself is the library's lane map (battlefield/game/map/engine/LaneMap.h); the
+// names below forward to it.
+using kel::game::map::engine::BuildMap;
+using kel::game::map::engine::ConnectionLayout;
+using kel::game::map::engine::MapHandles;
+using kel::game::map::engine::MapLayout;
+using kel::game::map::engine::Player0;
+using kel::game::map::engine::Player1;
+using kel::game::map::engine::TwoPlayerGameConfiguration;
+using kel::game::map::engine::TwoPlayerMapConfiguration;
+using TestPlayer = kel::game::map::engine::MatchPlayer;
+using TestGameConfiguration = kel::game::map::engine::MatchGameConfiguration;
 
 // A bare object that subscribes to signals in tests.
 class Listener : public kel::basic::KObject {

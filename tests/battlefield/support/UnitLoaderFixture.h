@@ -3,8 +3,8 @@
 // configurations. The loader makes templates and units as bare actors of the design's unit
 // type whose Rad cost is the one the test set for the design ("RadCost.Level1"); a design
 // without a cost has no template. Units are pooled by the design's id joined with the
-// category, handed out oldest first; Return puts a unit back after its reset, as the game does
-// at the end of a match. A unit has no armour, so any damage kills it.
+// category, handed out oldest first under the id asked for; Return puts a unit back after its
+// reset, as the game does at the end of a match. A unit has no armour, so any damage kills it.
 
 #include <cstdint>
 #include <deque>
@@ -69,25 +69,16 @@ public:
         if (!waiting.empty()) {
             kel::game::unit::ActorPtr unit = waiting.front();
             waiting.pop_front();
+            unit->Reidentify(a_uniqueId);
+            m_poolOf.Set(a_uniqueId, pool);
             return unit;
         }
         const Costs* costs = m_costs.Find(a_configuration->ConfigId());
         auto unit = make(a_uniqueId, *a_configuration, costs != nullptr ? costs->unitCost : 0);
         unit->SetUnitConfiguration(a_configuration);
         m_poolOf.Set(a_uniqueId, pool);
-        m_made.push_back(unit);
         m_newIds.push_back(a_uniqueId.FullPath());
         return unit;
-    }
-
-    bool IsUnitIdTaken(const kel::structure::Key& a_unitId) const override {
-        for (const auto& made : m_made) {
-            const auto unit = made.lock();
-            if (unit != nullptr && unit->Id() == a_unitId) {
-                return true;
-            }
-        }
-        return false;
     }
 
     // Resets the unit and queues it in its pool.
@@ -120,7 +111,6 @@ private:
     kel::db::generic::OrderedKeyMap<kel::game::unit::ActorPtr> m_templates;
     kel::db::generic::OrderedKeyMap<std::deque<kel::game::unit::ActorPtr>> m_pools;
     kel::db::generic::OrderedKeyMap<kel::structure::Key> m_poolOf;
-    std::vector<std::weak_ptr<kel::game::unit::Actor>> m_made;
     std::vector<std::string> m_newIds;
     int m_templateCalls = 0;
     bool m_failUnits = false;

@@ -68,11 +68,7 @@ public:
         const Key& a_uniqueId,
         const std::shared_ptr<kel::game::configuration::UnitConfiguration>& a_configuration,
         const Key& /*a_uniqueCategory*/) override {
-        m_taken.push_back(a_uniqueId.FullPath());
         return make(a_uniqueId, a_configuration);
-    }
-    [[nodiscard]] bool IsUnitIdTaken(const Key& a_unitId) const override {
-        return std::find(m_taken.begin(), m_taken.end(), a_unitId.FullPath()) != m_taken.end();
     }
 
 private:
@@ -92,7 +88,6 @@ private:
 
     std::map<std::string, Card> m_cards;
     std::map<std::string, std::shared_ptr<unit::Actor>> m_templates;
-    std::vector<std::string> m_taken;
 };
 
 // A side of the player with the deck (the first card of the hero type "Hero" is its hero).

@@ -11,6 +11,9 @@
 #include "data/resource/ResourceLinks.h"
 #include "data/resource/TemplateResource.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestEnvironment.h"
+
+#include "battlefield/game/crafting/Keys.h"
 
 #include "battlefield/game/unit/Actor.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
@@ -29,76 +32,95 @@ using kel::structure::Key;
 
 MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
-    // Deaths stay instant: a unit that dies hands its view back to the pool when its death
-    // action completes, and a unit built later takes the pooled one with its old id, so the
-    // ids of later units would depend on the death animation's length.
     SetActionTiming(a_timing);
+    SetDeathTiming(a_timing);
     battlefieldtest::InstallHitStubs(a_timing);
     SetDamageActionMaker([](platform::SceneObject& a_holder) {
         return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
     });
     Engine().Paths().SetAnswerLatency(a_timing.kind == StubTiming::Kind::Instant ? 0 : 1);
-    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Gun",
-                                               {{"Range", 1}, {"Damage.Level1", 1}}));
-    EXPECT_TRUE(battlefieldtest::AddEntryStats(m_equipmentModel, "Plate", {{"Armor.Level1", 3}}));
-    AddTrooperEntry();
-    for (const char* unit : {"Vuzu.Bestia", "Vuzu.Trooper"}) {
-        EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, unit,
-                                                   {{"Action", 2}, {"RadGain.Level1", 2}}));
-    }
+    UseContent();
 }
 
-void MatchTest::AddTrooperEntry() {
-    using kel::resource::MakeResourceId;
-    using kel::resource::PropertyResource;
-    const auto& entry = kel::resource::Keys::Entry();
-    const Key bestia("Vuzu.Bestia");
-    const Key trooper("Vuzu.Trooper");
-    kel::resource::ResourceLinksPtr model;
-    for (const auto& cell : m_unitModel->Entrys()) {
-        if (cell->Value()->Category() == bestia) {
-            model = cell->Value();
+void MatchTest::UseContent() {
+    // The content database the build packages, as the game finds it.
+    testsupport::WriteResource(kel::match::MatchContent::kDatabase,
+                               testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+    auto content = kel::match::MatchContent::Load();
+    ASSERT_TRUE(content.has_value());
+    m_content = std::move(*content);
+    const auto& types = kel::game::crafting::Keys::Type();
+    const Key view("GameModel");
+    // Units wear the fixture's one-model view, equipment the view of its own entry.
+    const kel::resource::ResourceLinksPtr body =
+        m_unitModel->Value(CellOf(m_unitModel, "Vuzu.Bestia"));
+    ASSERT_NE(body, nullptr);
+    const auto place = [&](const kel::resource::ResourceLinksListModelPtr& a_model,
+                           const kel::resource::ResourceLinksPtr& a_links,
+                           const kel::resource::ResourceLinksPtr& a_viewOf) {
+        const auto template_ = std::dynamic_pointer_cast<kel::resource::TemplateResource>(
+            a_viewOf->FindResource(view, a_viewOf->Category()));
+        ASSERT_NE(template_, nullptr);
+        a_links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
+            kel::resource::MakeResourceId(view, a_links->Category()), template_->Object()));
+        if (const auto cell = CellOf(a_model, a_links->Category().FullPath().c_str())) {
+            ASSERT_TRUE(a_model->Assign(cell, a_links));
+        } else {
+            (void)a_model->Append(a_links);
         }
+    };
+    for (const auto& unit : m_content.Units()) {
+        place(m_unitModel, kel::match::MatchContent::Links(unit, types.UnitType), body);
     }
-    ASSERT_NE(model, nullptr);
-    auto links = KObject::Make<kel::resource::ResourceLinks>(trooper);
-    std::vector<kel::basic::IPropertyPtr> parameters = {
-        std::make_shared<kel::basic::Property<Key>>(Key("UnitType"), trooper),
-        std::make_shared<kel::basic::Property<std::vector<Key>>>(
-            Key("Slot.Resource"), std::vector<Key>{Key("Arm"), Key("Back")})};
-    std::vector<kel::basic::IPropertyPtr> stats;
-    for (const auto& [name, value] : std::vector<std::pair<const char*, std::int32_t>>{
-             {"Armor.Level1", 2}, {"RadCost.Level1", 3}, {"Ability.Count", 2}}) {
-        stats.push_back(std::make_shared<kel::basic::Property<std::int32_t>>(Key(name), value));
+    for (const auto& equipment : m_content.Equipment()) {
+        const auto viewOf =
+            m_equipmentModel->Value(CellOf(m_equipmentModel, equipment.id.FullPath().c_str()));
+        ASSERT_NE(viewOf, nullptr);
+        // The stand-in equipment factory reads the kind as a number: 1 a weapon, 0 armour.
+        const std::int32_t kind = equipment.type == types.Weapon ? 1 : 0;
+        place(m_equipmentModel,
+              kel::match::MatchContent::Links(
+                  equipment, types.EquipmentType,
+                  {std::make_shared<kel::basic::Property<std::int32_t>>(
+                      kel::game::crafting::Keys::Equipment().Type, kind)}),
+              viewOf);
     }
-    links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(entry.Parameter, trooper), kel::basic::PropertyCollection(parameters)));
-    links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(entry.Stat, trooper), kel::basic::PropertyCollection(stats)));
-    const auto view = std::dynamic_pointer_cast<kel::resource::TemplateResource>(
-        model->FindResource(Key("GameModel"), bestia));
-    ASSERT_NE(view, nullptr);
-    links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
-        MakeResourceId(Key("GameModel"), trooper), view->Object()));
-    (void)m_unitModel->Append(links);
 }
 
 kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
     const std::vector<std::string>& a_designs) const {
-    std::vector<kel::game::configuration::UnitConfigurationPtr> designs = {
-        Design("Hero", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {})};
+    const kel::match::ContentDeck* deck = m_content.Deck(Key("Deck"));
+    EXPECT_NE(deck, nullptr);
+    std::vector<kel::game::configuration::UnitConfigurationPtr> designs;
+    const auto add = [&](const Key& a_id) {
+        const kel::match::ContentDesign* design = m_content.Design(a_id);
+        if (design == nullptr) {
+            return;
+        }
+        std::vector<std::string> names;
+        for (const auto& [slot, equipment] : design->equipment) {
+            names.push_back(slot.FullPath());
+            names.push_back(equipment.FullPath());
+        }
+        std::vector<std::pair<const char*, const char*>> mounts;
+        for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
+            mounts.emplace_back(names[i].c_str(), names[i + 1].c_str());
+        }
+        designs.push_back(
+            Design(design->name.c_str(), design->unitType.FullPath().c_str(), mounts, {}));
+    };
+    if (deck != nullptr) {
+        add(deck->hero);
+    }
     for (const std::string& name : a_designs) {
-        if (name == "Gunner") {
-            designs.push_back(Design("Gunner", "Vuzu.Trooper", {{"Arm", "Gun"}}, {}));
-        } else if (name == "Guard") {
-            designs.push_back(Design("Guard", "Vuzu.Trooper", {{"Back", "Plate"}}, {}));
-        } else if (name == "Brute") {
-            designs.push_back(
-                Design("Brute", "Vuzu.Trooper", {{"Arm", "Gun"}, {"Back", "Plate"}}, {}));
+        if (deck != nullptr && name != deck->hero.FullPath() &&
+            std::find(deck->designs.begin(), deck->designs.end(), Key(name)) !=
+                deck->designs.end()) {
+            add(Key(name));
         }
     }
     return std::make_shared<kel::game::configuration::DeckConfiguration>(
-        Key("Deck"), "Deck", Key("Hero"), std::move(designs));
+        Key("Deck"), "Deck", deck != nullptr ? deck->hero : Key(), std::move(designs));
 }
 
 kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(

@@ -1,13 +1,14 @@
 #pragma once
 // The headless match of the mechanics' tests on the battlefield's map fixture (3 lanes of 5
 // nodes of 3 slots; lanes 0 and 1 meet at node 2, lanes 1 and 2 at node 3): "Player0" starts
-// at node 0 of lane 1 facing Forward, "Player1" at node 4 facing Backward. Each side's deck
-// holds the hero "Hero" (a "Vuzu.Bestia" with the gun and the plate) and the gunner "Gunner"
-// (a "Vuzu.Trooper", the same unit under its own type, with the gun); "Guard" (the plate only)
-// and "Brute" (gun and plate), troopers too, are the
-// other designs a deck may hold; the plate adds 3 armour. Units get 2 points a round and "RadGain"
-// 2; the gun reaches one node and deals 1 at level 1 through the mechanics' weapon damage action.
-// Actions and deaths run with the test's timing; deaths are instant (see the constructor).
+// at node 0 of lane 1 facing Forward, "Player1" at node 4 facing Backward. Units, equipment,
+// designs and the deck come from the packaged content database (content/DB/UnitsParts.sql):
+// each side's deck holds the hero "Hero" (a "Vuzu.Bestia" with the gun and the plate) and the
+// gunner "Gunner" (a "Vuzu.Trooper", the same unit under its own type, with the gun); "Guard"
+// (the plate only) and "Brute" (gun and plate), troopers too, are the other designs a deck may
+// hold; the plate adds 3 armour. Units get 2 points a round and "RadGain" 2; the gun reaches
+// one node and deals 1 at level 1 through the mechanics' weapon damage action.
+// Actions and deaths run with the test's timing.
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
+#include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/support/MatchHarness.h"
 #include "mechanics/support/RulesOracle.h"
@@ -57,11 +59,12 @@ protected:
     [[nodiscard]] MatchResult PlayMatch(const MatchSetup& a_setup);
 
 private:
-    // The unit entry "Vuzu.Trooper": the Bestia's view, slots and stats under a unit type of
-    // its own (the computer builds no unit of the hero's type).
-    void AddTrooperEntry();
+    // The units and equipment of the packaged content database (content/DB/UnitsParts.sql)
+    // in the list models, in place of the fixture's rows; units wear the Bestia's view.
+    void UseContent();
 
     battlefieldtest::StubTiming m_timing;
+    kel::match::MatchContent m_content;
 };
 
 }  // namespace matchtest

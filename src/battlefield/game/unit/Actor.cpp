@@ -11,6 +11,7 @@
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/unit/Keys.h"
 #include "battlefield/game/unit/SaturatedSum.h"
+#include "core/basic/Box.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/debug/Logger.h"
@@ -306,6 +307,14 @@ void Actor::DepleteModifier() {
         }
     }
     deathCheck();
+}
+
+void Actor::Reidentify(const structure::Key& a_id) {
+    // The component's "Id" is read-only to outsiders; its owner stores the new key raw.
+    if (const basic::IPropertyPtr id = Property(mvc::KComponent::k_Keys().Id)) {
+        (void)id->RawTrySetValue(kel::Box(a_id));
+    }
+    m_type.reset();  // a type description names its object
 }
 
 void Actor::Reset() {

@@ -192,6 +192,10 @@ public:
     // (the slot is not freed), every modifier depleted and removed. Equipment, weapons,
     // abilities, name, faction, configuration, path and the "Died" connections stay.
     void Reset();
+    // Takes the id of a new build: a unit handed out again from the pool is the unit the
+    // faction's counter names, never the one it was first made as. Views bound to the unit
+    // keep what they read of the old id until they are bound again.
+    void Reidentify(const structure::Key& a_id);
 
 protected:
     // Takes a mounted weapon; the plain unit lists it. False refuses the mount.

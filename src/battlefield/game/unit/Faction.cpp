@@ -98,8 +98,7 @@ std::shared_ptr<Actor> Faction::BuildUnit(const Key& a_configId) {
             Id(), Format("Not enoug RAD on {0} for {1}; available {2}", Id(), a_configId, RAD()));
         return nullptr;
     }
-    std::int64_t counter = m_unitIdCounter;
-    const Key unitId = newUnitId(configuration, counter);
+    const Key unitId = newUnitId(configuration);
     const std::shared_ptr<Actor> unit = m_unitLoader->CreateOrRetrieve(unitId, configuration, Id());
     if (unit == nullptr) {
         debug::Logger::Error(
@@ -113,7 +112,7 @@ std::shared_ptr<Actor> Faction::BuildUnit(const Key& a_configId) {
                                           Id(), unit->Id(), a_configId));
         return nullptr;
     }
-    m_unitIdCounter = counter + 1;
+    ++m_unitIdCounter;
     // A unit that comes back from the pool is still followed from its earlier build.
     const basic::SlotDelegate died(this, &Faction::onUnitDiedSlot);
     if (!SubscribingBookkeeper().ContainsConnection(unit.get(), Keys::States().Died, died)) {
@@ -162,14 +161,9 @@ std::shared_ptr<Actor> Faction::templateOf(const UnitConfigurationPtr& a_configu
     return unitTemplate;
 }
 
-Key Faction::newUnitId(const UnitConfigurationPtr& a_configuration, std::int64_t& a_counter) const {
-    const std::string prefix = Id().FullPath() + a_configuration->UnitTypeId().FullPath() + ".";
-    Key id(prefix + std::to_string(a_counter));
-    while (m_unitLoader->IsUnitIdTaken(id)) {
-        ++a_counter;
-        id = Key(prefix + std::to_string(a_counter));
-    }
-    return id;
+Key Faction::newUnitId(const UnitConfigurationPtr& a_configuration) const {
+    return Key(Id().FullPath() + a_configuration->UnitTypeId().FullPath() + "." +
+               std::to_string(m_unitIdCounter));
 }
 
 void Faction::onUnitDiedSlot(const basic::BasicSignalParameterPtr& a_parameter) {

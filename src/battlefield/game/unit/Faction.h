@@ -7,9 +7,9 @@
 //
 // A unit's id is the player id's full path, directly followed by the unit type's full path,
 // ".", and the faction's running counter (Player2Council.Gladius.0). The counter starts at 0
-// and counts every build; a new unit's id also skips every id a unit of the loader (handed
-// out or pooled, from an earlier match too) already carries. A unit that comes back from the
-// pool keeps its first id.
+// and counts every build, so an id depends on the match's commands only: a unit that comes
+// back from the loader's pool takes the id of its new build (two devices of a network match
+// agree on it however long a death takes to play there).
 //
 // The faction holds its built units and its hero (which stays after its death); a unit only
 // watches its faction. Failures are logged errors tagged with the faction id, with a none
@@ -101,10 +101,9 @@ private:
     // The configuration's template; none, with an error, when the loader gives none.
     [[nodiscard]] std::shared_ptr<Actor> templateOf(
         const configuration::UnitConfigurationPtr& a_configuration) const;
-    // The id of a new unit of the configuration: the counter's id, or the first one after it
-    // that no unit of the loader carries; the counter value used is stored in a_counter.
+    // The id of a new unit of the configuration under the counter's present value.
     [[nodiscard]] structure::Key newUnitId(
-        const configuration::UnitConfigurationPtr& a_configuration, std::int64_t& a_counter) const;
+        const configuration::UnitConfigurationPtr& a_configuration) const;
     void onUnitDiedSlot(const basic::BasicSignalParameterPtr& a_parameter);
 
     FactionConfigurationPtr m_configuration;

@@ -29,17 +29,15 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Actor> Template(
         const std::shared_ptr<configuration::UnitConfiguration>& a_configuration,
         const structure::Key& a_ownerCategory) = 0;
-    // A live unit of the configuration from the pool of the configuration id joined with the
-    // category (none: the configuration id alone): the oldest unit waiting there, which keeps
-    // the id it was first made with, else a new unit of the unique id. None when no unit can
-    // be loaded.
+    // A live unit of the configuration under the unique id, from the pool of the
+    // configuration id joined with the category (none: the configuration id alone): the
+    // oldest unit waiting there, which takes the unique id, else a new unit. The id is the
+    // caller's whatever the pool holds, so every device of a match names a unit alike. None
+    // when no unit can be loaded.
     [[nodiscard]] virtual std::shared_ptr<Actor> CreateOrRetrieve(
         const structure::Key& a_uniqueId,
         const std::shared_ptr<configuration::UnitConfiguration>& a_configuration,
         const structure::Key& a_uniqueCategory) = 0;
-    // True when a unit this loader made, handed out or waiting in a pool, carries the id: a
-    // new unit must not be given it.
-    [[nodiscard]] virtual bool IsUnitIdTaken(const structure::Key& a_unitId) const = 0;
 
 protected:
     IUnitLoader() = default;

@@ -172,8 +172,14 @@ ActorPtr UnitLoader::CreateOrRetrieve(const Key& a_uniqueId,
     structure::IPoolEntry* entry = m_unitPool.Retrieve(poolId, [&]() -> structure::IPoolEntry* {
         return createPooled(a_uniqueId, a_configuration);
     });
-    const auto* behavior = dynamic_cast<ActorKBehavior*>(entry);
-    return behavior != nullptr ? behavior->Actor() : nullptr;
+    auto* behavior = dynamic_cast<ActorKBehavior*>(entry);
+    if (behavior == nullptr) {
+        return nullptr;
+    }
+    // A unit from the pool is the unit of this build: it takes the id asked for, so ids
+    // follow the commands of a match and not how long earlier deaths took to play.
+    behavior->Reidentify(a_uniqueId);
+    return behavior->Actor();
 }
 
 ActorKBehavior* UnitLoader::createPooled(const Key& a_uniqueId,
@@ -189,19 +195,7 @@ ActorKBehavior* UnitLoader::createPooled(const Key& a_uniqueId,
         Destroy(actor);
         return nullptr;
     }
-    m_made.erase(std::remove_if(m_made.begin(), m_made.end(),
-                                [](const auto& a_made) { return a_made.Get() == nullptr; }),
-                 m_made.end());
-    m_made.emplace_back(behavior);
     return behavior;
-}
-
-bool UnitLoader::IsUnitIdTaken(const Key& a_unitId) const {
-    return std::any_of(m_made.begin(), m_made.end(), [&a_unitId](const auto& a_made) {
-        const auto* behavior = dynamic_cast<const ActorKBehavior*>(a_made.Get());
-        return behavior != nullptr && behavior->Actor() != nullptr &&
-               behavior->Actor()->Id() == a_unitId;
-    });
 }
 
 ActorPtr UnitLoader::Create(const Key& a_uniqueId, const UnitConfigurationPtr& a_configuration) {

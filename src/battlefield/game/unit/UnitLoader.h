@@ -59,13 +59,13 @@ public:
     // the pool; true when a template was cached.
     bool DeleteTemplate(const structure::Key& a_configId);
 
-    // A live unit from the pool of the configuration and category: the oldest one returned,
-    // else a new one loaded under the unique id. None, with an error, when none can be loaded.
+    // A live unit under the unique id: the oldest one returned to the pool of the
+    // configuration and category (it takes the id and is bound again), else a new one. None,
+    // with an error, when none can be loaded.
     [[nodiscard]] ActorPtr CreateOrRetrieve(
         const structure::Key& a_uniqueId,
         const configuration::UnitConfigurationPtr& a_configuration,
         const structure::Key& a_uniqueCategory) override;
-    [[nodiscard]] bool IsUnitIdTaken(const structure::Key& a_unitId) const override;
 
     // Loads a new live unit under the unique id (the eight steps of a live load) and sets its
     // configuration; none, with the error "No cached template for {0} unit type {1} found!",
@@ -120,8 +120,6 @@ private:
     structure::Pool m_unitPool;
     // Every pool queue made, with its configuration id (DeleteTemplate empties them).
     std::vector<std::pair<structure::Key, basic::IncrementalIdPtr>> m_poolIds;
-    // Every unit view made (IsUnitIdTaken); destroyed ones read none.
-    std::vector<platform::Ref<platform::Behavior>> m_made;
 };
 
 using UnitLoaderPtr = std::shared_ptr<UnitLoader>;

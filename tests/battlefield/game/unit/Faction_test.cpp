@@ -153,7 +153,7 @@ TEST_F(FactionTest, BuiltUnitsAreNamedByPlayerTypeAndOneCounterAndPaidOnce) {
     EXPECT_NE(first, side->UnitTemplate(Key("Gladius"))) << "a live unit, not the template";
 }
 
-TEST_F(FactionTest, ADeadUnitLeavesTheBuiltUnitsAndComesBackFromThePoolWithItsFirstId) {
+TEST_F(FactionTest, ADeadUnitLeavesTheBuiltUnitsAndComesBackFromThePoolUnderTheCountersId) {
     const auto side = Side("Player2", {m_gladius}, 1000);
     const ActorPtr unit = side->BuildUnit(Key("Gladius"));
     ASSERT_NE(unit, nullptr);
@@ -165,8 +165,10 @@ TEST_F(FactionTest, ADeadUnitLeavesTheBuiltUnitsAndComesBackFromThePoolWithItsFi
     m_loader->Return(unit);
     const ActorPtr again = side->BuildUnit(Key("Gladius"));
     EXPECT_EQ(again, unit);
-    EXPECT_EQ(again->Id().FullPath(), "Player2Council.Gladius.0");
-    // The counter advanced all the same.
+    EXPECT_EQ(again->Id().FullPath(), "Player2Council.Gladius.1") << "the id of its new build";
+    EXPECT_TRUE(side->OwnsUnit(again.get()));
+    ASSERT_NE(side->BuildUnits().Find(Key("Player2Council.Gladius.1")), nullptr);
+    EXPECT_EQ(*side->BuildUnits().Find(Key("Player2Council.Gladius.1")), again);
     const ActorPtr fresh = side->BuildUnit(Key("Gladius"));
     EXPECT_EQ(fresh->Id().FullPath(), "Player2Council.Gladius.2");
     EXPECT_EQ(side->RAD(), 1000 - 3 * 30);
@@ -177,7 +179,7 @@ TEST_F(FactionTest, ADeadUnitLeavesTheBuiltUnitsAndComesBackFromThePoolWithItsFi
     EXPECT_FALSE(testsupport::EngineLogContains("allready connected"));
 }
 
-TEST_F(FactionTest, NewUnitsSkipTheIdsOfUnitsPooledFromAnEarlierMatch) {
+TEST_F(FactionTest, UnitIdsFollowTheCounterWhateverThePoolHoldsFromAnEarlierMatch) {
     // First match: two units of the design, both returned at its end.
     {
         const auto earlier = Side("Player2", {m_gladius}, 1000);
@@ -192,13 +194,17 @@ TEST_F(FactionTest, NewUnitsSkipTheIdsOfUnitsPooledFromAnEarlierMatch) {
     const auto side = Side("Player2", {heavy, m_gladius}, 1000);
     const ActorPtr made = side->BuildUnit(Key("HeavyGladius"));
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->Id().FullPath(), "Player2Council.Gladius.2");
-    // A pooled unit keeps its id; the next new one goes on after the ids in use.
-    EXPECT_EQ(side->BuildUnit(Key("Gladius"))->Id().FullPath(), "Player2Council.Gladius.0");
-    EXPECT_EQ(side->BuildUnit(Key("HeavyGladius"))->Id().FullPath(), "Player2Council.Gladius.4");
+    EXPECT_EQ(made->Id().FullPath(), "Player2Council.Gladius.0");
+    EXPECT_EQ(side->BuildUnit(Key("Gladius"))->Id().FullPath(), "Player2Council.Gladius.1");
+    EXPECT_EQ(side->BuildUnit(Key("Gladius"))->Id().FullPath(), "Player2Council.Gladius.2");
+    EXPECT_EQ(side->BuildUnit(Key("Gladius"))->Id().FullPath(), "Player2Council.Gladius.3");
+    EXPECT_EQ(Ids(side->BuildUnits()),
+              (std::vector<std::string>{"Player2Council.Gladius.0", "Player2Council.Gladius.1",
+                                        "Player2Council.Gladius.2", "Player2Council.Gladius.3"}));
+    // The pooled two were handed out again; only the others were made new.
     EXPECT_EQ(m_loader->NewIds(),
               (std::vector<std::string>{"Player2Council.Gladius.0", "Player2Council.Gladius.1",
-                                        "Player2Council.Gladius.2", "Player2Council.Gladius.4"}));
+                                        "Player2Council.Gladius.0", "Player2Council.Gladius.3"}));
 }
 
 TEST_F(FactionTest, TheHeroIsTheFirstDesignOfTheHeroTypeBuiltOnceAndKeptAfterItsDeath) {

@@ -5,19 +5,29 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "battlefield/game/configuration/DeckConfiguration.h"
 #include "battlefield/game/crafting/engine/CraftingKBehavior.h"
 #include "battlefield/game/crafting/engine/SlotHolder.h"
+#include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/Position.h"
+#include "battlefield/game/unit/Faction.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
+#include "battlefield/game/unit/Keys.h"
 #include "battlefield/game/unit/engine/ActorController.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "battlefield/support/UnitSceneFixture.h"
+#include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
+using battlefieldtest::StubTiming;
 using battlefieldtest::TestAbilityKBehavior;
 using kel::game::crafting::MakeSlotId;
 using kel::game::unit::ActorPtr;
@@ -111,8 +121,6 @@ TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToIts
     }
     EXPECT_TRUE(testsupport::EngineLogContains(
         "UnitLoader cannot add ability Shield to Player0Vuzu.Bestia.0"));
-    EXPECT_TRUE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.0")));
-    EXPECT_FALSE(Loader()->IsUnitIdTaken(Key("Player0Vuzu.Bestia.1")));
 }
 
 TEST_F(UnitLoaderTest, PoolsKeepPlayersAndDesignsApartAndHandOutReturnedUnitsReset) {
@@ -135,7 +143,8 @@ TEST_F(UnitLoaderTest, PoolsKeepPlayersAndDesignsApartAndHandOutReturnedUnitsRes
 
     const ActorPtr again = Loader()->CreateOrRetrieve(Key("P0.2"), design, Key("Player0"));
     EXPECT_EQ(again, mine);
-    EXPECT_EQ(again->Id(), Key("P0.0")) << "a pooled unit keeps its first id";
+    EXPECT_EQ(again->Id(), Key("P0.2")) << "a pooled unit takes the id asked for";
+    EXPECT_EQ(Loader()->RetrieveActorBehavior(again)->Controller()->Actor(), again);
     EXPECT_EQ(again->Level(), 1);
     EXPECT_FALSE(again->HasDamage());
     EXPECT_EQ(again->CurrentSlot(), nullptr);
@@ -151,8 +160,74 @@ TEST_F(UnitLoaderTest, DeleteTemplateDestroysTheWaitingUnitsOfTheConfiguration) 
     EXPECT_TRUE(Loader()->DeleteTemplate(Key("Bruiser")));
     EXPECT_EQ(Loader()->WaitingCount(Key("Bruiser"), Key("Player0")), 0u);
     EXPECT_EQ(Loader()->RetrieveActorBehavior(unit), nullptr) << "its engine object is gone";
-    EXPECT_FALSE(Loader()->IsUnitIdTaken(Key("P0.0")));
     const ActorPtr fresh = Loader()->CreateOrRetrieve(Key("P0.1"), design, Key("Player0"));
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, unit);
 }
+
+namespace {
+
+// A side of the player whose deck holds the one-model design "Bruiser", over the scene's
+// loader, with Rad for many builds.
+class UnitIdTest : public UnitLoaderTest, public ::testing::WithParamInterface<StubTiming> {
+protected:
+    kel::game::unit::FactionPtr Side() {
+        using kel::game::configuration::DeckConfiguration;
+        const auto deck = std::make_shared<DeckConfiguration>(
+            Key("Deck"), "Deck", Key("Bruiser"),
+            std::vector<kel::game::configuration::UnitConfigurationPtr>{
+                Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {})});
+        return kel::basic::KObject::Make<kel::game::unit::Faction>(
+            std::make_shared<kel::game::unit::FactionConfiguration>(
+                battlefieldtest::Player0(), kel::game::unit::Keys::Player().HumanPlayerType,
+                Key("Vuzu"), Key("Vuzu.Bestia"), Key("Red"), kel::game::map::Position(1, 0, 0),
+                kel::game::map::Keys::Direction().Forward, deck),
+            100, Loader());
+    }
+};
+
+}  // namespace
+
+TEST_P(UnitIdTest, ABuiltUnitsIdFollowsTheCommandsHoweverLongADeathTakesToPlay) {
+    SetDeathTiming(GetParam());
+    battlefieldtest::InstallHitStubs(StubTiming::Instant());
+    const auto side = Side();
+    std::vector<std::string> ids;
+    const auto build = [&] {
+        const ActorPtr unit = side->BuildUnit(Key("Bruiser"));
+        EXPECT_NE(unit, nullptr);
+        ids.push_back(unit != nullptr ? unit->Id().FullPath() : "none");
+        return unit;
+    };
+    const ActorPtr first = build();
+    (void)build();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->Move(Map().SlotAt(1, 1, 0)));
+    first->AddDamage(100);
+    // Instant: the dead unit waits in the pool already and is handed out again; delayed: its
+    // death still plays and a new unit is made. Either way the next ids are the counter's.
+    const ActorPtr third = build();
+    StepFrames(5);
+    const ActorPtr fourth = build();
+    EXPECT_EQ(ids, (std::vector<std::string>{"Player0Vuzu.Bestia.0", "Player0Vuzu.Bestia.1",
+                                             "Player0Vuzu.Bestia.2", "Player0Vuzu.Bestia.3"}));
+    const ActorPtr reused = GetParam().kind == StubTiming::Kind::Instant ? third : fourth;
+    EXPECT_EQ(reused, first) << "the dead unit's view came back from the pool";
+    // The side, the map and the controller know the unit under its new id.
+    for (const ActorPtr& unit : {third, fourth}) {
+        ASSERT_NE(unit, nullptr);
+        EXPECT_TRUE(side->OwnsUnit(unit.get()));
+        ASSERT_NE(side->BuildUnits().Find(unit->Id()), nullptr);
+        EXPECT_EQ(*side->BuildUnits().Find(unit->Id()), unit);
+        const auto* controller = Loader()->RetrieveActorBehavior(unit)->Controller();
+        EXPECT_EQ(controller->Actor(), unit);
+        ASSERT_NE(controller->HitAction().Get(), nullptr);
+        EXPECT_EQ(controller->HitAction()->Id(), unit->Id());
+    }
+    ASSERT_TRUE(reused->Move(Map().SlotAt(1, 2, 0)));
+    EXPECT_EQ(Map().SlotAt(1, 2, 0)->Actor(), reused);
+    EXPECT_EQ(side->BuildUnits().Count(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timings, UnitIdTest, ::testing::ValuesIn(battlefieldtest::BothTimings(2)),
+                         [](const auto& a_info) { return a_info.param.Name(); });

@@ -43,6 +43,16 @@ void ActorKBehavior::ResetIt() {
     Object().SetActive(false);
 }
 
+void ActorKBehavior::Reidentify(const structure::Key& a_id) {
+    const ActorPtr actor = m_actor;
+    if (actor == nullptr || actor->Id() == a_id) {
+        return;
+    }
+    RemoveComponent();
+    actor->Reidentify(a_id);
+    SetComponent(actor);
+}
+
 void ActorKBehavior::RemoveComponent() {
     KComponentKBehavior::RemoveComponent();
     m_actor = nullptr;

@@ -20,6 +20,7 @@
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "core/structure/IPoolEntry.h"
+#include "core/structure/Key.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 
@@ -64,6 +65,9 @@ public:
 
     // Unbinds the actor as every view does and forgets it.
     void RemoveComponent() override;
+    // Gives the bound actor the id and binds it again, so its controller takes the new id
+    // (as a reset binds it again); nothing while no actor is bound or when the id is its own.
+    void Reidentify(const structure::Key& a_id);
 
     // Scene value: the object holding the unit's main mesh.
     void SetMainMeshParent(platform::SceneObject* a_object) { m_mainMeshParent = a_object; }

@@ -216,6 +216,7 @@ TEST_P(DeathRoadTest, TheWholeDeathRoadRunsTwiceOnOnePooledUnit) {
         SCOPED_TRACE(round);
         if (round == 2) {
             ASSERT_EQ(Bestia("P0.9"), unit) << "the pooled unit comes back";
+            EXPECT_EQ(unit->Id(), Key("P0.9")) << "under the id of its new build";
         }
         ASSERT_TRUE(view->Object().ActiveSelf());
         NodeSlot* slot = Map().SlotAt(1, round, 0);

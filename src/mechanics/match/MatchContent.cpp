@@ -1,0 +1,294 @@
+#include "mechanics/match/MatchContent.h"
+
+#include <algorithm>
+#include <exception>
+#include <string_view>
+
+#include "battlefield/game/crafting/Keys.h"
+#include "core/basic/Format.h"
+#include "core/basic/KObject.h"
+#include "core/basic/Property.h"
+#include "core/basic/PropertyCollection.h"
+#include "core/basic/filemanagement/FileHelper.h"
+#include "core/debug/Logger.h"
+#include "data/db/OpenScope.h"
+#include "data/db/PropertyList.h"
+#include "data/db/RowReading.h"
+#include "data/db/exension/PropertyHelper.h"
+#include "data/resource/Keys.h"
+#include "data/resource/PropertyResource.h"
+
+namespace kel::match {
+namespace {
+
+using basic::IPropertyPtr;
+using basic::Property;
+using db::MakeProperty;
+using db::PropertyList;
+using db::exension::PropertyHelper;
+using structure::Key;
+
+constexpr const char* kTag = "MatchContent";
+
+// One family of entities: its entity table, key table and type key table.
+struct Family {
+    const char* table;
+    const char* keys;
+    const char* types;
+};
+constexpr Family kUnits{"Unit", "UnitKey", "UnitTypeKey"};
+constexpr Family kEquipment{"Equipment", "EquipmentKey", "EquipmentTypeKey"};
+constexpr Family kParts{"Part", "PartKey", "PartTypeKey"};
+
+// The rows of the statement, with the expected columns; none when it could not run.
+std::optional<std::vector<PropertyList>> Rows(db::sqlite::SqliteDatabase& a_db, const Key& a_id,
+                                              std::string a_query, const PropertyList& a_expected) {
+    if (!a_db.IsQueryPrepared(a_id) && !a_db.PrepareQuery(a_id, std::move(a_query))) {
+        return std::nullopt;
+    }
+    const auto result = a_db.ReadMultiple(a_id, {}, a_expected);
+    if (result == nullptr || !result->GetAwaiter().IsCompleted()) {
+        return std::nullopt;
+    }
+    return result->Results();
+}
+
+std::string TextOf(const PropertyList& a_row, const char* a_column) {
+    const auto text = PropertyHelper::FindProperty<std::string>(Key(a_column), a_row);
+    return text != nullptr ? text->Value() : std::string();
+}
+
+std::optional<std::int64_t> IntegerOf(const PropertyList& a_row, const char* a_column) {
+    const auto value = PropertyHelper::FindProperty<std::int64_t>(Key(a_column), a_row);
+    return value != nullptr ? std::optional(value->Value()) : std::nullopt;
+}
+
+void WarnRow(std::string_view a_table, std::string_view a_what) {
+    debug::Logger::Warning(kTag, Format("MatchContent skips a row of {0}: {1}", a_table, a_what));
+}
+
+ContentEntity* EntityOf(std::vector<ContentEntity>& a_entities, const Key& a_id) {
+    const auto found =
+        std::find_if(a_entities.begin(), a_entities.end(),
+                     [&a_id](const ContentEntity& a_entity) { return a_entity.id == a_id; });
+    return found != a_entities.end() ? &*found : nullptr;
+}
+
+// The family's entities with their types, slots and stats.
+std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase& a_db,
+                                                     const Family& a_family) {
+    const std::string keys = a_family.keys;
+    const PropertyList named = {MakeProperty<std::string>(Key("Entity"), ""),
+                                MakeProperty<std::string>(Key("Name"), "")};
+    const auto entities = Rows(
+        a_db, Key(std::string(a_family.table) + ".MatchEntities"),
+        Format("SELECT {1}.Name AS 'Entity', {2}.Name AS 'Name' FROM {0} JOIN {1} ON {0}.{1} = "
+               "{1}.Hash JOIN {2} ON {0}.{2} = {2}.Hash ORDER BY {0}.rowid;",
+               a_family.table, keys, a_family.types),
+        named);
+    const auto slots = Rows(a_db, Key(std::string(a_family.table) + ".MatchSlots"),
+                            Format("SELECT {0}.Name AS 'Entity', SlotKey.Name AS 'Name' FROM Slot "
+                                   "JOIN {0} ON Slot.IdKey = {0}.Hash JOIN SlotKey ON "
+                                   "Slot.SlotKey = SlotKey.Hash ORDER BY Slot.rowid;",
+                                   keys),
+                            named);
+    const auto stats = Rows(
+        a_db, Key(std::string(a_family.table) + ".MatchStats"),
+        Format("SELECT {0}.Name AS 'Entity', StatKey.Name AS 'Name', Stat.Value AS 'Value' FROM "
+               "Stat JOIN {0} ON Stat.IdKey = {0}.Hash JOIN StatKey ON Stat.StatKey = "
+               "StatKey.Hash JOIN StatKeyNamespace ON StatKey.NamespaceKey = "
+               "StatKeyNamespace.Hash ORDER BY Stat.rowid;",
+               keys),
+        {MakeProperty<std::string>(Key("Entity"), ""), MakeProperty<std::string>(Key("Name"), ""),
+         MakeProperty<std::int64_t>(Key("Value"), 0), MakeProperty<std::string>(Key("Value"), "")});
+    if (!entities || !slots || !stats) {
+        return std::nullopt;
+    }
+    std::vector<ContentEntity> family;
+    for (const PropertyList& row : *entities) {
+        const std::string id = TextOf(row, "Entity");
+        const std::string type = TextOf(row, "Name");
+        if (id.empty() || type.empty() || EntityOf(family, Key(id)) != nullptr) {
+            WarnRow(a_family.table, id.empty() ? "no name" : "no type or a second row of " + id);
+            continue;
+        }
+        family.push_back(ContentEntity{Key(id), Key(type), {}, {}});
+    }
+    for (const PropertyList& row : *slots) {
+        ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
+        const std::string slot = TextOf(row, "Name");
+        if (entity == nullptr || slot.empty()) {
+            WarnRow("Slot", "no slot, or no entity of " + std::string(a_family.table));
+            continue;
+        }
+        entity->slots.emplace_back(slot);
+    }
+    for (const PropertyList& row : *stats) {
+        ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
+        const std::string stat = TextOf(row, "Name");
+        if (entity == nullptr || stat.empty()) {
+            continue;  // a stat of another family, or of no named key
+        }
+        IPropertyPtr value;
+        if (const auto number = IntegerOf(row, "Value")) {
+            if (*number < INT32_MIN || *number > INT32_MAX) {
+                WarnRow("Stat", "the value of " + stat + " is out of range");
+                continue;
+            }
+            value = MakeProperty<std::int32_t>(Key(stat), static_cast<std::int32_t>(*number));
+        } else if (const std::string text = TextOf(row, "Value"); !text.empty()) {
+            value = MakeProperty<Key>(Key(stat), Key(text));
+        } else {
+            WarnRow("Stat", "the value of " + stat + " is no number and no key");
+            continue;
+        }
+        const bool repeated = std::any_of(
+            entity->stats.begin(), entity->stats.end(),
+            [&value](const IPropertyPtr& a_stat) { return a_stat->Id() == value->Id(); });
+        if (!repeated) {
+            entity->stats.push_back(std::move(value));
+        }
+    }
+    return family;
+}
+
+}  // namespace
+
+std::optional<MatchContent> MatchContent::Load() {
+    std::string path;
+    if (!basic::filemanagement::FileHelper::TryFileWritablePath(kDatabase, true, path)) {
+        debug::Logger::Error(kTag, Format("MatchContent cannot put {0} in place", kDatabase));
+        return std::nullopt;
+    }
+    db::sqlite::SqliteDatabase database(path, db::sqlite::OpenMode::Existing);
+    return Read(database);
+}
+
+std::optional<MatchContent> MatchContent::Read(db::sqlite::SqliteDatabase& a_db) {
+    try {
+        const db::OpenScope scope(a_db);
+        if (!scope.Opened()) {
+            debug::Logger::Error(kTag, Format("MatchContent cannot open {0}", a_db.FileName()));
+            return std::nullopt;
+        }
+        MatchContent content;
+        auto units = ReadFamily(a_db, kUnits);
+        auto equipment = ReadFamily(a_db, kEquipment);
+        auto parts = ReadFamily(a_db, kParts);
+        const auto designs = Rows(
+            a_db, Key("MatchDesigns"),
+            "SELECT c.UnitConfigurationKey AS 'Key', c.UnitConfigurationName AS 'Name', "
+            "UnitTypeKey.Name AS 'Type' FROM DefaultUnitConfiguration AS c JOIN UnitTypeKey ON "
+            "c.UnitTypeKey = UnitTypeKey.Hash ORDER BY c.UnitConfigurationKey;",
+            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Name"), ""),
+             MakeProperty<std::string>(Key("Type"), "")});
+        const auto mounts = Rows(
+            a_db, Key("MatchMounts"),
+            "SELECT m.UnitConfigurationKey AS 'Key', SlotKey.Name AS 'Slot', EquipmentKey.Name "
+            "AS 'Equipment' FROM UnitMount AS m JOIN SlotKey ON m.SlotKey = SlotKey.Hash JOIN "
+            "EquipmentKey ON m.EquipmentKey = EquipmentKey.Hash ORDER BY m.rowid;",
+            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Slot"), ""),
+             MakeProperty<std::string>(Key("Equipment"), "")});
+        const auto decks = Rows(
+            a_db, Key("MatchDecks"),
+            "SELECT d.DeckConfigurationKey AS 'Key', d.DeckConfigurationName AS 'Name', "
+            "d.HeroKey AS 'Hero', u.UnitConfigurationKey AS 'Design' FROM DeckConfiguration AS d "
+            "JOIN DeckUnit AS u ON u.DeckConfigurationKey = d.DeckConfigurationKey ORDER BY "
+            "d.DeckConfigurationKey, u.rowid;",
+            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Name"), ""),
+             MakeProperty<std::int64_t>(Key("Hero"), 0),
+             MakeProperty<std::int64_t>(Key("Design"), 0)});
+        if (!units || !equipment || !parts || !designs || !mounts || !decks) {
+            debug::Logger::Error(kTag, Format("MatchContent cannot read {0}", a_db.FileName()));
+            return std::nullopt;
+        }
+        content.m_units = std::move(*units);
+        content.m_equipment = std::move(*equipment);
+        content.m_parts = std::move(*parts);
+
+        std::vector<std::int64_t> designKeys;  // the stored key of each design, in order
+        for (const PropertyList& row : *designs) {
+            const auto key = IntegerOf(row, "Key");
+            const std::string name = TextOf(row, "Name");
+            const std::string type = TextOf(row, "Type");
+            if (!key || name.empty() || type.empty() || content.Design(Key(name)) != nullptr) {
+                WarnRow("DefaultUnitConfiguration", "no name or type, or a second design " + name);
+                continue;
+            }
+            content.m_designs.push_back(ContentDesign{Key(name), name, Key(type), {}});
+            designKeys.push_back(*key);
+        }
+        const auto designOf = [&](const std::optional<std::int64_t>& a_key) -> ContentDesign* {
+            const auto found = std::find(designKeys.begin(), designKeys.end(), a_key.value_or(0));
+            return a_key && found != designKeys.end()
+                       ? &content.m_designs[static_cast<std::size_t>(found - designKeys.begin())]
+                       : nullptr;
+        };
+        for (const PropertyList& row : *mounts) {
+            ContentDesign* design = designOf(IntegerOf(row, "Key"));
+            const std::string slot = TextOf(row, "Slot");
+            const std::string equipmentName = TextOf(row, "Equipment");
+            if (design == nullptr || slot.empty() || equipmentName.empty()) {
+                WarnRow("UnitMount", "no design, slot or equipment");
+                continue;
+            }
+            design->equipment.emplace_back(Key(slot), Key(equipmentName));
+        }
+        std::vector<std::int64_t> deckKeys;
+        for (const PropertyList& row : *decks) {
+            const auto key = IntegerOf(row, "Key");
+            const ContentDesign* design = designOf(IntegerOf(row, "Design"));
+            if (!key || design == nullptr) {
+                WarnRow("DeckUnit", "no deck or no design");
+                continue;
+            }
+            if (deckKeys.empty() || deckKeys.back() != *key) {
+                const std::string name = TextOf(row, "Name");
+                content.m_decks.push_back(ContentDeck{Key(name), name, Key(), {}});
+                deckKeys.push_back(*key);
+            }
+            ContentDeck& deck = content.m_decks.back();
+            deck.designs.push_back(design->id);
+            if (IntegerOf(row, "Hero").value_or(0) == db::StoredHash(design->id)) {
+                deck.hero = design->id;
+            }
+        }
+        return content;
+    } catch (const std::exception& a_error) {
+        debug::Logger::Error(
+            kTag, Format("MatchContent cannot read {0}: {1}", a_db.FileName(), a_error.what()));
+        return std::nullopt;
+    }
+}
+
+const ContentDesign* MatchContent::Design(const Key& a_id) const {
+    const auto found = std::find_if(m_designs.begin(), m_designs.end(),
+                                    [&a_id](const ContentDesign& a_d) { return a_d.id == a_id; });
+    return found != m_designs.end() ? &*found : nullptr;
+}
+
+const ContentDeck* MatchContent::Deck(const Key& a_id) const {
+    const auto found = std::find_if(m_decks.begin(), m_decks.end(),
+                                    [&a_id](const ContentDeck& a_d) { return a_d.id == a_id; });
+    return found != m_decks.end() ? &*found : nullptr;
+}
+
+resource::ResourceLinksPtr MatchContent::Links(const ContentEntity& a_entity,
+                                               const Key& a_typeProperty,
+                                               const std::vector<IPropertyPtr>& a_parameters) {
+    const auto& entry = resource::Keys::Entry();
+    auto links = basic::KObject::Make<resource::ResourceLinks>(a_entity.id);
+    PropertyList parameters = {
+        MakeProperty<Key>(a_typeProperty, a_entity.type),
+        MakeProperty<std::vector<Key>>(game::crafting::Keys::Slot().Resource, a_entity.slots)};
+    parameters.insert(parameters.end(), a_parameters.begin(), a_parameters.end());
+    links->InsertResource(std::make_shared<resource::PropertyResource>(
+        resource::MakeResourceId(entry.Parameter, a_entity.id),
+        basic::PropertyCollection(parameters)));
+    links->InsertResource(std::make_shared<resource::PropertyResource>(
+        resource::MakeResourceId(entry.Stat, a_entity.id),
+        basic::PropertyCollection(a_entity.stats)));
+    return links;
+}
+
+}  // namespace kel::match
