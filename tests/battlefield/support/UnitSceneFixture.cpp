@@ -4,23 +4,15 @@
 #include <utility>
 
 #include "battlefield/game/crafting/SlotId.h"
-#include "battlefield/game/crafting/engine/CraftingKBehavior.h"
-#include "battlefield/game/crafting/engine/SlotHolder.h"
-#include "battlefield/game/crafting/engine/WeaponKBehavior.h"
-#include "battlefield/game/unit/engine/ActorKBehavior.h"
-#include "battlefield/game/unit/engine/MultiActorController.h"
-#include "battlefield/game/unit/engine/SingleActorController.h"
+#include "battlefield/game/unit/engine/UnitViews.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
-#include "core/structure/KeyHolderWriter.h"
 #include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
 #include "data/resource/ResourceLinks.h"
 #include "data/resource/TemplateResource.h"
-#include "platform/engine/DestinationFollower.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PathAgent.h"
 #include "platform/engine/SceneObject.h"
 
 namespace battlefieldtest {
@@ -29,16 +21,11 @@ using kel::basic::IPropertyPtr;
 using kel::basic::KObject;
 using kel::basic::Property;
 using kel::basic::PropertyCollection;
-using kel::game::crafting::engine::CraftingKBehavior;
-using kel::game::crafting::engine::SlotHolder;
-using kel::game::crafting::engine::WeaponKBehavior;
-using kel::game::unit::engine::ActorKBehavior;
 using kel::resource::MakeResourceId;
 using kel::resource::PropertyResource;
 using kel::resource::ResourceLinks;
 using kel::resource::ResourceLinksPtr;
 using kel::structure::Key;
-using kel::structure::KeyHolderWriter;
 
 namespace {
 
@@ -69,49 +56,31 @@ IPropertyPtr SlotsParameter(std::vector<Key> a_slots) {
     return std::make_shared<Property<std::vector<Key>>>(Key("Slot.Resource"), std::move(a_slots));
 }
 
-platform::SceneObject* Child(platform::SceneObject& a_parent, const char* a_name) {
-    return platform::Engine::Current().CreateObject(a_name, &a_parent);
+// A maker of stub actions of the timing.
+kel::game::unit::engine::ActionMaker Stubs(StubTiming a_timing) {
+    return [a_timing](platform::SceneObject& a_holder) {
+        return a_holder.AddBehavior<StubActionKBehavior>(a_timing);
+    };
 }
 
-// A stub action of the id below the parent.
-template <class Stub = StubActionKBehavior>
-Stub* AddStub(platform::SceneObject& a_parent, const char* a_id, StubTiming a_timing) {
-    platform::SceneObject* object = Child(a_parent, a_id);
-    object->AddBehavior<KeyHolderWriter>(Key(a_id));
-    return object->AddBehavior<Stub>(a_timing);
-}
-
-// The unit body: its crafting view with the holders "Arm" and "Back", its actor view and the
-// death action of the timing; the controller is the caller's.
-template <class Controller>
-Controller* UnitBody(platform::SceneObject& a_root, StubTiming a_deathTiming,
-                     StubTiming a_actionTiming, const DamageActionMaker& a_damageMaker) {
-    a_root.AddBehavior<CraftingKBehavior>();
-    a_root.AddBehavior<ActorKBehavior>();
-    auto* controller = a_root.AddBehavior<Controller>();
-    for (const char* slot : {"Arm", "Back"}) {
-        platform::SceneObject* holder = Child(a_root, slot);
-        holder->AddBehavior<KeyHolderWriter>(Key(slot));
-        holder->AddBehavior<SlotHolder>();
-    }
-    kel::game::actionsystem::engine::ActionKBehavior* damage = nullptr;
-    if (a_damageMaker) {
-        platform::SceneObject* holder = Child(a_root, "Action.Damage");
-        holder->AddBehavior<KeyHolderWriter>(Key("Action.Damage"));
-        damage = a_damageMaker(*holder);
-    } else {
-        damage = AddStub<DamageStubKBehavior>(a_root, "Action.Damage", a_actionTiming);
-    }
-    controller->SetActions({AddStub(a_root, "Action.Die", a_deathTiming), damage});
-    return controller;
+// The death and damage actions of a unit view: stubs of the timings, unless the test gave a
+// damage action maker.
+kel::game::unit::engine::UnitViewActions BodyActions(StubTiming a_deathTiming,
+                                                     StubTiming a_actionTiming,
+                                                     const DamageActionMaker& a_damageMaker) {
+    kel::game::unit::engine::UnitViewActions actions;
+    actions.death = Stubs(a_deathTiming);
+    actions.levelUp = nullptr;
+    actions.damage =
+        a_damageMaker ? a_damageMaker : [a_actionTiming](platform::SceneObject& a_holder) {
+            return a_holder.AddBehavior<DamageStubKBehavior>(a_actionTiming);
+        };
+    return actions;
 }
 
 template <class F>
 F* MakeFactory(platform::Engine& a_engine, const char* a_name) {
-    auto* factory = a_engine.CreateObject(a_name)->AddBehavior<F>();
-    factory->SetResourceKey(Key(kViewKey));
-    factory->Init();
-    return factory;
+    return kel::game::unit::engine::MakeSceneFactory<F>(a_engine, a_name, Key(kViewKey));
 }
 
 }  // namespace
@@ -133,33 +102,25 @@ UnitSceneTest::UnitSceneTest() {
         Engine(), "EquipmentFactory");
     m_abilityFactory = MakeFactory<TestAbilityFactory>(Engine(), "AbilityFactory");
 
-    const auto bestia =
-        AddTemplate("BestiaView", [timing = m_deathTiming, actions = m_actionTiming,
-                                   damage = m_damageMaker](platform::SceneObject& a_root) {
-            a_root.AddBehavior<platform::PathAgent>();
-            (void)UnitBody<kel::game::unit::engine::SingleActorController>(a_root, *timing,
-                                                                           *actions, *damage);
+    const std::vector<Key> unitSlots = {Key("Arm"), Key("Back")};
+    const auto bestia = AddTemplate(
+        "BestiaView", [timing = m_deathTiming, actions = m_actionTiming, damage = m_damageMaker,
+                       unitSlots](platform::SceneObject& a_root) {
+            (void)kel::game::unit::engine::BuildModelUnitView(
+                a_root, unitSlots, BodyActions(*timing, *actions, *damage));
         });
-    const auto legion =
-        AddTemplate("LegionView", [timing = m_deathTiming, actions = m_actionTiming,
-                                   damage = m_damageMaker](platform::SceneObject& a_root) {
-            platform::SceneObject* members = Child(a_root, "Members");
-            for (const char* name : {"Member0", "Member1", "Member2", "Member3"}) {
-                Child(*members, name)->AddBehavior<platform::DestinationFollower>();
-            }
-            (void)UnitBody<kel::game::unit::engine::MultiActorController>(a_root, *timing, *actions,
-                                                                          *damage);
+    const auto legion = AddTemplate(
+        "LegionView", [timing = m_deathTiming, actions = m_actionTiming, damage = m_damageMaker,
+                       unitSlots](platform::SceneObject& a_root) {
+            (void)kel::game::unit::engine::BuildSquadUnitView(
+                a_root, 4, unitSlots, BodyActions(*timing, *actions, *damage));
         });
     const auto gun =
         AddTemplate("GunView", [timing = m_actionTiming](platform::SceneObject& a_root) {
-            auto* weapon = a_root.AddBehavior<WeaponKBehavior>();
-            weapon->SetIsTurret(true);
-            weapon->SetActions({AddStub(a_root, "Action.StartWeaponAttack", *timing),
-                                AddStub(a_root, "Action.WeaponAttack", *timing),
-                                AddStub(a_root, "Action.EndWeaponAttack", *timing)});
+            (void)kel::game::unit::engine::BuildTurretView(a_root, Stubs(*timing));
         });
     const auto plate = AddTemplate("PlateView", [](platform::SceneObject& a_root) {
-        a_root.AddBehavior<CraftingKBehavior>();
+        (void)kel::game::unit::engine::BuildArmourView(a_root);
         a_root.AddBehavior<TestHoloSwitch>();
     });
     const auto ability = AddTemplate("AbilityView", [](platform::SceneObject& a_root) {

@@ -1,6 +1,7 @@
 #pragma once
 // Live units in a scene for the unit loader, the controllers, the unit configurator and the
-// combat sequence: the three resource-link-holder factories (units, equipment, abilities) with
+// combat sequence, with the library's view builders (battlefield/game/unit/engine/UnitViews.h)
+// and stub actions: the three resource-link-holder factories (units, equipment, abilities) with
 // their view templates, the list models of their entries, the unit configurator and the unit
 // loader over them, on the map of MapTest.
 //
@@ -35,6 +36,7 @@
 #include "battlefield/game/unit/engine/AbstractAbilityKBehavior.h"
 #include "battlefield/game/unit/engine/AbstractUnitFactory.h"
 #include "battlefield/game/unit/engine/ActorActionSeams.h"
+#include "battlefield/game/unit/engine/UnitViews.h"
 #include "battlefield/support/ActionStubs.h"
 #include "battlefield/support/MapFixture.h"
 #include "core/mvc/TableId.h"
@@ -129,8 +131,7 @@ private:
 };
 
 // Adds the damage action of a unit view to the holder object "Action.Damage" and returns it.
-using DamageActionMaker =
-    std::function<kel::game::actionsystem::engine::ActionKBehavior*(platform::SceneObject&)>;
+using DamageActionMaker = kel::game::unit::engine::ActionMaker;
 
 class UnitSceneTest : public MapTest {
 protected:

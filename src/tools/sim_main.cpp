@@ -1,0 +1,183 @@
+// vandrel-sim: plays matches of the computer against the computer on the content's match
+// scene and prints one line per match, then the total:
+//
+//   vandrel-sim [--matches N] [--seed S]
+//   match I: rounds R, winner P, commands C, hash H
+//   total: N matches, C commands
+//
+// Match I (from 1) is set up from the seed S + I - 1; the winner is the player whose hero
+// survived, "none" at the round cap; H is the final state hash in hex. Exit 0 when every match
+// ended with a winner or at the round cap; 2 with a message on bad arguments; 1 when the content
+// cannot be read or a match broke a rule the guards check.
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "battlefield/game/crafting/Constants.h"
+#include "core/debug/Logger.h"
+#include "mechanics/match/ComputerMatch.h"
+#include "mechanics/match/MatchContent.h"
+#include "mechanics/match/MatchScene.h"
+#include "mechanics/match/MatchState.h"
+#include "platform/Paths.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+constexpr int kRoundCap = 30;
+constexpr std::uint64_t kMaxMatches = 1000000;
+
+void Report(const std::string& a_problem) {
+    std::fprintf(stderr, "vandrel-sim: %s\n", a_problem.c_str());
+}
+
+struct Options {
+    std::uint64_t matches = 1;
+    std::uint32_t seed = 1;
+};
+
+// An unsigned number in [a_min, a_max] written in decimal digits only; none otherwise.
+std::optional<std::uint64_t> Number(std::string_view a_text, std::uint64_t a_min,
+                                    std::uint64_t a_max) {
+    std::uint64_t value = 0;
+    const char* end = a_text.data() + a_text.size();
+    const auto [last, error] = std::from_chars(a_text.data(), end, value);
+    if (a_text.empty() || error != std::errc() || last != end || value < a_min || value > a_max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// One option taking a value: its name, what the value must be, and where it goes (false: the
+// value is refused).
+struct Option {
+    std::string_view name;
+    std::string_view expects;
+    std::function<bool(Options&, std::string_view)> take;
+};
+
+const std::vector<Option>& Table() {
+    static const std::vector<Option> table = {
+        {"--matches", "a number from 1 to 1000000",
+         [](Options& a_options, std::string_view a_value) {
+             const auto value = Number(a_value, 1, kMaxMatches);
+             a_options.matches = value.value_or(0);
+             return value.has_value();
+         }},
+        {"--seed", "a number from 0 to 4294967295",
+         [](Options& a_options, std::string_view a_value) {
+             const auto value = Number(a_value, 0, UINT32_MAX);
+             a_options.seed = static_cast<std::uint32_t>(value.value_or(0));
+             return value.has_value();
+         }},
+    };
+    return table;
+}
+
+std::string Usage() {
+    std::string usage = "usage: vandrel-sim";
+    for (const Option& option : Table()) {
+        usage += " [" + std::string(option.name) + " " + std::string(option.expects) + "]";
+    }
+    return usage;
+}
+
+// The options of the command line; none, with the message reported, on a bad argument.
+std::optional<Options> Parse(int a_argc, char** a_argv) {
+    Options options;
+    std::vector<std::string_view> seen;
+    for (int i = 1; i < a_argc; ++i) {
+        const std::string_view argument(a_argv[i]);
+        const Option* option = nullptr;
+        for (const Option& candidate : Table()) {
+            if (candidate.name == argument) {
+                option = &candidate;
+            }
+        }
+        if (option == nullptr) {
+            Report("unknown argument \"" + std::string(argument) + "\"; " + Usage());
+            return std::nullopt;
+        }
+        if (std::find(seen.begin(), seen.end(), option->name) != seen.end()) {
+            Report(std::string(option->name) + " is given twice; " + Usage());
+            return std::nullopt;
+        }
+        seen.push_back(option->name);
+        if (i + 1 >= a_argc) {
+            Report(std::string(option->name) + " needs " + std::string(option->expects) + "; " +
+                   Usage());
+            return std::nullopt;
+        }
+        const std::string_view value(a_argv[++i]);
+        if (!option->take(options, value)) {
+            Report(std::string(option->name) + " takes " + std::string(option->expects) +
+                   ", not \"" + std::string(value) + "\"");
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int a_argc, char** a_argv) {
+    const std::optional<Options> options = Parse(a_argc, a_argv);
+    if (!options.has_value()) {
+        return 2;
+    }
+    if (platform::ResourcesPath().empty()) {
+        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    }
+    std::error_code error;
+    std::filesystem::create_directories(platform::PersistentDataPath(), error);
+    // The maximum unit level, as the game flow sets it before the players are made.
+    kel::game::crafting::Constants::Init(3, 4);
+
+    platform::Engine engine;
+    std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
+    if (!content.has_value()) {
+        Report("the content database " + std::string(kel::match::MatchContent::kDatabase) +
+               " cannot be read (see the log " + kel::debug::Logger::LogFilePath() + ")");
+        return 1;
+    }
+    kel::match::MatchScene scene(engine, std::move(*content));
+    if (!scene.Ready()) {
+        Report("the match scene cannot be built");
+        return 1;
+    }
+    std::uint64_t total = 0;
+    bool sound = true;
+    for (std::uint64_t match = 1; match <= options->matches; ++match) {
+        kel::match::ComputerMatchSetup setup;
+        setup.seed = static_cast<std::uint32_t>(options->seed + match - 1);
+        setup.roundCap = kRoundCap;
+        const kel::match::ComputerMatchResult result = kel::match::PlayComputerMatch(scene, setup);
+        total += result.commands;
+        std::printf("match %llu: rounds %d, winner %s, commands %zu, hash %s\n",
+                    static_cast<unsigned long long>(match), result.rounds,
+                    result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
+                    kel::match::HexHash(result.hash).c_str());
+        for (const std::string& violation : result.violations) {
+            Report("match " + std::to_string(match) + ": " + violation);
+            sound = false;
+        }
+        if (result.winner.empty() && result.rounds <= kRoundCap) {
+            Report("match " + std::to_string(match) + " ended without a winner before round " +
+                   std::to_string(kRoundCap));
+            sound = false;
+        }
+    }
+    std::printf("total: %llu matches, %llu commands\n",
+                static_cast<unsigned long long>(options->matches),
+                static_cast<unsigned long long>(total));
+    return sound ? 0 : 1;
+}
