@@ -419,3 +419,28 @@ TEST(WireKeysTest, KeysComeBackEqualWithoutBeingMadeAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using ProcessWideConnectorTest = testsupport::EngineTest;
+
+TEST_F(ProcessWideConnectorTest, SignalsMadeWithoutAConnectorRegisterWithTheInstance) {
+    NetworkConnector* instance = NetworkConnector::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(NetworkConnector::Instance(), instance);
+    EXPECT_EQ(instance->Client(), nullptr);
+    {
+        NetworkSignal signal(Key("LobbyFrame"), Key("SerializedDeckConfiguration"), nullptr);
+        EXPECT_EQ(instance->FindSignal(Key("LobbyFrame"), Key("SerializedDeckConfiguration")),
+                  &signal);
+    }
+    EXPECT_EQ(instance->FindSignal(Key("LobbyFrame"), Key("SerializedDeckConfiguration")), nullptr);
+
+    auto hub = LoopbackHub::Create();
+    instance->SetClient(hub->CreateClient());
+    instance->Connect();
+    EXPECT_TRUE(hub->PumpUntil([&] { return instance->State() == Keys::Connection().Connected; },
+                               kMaxPumps));
+}
+
+}  // namespace
