@@ -146,7 +146,6 @@ std::optional<Options> Parse(int a_argc, char** a_argv) {
     return options;
 }
 
-
 // Over the relay: the address must name its host and port; a host is a dotted IPv4 address
 // or "localhost", never a name to look up.
 std::optional<RelayAddress> ParseRelay(std::string_view a_text) {
@@ -178,9 +177,8 @@ std::optional<RelayAddress> ParseRelay(std::string_view a_text) {
 // Plays the one match over the relay; the exit status (0, 1 as for local matches, 3 when the
 // match did not come to its end: the other player left, the connection dropped, a cap).
 int PlayOverRelay(kel::match::MatchScene& a_scene, const Options& a_options) {
-    auto client =
-        std::make_shared<platform::multiplayer::EnetClient>(a_options.relay->host,
-                                                            a_options.relay->port);
+    auto client = std::make_shared<platform::multiplayer::EnetClient>(a_options.relay->host,
+                                                                      a_options.relay->port);
     kel::network::RelayMatchSetup setup;
     setup.seed = a_options.seed;
     setup.roundCap = kRoundCap;

@@ -87,8 +87,7 @@ RelayMatch::RelayMatch(match::MatchScene& a_scene,
                        RelayMatchSetup a_setup)
     : m_scene(a_scene), m_client(std::move(a_client)), m_setup(std::move(a_setup)) {
     platform::Engine& engine = platform::Engine::Current();
-    m_connector =
-        engine.CreateObject("Network/Connector")->AddBehavior<NetworkConnector>(m_client);
+    m_connector = engine.CreateObject("Network/Connector")->AddBehavior<NetworkConnector>(m_client);
     m_match = basic::KObject::Make<NetworkMatch>(*m_connector, m_client);
     m_connector->Connect();
 }
@@ -113,45 +112,45 @@ RelayMatch::~RelayMatch() {
 void RelayMatch::Step() {
     platform::Engine::Current().Step();
     switch (m_phase) {
-    case Phase::Connecting:
-        if (m_connector->State() == Keys::Connection().Connected) {
-            m_connector->Join();
-            m_phase = Phase::Joining;
-        } else if (m_client->State() == ConnectionState::Disconnected) {
-            Fail(k_cannotConnect);
-        }
-        break;
-    case Phase::Joining:
-        if (m_client->State() == ConnectionState::Disconnected) {
-            Fail(k_cannotConnect);
-        } else if (m_connector->RoomState() == Keys::Room().JoinFailed) {
-            Fail(k_joinFailed);
-        } else if (m_connector->PlayerCount() == NetworkConnector::k_maxPlayers) {
-            setUp();
-        }
-        break;
-    case Phase::Meeting:
-    case Phase::Running:
-        if (m_book->finished) {
-            finish();
-        } else if (m_match->GetState() == NetworkMatch::State::Ended) {
-            Fail(m_match->Message());
-        } else if (m_match->GetState() == NetworkMatch::State::Running) {
-            m_phase = Phase::Running;
-            playDueTurn();
-        }
-        break;
-    case Phase::Leaving:
-        // Done once the relay confirmed the leave: everything sent before it has gone on.
-        if (++m_framesSinceEnd >= k_settleFrames &&
-            (!m_client->InRoom() || m_client->State() == ConnectionState::Disconnected)) {
-            fillResult();
-            m_client->Disconnect();
-            m_phase = Phase::Done;
-        }
-        break;
-    case Phase::Done:
-        break;
+        case Phase::Connecting:
+            if (m_connector->State() == Keys::Connection().Connected) {
+                m_connector->Join();
+                m_phase = Phase::Joining;
+            } else if (m_client->State() == ConnectionState::Disconnected) {
+                Fail(k_cannotConnect);
+            }
+            break;
+        case Phase::Joining:
+            if (m_client->State() == ConnectionState::Disconnected) {
+                Fail(k_cannotConnect);
+            } else if (m_connector->RoomState() == Keys::Room().JoinFailed) {
+                Fail(k_joinFailed);
+            } else if (m_connector->PlayerCount() == NetworkConnector::k_maxPlayers) {
+                setUp();
+            }
+            break;
+        case Phase::Meeting:
+        case Phase::Running:
+            if (m_book->finished) {
+                finish();
+            } else if (m_match->GetState() == NetworkMatch::State::Ended) {
+                Fail(m_match->Message());
+            } else if (m_match->GetState() == NetworkMatch::State::Running) {
+                m_phase = Phase::Running;
+                playDueTurn();
+            }
+            break;
+        case Phase::Leaving:
+            // Done once the relay confirmed the leave: everything sent before it has gone on.
+            if (++m_framesSinceEnd >= k_settleFrames &&
+                (!m_client->InRoom() || m_client->State() == ConnectionState::Disconnected)) {
+                fillResult();
+                m_client->Disconnect();
+                m_phase = Phase::Done;
+            }
+            break;
+        case Phase::Done:
+            break;
     }
 }
 
@@ -191,12 +190,11 @@ void RelayMatch::setUp() {
     if (!local.has_value()) {
         return;
     }
-    m_result.side = std::all_of(players.begin(), players.end(),
-                                [&](const auto& a_player) {
-                                    return a_player.number >= local->number;
-                                })
-                        ? 0
-                        : 1;
+    m_result.side =
+        std::all_of(players.begin(), players.end(),
+                    [&](const auto& a_player) { return a_player.number >= local->number; })
+            ? 0
+            : 1;
     const auto& types = game::unit::Keys::Player();
     game::map::Level& level = m_scene.Map().Level();
     m_book = std::make_shared<match::GuardBook>();
@@ -206,10 +204,9 @@ void RelayMatch::setUp() {
     for (int side = 0; side < 2; ++side) {
         const SideSetup& setup = setups[static_cast<std::size_t>(side)];
         auto input = game::input::ActionInputSystemFactory::Create(
-            m_scene.SideConfiguration(side,
-                                      side == m_result.side ? types.HumanPlayerType
-                                                            : types.NetworkPlayerType,
-                                      setup.designs),
+            m_scene.SideConfiguration(
+                side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
+                setup.designs),
             &level, m_scene.Loader(), setup.startRad);
         m_book->sides.push_back(input->Player());
         if (side == 0) {
@@ -219,9 +216,7 @@ void RelayMatch::setUp() {
             m_guards.push_back(basic::KObject::Make<match::MatchGuard>(std::move(input), m_book));
         }
     }
-    m_book->over = [this] {
-        return heroOut(0) || heroOut(1) || m_rounds > m_setup.roundCap;
-    };
+    m_book->over = [this] { return heroOut(0) || heroOut(1) || m_rounds > m_setup.roundCap; };
     if (!m_match->SetUp(m_guards, &level, k_roundTime)) {
         Fail("the match cannot be set up");
         return;
@@ -252,16 +247,14 @@ bool RelayMatch::mayPlayTurn() {
         return true;
     }
     const auto now = m_setup.clock();
-    std::erase_if(m_sent, [&](const auto& a_turn) {
-        return now - a_turn.first >= m_setup.pacingWindow;
-    });
+    std::erase_if(m_sent,
+                  [&](const auto& a_turn) { return now - a_turn.first >= m_setup.pacingWindow; });
     std::size_t recent = 0;
     for (const auto& turn : m_sent) {
         recent += turn.second;
     }
     // An empty window always takes a turn, however large.
-    return recent == 0 ||
-           recent + std::max(m_largestTurn, k_firstTurnGuess) <= m_setup.sendBudget;
+    return recent == 0 || recent + std::max(m_largestTurn, k_firstTurnGuess) <= m_setup.sendBudget;
 }
 
 void RelayMatch::finish() {

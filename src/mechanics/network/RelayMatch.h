@@ -60,8 +60,8 @@ struct RelayMatchResult {
     // device's player twice (its round system, then the player's own call), so only these
     // agree between the devices.
     match::ComputerMatchResult match;
-    int side = -1;     // the side this device played, -1 before the set-up
-    int refused = 0;   // remote calls refused on this device
+    int side = -1;      // the side this device played, -1 before the set-up
+    int refused = 0;    // remote calls refused on this device
     std::string error;  // why the match did not come to its end; empty when it did
 };
 

@@ -72,7 +72,8 @@ protected:
     }
 
     void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(m_devices[static_cast<std::size_t>(a_device)].engine.get());
+        const Engine::CurrentScope scope(
+            m_devices[static_cast<std::size_t>(a_device)].engine.get());
         a_call();
     }
 
@@ -162,7 +163,7 @@ TEST_F(RelayMatchTest, PacedTurnsStayUnderTheRelaysMessageRate) {
     m_limits.maxMessagesPerWindow = 200;
     m_limits.windowMilliseconds = 1000;
     RelayMatchSetup setup;
-    setup.seed = 7;
+    setup.seed = 5;  // to the round cap: some 1,600 commands, far over the rate unpaced
     setup.sendBudget = 100;
     setup.clock = [this] {
         return RelayMatchSetup::Clock::time_point(std::chrono::milliseconds(m_pumps));
@@ -176,9 +177,12 @@ TEST_F(RelayMatchTest, TheOtherPlayerLeavingEndsTheMatchWithAMessageAndNoNewRoom
     RelayMatchSetup setup;
     setup.sendBudget = 0;
     Make(setup);
-    ASSERT_TRUE(PumpUntil([this] { return Match(0).GetPhase() == RelayMatch::Phase::Running &&
-                                          Match(1).GetPhase() == RelayMatch::Phase::Running; },
-                          200));
+    ASSERT_TRUE(PumpUntil(
+        [this] {
+            return Match(0).GetPhase() == RelayMatch::Phase::Running &&
+                   Match(1).GetPhase() == RelayMatch::Phase::Running;
+        },
+        200));
     for (int i = 0; i < 3; ++i) {
         Pump();
     }
@@ -201,7 +205,9 @@ TEST_F(RelayMatchTest, AMatchThatHangsEndsAtItsBound) {
     kel::network::RelayMatchLimits limits;
     limits.maxFrames = 30;
     limits.frameSleep = std::chrono::microseconds(0);
-    On(0, [&] { EXPECT_EQ(Match(0).Play(limits).error, "the match did not end within the time limit"); });
+    On(0, [&] {
+        EXPECT_EQ(Match(0).Play(limits).error, "the match did not end within the time limit");
+    });
     EXPECT_TRUE(Match(0).Done());
 }
 
