@@ -33,7 +33,9 @@
 #include "mechanics/match/MatchScene.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/network/RelayMatch.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/ProblemLogHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/enet/EnetClient.h"
 
@@ -217,6 +219,9 @@ int main(int a_argc, char** a_argv) {
         Report("--relay plays one match; --matches must be 1");
         return 2;
     }
+    // The standard output is the matches' lines; the log file keeps the turns' log lines.
+    static platform::ProblemLogHandler problems(platform::ConsoleLogHandler());
+    platform::SetLogHandler(&problems);
     if (platform::ResourcesPath().empty()) {
         platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
     }

@@ -167,17 +167,7 @@ ComputerMatchResult PlayComputerMatch(MatchScene& a_scene, const ComputerMatchSe
     if (heroAlive(0) != heroAlive(1)) {
         result.winner = book->sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
     }
-    // The units still standing leave the map for the pool.
-    for (const FactionPtr& side : book->sides) {
-        const auto units = side->BuildUnits();
-        for (const auto& [id, unit] : units) {
-            if (game::map::NodeSlot* slot = unit->CurrentSlot();
-                slot != nullptr && slot->Actor() == unit) {
-                slot->Free();
-            }
-            a_scene.Loader()->Return(unit);
-        }
-    }
+    a_scene.ReturnUnits(book->sides);
     return result;
 }
 

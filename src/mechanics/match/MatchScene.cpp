@@ -8,7 +8,9 @@
 #include "battlefield/game/crafting/SlotId.h"
 #include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
 #include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/map/Position.h"
+#include "battlefield/game/unit/Actor.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/debug/Logger.h"
@@ -125,6 +127,19 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
     m_configurator->InitFactories(unitFactory, equipmentFactory, abilityFactory);
     m_loader = std::make_shared<game::unit::UnitLoader>(m_configurator, unitFactory,
                                                         equipmentFactory, abilityFactory);
+}
+
+void MatchScene::ReturnUnits(const std::vector<game::unit::FactionPtr>& a_sides) const {
+    for (const game::unit::FactionPtr& side : a_sides) {
+        const auto units = side->BuildUnits();  // a copy: a return must not change the loop
+        for (const auto& [id, unit] : units) {
+            if (game::map::NodeSlot* slot = unit->CurrentSlot();
+                slot != nullptr && slot->Actor() == unit) {
+                slot->Free();
+            }
+            m_loader->Return(unit);
+        }
+    }
 }
 
 game::configuration::UnitConfigurationPtr MatchScene::design(const ContentDesign& a_design) const {

@@ -17,6 +17,7 @@
 #include "battlefield/game/configuration/DeckConfiguration.h"
 #include "battlefield/game/configuration/UnitConfiguration.h"
 #include "battlefield/game/map/engine/LaneMap.h"
+#include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/game/unit/UnitConfigurator.h"
 #include "battlefield/game/unit/UnitLoader.h"
@@ -58,6 +59,10 @@ public:
     [[nodiscard]] game::unit::FactionConfigurationPtr SideConfiguration(
         int a_player, const structure::Key& a_playerType,
         const std::vector<std::string>& a_designs) const;
+
+    // Takes the sides' units still standing off the map and gives them back to the loader's
+    // pool, so the scene serves the next match as it served this one.
+    void ReturnUnits(const std::vector<game::unit::FactionPtr>& a_sides) const;
 
 private:
     void fillModels(const MatchSceneActions& a_actions);

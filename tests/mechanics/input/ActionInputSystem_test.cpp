@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,14 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
+#include "mechanics/abilities/behavior/ModularAbilityBehavior.h"
+#include "mechanics/abilities/behavior/OneActorTargetAbilityBehavior.h"
+#include "mechanics/abilities/target/FriendActorTargetFilter.h"
 #include "mechanics/actions/ControllerOf.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/input/ActionInputSystem.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
+#include "mechanics/support/AbilityFixture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -241,6 +246,67 @@ TEST_P(ActionInputSystemTest, WeaponDamageDealsTheWeaponsDamageAtTheAttackersLev
     action->Play();
     EXPECT_EQ(done.Count(), 1);
     EXPECT_EQ(target->Armor(), 1);
+}
+
+// One PerformAbility by Red's selected hero with a unit-target ability of one test module, and
+// what it must spend.
+struct AbilityCase {
+    const char* name;
+    int actionCost;
+    int radCost;
+    int range;
+    bool moduleResult;
+    bool ownedByBlue;   // the owner is not the selected unit
+    bool friendFilter;  // the chain allows friends only
+    bool staleTarget;   // evaluated on the owner itself, then aimed at Blue's hero
+    bool accepted;
+    int pointsSpent;
+};
+
+TEST_P(ActionInputSystemTest, PerformAbilityChecksOwnerTargetAndFilterAndSpendsAtLeastOnePoint) {
+    const AbilityCase cases[] = {
+        // name, action, rad, range, result, blue owner, friend, stale, accepted, spent
+        {"a free ability still costs a point", 0, 0, 10, true, false, false, false, true, 1},
+        {"its costs are paid", 1, 5, 10, true, false, false, false, true, 1},
+        {"a stale CanExecute is evaluated anew", 0, 0, 1, true, false, false, true, false, 0},
+        {"the filter is asked for the unit", 0, 0, 10, true, false, true, false, false, 0},
+        {"the owner must be the selected unit", 0, 0, 10, true, true, false, false, false, 0},
+        {"a failing execution pays nothing", 1, 5, 10, false, false, false, false, false, 0},
+        {"too little Rad", 0, 1000, 10, true, false, false, false, false, 0},
+    };
+    using kel::game::capability::behavior::ModularAbilityBehavior;
+    using kel::game::capability::behavior::OneActorTargetAbilityBehavior;
+    for (const AbilityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_red->Activate();
+        ASSERT_EQ(m_red->CurrentActor(), m_red->Hero());
+        auto trace = std::make_shared<std::vector<std::string>>();
+        auto ability = mechanicstest::MakeAbility<OneActorTargetAbilityBehavior>("Zap");
+        mechanicstest::CommandOf<ModularAbilityBehavior>(*ability)->AddAbilityModule(
+            mechanicstest::MakeModule<mechanicstest::ActorTestModule>(
+                "Zap", c.moduleResult, trace,
+                {{"Action", c.actionCost}, {"RadCost", c.radCost}, {"Range", c.range}}));
+        if (c.friendFilter) {
+            ability->SetTargetFilter(
+                std::make_shared<kel::game::target::FriendActorTargetFilter>());
+        }
+        ability->Own(c.ownedByBlue ? m_blue->Hero() : m_red->Hero());
+        auto* command = mechanicstest::CommandOf<OneActorTargetAbilityBehavior>(*ability);
+        if (c.staleTarget) {
+            ASSERT_TRUE(command->SetTarget(m_red->Hero()));
+            command->EvaluateExecute();
+            ASSERT_TRUE(ability->CanExecute());
+        }
+        ASSERT_TRUE(command->SetTarget(m_blue->Hero()));  // four nodes away
+
+        const int rad = Rad(m_red);
+        m_red->PerformAbility(ability);
+        EXPECT_EQ(m_red->CurrentAction(), 2 - c.pointsSpent);
+        EXPECT_EQ(Rad(m_red), c.accepted ? rad - c.radCost : rad);
+        const bool executed =
+            std::find(trace->begin(), trace->end(), "Execute Zap") != trace->end();
+        EXPECT_EQ(executed, c.accepted || !c.moduleResult);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ActionInputSystemTest,

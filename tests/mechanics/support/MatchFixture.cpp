@@ -1,26 +1,20 @@
 #include "mechanics/support/MatchFixture.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <utility>
 
-#include "core/basic/Property.h"
-#include "core/basic/PropertyCollection.h"
-#include "data/resource/Keys.h"
-#include "data/resource/PropertyResource.h"
-#include "data/resource/ResourceLinks.h"
-#include "data/resource/TemplateResource.h"
-#include "platform/engine/SceneObject.h"
-#include "support/TestEnvironment.h"
-
-#include "battlefield/game/crafting/Keys.h"
-
+#include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Actor.h"
-#include "mechanics/actions/engine/WeaponDamageAction.h"
+#include "battlefield/game/unit/engine/UnitViews.h"
+#include "battlefield/support/UnitSceneFixture.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "support/TestEnvironment.h"
 
 namespace matchtest {
 
@@ -32,105 +26,26 @@ using kel::structure::Key;
 
 MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
-    SetActionTiming(a_timing);
-    SetDeathTiming(a_timing);
     battlefieldtest::InstallHitStubs(a_timing);
-    SetDamageActionMaker([](platform::SceneObject& a_holder) {
-        return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
-    });
-    Engine().Paths().SetAnswerLatency(a_timing.kind == StubTiming::Kind::Instant ? 0 : 1);
-    UseContent();
-}
-
-void MatchTest::UseContent() {
     // The content database the build packages, as the game finds it.
     testsupport::WriteResource(kel::match::MatchContent::kDatabase,
                                testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
-    auto content = kel::match::MatchContent::Load();
-    ASSERT_TRUE(content.has_value());
-    m_content = std::move(*content);
-    const auto& types = kel::game::crafting::Keys::Type();
-    const Key view("GameModel");
-    // Units wear the fixture's one-model view, equipment the view of its own entry.
-    const kel::resource::ResourceLinksPtr body =
-        m_unitModel->Value(CellOf(m_unitModel, "Vuzu.Bestia"));
-    ASSERT_NE(body, nullptr);
-    const auto place = [&](const kel::resource::ResourceLinksListModelPtr& a_model,
-                           const kel::resource::ResourceLinksPtr& a_links,
-                           const kel::resource::ResourceLinksPtr& a_viewOf) {
-        const auto template_ = std::dynamic_pointer_cast<kel::resource::TemplateResource>(
-            a_viewOf->FindResource(view, a_viewOf->Category()));
-        ASSERT_NE(template_, nullptr);
-        a_links->InsertResource(std::make_shared<kel::resource::TemplateResource>(
-            kel::resource::MakeResourceId(view, a_links->Category()), template_->Object()));
-        if (const auto cell = CellOf(a_model, a_links->Category().FullPath().c_str())) {
-            ASSERT_TRUE(a_model->Assign(cell, a_links));
-        } else {
-            (void)a_model->Append(a_links);
-        }
+    std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
+    EXPECT_TRUE(content.has_value());
+    const kel::game::unit::engine::ActionMaker stubs = [a_timing](platform::SceneObject& a_holder) {
+        return a_holder.AddBehavior<battlefieldtest::StubActionKBehavior>(a_timing);
     };
-    for (const auto& unit : m_content.Units()) {
-        place(m_unitModel, kel::match::MatchContent::Links(unit, types.UnitType), body);
-    }
-    for (const auto& equipment : m_content.Equipment()) {
-        const auto viewOf =
-            m_equipmentModel->Value(CellOf(m_equipmentModel, equipment.id.FullPath().c_str()));
-        ASSERT_NE(viewOf, nullptr);
-        // The stand-in equipment factory reads the kind as a number: 1 a weapon, 0 armour.
-        const std::int32_t kind = equipment.type == types.Weapon ? 1 : 0;
-        place(m_equipmentModel,
-              kel::match::MatchContent::Links(
-                  equipment, types.EquipmentType,
-                  {std::make_shared<kel::basic::Property<std::int32_t>>(
-                      kel::game::crafting::Keys::Equipment().Type, kind)}),
-              viewOf);
-    }
+    kel::match::MatchSceneActions actions;
+    actions.weapon = stubs;
+    actions.death = stubs;
+    actions.pathLatency = a_timing.kind == StubTiming::Kind::Instant ? 0 : 1;
+    m_scene = std::make_unique<kel::match::MatchScene>(
+        Engine(), content.has_value() ? std::move(*content) : kel::match::MatchContent(), actions);
+    EXPECT_TRUE(m_scene->Ready());
 }
 
-kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
-    const std::vector<std::string>& a_designs) const {
-    const kel::match::ContentDeck* deck = m_content.Deck(Key("Deck"));
-    EXPECT_NE(deck, nullptr);
-    std::vector<kel::game::configuration::UnitConfigurationPtr> designs;
-    const auto add = [&](const Key& a_id) {
-        const kel::match::ContentDesign* design = m_content.Design(a_id);
-        if (design == nullptr) {
-            return;
-        }
-        std::vector<std::string> names;
-        for (const auto& [slot, equipment] : design->equipment) {
-            names.push_back(slot.FullPath());
-            names.push_back(equipment.FullPath());
-        }
-        std::vector<std::pair<const char*, const char*>> mounts;
-        for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
-            mounts.emplace_back(names[i].c_str(), names[i + 1].c_str());
-        }
-        designs.push_back(
-            Design(design->name.c_str(), design->unitType.FullPath().c_str(), mounts, {}));
-    };
-    if (deck != nullptr) {
-        add(deck->hero);
-    }
-    for (const std::string& name : a_designs) {
-        if (deck != nullptr && name != deck->hero.FullPath() &&
-            std::find(deck->designs.begin(), deck->designs.end(), Key(name)) !=
-                deck->designs.end()) {
-            add(Key(name));
-        }
-    }
-    return std::make_shared<kel::game::configuration::DeckConfiguration>(
-        Key("Deck"), "Deck", deck != nullptr ? deck->hero : Key(), std::move(designs));
-}
-
-kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(
-    int a_player, const Key& a_playerType, const std::vector<std::string>& a_designs) const {
-    const auto& directions = kel::game::map::Keys::Direction();
-    return std::make_shared<kel::game::unit::FactionConfiguration>(
-        a_player == 0 ? battlefieldtest::Player0() : battlefieldtest::Player1(), a_playerType,
-        Key("Vuzu"), Key("Vuzu.Bestia"), Key(a_player == 0 ? "Red" : "Blue"),
-        a_player == 0 ? kel::game::map::Position(1, 0, 0) : kel::game::map::Position(1, 4, 0),
-        a_player == 0 ? directions.Forward : directions.Backward, Deck(a_designs));
+MatchTest::~MatchTest() {
+    battlefieldtest::UninstallHitStubs();
 }
 
 kel::match::MatchState MatchTest::State(const std::vector<FactionPtr>& a_sides,

@@ -1,5 +1,6 @@
 #pragma once
-// The headless match of the mechanics' tests on the battlefield's map fixture (3 lanes of 5
+// The headless match of the mechanics' tests: the library's match scene (mechanics/match/
+// MatchScene.h) with stub actions of the test's timing, on the lane map (3 lanes of 5
 // nodes of 3 slots; lanes 0 and 1 meet at node 2, lanes 1 and 2 at node 3): "Player0" starts
 // at node 0 of lane 1 facing Forward, "Player1" at node 4 facing Backward. Units, equipment,
 // designs and the deck come from the packaged content database (content/DB/UnitsParts.sql):
@@ -18,36 +19,45 @@
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Position.h"
+#include "battlefield/game/map/engine/LaneMap.h"
 #include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/game/unit/Keys.h"
+#include "battlefield/game/unit/UnitLoader.h"
 #include "battlefield/support/ActionStubs.h"
-#include "battlefield/support/SkirmishFixture.h"
-#include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "mechanics/match/MatchContent.h"
+#include "mechanics/match/MatchScene.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/support/MatchHarness.h"
 #include "mechanics/support/RulesOracle.h"
+#include "support/EngineTest.h"
 
 namespace matchtest {
 
-class MatchTest : public battlefieldtest::UnitSceneTest {
+class MatchTest : public testsupport::EngineTest {
 protected:
     explicit MatchTest(
         battlefieldtest::StubTiming a_timing = battlefieldtest::StubTiming::Instant());
+    ~MatchTest() override;
 
+    [[nodiscard]] kel::game::map::engine::MapHandles& Map() const { return m_scene->Map(); }
+    [[nodiscard]] const kel::game::unit::UnitLoaderPtr& Loader() const { return m_scene->Loader(); }
     // The deck of the fixture: the hero first, then the designs named (of "Gunner", "Guard"
     // and "Brute").
     [[nodiscard]] kel::game::configuration::DeckConfigurationPtr Deck(
-        const std::vector<std::string>& a_designs = {"Gunner"}) const;
+        const std::vector<std::string>& a_designs = {"Gunner"}) const {
+        return m_scene->Deck(a_designs);
+    }
     // The configuration of the player's side (0 or 1; its start and forward direction as the
     // map's).
     [[nodiscard]] kel::game::unit::FactionConfigurationPtr SideConfiguration(
         int a_player,
         const kel::structure::Key& a_playerType = kel::game::unit::Keys::Player().HumanPlayerType,
-        const std::vector<std::string>& a_designs = {"Gunner"}) const;
+        const std::vector<std::string>& a_designs = {"Gunner"}) const {
+        return m_scene->SideConfiguration(a_player, a_playerType, a_designs);
+    }
     // The map as the oracle sees it.
     [[nodiscard]] static OracleMap RulesMap() {
         return OracleMap{3, 5, 3, {{0, 2, 1, 2}, {1, 3, 2, 3}}};
@@ -59,12 +69,8 @@ protected:
     [[nodiscard]] MatchResult PlayMatch(const MatchSetup& a_setup);
 
 private:
-    // The units and equipment of the packaged content database (content/DB/UnitsParts.sql)
-    // in the list models, in place of the fixture's rows; units wear the Bestia's view.
-    void UseContent();
-
     battlefieldtest::StubTiming m_timing;
-    kel::match::MatchContent m_content;
+    std::unique_ptr<kel::match::MatchScene> m_scene;
 };
 
 }  // namespace matchtest

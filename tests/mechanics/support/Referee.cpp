@@ -4,28 +4,16 @@
 
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/unit/Actor.h"
-#include "core/basic/ISignalPublisher.h"
-#include "core/basic/Keys.h"
-#include "core/basic/SlotDelegate.h"
 
 namespace matchtest {
 
 using kel::match::PlaceOf;
 
 Referee::Referee(kel::game::input::IInputSystemPtr a_inner, std::shared_ptr<RefereeBook> a_book)
-    : m_inner(std::move(a_inner)), m_book(std::move(a_book)) {
-    (void)addSignal(kel::basic::Keys::Signal().Completed, m_completed);
-}
+    : ForwardingInputSystem(std::move(a_inner)), m_book(std::move(a_book)) {}
 
-void Referee::PostConstruct() {
-    if (auto* publisher = dynamic_cast<kel::basic::ISignalPublisher*>(m_inner.get())) {
-        (void)publisher->Connect(this, kel::basic::Keys::Signal().Completed,
-                                 kel::basic::SlotDelegate(this, &Referee::onInnerCompletedSlot));
-    }
-}
-
-void Referee::onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
-    const kel::game::unit::FactionPtr side = m_inner->Player();
+void Referee::onInnerCompleted() {
+    const kel::game::unit::FactionPtr side = Inner()->Player();
     const std::string player = side != nullptr ? side->Id().FullPath() : "";
     const int count = ++m_book->completed[player];
     const auto activations = [this] {
@@ -36,7 +24,7 @@ void Referee::onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
         return sum;
     };
     const int before = activations();
-    m_completed.Emit();
+    emitCompleted();
     if (count > 1) {
         m_book->turnFaults.push_back(player + " completed its turn " + std::to_string(count) +
                                      " times");
@@ -51,9 +39,9 @@ void Referee::onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
 CommandRecord Referee::begin(Command a_command) const {
     CommandRecord record;
     record.command = a_command;
-    const kel::game::unit::FactionPtr side = m_inner->Player();
+    const kel::game::unit::FactionPtr side = Inner()->Player();
     record.player = side != nullptr ? side->Id().FullPath() : "";
-    const kel::game::unit::ActorPtr selected = m_inner->CurrentActor();
+    const kel::game::unit::ActorPtr selected = Inner()->CurrentActor();
     record.selected = selected != nullptr ? selected->Id().FullPath() : "";
     return record;
 }
@@ -92,32 +80,32 @@ void Referee::Activate() {
         ++m_book->activations[record.player];
         m_book->completed[record.player] = 0;
     }
-    run(std::move(record), [this] { m_inner->Activate(); });
+    run(std::move(record), [this] { Inner()->Activate(); });
 }
 void Referee::Deactivate() {
-    run(begin(Command::Deactivate), [this] { m_inner->Deactivate(); });
+    run(begin(Command::Deactivate), [this] { Inner()->Deactivate(); });
 }
 void Referee::ResetActions() {
-    run(begin(Command::ResetActions), [this] { m_inner->ResetActions(); });
+    run(begin(Command::ResetActions), [this] { Inner()->ResetActions(); });
 }
 void Referee::JumpToNode(kel::game::map::NodeSlot* a_nodeSlot) {
-    run(begin(Command::JumpToNode), [this, a_nodeSlot] { m_inner->JumpToNode(a_nodeSlot); });
+    run(begin(Command::JumpToNode), [this, a_nodeSlot] { Inner()->JumpToNode(a_nodeSlot); });
 }
 void Referee::SelectNextNode(const kel::structure::Key& a_direction) {
-    run(begin(Command::SelectNextNode), [&] { m_inner->SelectNextNode(a_direction); });
+    run(begin(Command::SelectNextNode), [&] { Inner()->SelectNextNode(a_direction); });
 }
 void Referee::SelectNextUnit(const kel::structure::Key& a_direction) {
-    run(begin(Command::SelectNextUnit), [&] { m_inner->SelectNextUnit(a_direction); });
+    run(begin(Command::SelectNextUnit), [&] { Inner()->SelectNextUnit(a_direction); });
 }
 void Referee::BuildHero() {
-    run(begin(Command::BuildHero), [this] { m_inner->BuildHero(); });
+    run(begin(Command::BuildHero), [this] { Inner()->BuildHero(); });
 }
 void Referee::BuildUnit(const kel::structure::Key& a_unitType) {
     CommandRecord record = begin(Command::BuildUnit);
-    if (const kel::game::unit::FactionPtr side = m_inner->Player()) {
+    if (const kel::game::unit::FactionPtr side = Inner()->Player()) {
         record.amount = side->UnitCost(a_unitType);
     }
-    run(std::move(record), [&] { m_inner->BuildUnit(a_unitType); });
+    run(std::move(record), [&] { Inner()->BuildUnit(a_unitType); });
 }
 void Referee::PerformAbility(const kel::game::capability::AbilityPtr& a_ability) {
     CommandRecord record = begin(Command::PerformAbility);
@@ -125,19 +113,19 @@ void Referee::PerformAbility(const kel::game::capability::AbilityPtr& a_ability)
         record.amount = a_ability->RadCost();
         record.actionCost = a_ability->ActionCost();
     }
-    run(std::move(record), [&] { m_inner->PerformAbility(a_ability); });
+    run(std::move(record), [&] { Inner()->PerformAbility(a_ability); });
 }
 void Referee::GenerateRad(std::int32_t a_rad) {
     CommandRecord record = begin(Command::GenerateRad);
     record.amount = a_rad;
-    run(std::move(record), [&] { m_inner->GenerateRad(a_rad); });
+    run(std::move(record), [&] { Inner()->GenerateRad(a_rad); });
 }
 void Referee::Attack(const kel::game::crafting::WeaponPtr& a_weapon,
                      const kel::game::unit::ActorPtr& a_targetActor) {
     CommandRecord record = begin(Command::Attack);
     record.target = a_targetActor != nullptr ? a_targetActor->Id().FullPath() : "";
     record.range = a_weapon != nullptr ? a_weapon->Range() : -1;
-    run(std::move(record), [&] { m_inner->Attack(a_weapon, a_targetActor); });
+    run(std::move(record), [&] { Inner()->Attack(a_weapon, a_targetActor); });
 }
 void Referee::Move(const kel::game::map::Path& a_path) {
     CommandRecord record = begin(Command::Move);
@@ -145,21 +133,21 @@ void Referee::Move(const kel::game::map::Path& a_path) {
         record.path.push_back(m_book->level != nullptr ? PlaceOf(*m_book->level, slot.Get())
                                                        : kel::match::Place{});
     }
-    run(std::move(record), [&] { m_inner->Move(a_path); });
+    run(std::move(record), [&] { Inner()->Move(a_path); });
 }
 void Referee::MoveAll() {
-    run(begin(Command::MoveAll), [this] { m_inner->MoveAll(); });
+    run(begin(Command::MoveAll), [this] { Inner()->MoveAll(); });
 }
 void Referee::LevelUpUnit() {
     CommandRecord record = begin(Command::LevelUpUnit);
-    if (const kel::game::unit::ActorPtr unit = m_inner->CurrentActor()) {
+    if (const kel::game::unit::ActorPtr unit = Inner()->CurrentActor()) {
         record.amount =
             unit->StatValueInLevel(kel::game::crafting::Keys::Stat().RadCost, unit->Level() + 1);
     }
-    run(std::move(record), [this] { m_inner->LevelUpUnit(); });
+    run(std::move(record), [this] { Inner()->LevelUpUnit(); });
 }
 void Referee::SkipAction() {
-    run(begin(Command::SkipAction), [this] { m_inner->SkipAction(); });
+    run(begin(Command::SkipAction), [this] { Inner()->SkipAction(); });
 }
 
 }  // namespace matchtest

@@ -1,6 +1,7 @@
 #pragma once
 // The referee: an input system between a player's driver (a script or the computer player) and
-// the player's real input system. It passes every query and command on, and records each
+// the player's real input system (a ForwardingInputSystem). It passes every query and command
+// on, and records each
 // command with the match state before and after it; the round system is given the referees,
 // so the activations and turn endings it orders are recorded too. Commands issued while
 // another is under way (the next player's activation inside the last command of a turn) are
@@ -18,12 +19,11 @@
 #include <vector>
 
 #include "battlefield/game/map/Level.h"
-#include "core/basic/BasicSignalParameter.h"
 #include "core/basic/KObject.h"
 #include "core/basic/MetaType.h"
-#include "core/basic/Signal.h"
 #include "core/structure/StaticKey.h"
 #include "mechanics/input/IInputSystem.h"
+#include "mechanics/match/ForwardingInputSystem.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/support/RulesOracle.h"
 
@@ -50,37 +50,12 @@ struct RefereeBook {
     std::vector<std::size_t> open;  // the records under way, outermost first
 };
 
-class Referee : public kel::basic::KObject, public kel::game::input::IInputSystem {
+class Referee : public kel::match::ForwardingInputSystem {
 public:
     Referee(kel::game::input::IInputSystemPtr a_inner, std::shared_ptr<RefereeBook> a_book);
 
     [[nodiscard]] kel::basic::MetaType Type() const override {
         return kel::basic::MetaType(kel::structure::StaticKey<"Referee">());
-    }
-    [[nodiscard]] const kel::game::input::IInputSystemPtr& Inner() const noexcept {
-        return m_inner;
-    }
-
-    kel::game::map::Lane* CurrentLane() const override { return m_inner->CurrentLane(); }
-    kel::game::map::Node* CurrentNode() const override { return m_inner->CurrentNode(); }
-    kel::game::map::NodeSlot* CurrentNodeSlot() const override {
-        return m_inner->CurrentNodeSlot();
-    }
-    kel::game::unit::engine::ActorController* CurrentActorController() const override {
-        return m_inner->CurrentActorController();
-    }
-    kel::game::unit::ActorPtr CurrentActor() const override { return m_inner->CurrentActor(); }
-    kel::game::unit::FactionPtr Player() const override { return m_inner->Player(); }
-    std::int32_t CurrentAction() const override { return m_inner->CurrentAction(); }
-    bool CanChangeUnit() const override { return m_inner->CanChangeUnit(); }
-    bool CanPerformAction(std::int32_t a_count) const override {
-        return m_inner->CanPerformAction(a_count);
-    }
-    bool CanControlUnit(const kel::game::unit::ActorPtr& a_actor) const override {
-        return m_inner->CanControlUnit(a_actor);
-    }
-    kel::game::map::Node* FindNextNode(const kel::structure::Key& a_direction) const override {
-        return m_inner->FindNextNode(a_direction);
     }
 
     void Activate() override;
@@ -101,18 +76,16 @@ public:
     void SkipAction() override;
 
 protected:
-    void PostConstruct() override;
+    // Counts the turn's "Completed", repeats it and notes a turn that broke the rule.
+    void onInnerCompleted() override;
 
 private:
     // Records the command (filled in by the caller's setup), runs it and records the state
     // after; refused without running past the guard's limit.
     void run(CommandRecord a_record, const std::function<void()>& a_command);
     [[nodiscard]] CommandRecord begin(Command a_command) const;
-    void onInnerCompletedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
 
-    kel::game::input::IInputSystemPtr m_inner;
     std::shared_ptr<RefereeBook> m_book;
-    kel::basic::Signal m_completed{this};
 };
 
 }  // namespace matchtest
