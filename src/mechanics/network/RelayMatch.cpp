@@ -12,6 +12,7 @@
 #include "mechanics/match/MatchState.h"
 #include "mechanics/network/Keys.h"
 #include "platform/engine/Engine.h"
+#include "platform/multiplayer/MultiplayerClient.h"
 
 namespace kel::network {
 
@@ -30,6 +31,8 @@ constexpr float k_roundTime = 1.0e6F;
 // The frames stepped after the match is over before its state is read, so that actions
 // still running end alike on both devices.
 constexpr int k_settleFrames = 20;
+// The ping after the leave.
+constexpr std::int32_t k_leaveNonce = 0x4c656674;
 // A turn's size until one has been played.
 constexpr std::size_t k_firstTurnGuess = 40;
 
@@ -141,9 +144,12 @@ void RelayMatch::Step() {
             }
             break;
         case Phase::Leaving:
-            // Done once the relay confirmed the leave: everything sent before it has gone on.
+            // Done once the relay answered the ping sent after the leave: it has taken
+            // everything sent before, so the other device gets it all before it hears that
+            // this player left, however soon the connection closes.
             if (++m_framesSinceEnd >= k_settleFrames &&
-                (!m_client->InRoom() || m_client->State() == ConnectionState::Disconnected)) {
+                (m_flushed == nullptr || m_flushed->LastPong() == k_leaveNonce ||
+                 m_client->State() == ConnectionState::Disconnected)) {
                 fillResult();
                 m_client->Disconnect();
                 m_phase = Phase::Done;
@@ -262,6 +268,11 @@ void RelayMatch::finish() {
     m_framesSinceEnd = 0;
     if (m_client->InRoom()) {
         (void)m_client->LeaveRoom();
+    }
+    // The seam has no flush; the protocol's clients answer a ping in order.
+    m_flushed = dynamic_cast<platform::multiplayer::MultiplayerClient*>(m_client.get());
+    if (m_flushed != nullptr && !m_flushed->Ping(k_leaveNonce)) {
+        m_flushed = nullptr;
     }
 }
 

@@ -16,8 +16,9 @@
 //    over its message rate, and two computers over loopback would reach it;
 // 4. the match is over when a hero is out of the battle or side 0's turns pass the round cap;
 //    from then on every command is refused on both devices (a MatchGuard in front of each
-//    side). The device then leaves the room, waits for the relay to confirm (so everything it
-//    sent is delivered before the other device hears it left) and disconnects.
+//    side). The device then leaves the room, pings the relay and waits for the answer (so
+//    everything it sent reaches the other device before the news that it left) and
+//    disconnects.
 //
 // The other player leaving, or the connection dropping, before the match is over ends it with
 // NetworkMatch's message ("The other player left the match", "The connection to the other
@@ -39,6 +40,7 @@
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "platform/multiplayer/IMultiplayerClient.h"
+#include "platform/multiplayer/MultiplayerClient.h"
 
 namespace kel::network {
 
@@ -123,6 +125,7 @@ private:
     std::vector<std::pair<RelayMatchSetup::Clock::time_point, std::size_t>> m_sent;
     std::size_t m_largestTurn = 0;
     int m_framesSinceEnd = 0;
+    platform::multiplayer::MultiplayerClient* m_flushed = nullptr;  // the client pinged, if any
     Phase m_phase = Phase::Connecting;
     RelayMatchResult m_result;
 };
