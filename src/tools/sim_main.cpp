@@ -1,14 +1,18 @@
 // vandrel-sim: plays matches of the computer against the computer on the content's match
 // scene and prints one line per match, then the total:
 //
-//   vandrel-sim [--matches N] [--seed S]
+//   vandrel-sim [--matches N] [--seed S] [--relay H:P]
 //   match I: rounds R, winner P, commands C, hash H
 //   total: N matches, C commands
+//
+// With --relay, one match is played over vandrel-relay at H:P against another vandrel-sim
+// with the same seed: one computer player in each process (see "Over the relay" below).
 //
 // Match I (from 1) is set up from the seed S + I - 1; the winner is the player whose hero
 // survived, "none" at the round cap; H is the final state hash in hex. Exit 0 when every match
 // ended with a winner or at the round cap; 2 with a message on bad arguments; 1 when the content
-// cannot be read or a match broke a rule the guards check.
+// cannot be read or a match broke a rule the guards check; 3 when a match over the relay did
+// not come to its end (the other player left, the connection dropped, it ran out of time).
 
 #include <algorithm>
 #include <charconv>
@@ -28,10 +32,12 @@
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
 #include "mechanics/match/MatchState.h"
+#include "mechanics/network/RelayMatch.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/ProblemLogHandler.h"
 #include "platform/engine/Engine.h"
+#include "platform/multiplayer/enet/EnetClient.h"
 
 namespace {
 
@@ -42,10 +48,18 @@ void Report(const std::string& a_problem) {
     std::fprintf(stderr, "vandrel-sim: %s\n", a_problem.c_str());
 }
 
+struct RelayAddress {
+    std::string host;
+    std::uint16_t port = 0;
+};
+
 struct Options {
     std::uint64_t matches = 1;
     std::uint32_t seed = 1;
+    std::optional<RelayAddress> relay;
 };
+
+std::optional<RelayAddress> ParseRelay(std::string_view a_text);
 
 // An unsigned number in [a_min, a_max] written in decimal digits only; none otherwise.
 std::optional<std::uint64_t> Number(std::string_view a_text, std::uint64_t a_min,
@@ -80,6 +94,11 @@ const std::vector<Option>& Table() {
              const auto value = Number(a_value, 0, UINT32_MAX);
              a_options.seed = static_cast<std::uint32_t>(value.value_or(0));
              return value.has_value();
+         }},
+        {"--relay", "a host and port such as 127.0.0.1:7791 (an IPv4 address or localhost)",
+         [](Options& a_options, std::string_view a_value) {
+             a_options.relay = ParseRelay(a_value);
+             return a_options.relay.has_value();
          }},
     };
     return table;
@@ -129,11 +148,75 @@ std::optional<Options> Parse(int a_argc, char** a_argv) {
     return options;
 }
 
+// Over the relay: the address must name its host and port; a host is a dotted IPv4 address
+// or "localhost", never a name to look up.
+std::optional<RelayAddress> ParseRelay(std::string_view a_text) {
+    const std::size_t colon = a_text.rfind(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view host = a_text.substr(0, colon);
+    const auto port = Number(a_text.substr(colon + 1), 1, UINT16_MAX);
+    if (!port.has_value()) {
+        return std::nullopt;
+    }
+    if (host != "localhost") {
+        int parts = 0;
+        for (std::size_t start = 0; start <= host.size(); ++parts) {
+            const std::size_t end = std::min(host.find('.', start), host.size());
+            if (!Number(host.substr(start, end - start), 0, 255).has_value()) {
+                return std::nullopt;
+            }
+            start = end + 1;
+        }
+        if (parts != 4) {
+            return std::nullopt;
+        }
+    }
+    return RelayAddress{std::string(host), static_cast<std::uint16_t>(*port)};
+}
+
+// Plays the one match over the relay; the exit status (0, 1 as for local matches, 3 when the
+// match did not come to its end: the other player left, the connection dropped, a cap).
+int PlayOverRelay(kel::match::MatchScene& a_scene, const Options& a_options) {
+    auto client = std::make_shared<platform::multiplayer::EnetClient>(a_options.relay->host,
+                                                                      a_options.relay->port);
+    kel::network::RelayMatchSetup setup;
+    setup.seed = a_options.seed;
+    setup.roundCap = kRoundCap;
+    kel::network::RelayMatch match(a_scene, client, setup);
+    const kel::network::RelayMatchResult& outcome = match.Play();
+    if (!outcome.error.empty()) {
+        Report("match 1: " + outcome.error);
+        return 3;
+    }
+    const kel::match::ComputerMatchResult& result = outcome.match;
+    std::printf("match 1: rounds %d, winner %s, commands %zu, hash %s\n", result.rounds,
+                result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
+                kel::match::HexHash(result.hash).c_str());
+    std::printf("total: 1 matches, %zu commands\n", result.commands);
+    bool sound = true;
+    for (const std::string& violation : result.violations) {
+        Report("match 1: " + violation);
+        sound = false;
+    }
+    if (outcome.refused != 0) {
+        Report("match 1: " + std::to_string(outcome.refused) +
+               " calls of the other player were refused (is its seed the same?)");
+        sound = false;
+    }
+    return sound ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
     const std::optional<Options> options = Parse(a_argc, a_argv);
     if (!options.has_value()) {
+        return 2;
+    }
+    if (options->relay.has_value() && options->matches != 1) {
+        Report("--relay plays one match; --matches must be 1");
         return 2;
     }
     // The standard output is the matches' lines; the log file keeps the turns' log lines.
@@ -158,6 +241,9 @@ int main(int a_argc, char** a_argv) {
     if (!scene.Ready()) {
         Report("the match scene cannot be built");
         return 1;
+    }
+    if (options->relay.has_value()) {
+        return PlayOverRelay(scene, *options);
     }
     std::uint64_t total = 0;
     bool sound = true;
