@@ -1,5 +1,6 @@
 #include "mechanics/abilities/engine/AbilityKBehavior.h"
 
+#include "battlefield/game/BehaviorLink.h"
 #include "battlefield/game/crafting/engine/IWeaponReceiver.h"
 #include "battlefield/game/crafting/engine/WeaponKBehavior.h"
 #include "core/basic/Format.h"
@@ -22,12 +23,8 @@ bool AbilityKBehavior::initComponent(const mvc::KComponentPtr& a_component) {
     if (!AbstractAbilityKBehavior::initComponent(a_component)) {
         return false;
     }
-    std::vector<ActionRef> actions;
-    for (const auto& action : m_actionsSerialized) {
-        if (ActionKBehavior* behaviour = action.Get()) {
-            actions.emplace_back(behaviour);
-        }
-    }
+    const auto live = LiveBehaviors(m_actionsSerialized);
+    const std::vector<ActionRef> actions(live.begin(), live.end());
     m_ownActions = ActionAccess(actions);
     m_actionAccess = ActionAccess();
     m_actionAccess.ShareActions(m_ownActions.Actions());

@@ -1,5 +1,6 @@
 #include "mechanics/abilities/engine/AbilityModuleKBehavior.h"
 
+#include "battlefield/game/BehaviorLink.h"
 #include "mechanics/abilities/engine/ModularAbilityKBehavior.h"
 
 namespace kel::game::capability::engine {
@@ -30,12 +31,8 @@ bool AbilityModuleKBehavior::initComponent(const mvc::KComponentPtr& a_component
     if (!KComponentKBehavior::initComponent(a_component)) {
         return false;
     }
-    std::vector<ActionRef> actions;
-    for (const auto& action : m_actionsSerialized) {
-        if (ActionKBehavior* behaviour = action.Get()) {
-            actions.emplace_back(behaviour);
-        }
-    }
+    const auto live = LiveBehaviors(m_actionsSerialized);
+    const std::vector<ActionRef> actions(live.begin(), live.end());
     m_ownActions = ActionAccess(actions);
     *m_actionAccess = ActionAccess();
     m_actionAccess->ShareActions(m_ownActions.Actions());

@@ -1,5 +1,6 @@
 #include "battlefield/game/crafting/engine/WeaponKBehavior.h"
 
+#include "battlefield/game/BehaviorLink.h"
 #include "battlefield/game/crafting/engine/IWeaponReceiver.h"
 
 namespace kel::game::crafting::engine {
@@ -27,12 +28,8 @@ bool WeaponKBehavior::initComponent(const mvc::KComponentPtr& a_component) {
         }
     }
     m_actionTargetAccess = actionsystem::engine::ActionTargetAccess(holders);
-    std::vector<ActionRef> actions;
-    for (const auto& action : m_actionsSerialized) {
-        if (ActionKBehavior* behaviour = action.Get()) {
-            actions.emplace_back(behaviour);
-        }
-    }
+    const auto live = LiveBehaviors(m_actionsSerialized);
+    const std::vector<ActionRef> actions(live.begin(), live.end());
     m_actionAccess = actionsystem::ActionAccess(actions, *this);
     return true;
 }
