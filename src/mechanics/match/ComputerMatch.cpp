@@ -117,21 +117,31 @@ void MatchGuard::SkipAction() {
     run([this] { Inner()->SkipAction(); });
 }
 
+std::vector<SideSetup> SeededSides(std::uint32_t a_seed) {
+    std::mt19937 random(a_seed);
+    std::vector<SideSetup> sides(2);
+    for (SideSetup& side : sides) {
+        side.designs = {"Gunner", "Guard", "Brute"};
+        std::shuffle(side.designs.begin(), side.designs.end(), random);
+        side.designs.resize(1 + random() % 3);
+        side.startRad = static_cast<std::int32_t>(6 + random() % 30);
+    }
+    return sides;
+}
+
 ComputerMatchResult PlayComputerMatch(MatchScene& a_scene, const ComputerMatchSetup& a_setup) {
     const Key& aiType = game::unit::Keys::Player().AIPlayerType;
     game::map::Level& level = a_scene.Map().Level();
-    std::mt19937 random(a_setup.seed);
     auto book = std::make_shared<GuardBook>();
     book->level = &level;
     book->limit = a_setup.commandLimit;
+    const std::vector<SideSetup> setups = SeededSides(a_setup.seed);
     std::vector<game::input::IInputSystemPtr> players;
     for (int player = 0; player < 2; ++player) {
-        std::vector<std::string> designs = {"Gunner", "Guard", "Brute"};
-        std::shuffle(designs.begin(), designs.end(), random);
-        designs.resize(1 + random() % 3);
-        const auto startRad = static_cast<std::int32_t>(6 + random() % 30);
+        const SideSetup& setup = setups[static_cast<std::size_t>(player)];
         auto input = game::input::ActionInputSystemFactory::Create(
-            a_scene.SideConfiguration(player, aiType, designs), &level, a_scene.Loader(), startRad);
+            a_scene.SideConfiguration(player, aiType, setup.designs), &level, a_scene.Loader(),
+            setup.startRad);
         book->sides.push_back(input->Player());
         players.push_back(basic::KObject::Make<MatchGuard>(std::move(input), book));
     }

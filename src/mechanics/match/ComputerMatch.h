@@ -30,6 +30,18 @@
 
 namespace kel::match {
 
+// One side's set-up drawn from a match's seed: the designs of its deck after the hero and its
+// start Rad.
+struct SideSetup {
+    std::vector<std::string> designs;
+    std::int32_t startRad = 0;
+};
+
+// Both sides' set-ups from the seed, side 0 first: each a start Rad of 6 to 35 and one to three
+// of the designs "Gunner", "Guard" and "Brute", in an order of the seed. Every device and every
+// run draws the same set-ups from the same seed.
+[[nodiscard]] std::vector<SideSetup> SeededSides(std::uint32_t a_seed);
+
 struct ComputerMatchSetup {
     std::uint32_t seed = 1;
     int roundCap = 30;

@@ -1,7 +1,6 @@
 #include "mechanics/network/RelayMatch.h"
 
 #include <algorithm>
-#include <random>
 #include <thread>
 #include <utility>
 
@@ -63,25 +62,6 @@ private:
     int& m_rounds;
     const NetworkMatch& m_match;
 };
-
-struct SideSetup {
-    std::vector<std::string> designs;
-    std::int32_t startRad = 0;
-};
-
-// Both sides' set-ups from the seed: a start Rad of 6 to 35 and one to three of the designs,
-// in an order of the seed.
-std::vector<SideSetup> SideSetups(std::uint32_t a_seed) {
-    std::mt19937 random(a_seed);
-    std::vector<SideSetup> sides(2);
-    for (SideSetup& side : sides) {
-        side.designs = {"Gunner", "Guard", "Brute"};
-        std::shuffle(side.designs.begin(), side.designs.end(), random);
-        side.designs.resize(1 + random() % 3);
-        side.startRad = static_cast<std::int32_t>(6 + random() % 30);
-    }
-    return sides;
-}
 
 }  // namespace
 
@@ -206,9 +186,9 @@ void RelayMatch::setUp() {
     m_book = std::make_shared<match::GuardBook>();
     m_book->level = &level;
     m_book->limit = m_setup.commandLimit;
-    const std::vector<SideSetup> setups = SideSetups(m_setup.seed);
+    const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
     for (int side = 0; side < 2; ++side) {
-        const SideSetup& setup = setups[static_cast<std::size_t>(side)];
+        const match::SideSetup& setup = setups[static_cast<std::size_t>(side)];
         auto input = game::input::ActionInputSystemFactory::Create(
             m_scene.SideConfiguration(
                 side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,

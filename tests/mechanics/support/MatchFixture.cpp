@@ -1,8 +1,6 @@
 #include "mechanics/support/MatchFixture.h"
 
-#include <algorithm>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include "battlefield/game/crafting/Constants.h"
@@ -13,6 +11,7 @@
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/ComputerMatch.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestEnvironment.h"
 
@@ -78,17 +77,14 @@ std::string TraceLine(const CommandRecord& a_record, bool a_withHash) {
 MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
     const Key& aiType = kel::game::unit::Keys::Player().AIPlayerType;
     const Key& humanType = kel::game::unit::Keys::Player().HumanPlayerType;
-    std::mt19937 random(a_setup.seed);
+    const std::vector<kel::match::SideSetup> setups = kel::match::SeededSides(a_setup.seed);
     std::vector<FactionPtr> sides;
     std::vector<IInputSystemPtr> inputs;
     for (int player = 0; player < 2; ++player) {
-        std::vector<std::string> designs = {"Gunner", "Guard", "Brute"};
-        std::shuffle(designs.begin(), designs.end(), random);
-        designs.resize(1 + random() % 3);
-        const auto startRad = static_cast<std::int32_t>(6 + random() % 30);
+        const kel::match::SideSetup& setup = setups[static_cast<std::size_t>(player)];
         auto input = kel::game::input::ActionInputSystemFactory::Create(
-            SideConfiguration(player, a_setup.computer[player] ? aiType : humanType, designs),
-            &Map().Level(), Loader(), startRad);
+            SideConfiguration(player, a_setup.computer[player] ? aiType : humanType, setup.designs),
+            &Map().Level(), Loader(), setup.startRad);
         sides.push_back(input->Player());
         inputs.push_back(std::move(input));
     }
