@@ -1,6 +1,7 @@
 // The battle scene's camera shaker and mesh destroyer, stepped through the frame loop: the
-// shake's geometric decay and its rest positions, cleanup, and the destroyer's one-time
-// preparation, explosion and timed reset back into the pool.
+// shake's geometric decay, one rest position per camera across overlapping shakes, cleanup
+// back to rest, and the destroyer's one-time preparation, explosion and timed reset back into
+// the pool.
 
 #include <gtest/gtest.h>
 
@@ -77,24 +78,41 @@ TEST_F(CameraShakeTest, AWeakShakeMovesNothing) {
     EXPECT_EQ(m_camera->Position(), rest);
 }
 
-TEST_F(CameraShakeTest, ASecondShakeRestsWhereTheFirstLeftTheCamera) {
-    m_shaker->Shake({0.0F, 1.0F, 0.0F});
-    const Vector3 displaced = m_camera->Position();
-    ASSERT_NE(displaced, (Vector3{1.0F, 2.0F, 3.0F}));
-    m_shaker->Shake({0.0F, 1.0F, 0.0F});
-    EXPECT_GT(StepsUntilAt(displaced), 0);
+TEST_F(CameraShakeTest, OverlappingShakesOfEveryStrengthReturnEachCameraToItsFirstRest) {
+    SceneObject* second = Engine().CreateObject("Overview");
+    second->SetPosition({-4.0F, 0.0F, 8.0F});
+    m_shaker->SetCameras({m_camera, second});
+    // Each shake starts while the one before still swings; the weak one only puts the cameras
+    // back at rest.
+    for (const Vector3 power : {Vector3{0.0F, 1.0F, 0.0F}, Vector3{2.0F, 0.0F, 0.0F},
+                                Vector3{0.0F, 0.05F, 0.0F}, Vector3{0.0F, 0.0F, 3.0F}}) {
+        m_shaker->Shake(power);
+        Engine().Step(0.02);
+    }
+    ASSERT_NE(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
+    EXPECT_GT(StepsUntilAt({1.0F, 2.0F, 3.0F}), 0);
+    EXPECT_EQ(second->Position(), (Vector3{-4.0F, 0.0F, 8.0F}));
+
+    // Moved after a shake ended, a camera rests at its new place in the next one.
+    m_camera->SetPosition({5.0F, 5.0F, 5.0F});
+    m_shaker->Shake({1.0F, 0.0F, 0.0F});
+    EXPECT_GT(StepsUntilAt({5.0F, 5.0F, 5.0F}), 0);
 }
 
-TEST_F(CameraShakeTest, CleanupLeavesTheCameraWhereTheShakeHadIt) {
+TEST_F(CameraShakeTest, CleanupPutsEveryShakenCameraBackAtRestAndStopsTheShake) {
     m_shaker->Shake({0.0F, 0.0F, 2.0F});
     Engine().Step(0.02);
-    const Vector3 displaced = m_camera->Position();
-    ASSERT_NE(displaced, (Vector3{1.0F, 2.0F, 3.0F}));
+    m_shaker->Shake({0.0F, 2.0F, 0.0F});  // overlapping: still one rest position
+    Engine().Step(0.02);
+    ASSERT_NE(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
     m_shaker->Cleanup();
+    EXPECT_EQ(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
+    // Nothing swings on, and a camera moved after the cleanup stays where it was put.
+    m_camera->SetPosition({0.0F, 0.0F, 0.0F});
     for (int i = 0; i < 30; ++i) {
         Engine().Step(0.02);
     }
-    EXPECT_EQ(m_camera->Position(), displaced);
+    EXPECT_EQ(m_camera->Position(), (Vector3{0.0F, 0.0F, 0.0F}));
 }
 
 namespace {

@@ -10,7 +10,7 @@ namespace kel::game::map::engine {
 class ICameraEffectCleanup {
 public:
     virtual ~ICameraEffectCleanup() = default;
-    // Stops every running camera shake at once; the cameras stay where the last step put them.
+    // Stops every running camera shake at once and puts the cameras back at rest.
     virtual void Cleanup() = 0;
 
 protected:
