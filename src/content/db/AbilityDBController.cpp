@@ -388,6 +388,8 @@ void AbilityDBController::readAll() {
 
     const Key combinationPart = tables.PartAbilityCombination + tables.PartKey;
     const Key combinationModule = tables.PartAbilityCombination + tables.AbilityModuleKey;
+    // The links name parts and modules by their hashes alone; a part is then known by the key
+    // "PartKey" gives it.
     for (const PropertyList& row : combinations) {
         const Key partKey = HashOnlyKey(combinationPart, row);
         const Key moduleKey = HashOnlyKey(combinationModule, row);
@@ -428,8 +430,16 @@ AbilityDBController::PartAbilityModuleCombination& AbilityDBController::combinat
     std::shared_ptr<PartAbilityModuleCombination>& held =
         m_partAbilityModuleCombinations.FindOrAdd(a_part);
     if (held == nullptr) {
-        held = std::make_shared<PartAbilityModuleCombination>(a_part);
-        held->AddPartStats(m_statDB.Read(a_part));
+        // The part's key as "PartKey" names it, when it is one of the parts read.
+        Key part = a_part;
+        for (const auto& entry : m_partPropertyResources) {
+            if (entry.first == a_part) {
+                part = entry.first;
+                break;
+            }
+        }
+        held = std::make_shared<PartAbilityModuleCombination>(part);
+        held->AddPartStats(m_statDB.Read(part));
     }
     return *held;
 }
