@@ -74,8 +74,10 @@ struct UnitConfigurationDB::StoredConfiguration {
 };
 
 void UnitConfigurationDB::WritableUnitConfiguration::SetData(
-    EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
-    std::vector<Key> a_abilityIds, std::vector<mvc::TableIdPtr> a_abilityTableIds) {
+    std::string a_configName, EquipmentTableIdMap a_equipmentTableIds,
+    EquipmentIds a_equipmentsIds, std::vector<Key> a_abilityIds,
+    std::vector<mvc::TableIdPtr> a_abilityTableIds) {
+    setConfigName(std::move(a_configName));
     setEquipment(std::move(a_equipmentsIds), std::move(a_abilityIds));
     setTableIds(std::move(a_equipmentTableIds), std::move(a_abilityTableIds));
 }
@@ -333,8 +335,9 @@ UnitConfigurationPtr UnitConfigurationDB::insertOrUpdate(const Key& a_id, const 
         if (writable == nullptr) {
             return nullptr;
         }
-        writable->SetData(equipmentTableIds(writable->UnitTypeId(), a_equipmentIds), a_equipmentIds,
-                          a_abilityIds, abilityTableIds(writable->UnitTypeId(), a_abilityIds));
+        writable->SetData(a_name, equipmentTableIds(writable->UnitTypeId(), a_equipmentIds),
+                          a_equipmentIds, a_abilityIds,
+                          abilityTableIds(writable->UnitTypeId(), a_abilityIds));
         return *held;
     }
     UnitConfigurationPtr configuration =
