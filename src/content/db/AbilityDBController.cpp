@@ -255,6 +255,7 @@ AbilityDBController::AbilityDBController(
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db,
     std::shared_ptr<kel::resource::ResourceLinksListModel> a_abilityModel)
     : m_db(a_db),
+      m_queries(a_db),
       m_statDB(a_db, Keys::Tables().Stat),
       m_abilityStats(a_db, Keys::Tables().AbilityModuleStats),
       m_targetFilterStats(a_db, Keys::Tables().TargetFilterStats),
@@ -274,21 +275,21 @@ void AbilityDBController::registerStatements() {
         KeyColumns(a_table).Expect(expected);
         return expected;
     };
-    (void)registerRead(tables.Part, kReadParts, keyColumns(tables.PartKey), tables.PartKey);
+    (void)m_queries.Register(tables.Part, kReadParts, keyColumns(tables.PartKey), tables.PartKey);
     PropertyList modules = keyColumns(tables.AbilityModuleKey);
     modules.push_back(MakeProperty<std::int64_t>(tables.AbilityModule + tables.AbilityModuleTypeKey, 0));
     modules.push_back(MakeProperty<std::int64_t>(tables.AbilityModule + tables.TargetTypeKey, 0));
     modules.push_back(MakeProperty<std::string>(tables.AbilityModuleTypeKey + resource.Name, ""));
     modules.push_back(MakeProperty<std::string>(tables.TargetTypeKey + resource.Name, ""));
-    (void)registerRead(tables.AbilityModule, kReadModules, std::move(modules), tables.AbilityModule);
-    (void)registerRead(
+    (void)m_queries.Register(tables.AbilityModule, kReadModules, std::move(modules), tables.AbilityModule);
+    (void)m_queries.Register(
         tables.TargetFilter, kReadFilters,
         {MakeProperty<std::int64_t>(tables.TargetFilter + resource.TargetFilterId, 0),
          MakeProperty<std::int64_t>(tables.TargetFilter + tables.AbilityModuleKey, 0),
          MakeProperty<std::int64_t>(tables.TargetFilter + tables.TargetFilterTypeKey, 0),
          MakeProperty<std::string>(tables.TargetFilterTypeKey + resource.Name, "")},
         tables.TargetFilter);
-    (void)registerRead(
+    (void)m_queries.Register(
         tables.PartAbilityCombination, kReadCombinations,
         {MakeProperty<std::int64_t>(tables.PartAbilityCombination + tables.PartKey, 0),
          MakeProperty<std::int64_t>(tables.PartAbilityCombination + tables.AbilityModuleKey, 0)},
@@ -299,43 +300,18 @@ void AbilityDBController::registerStatements() {
     (void)m_db->PrepareQuery(tables.PartAbilityCombination + InsertKey(), kInsertCombination);
     (void)m_db->PrepareQuery(tables.AbilityModule + DeleteKey(), kDeleteModule);
     (void)m_db->PrepareQuery(tables.TargetFilter + DeleteKey(), kDeleteFilter);
-    (void)registerRead(tables.TargetFilter + ReadKey(), kReadModuleFilters,
+    (void)m_queries.Register(tables.TargetFilter + ReadKey(), kReadModuleFilters,
                        {MakeProperty<std::int64_t>(tables.TargetFilter + resource.TargetFilterId, 0)},
                        tables.TargetFilter);
-}
-
-bool AbilityDBController::registerRead(const Key& a_id, std::string a_query, PropertyList a_expected,
-                                       const Key& a_table) {
-    if (!m_db->PrepareQuery(a_id, a_query)) {
-        kel::debug::Logger::Error(
-            kTag, kel::Format("ResourceLinksDBController query for table {0} can not be added ",
-                              a_table));
-        return false;
-    }
-    m_queries.emplace_back(a_id, std::move(a_query), PropertyList(), std::move(a_expected));
-    return true;
-}
-
-std::vector<PropertyList> AbilityDBController::read(const Key& a_id,
-                                                    const PropertyList& a_params) const {
-    const auto found = std::find_if(m_queries.begin(), m_queries.end(),
-                                    [&a_id](const kel::db::resource::DBQuery& a_query) {
-                                        return a_query.QueryId() == a_id;
-                                    });
-    if (found == m_queries.end()) {
-        return {};
-    }
-    const kel::db::OpenScope scope(*m_db);
-    return m_db->ReadMultiple(a_id, a_params, found->ExpectedResults())->Results();
 }
 
 void AbilityDBController::readAll() {
     const auto& tables = Keys::Tables();
     const auto& resource = Keys::Resource();
-    const std::vector<PropertyList> combinations = read(tables.PartAbilityCombination);
+    const std::vector<PropertyList> combinations = m_queries.Run(tables.PartAbilityCombination);
 
     const KeyColumns part(tables.PartKey);
-    for (const PropertyList& row : read(tables.Part)) {
+    for (const PropertyList& row : m_queries.Run(tables.Part)) {
         Key key = part.Of(row);
         if (!key || m_partPropertyResources.Contains(key)) {
             continue;
@@ -352,7 +328,7 @@ void AbilityDBController::readAll() {
     const Key moduleTypeName = tables.AbilityModuleTypeKey + resource.Name;
     const Key targetTypeName = tables.TargetTypeKey + resource.Name;
     kel::db::generic::OrderedKeyMap<AbilityConfigPtr> configs;
-    for (const PropertyList& row : read(tables.AbilityModule)) {
+    for (const PropertyList& row : m_queries.Run(tables.AbilityModule)) {
         const Key key = module.Of(row);
         if (!key || configs.Contains(key)) {
             continue;
@@ -371,7 +347,7 @@ void AbilityDBController::readAll() {
     const Key filterType = tables.TargetFilter + tables.TargetFilterTypeKey;
     const Key filterTypeName = tables.TargetFilterTypeKey + resource.Name;
     std::vector<TargetFilterConfigPtr> filters;
-    for (const PropertyList& row : read(tables.TargetFilter)) {
+    for (const PropertyList& row : m_queries.Run(tables.TargetFilter)) {
         const auto rowId = PropertyHelper::FindProperty<std::int64_t>(filterIdColumn, row);
         const Key type = kel::db::exension::KeyHelper::CreateKey(filterType, filterTypeName, row);
         const Key id = rowId != nullptr ? FilterId(type, rowId->Value()) : Key();
@@ -622,7 +598,7 @@ bool AbilityDBController::DeleteAbilityModule(const Key& a_abilityModuleId) {
         const kel::db::OpenScope scope(*m_db);
         const Key filterIdColumn = tables.TargetFilter + resource.TargetFilterId;
         std::vector<std::int64_t> filterIds;
-        for (const PropertyList& row : read(tables.TargetFilter + ReadKey(), byModule)) {
+        for (const PropertyList& row : m_queries.Run(tables.TargetFilter + ReadKey(), byModule)) {
             if (const auto id = PropertyHelper::FindProperty<std::int64_t>(filterIdColumn, row)) {
                 filterIds.push_back(id->Value());
             }

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "content/db/AbilityModuleConfiguration.h"
+#include "content/db/KeptQueries.h"
 #include "core/basic/TypeName.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
@@ -41,7 +42,6 @@
 #include "data/db/generic/KeysDB.h"
 #include "data/db/generic/OrderedKeyMap.h"
 #include "data/db/generic/StatDB.h"
-#include "data/db/resource/DBQuery.h"
 #include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/PropertyResource.h"
@@ -147,11 +147,6 @@ public:
 
 private:
     void registerStatements();
-    bool registerRead(const kel::structure::Key& a_id, std::string a_query,
-                      kel::db::PropertyList a_expected, const kel::structure::Key& a_table);
-    // The rows of a kept read statement (none kept: no rows).
-    [[nodiscard]] std::vector<kel::db::PropertyList> read(
-        const kel::structure::Key& a_id, const kel::db::PropertyList& a_params = {}) const;
     void readAll();
     // The set of a module's or a filter's stats: int and key stats of the read ones.
     [[nodiscard]] kel::stats::StatSetPtr statSet(const kel::structure::Key& a_id,
@@ -167,7 +162,8 @@ private:
     void rebuildResources(const kel::structure::Key& a_part);
 
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db;
-    std::vector<kel::db::resource::DBQuery> m_queries;
+    // The read statements.
+    detail::KeptQueries m_queries;
     std::vector<kel::structure::Key> m_categories;
     kel::db::generic::OrderedKeyMap<std::shared_ptr<PartAbilityModuleCombination>>
         m_partAbilityModuleCombinations;

@@ -83,16 +83,16 @@ AbilityResourceLinksDBController::AbilityResourceLinksDBController(
     PropertyList combination;
     moduleColumns.Expect(combination);
     typeColumns.Expect(combination);
-    (void)registerQuery(m_partCombinationQuery, kPartCombination, std::move(combination),
+    (void)m_queries.Register(m_partCombinationQuery, kPartCombination, std::move(combination),
                         m_partCombinationQuery);
     PropertyList parts;
     partColumns.Expect(parts);
-    (void)registerQuery(m_partQuery, kPart, std::move(parts), m_partQuery);
-    (void)registerQuery(m_targetTypeQuery, kTargetType,
+    (void)m_queries.Register(m_partQuery, kPart, std::move(parts), m_partQuery);
+    (void)m_queries.Register(m_targetTypeQuery, kTargetType,
                         {MakeProperty<std::int64_t>(tables.AbilityModule + tables.TargetTypeKey, 0),
                          MakeProperty<std::string>(tables.TargetTypeKey + resource.Name, "")},
                         m_targetTypeQuery);
-    (void)registerQuery(
+    (void)m_queries.Register(
         m_targetFilterQuery, kTargetFilter,
         {MakeProperty<std::int64_t>(tables.TargetFilter + tables.TargetFilterTypeKey, 0),
          MakeProperty<std::string>(tables.TargetFilterTypeKey + resource.Name, "")},
@@ -106,7 +106,7 @@ AbilityResourceLinksDBController::AbilityResourceLinksDBController(
     filterStats.push_back(MakeProperty<std::int64_t>(value, 0));
     filterStats.push_back(MakeProperty<std::string>(value, ""));
     statColumns.Expect(filterStats);
-    (void)registerQuery(m_targetFilterStatQuery, kTargetFilterStat, std::move(filterStats),
+    (void)m_queries.Register(m_targetFilterStatQuery, kTargetFilterStat, std::move(filterStats),
                         tables.Stat);
 }
 
@@ -137,7 +137,7 @@ void AbilityResourceLinksDBController::readProperties(const Key& a_kind, Resourc
     const KeyColumns statColumns(tables.StatKey);
     const Key value = tables.TargetFilterStats + Keys::Resource().Value;
     kel::resource::PropertyResourcePtr previous;
-    for (const PropertyList& row : run(m_targetFilterStatQuery)) {
+    for (const PropertyList& row : m_queries.Run(m_targetFilterStatQuery)) {
         const Key stat = statColumns.Of(row);
         const Key module = moduleColumns.Of(row);
         if (!stat || !module) {
@@ -156,7 +156,7 @@ void AbilityResourceLinksDBController::readParameters(ResourceMap& a_map) {
     const auto& resource = Keys::Resource();
     const KeyColumns moduleColumns(tables.AbilityModuleKey);
     const KeyColumns typeColumns(tables.AbilityModuleTypeKey);
-    for (const PropertyList& row : run(m_partCombinationQuery)) {
+    for (const PropertyList& row : m_queries.Run(m_partCombinationQuery)) {
         const Key module = moduleColumns.Of(row);
         const Key type = typeColumns.Of(row);
         if (!module || !type) {
@@ -208,7 +208,7 @@ std::vector<Key> AbilityResourceLinksDBController::moduleKeys(const Key& a_query
                                                               const Key& a_nameColumn) const {
     std::vector<Key> keys;
     for (const PropertyList& row :
-         run(a_query, {MakeProperty<std::int64_t>(a_parameter, kel::db::StoredHash(a_module))})) {
+         m_queries.Run(a_query, {MakeProperty<std::int64_t>(a_parameter, kel::db::StoredHash(a_module))})) {
         if (Key key = kel::db::exension::KeyHelper::CreateKey(a_hashColumn, a_nameColumn, row)) {
             keys.push_back(std::move(key));
         }

@@ -77,6 +77,7 @@ GenericResourceLinksDBController::GenericResourceLinksDBController(
     Key a_categoryKeyTable, Key a_categoryTypeTable, Key a_categoryType, Key a_statTable,
     ParameterStatement a_parameterStatement)
     : m_db(std::move(a_db)),
+      m_queries(m_db),
       m_categoryTable(std::move(a_categoryTable)),
       m_categoryKeyTable(std::move(a_categoryKeyTable)),
       m_categoryTypeTable(std::move(a_categoryTypeTable)),
@@ -105,13 +106,13 @@ GenericResourceLinksDBController::GenericResourceLinksDBController(
     const KeyColumns tag(tables.TagKey);
     const Key value = m_statTable + Keys::Resource().Value;
 
-    (void)registerQuery(m_categoryQuery, SqlTemplate::Fill(kCategory, slots), Expected({&owner}),
+    (void)m_queries.Register(m_categoryQuery, SqlTemplate::Fill(kCategory, slots), Expected({&owner}),
                         m_categoryTable);
     if (a_parameterStatement == ParameterStatement::WithSlots) {
-        (void)registerQuery(m_parameterQuery, SqlTemplate::Fill(kParameter, slots),
+        (void)m_queries.Register(m_parameterQuery, SqlTemplate::Fill(kParameter, slots),
                             Expected({&owner, &type, &slot}), m_parameterQuery);
     } else {
-        (void)registerQuery(m_parameterQuery, SqlTemplate::Fill(kTypeOnlyParameter, slots),
+        (void)m_queries.Register(m_parameterQuery, SqlTemplate::Fill(kTypeOnlyParameter, slots),
                             Expected({&owner, &type}), tables.Slot);
     }
     PropertyList statColumns = Expected({&owner, &stat});
@@ -119,9 +120,9 @@ GenericResourceLinksDBController::GenericResourceLinksDBController(
     statColumns.push_back(MakeProperty<std::string>(value, ""));
     statColumns.push_back(
         MakeProperty<std::string>(tables.StatKeyNamespace + Keys::Resource().Name, ""));
-    (void)registerQuery(m_statQuery, SqlTemplate::Fill(kStat, slots), std::move(statColumns),
+    (void)m_queries.Register(m_statQuery, SqlTemplate::Fill(kStat, slots), std::move(statColumns),
                         tables.Stat);
-    (void)registerQuery(m_tagQuery, SqlTemplate::Fill(kTagQuery, slots), Expected({&owner, &tag}),
+    (void)m_queries.Register(m_tagQuery, SqlTemplate::Fill(kTagQuery, slots), Expected({&owner, &tag}),
                         tables.Tag);
 }
 
@@ -157,7 +158,7 @@ bool GenericResourceLinksDBController::readKind(const Key& a_kind) {
     } else {
         return true;
     }
-    if (!hasQuery(query)) {
+    if (!m_queries.Has(query)) {
         kel::debug::Logger::Error(
             kTag, kel::Format("ResourceLinksDBController cannot read {0} of {1}: its statement "
                               "{2} is not registered",
@@ -191,7 +192,7 @@ std::optional<std::vector<PropertyResourcePtr>> GenericResourceLinksDBController
 void GenericResourceLinksDBController::readCategories() {
     m_categories.clear();
     const KeyColumns owner(m_categoryKeyTable);
-    for (const PropertyList& row : run(m_categoryQuery)) {
+    for (const PropertyList& row : m_queries.Run(m_categoryQuery)) {
         if (Key key = owner.Of(row)) {
             m_categories.push_back(std::move(key));
         }
@@ -205,7 +206,7 @@ void GenericResourceLinksDBController::readProperties(const Key& a_kind, Resourc
     const KeyColumns property(stats ? tables.StatKey : tables.TagKey);
     const Key value = m_statTable + Keys::Resource().Value;
     PropertyResourcePtr previous;
-    for (const PropertyList& row : run(stats ? m_statQuery : m_tagQuery)) {
+    for (const PropertyList& row : m_queries.Run(stats ? m_statQuery : m_tagQuery)) {
         const Key ownerKey = owner.Of(row);
         const Key propertyKey = property.Of(row);
         if (!ownerKey || !propertyKey) {
@@ -231,7 +232,7 @@ void GenericResourceLinksDBController::readParameters(ResourceMap& a_map) {
     const KeyColumns slot(Keys::Tables().SlotKey);
     kel::db::generic::OrderedKeyMap<std::vector<Key>> slots;
     PropertyResourcePtr previous;
-    for (const PropertyList& row : run(m_parameterQuery)) {
+    for (const PropertyList& row : m_queries.Run(m_parameterQuery)) {
         const Key ownerKey = owner.Of(row);
         const auto slotName = PropertyHelper::FindProperty<std::string>(slot.name, row);
         if (!ownerKey || !slot.Of(row) || slotName == nullptr) {
@@ -251,38 +252,6 @@ void GenericResourceLinksDBController::readParameters(ResourceMap& a_map) {
             .AddProperty(std::make_shared<kel::basic::Property<std::vector<Key>>>(
                 Keys::Resource().SlotResource, keys));
     }
-}
-
-bool GenericResourceLinksDBController::registerQuery(const Key& a_id, std::string a_query,
-                                                     PropertyList a_expected, const Key& a_table) {
-    if (!m_db->PrepareQuery(a_id, a_query)) {
-        kel::debug::Logger::Error(
-            kTag, kel::Format("ResourceLinksDBController query for table {0} can not be added ",
-                              a_table));
-        return false;
-    }
-    m_queries.emplace_back(a_id, std::move(a_query), PropertyList(), std::move(a_expected));
-    return true;
-}
-
-bool GenericResourceLinksDBController::hasQuery(const Key& a_id) const {
-    return std::any_of(m_queries.begin(), m_queries.end(),
-                       [&a_id](const kel::db::resource::DBQuery& a_query) {
-                           return a_query.QueryId() == a_id;
-                       });
-}
-
-std::vector<PropertyList> GenericResourceLinksDBController::run(const Key& a_id,
-                                                                const PropertyList& a_params) const {
-    const auto found = std::find_if(m_queries.begin(), m_queries.end(),
-                                    [&a_id](const kel::db::resource::DBQuery& a_query) {
-                                        return a_query.QueryId() == a_id;
-                                    });
-    if (found == m_queries.end()) {
-        return {};
-    }
-    const kel::db::OpenScope scope(*m_db);
-    return m_db->ReadMultiple(a_id, a_params, found->ExpectedResults())->Results();
 }
 
 PropertyResourcePtr GenericResourceLinksDBController::resourceOf(ResourceMap& a_map,

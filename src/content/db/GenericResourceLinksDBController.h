@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "content/db/KeptQueries.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "data/db/PropertyList.h"
 #include "data/db/generic/OrderedKeyMap.h"
-#include "data/db/resource/DBQuery.h"
 #include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/PropertyResource.h"
@@ -93,16 +93,6 @@ protected:
     // Reads the "Parameter" rows into the map.
     virtual void readParameters(ResourceMap& a_map);
 
-    // Registers the statement under the id and keeps its record; false, with the error naming
-    // a_table, when the database holds the id already.
-    bool registerQuery(const kel::structure::Key& a_id, std::string a_query,
-                       kel::db::PropertyList a_expected, const kel::structure::Key& a_table);
-    // True when the statement of the id was registered by this reader.
-    [[nodiscard]] bool hasQuery(const kel::structure::Key& a_id) const;
-    // The rows of the kept statement (none kept: no rows), each with the properties of the
-    // expected columns that hold a value of their type.
-    [[nodiscard]] std::vector<kel::db::PropertyList> run(
-        const kel::structure::Key& a_id, const kel::db::PropertyList& a_params = {}) const;
     // The owner's resource of the kind: the previous row's when it is the owner's, else the
     // map's, else a new empty one added to the map. The previous is updated.
     static kel::resource::PropertyResourcePtr resourceOf(
@@ -115,6 +105,8 @@ protected:
         const kel::structure::Key& a_valueColumn, const kel::db::PropertyList& a_row);
 
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db;
+    // The registered statements.
+    detail::KeptQueries m_queries;
     kel::structure::Key m_categoryTable;
     kel::structure::Key m_categoryKeyTable;
     kel::structure::Key m_categoryTypeTable;
@@ -134,7 +126,6 @@ private:
     void readCategories();
 
     std::vector<kel::structure::Key> m_readTables;
-    std::vector<kel::db::resource::DBQuery> m_queries;
     std::vector<kel::structure::Key> m_categories;
     ResourceMap m_statResources;
     ResourceMap m_tagResources;

@@ -24,7 +24,7 @@ void HeroResourceLinksDBController::readParameters(ResourceMap& a_map) {
     const KeyColumns owner(m_categoryKeyTable);
     const KeyColumns type(m_categoryTypeTable);
     kel::resource::PropertyResourcePtr previous;
-    for (const kel::db::PropertyList& row : run(m_parameterQuery)) {
+    for (const kel::db::PropertyList& row : m_queries.Run(m_parameterQuery)) {
         const Key ownerKey = owner.Of(row);
         const Key typeKey = type.Of(row);
         if (!ownerKey || !typeKey) {

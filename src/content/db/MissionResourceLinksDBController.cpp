@@ -1,6 +1,5 @@
 #include "content/db/MissionResourceLinksDBController.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "battlefield/game/unit/Keys.h"
@@ -10,7 +9,6 @@
 #include "core/basic/PropertyCollection.h"
 #include "core/stats/StatKey.h"
 #include "data/resource/Keys.h"
-#include "mechanics/abilities/db/ReaderSupport.h"
 
 namespace vandrel::db {
 namespace {
@@ -25,7 +23,7 @@ constexpr const char* kTag = "MissionResourceLinksDBController";
 
 MissionResourceLinksDBController::MissionResourceLinksDBController(
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db)
-    : m_db(a_db),
+    : ParameterAndStatDBController(kTag),
       m_keysDB(a_db),
       m_statDB(a_db, Keys::Tables().Stat),
       m_paramsDB(a_db, Keys::Tables().Mission, Keys::Tables().MissionKey,
@@ -36,50 +34,20 @@ MissionResourceLinksDBController::MissionResourceLinksDBController(
     (void)m_keysDB.Prepare(Keys::Tables().MissionKey);
 }
 
-bool MissionResourceLinksDBController::IsRead(const Key& a_resourceId) const {
-    return std::find(m_readTables.begin(), m_readTables.end(), a_resourceId) != m_readTables.end();
+void MissionResourceLinksDBController::beforeRead() {
+    const Key& keys = kel::resource::Keys::Entry().Keys;
+    if (!IsRead(keys)) {
+        m_keys = m_keysDB.Read(Keys::Tables().MissionKey);
+        recordRead(keys);
+    }
 }
 
-bool MissionResourceLinksDBController::Read(const Key& a_resourceId) {
-    const auto& kinds = kel::resource::Keys::Entry();
-    const bool parameter = a_resourceId == kinds.Parameter;
-    if (!parameter && !(a_resourceId == kinds.Stat)) {
-        return false;
-    }
-    return kel::game::capability::db::GuardedRead(kTag, a_resourceId, [&] {
-        if (!IsRead(kinds.Keys)) {
-            m_keys = m_keysDB.Read(Keys::Tables().MissionKey);
-            m_readTables.push_back(kinds.Keys);
-        }
-        if (parameter) {
-            readParameters();
-        } else {
-            readStats();
-        }
-        if (!IsRead(a_resourceId)) {
-            m_readTables.push_back(a_resourceId);
-        }
-    });
-}
-
-std::optional<std::vector<kel::resource::PropertyResourcePtr>>
-MissionResourceLinksDBController::Resources(const Key& a_resourceId) const {
-    const auto& kinds = kel::resource::Keys::Entry();
-    if (a_resourceId == kinds.Parameter) {
-        return m_parameterResources;
-    }
-    if (a_resourceId == kinds.Stat) {
-        return m_statResources;
-    }
-    return std::nullopt;
-}
-
-void MissionResourceLinksDBController::readParameters() {
+ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::readParameters() {
     const auto& tables = Keys::Tables();
     const Key& playerType = kel::game::unit::Keys::Player().PlayerType;
     const auto missions = m_paramsDB.ReadAll();
     const auto players = m_playersDB.Read();
-    std::vector<kel::resource::PropertyResourcePtr> resources;
+    ResourceList resources;
     for (const auto& [mission, type] : missions) {
         PropertyCollection parameters{std::make_shared<kel::basic::Property<Key>>(tables.MissionType, type)};
         MissionPlayers missionPlayers;
@@ -105,11 +73,11 @@ void MissionResourceLinksDBController::readParameters() {
             kel::resource::MakeResourceId(kel::resource::Keys::Entry().Parameter, mission),
             std::move(parameters)));
     }
-    m_parameterResources = std::move(resources);
+    return resources;
 }
 
-void MissionResourceLinksDBController::readStats() {
-    m_statResources = detail::StatResourcesOfOwners(m_statDB.ReadAll(), m_keys, kTag,
+ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::readStats() {
+    return detail::StatResourcesOfOwners(m_statDB.ReadAll(), m_keys, kTag,
                                                     Keys::Tables().Stat, "mission");
 }
 

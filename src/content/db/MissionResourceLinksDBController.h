@@ -8,14 +8,14 @@
 //   "Stat"       one resource per mission that owns rows of "Stat" (category the mission key),
 //                in the order of "MissionKey"; stats of an owner that is no mission are skipped
 //                with a warning.
-// The mission keys are read once, before the first kind. Each Read of a kind reads its tables
-// again and replaces that kind's resources. Any other kind answers false; so does a database
-// that cannot be read (logged, tag "MissionResourceLinksDBController"), keeping what was held.
+// The mission keys are read once, before the first kind (recorded as "Keys"). Reading is
+// ParameterAndStatDBController's (tag "MissionResourceLinksDBController").
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "content/db/ParameterAndStatDBController.h"
 #include "core/basic/PropertyCollection.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
@@ -23,13 +23,12 @@
 #include "data/db/generic/EntryDB.h"
 #include "data/db/generic/KeysDB.h"
 #include "data/db/generic/StatDB.h"
-#include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/PropertyResource.h"
 
 namespace vandrel::db {
 
-class MissionResourceLinksDBController : public kel::db::resource::IResourceLinksDBController {
+class MissionResourceLinksDBController : public ParameterAndStatDBController {
 public:
     // The value of a mission's "MissionPlayer" parameter: one collection per player with stats.
     using MissionPlayers = std::vector<std::shared_ptr<const kel::basic::PropertyCollection>>;
@@ -38,34 +37,24 @@ public:
     explicit MissionResourceLinksDBController(
         std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db);
 
-    // True when the kind (or "Keys", the mission keys) was read.
-    [[nodiscard]] bool IsRead(const kel::structure::Key& a_resourceId) const override;
-    // Reads "Parameter" or "Stat" (see the class comment); false for any other kind and when
-    // the database could not be read.
-    bool Read(const kel::structure::Key& a_resourceId) override;
-    // The "Parameter" or "Stat" resources; none for any other kind.
-    [[nodiscard]] std::optional<std::vector<kel::resource::PropertyResourcePtr>> Resources(
-        const kel::structure::Key& a_resourceId) const override;
-
     // The mission keys with their stored names and hashes (empty before a read).
     [[nodiscard]] const std::vector<kel::structure::Key>& MissionKeys() const noexcept {
         return m_keys;
     }
 
-private:
-    void readParameters();
-    void readStats();
+protected:
+    // Reads the mission keys once ("Keys").
+    void beforeRead() override;
+    [[nodiscard]] ResourceList readParameters() override;
+    [[nodiscard]] ResourceList readStats() override;
 
-    std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db;
-    std::vector<kel::structure::Key> m_readTables;
+private:
     kel::db::generic::KeysDB m_keysDB;
     std::vector<kel::structure::Key> m_keys;
     kel::db::generic::StatDB m_statDB;
     kel::db::generic::EntryDB m_paramsDB;
     kel::db::generic::AutoIdPairDB m_playersDB;
     kel::db::generic::StatDB m_playerStatDB;
-    std::vector<kel::resource::PropertyResourcePtr> m_statResources;
-    std::vector<kel::resource::PropertyResourcePtr> m_parameterResources;
 };
 
 }  // namespace vandrel::db

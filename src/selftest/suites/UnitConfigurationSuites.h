@@ -43,6 +43,7 @@
 #include "platform/engine/Ref.h"
 #include "selftest/Test.h"
 #include "selftest/TestResult.h"
+#include "selftest/suites/EquipmentFactorySuites.h"
 #include "selftest/suites/PlainSuite.h"
 
 namespace kel::testing {
@@ -53,14 +54,7 @@ namespace kel::testing {
 class TestUnitConfigurationDBSystemTest : public SystemTest {
 public:
     // Gives NextReturned for every table id.
-    class MockResourceLinksListModel : public resource::ResourceLinksListModel {
-    public:
-        [[nodiscard]] resource::ResourceLinksPtr Value(const mvc::TableIdPtr&) const override {
-            return NextReturned;
-        }
-
-        resource::ResourceLinksPtr NextReturned;
-    };
+    using MockResourceLinksListModel = TestEquipmentConfiguratorUnitTest::MockResourceLinksListModel;
 
     void Init() override;
     // The mock models, the equipment and the abilities of the designs.

@@ -20,6 +20,7 @@
 #include "core/stats/StatKey.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
+#include "content/db/ReaderTestSupport.h"
 #include "data/ContentFixture.h"
 #include "data/DbFixture.h"
 #include "data/db/sqlite/SqliteDatabase.h"
@@ -36,6 +37,9 @@ using kel::basic::PropertyCollection;
 using kel::db::sqlite::SqliteDatabase;
 using kel::resource::PropertyResourcePtr;
 using kel::structure::Key;
+using contenttest::Describe;
+using contenttest::Paths;
+using contenttest::PropertyIds;
 using vandrel::db::AbilityDBController;
 
 // Three parts: the scope carries "Fire" (filters 1 and 2) and "Armor" (filter 3, a unit-type
@@ -112,47 +116,6 @@ const Key& Parameter() {
 }
 const Key& Stat() {
     return kel::resource::Keys::Entry().Stat;
-}
-
-std::vector<std::string> Paths(const std::vector<Key>& a_keys) {
-    std::vector<std::string> paths;
-    for (const Key& key : a_keys) {
-        paths.push_back(key.FullPath());
-    }
-    return paths;
-}
-
-std::vector<std::string> PropertyIds(const PropertyCollection& a_properties) {
-    std::vector<std::string> ids;
-    for (const auto& property : a_properties) {
-        ids.push_back(property->Id().FullPath());
-    }
-    return ids;
-}
-
-// Each resource as "Category.Id", and with its properties as "id=value", in order.
-std::vector<std::string> Describe(const std::vector<PropertyResourcePtr>& a_resources,
-                                  bool a_withProperties = false) {
-    std::vector<std::string> lines;
-    for (const PropertyResourcePtr& resource : a_resources) {
-        std::string line = resource->ResourceId()->ToString();
-        if (a_withProperties) {
-            for (const auto& property : resource->Properties()) {
-                line += " " + property->Id().FullPath() + "=";
-                if (const auto keys = kel::basic::TypedProperty<std::vector<Key>>(property)) {
-                    std::string joined;
-                    for (const Key& key : keys->Value()) {
-                        joined += (joined.empty() ? "" : ",") + key.FullPath();
-                    }
-                    line += "[" + joined + "]";
-                } else {
-                    line += property->ValueObject().ToString();
-                }
-            }
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 class AbilityDatabaseTest : public ::testing::Test {

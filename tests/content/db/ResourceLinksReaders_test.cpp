@@ -16,6 +16,7 @@
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
 #include "core/structure/Key.h"
+#include "content/db/ReaderTestSupport.h"
 #include "data/ContentFixture.h"
 #include "data/DbFixture.h"
 #include "data/db/sqlite/SqliteDatabase.h"
@@ -28,6 +29,9 @@ namespace {
 using kel::basic::PropertyCollection;
 using kel::db::sqlite::SqliteDatabase;
 using kel::resource::PropertyResourcePtr;
+using contenttest::Of;
+using contenttest::Paths;
+using contenttest::PropertyIds;
 using kel::structure::Key;
 
 const Key& Stat() {
@@ -118,36 +122,6 @@ protected:
 
     const std::string m_path = datatest::DataPath("Families.db");
 };
-
-// The resource of the category among the resources; none when there is none.
-PropertyResourcePtr Of(const std::optional<std::vector<PropertyResourcePtr>>& a_resources,
-                       const char* a_category) {
-    if (!a_resources) {
-        return nullptr;
-    }
-    for (const PropertyResourcePtr& resource : *a_resources) {
-        if (resource->ResourceId()->Category() == Key(a_category)) {
-            return resource;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<std::string> Paths(const std::vector<Key>& a_keys) {
-    std::vector<std::string> paths;
-    for (const Key& key : a_keys) {
-        paths.push_back(key.FullPath());
-    }
-    return paths;
-}
-
-std::vector<std::string> PropertyIds(const PropertyCollection& a_properties) {
-    std::vector<std::string> ids;
-    for (const auto& property : a_properties) {
-        ids.push_back(property->Id().FullPath());
-    }
-    return ids;
-}
 
 }  // namespace
 
