@@ -96,10 +96,11 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
         named);
     const std::string slotQuery =
         a_family.slotted
-            ? Format("SELECT {0}.Name AS 'Entity', SlotKey.Name AS 'Name' FROM Slot JOIN {0} ON "
-                     "Slot.IdKey = {0}.Hash JOIN SlotKey ON Slot.SlotKey = SlotKey.Hash ORDER BY "
-                     "Slot.rowid;",
-                     keys)
+            ? Format(
+                  "SELECT {0}.Name AS 'Entity', SlotKey.Name AS 'Name' FROM Slot JOIN {0} ON "
+                  "Slot.IdKey = {0}.Hash JOIN SlotKey ON Slot.SlotKey = SlotKey.Hash ORDER BY "
+                  "Slot.rowid;",
+                  keys)
             : std::string("SELECT NULL AS 'Entity', NULL AS 'Name' WHERE 0;");
     const auto slots =
         Rows(a_db, Key(std::string(a_family.table) + ".MatchSlots"), slotQuery, named);
@@ -220,11 +221,10 @@ std::optional<MatchContent> MatchContent::Load() {
         return std::nullopt;
     }
     const std::string configuration(kConfigurationDatabase);
-    const auto image =
-        platform::ResourceFile(configuration.substr(0, configuration.rfind('.')));
+    const auto image = platform::ResourceFile(configuration.substr(0, configuration.rfind('.')));
     if (!image) {
-        debug::Logger::Error(
-            kTag, Format("MatchContent finds no packaged {0}", kConfigurationDatabase));
+        debug::Logger::Error(kTag,
+                             Format("MatchContent finds no packaged {0}", kConfigurationDatabase));
         return std::nullopt;
     }
     db::sqlite::SqliteDatabase database(path, db::sqlite::OpenMode::Existing);
@@ -265,9 +265,9 @@ std::optional<MatchContent> MatchContent::Read(db::sqlite::SqliteDatabase& a_db)
 }
 
 const ContentHero* MatchContent::Hero(const Key& a_id) const {
-    const auto found = std::find_if(m_heroes.begin(), m_heroes.end(), [&a_id](const ContentHero& a_h) {
-        return a_h.id.Hash() == a_id.Hash();
-    });
+    const auto found =
+        std::find_if(m_heroes.begin(), m_heroes.end(),
+                     [&a_id](const ContentHero& a_h) { return a_h.id.Hash() == a_id.Hash(); });
     return found != m_heroes.end() ? &*found : nullptr;
 }
 

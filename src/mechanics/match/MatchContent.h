@@ -29,8 +29,8 @@ namespace kel::match {
 // A unit, equipment or part.
 struct ContentEntity {
     structure::Key id;
-    structure::Key type;                     // its unit, equipment or part type
-    std::vector<structure::Key> slots;       // offered (units) or fitted (equipment, parts)
+    structure::Key type;                // its unit, equipment or part type
+    std::vector<structure::Key> slots;  // offered (units) or fitted (equipment, parts)
     std::vector<structure::Key> tags;
     std::vector<basic::IPropertyPtr> stats;  // Property<int> or Property<Key>
 };

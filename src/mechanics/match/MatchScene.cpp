@@ -61,7 +61,8 @@ resource::ResourceLinksPtr WithView(resource::ResourceLinksPtr a_links,
 }
 
 // The template of the name, registered with the builder when the engine has none yet.
-std::shared_ptr<platform::Template> TemplateOf(platform::Engine& a_engine, const std::string& a_name,
+std::shared_ptr<platform::Template> TemplateOf(platform::Engine& a_engine,
+                                               const std::string& a_name,
                                                platform::TemplateBuilder a_builder) {
     if (auto known = a_engine.Templates().Find(a_name)) {
         return known;
@@ -117,10 +118,9 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
         m_engine, "MatchWeaponView", [weapon = a_actions.weapon](platform::SceneObject& a_root) {
             (void)game::unit::engine::BuildTurretView(a_root, weapon);
         });
-    const auto armourView =
-        TemplateOf(m_engine, "MatchArmourView", [](platform::SceneObject& a_root) {
-            (void)game::unit::engine::BuildArmourView(a_root);
-        });
+    const auto armourView = TemplateOf(
+        m_engine, "MatchArmourView",
+        [](platform::SceneObject& a_root) { (void)game::unit::engine::BuildArmourView(a_root); });
 
     const auto& types = game::crafting::Keys::Type();
     const Key squad(kSquadTag);
@@ -131,16 +131,16 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
         if (isSquad) {
             squadTypes.push_back(unit.type);
         }
-        const auto unitView = TemplateOf(
-            m_engine, "MatchUnitView." + unit.id.FullPath(),
-            [body, slots = unit.slots, isSquad](platform::SceneObject& a_root) {
-                if (isSquad) {
-                    (void)game::unit::engine::BuildSquadUnitView(a_root, kSquadMembers, slots,
-                                                                 body);
-                } else {
-                    (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
-                }
-            });
+        const auto unitView =
+            TemplateOf(m_engine, "MatchUnitView." + unit.id.FullPath(),
+                       [body, slots = unit.slots, isSquad](platform::SceneObject& a_root) {
+                           if (isSquad) {
+                               (void)game::unit::engine::BuildSquadUnitView(a_root, kSquadMembers,
+                                                                            slots, body);
+                           } else {
+                               (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
+                           }
+                       });
         (void)m_unitModel->Append(WithView(MatchContent::Links(unit, types.UnitType), unitView));
     }
     unitFactory->SetSquadTypes(std::move(squadTypes));
@@ -163,7 +163,8 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
         for (const auto& configuration : m_equipmentConfigurations->EquipmentConfigurations()) {
             if (configuration->EquipmentKey() == equipment.id) {
                 links->InsertResource(
-                    std::make_shared<resource::GenericResource<game::crafting::EquipmentConfiguration>>(
+                    std::make_shared<
+                        resource::GenericResource<game::crafting::EquipmentConfiguration>>(
                         resource::MakeResourceId(resource::Keys::Entry().Configuration,
                                                  equipment.id),
                         configuration));
@@ -239,8 +240,8 @@ bool MatchScene::openStores() {
     m_configurationDatabase = std::make_shared<db::sqlite::SqliteDatabase>(
         m_content.ConfigurationPath(), db::sqlite::OpenMode::ReadOnly);
     m_designs = std::make_shared<game::configuration::UnitConfigurationDB>(
-        m_configurationDatabase, m_unitModel, m_equipmentModel, m_abilityModel,
-        Key(kDesignTable), std::vector<Key>{Key(kDefaultDesignTable)});
+        m_configurationDatabase, m_unitModel, m_equipmentModel, m_abilityModel, Key(kDesignTable),
+        std::vector<Key>{Key(kDefaultDesignTable)});
     m_decks = std::make_shared<game::configuration::DeckConfigurationDB>(
         m_configurationDatabase, m_designs, Key(kDeckTable));
     if (m_decks->DeckConfigurations().empty()) {

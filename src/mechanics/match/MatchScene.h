@@ -77,7 +77,8 @@ public:
     // The shipped decks, in the store's order.
     [[nodiscard]] std::vector<game::configuration::DeckConfigurationPtr> Decks() const;
     // The faction of the deck: its hero's; none for a hero the content does not know.
-    [[nodiscard]] structure::Key DeckFaction(const game::configuration::DeckConfiguration& a_deck) const;
+    [[nodiscard]] structure::Key DeckFaction(
+        const game::configuration::DeckConfiguration& a_deck) const;
 
     // The deck the side plays, its designs in the side's order (the hero's design first);
     // none, with an error, when the faction has no such deck.
