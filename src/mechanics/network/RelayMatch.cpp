@@ -192,7 +192,7 @@ void RelayMatch::setUp() {
         auto input = game::input::ActionInputSystemFactory::Create(
             m_scene.SideConfiguration(
                 side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
-                setup.designs),
+                setup.side),
             &level, m_scene.Loader(), setup.startRad);
         m_book->sides.push_back(input->Player());
         if (side == 0) {
@@ -268,8 +268,13 @@ void RelayMatch::fillResult() {
     match::ComputerMatchResult& result = m_result.match;
     result.rounds = m_rounds;
     result.winner.clear();
+    result.winnerFaction.clear();
+    const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
+    result.firstFaction = setups[0].side.faction.FullPath();
     if (heroOut(0) != heroOut(1)) {
-        result.winner = m_book->sides[heroOut(0) ? 1 : 0]->Id().FullPath();
+        const std::size_t winner = heroOut(0) ? 1 : 0;
+        result.winner = m_book->sides[winner]->Id().FullPath();
+        result.winnerFaction = setups[winner].side.faction.FullPath();
     }
     std::size_t activations = 0;
     for (const auto& [player, count] : m_book->activations) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/crafting/engine/MergedWeaponKBehavior.h"
 #include "battlefield/game/crafting/engine/SlotHolder.h"
 #include "battlefield/game/unit/Ability.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
@@ -77,7 +78,10 @@ MultiActorController* BuildSquadUnitView(platform::SceneObject& a_root, int a_me
     for (int i = 0; i < a_members; ++i) {
         Child(*members, "Member" + std::to_string(i))->AddBehavior<platform::DestinationFollower>();
     }
-    return UnitBody<MultiActorController>(a_root, a_slots, a_actions);
+    MultiActorController* controller = UnitBody<MultiActorController>(a_root, a_slots, a_actions);
+    controller->SetMergedWeapon(
+        Child(a_root, "MergedWeapon")->AddBehavior<crafting::engine::MergedWeaponKBehavior>());
+    return controller;
 }
 
 crafting::engine::WeaponKBehavior* BuildTurretView(platform::SceneObject& a_root,

@@ -71,7 +71,8 @@ SingleActorController* BuildModelUnitView(platform::SceneObject& a_root,
                                           const std::vector<structure::Key>& a_slots,
                                           const UnitViewActions& a_actions);
 // A squad's view on the root: the members ("Members" > "Member<i>", each with a destination
-// follower), then the body of a one-model view with a MultiActorController, no path agent.
+// follower), then the body of a one-model view with a MultiActorController, no path agent,
+// and the squad's merged weapon view ("MergedWeapon"), whose attack is its members' weapons'.
 MultiActorController* BuildSquadUnitView(platform::SceneObject& a_root, int a_members,
                                          const std::vector<structure::Key>& a_slots,
                                          const UnitViewActions& a_actions);
