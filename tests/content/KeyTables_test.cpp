@@ -221,9 +221,11 @@ TEST(GameKeyTables, EachGetterGivesTheSameTableOnEveryCall) {
 TEST(GameKeyTables, KeysOfEqualTextsAreEqualAcrossTheLibraryAndTheGame) {
     EXPECT_EQ(vandrel::ui::control::Keys::StatControl().Name,
               kel::game::crafting::Keys::Stat().Name);
-    EXPECT_EQ(vandrel::db::Keys::Resource().SlotResource, kel::game::crafting::Keys::Slot().Resource);
+    EXPECT_EQ(vandrel::db::Keys::Resource().SlotResource,
+              kel::game::crafting::Keys::Slot().Resource);
     EXPECT_EQ(vandrel::unit::Keys::Faction().Faction, kel::game::unit::Keys::Faction().Faction);
-    EXPECT_EQ(vandrel::herosystem::Keys::Type().HeroTypeKey, vandrel::db::Keys::Tables().HeroTypeKey);
+    EXPECT_EQ(vandrel::herosystem::Keys::Type().HeroTypeKey,
+              vandrel::db::Keys::Tables().HeroTypeKey);
 }
 
 TEST(GameKeyTables, ASubKeyExtendsAnEntityKeyByADot) {

@@ -45,7 +45,7 @@ std::string Packaged(const char* a_image) {
 
 std::shared_ptr<kel::db::sqlite::SqliteDatabase> Content(const char* a_image) {
     return std::make_shared<kel::db::sqlite::SqliteDatabase>(Packaged(a_image),
-                                                              kel::db::sqlite::OpenMode::Existing);
+                                                             kel::db::sqlite::OpenMode::Existing);
 }
 
 // A text key and the namespace it is shown in.
@@ -64,18 +64,18 @@ std::vector<Text> TextsOfTheKeyTables() {
         }
     };
     const auto& ui = Translation::UI();
-    add(spaces.UI, {&ui.Instant, &ui.ButtonAdd, &ui.ButtonApply, &ui.ButtonCancel, &ui.ButtonRevert,
-                    &ui.ButtonOk, &ui.ButtonSave, &ui.ButtonCorrect, &ui.ButtonDelete,
-                    &ui.ButtonDetail, &ui.ButtonMount, &ui.ButtonModify, &ui.ButtonSelect,
-                    &ui.ButtonStart, &ui.ButtonFinish, &ui.ButtonReturn, &ui.ButtonResume,
-                    &ui.ButtonBuy, &ui.ButtonBuild, &ui.ButtonBuildUnit, &ui.ButtonMove,
-                    &ui.ButtonAbility, &ui.ButtonAttack});
+    add(spaces.UI, {&ui.Instant,      &ui.ButtonAdd,     &ui.ButtonApply,  &ui.ButtonCancel,
+                    &ui.ButtonRevert, &ui.ButtonOk,      &ui.ButtonSave,   &ui.ButtonCorrect,
+                    &ui.ButtonDelete, &ui.ButtonDetail,  &ui.ButtonMount,  &ui.ButtonModify,
+                    &ui.ButtonSelect, &ui.ButtonStart,   &ui.ButtonFinish, &ui.ButtonReturn,
+                    &ui.ButtonResume, &ui.ButtonBuy,     &ui.ButtonBuild,  &ui.ButtonBuildUnit,
+                    &ui.ButtonMove,   &ui.ButtonAbility, &ui.ButtonAttack});
     const auto& dialog = Translation::Dialog();
     add(spaces.Dialog, {&dialog.ConfigurationDelete, &dialog.UnitConfigurationDelete,
                         &dialog.DeckConfigurationDelete, &dialog.ConfigurationAdd,
                         &dialog.ConfigurationSave, &dialog.ConfigurationIncomplete});
-    add(spaces.Base, {&dialog.ProgressInstantFinish, &dialog.ProgressCancel,
-                      &dialog.ProgressRadInsufficient});
+    add(spaces.Base,
+        {&dialog.ProgressInstantFinish, &dialog.ProgressCancel, &dialog.ProgressRadInsufficient});
     const auto& game = Translation::Game();
     add(spaces.Message,
         {&game.ErrorRadNotSufficient, &game.ErrorNotEnoughActions, &game.ErrorCantChangeUnit,
@@ -130,11 +130,12 @@ const Key& Stat() {
 TEST(PackagedContent, EveryTextTheGamesKeyTablesNameHasAnEnglishText) {
     EXPECT_EQ(Missing(TextsOfTheKeyTables()), std::vector<std::string>{});
     // Every namespace of the game holds texts.
-    kel::translation::TranslationDB db(Packaged("Translations"), kel::db::sqlite::OpenMode::Existing);
+    kel::translation::TranslationDB db(Packaged("Translations"),
+                                       kel::db::sqlite::OpenMode::Existing);
     const auto& spaces = vandrel::translation::Keys::Namespace();
-    for (const Key* space : {&spaces.Unit, &spaces.Equipment, &spaces.Hero, &spaces.Faction,
-                             &spaces.Base, &spaces.Mission, &spaces.Research, &spaces.Message,
-                             &spaces.UI, &spaces.Dialog}) {
+    for (const Key* space :
+         {&spaces.Unit, &spaces.Equipment, &spaces.Hero, &spaces.Faction, &spaces.Base,
+          &spaces.Mission, &spaces.Research, &spaces.Message, &spaces.UI, &spaces.Dialog}) {
         EXPECT_FALSE(db.Translations(kel::translation::Keys::Language().English, *space).empty())
             << space->FullPath();
     }
@@ -210,12 +211,15 @@ TEST_F(PackagedHeroes, EveryHeroIsMadeWithItsFactionsTypesAndTexts) {
     }
     auto model = kel::basic::KObject::Make<kel::resource::ResourceLinksListResourceManagerModel>();
     model->AddResources(manager, {manager});
-    auto* factory = Engine().CreateObject("HeroFactory")->AddBehavior<vandrel::herosystem::engine::HeroFactory>();
+    auto* factory = Engine()
+                        .CreateObject("HeroFactory")
+                        ->AddBehavior<vandrel::herosystem::engine::HeroFactory>();
     factory->Init();
     const vandrel::herosystem::HeroDB heroes(model, *factory);
     ASSERT_EQ(heroes.Heroes().size(), reader.Categories().size());
     std::set<std::string> factions;
-    kel::translation::TranslationDB texts(Packaged("Translations"), kel::db::sqlite::OpenMode::Existing);
+    kel::translation::TranslationDB texts(Packaged("Translations"),
+                                          kel::db::sqlite::OpenMode::Existing);
     const Key& english = kel::translation::Keys::Language().English;
     const Key& heroSpace = vandrel::translation::Keys::Namespace().Hero;
     for (const auto& hero : heroes.Heroes()) {
@@ -230,8 +234,8 @@ TEST_F(PackagedHeroes, EveryHeroIsMadeWithItsFactionsTypesAndTexts) {
         for (std::size_t i = 1; i < supported.size(); ++i) {
             slots.insert(supported[i].FullPath());
         }
-        EXPECT_EQ(slots, (std::set<std::string>{own[1].FullPath(), own[2].FullPath(),
-                                                own[3].FullPath()}));
+        EXPECT_EQ(slots,
+                  (std::set<std::string>{own[1].FullPath(), own[2].FullPath(), own[3].FullPath()}));
         EXPECT_NE(hero->Property<std::string>(Key("Name"))->Value(), hero->Id().FullPath());
         EXPECT_TRUE(texts.Translations(english, heroSpace)
                         .contains(hero->Id() + vandrel::translation::Keys::Sub().Detail));

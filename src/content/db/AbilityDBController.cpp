@@ -150,10 +150,9 @@ AbilityDBController::PartAbilityModuleCombination::PartAbilityModuleCombination(
 }
 
 bool AbilityDBController::PartAbilityModuleCombination::Lists(const Key& a_module) const {
-    return std::any_of(m_abilityConfigs.begin(), m_abilityConfigs.end(),
-                       [&a_module](const AbilityConfigPtr& a_config) {
-                           return a_config->AbilityID == a_module;
-                       });
+    return std::any_of(
+        m_abilityConfigs.begin(), m_abilityConfigs.end(),
+        [&a_module](const AbilityConfigPtr& a_config) { return a_config->AbilityID == a_module; });
 }
 
 void AbilityDBController::PartAbilityModuleCombination::AddPartStats(const PropertyList& a_stats) {
@@ -182,11 +181,11 @@ void AbilityDBController::PartAbilityModuleCombination::AddAbilityConfig(
 
 void AbilityDBController::PartAbilityModuleCombination::AddTargetFilter(
     const TargetFilterConfigPtr& a_config, const std::vector<Key>& a_unitTypes) {
-    if (a_config == nullptr ||
-        std::any_of(m_targetFilters.begin(), m_targetFilters.end(),
-                    [&a_config](const TargetFilterConfigPtr& a_held) {
-                        return a_held->TargetFilterId == a_config->TargetFilterId;
-                    })) {
+    if (a_config == nullptr || std::any_of(m_targetFilters.begin(), m_targetFilters.end(),
+                                           [&a_config](const TargetFilterConfigPtr& a_held) {
+                                               return a_held->TargetFilterId ==
+                                                      a_config->TargetFilterId;
+                                           })) {
         return;
     }
     const auto& resource = Keys::Resource();
@@ -197,7 +196,8 @@ void AbilityDBController::PartAbilityModuleCombination::AddTargetFilter(
     std::vector<Key> unitTypes;
     if (a_config->Stats != nullptr) {
         for (const auto& stat : a_config->Stats->Stats()) {
-            if (std::find(a_unitTypes.begin(), a_unitTypes.end(), stat->Id()) != a_unitTypes.end()) {
+            if (std::find(a_unitTypes.begin(), a_unitTypes.end(), stat->Id()) !=
+                a_unitTypes.end()) {
                 unitTypes.push_back(stat->Id());
             }
         }
@@ -210,8 +210,9 @@ bool AbilityDBController::PartAbilityModuleCombination::RemoveAbilityModule(cons
     if (!Lists(a_module)) {
         return false;
     }
-    std::erase_if(m_abilityConfigs,
-                  [&a_module](const AbilityConfigPtr& a_config) { return a_config->AbilityID == a_module; });
+    std::erase_if(m_abilityConfigs, [&a_module](const AbilityConfigPtr& a_config) {
+        return a_config->AbilityID == a_module;
+    });
     std::vector<Key> gone{a_module};
     std::erase_if(m_targetFilters, [&a_module, &gone](const TargetFilterConfigPtr& a_filter) {
         if (!(a_filter->AbilityKey == a_module)) {
@@ -231,7 +232,8 @@ void AbilityDBController::PartAbilityModuleCombination::Convert() {
     auto parameter = NewResource(kel::resource::Keys::Entry().Parameter, m_partId);
     PropertyCollection& properties = parameter->Properties();
     if (!m_abilityConfigs.empty()) {
-        AddKey(properties, resource.AbilityModuleTypeKey, m_abilityConfigs.front()->AbilityModuleTypeKey);
+        AddKey(properties, resource.AbilityModuleTypeKey,
+               m_abilityConfigs.front()->AbilityModuleTypeKey);
         AddKey(properties, resource.TargetTypeKey, m_abilityConfigs.front()->TargetTypeKey);
     }
     std::vector<Key> modules;
@@ -277,11 +279,13 @@ void AbilityDBController::registerStatements() {
     };
     (void)m_queries.Register(tables.Part, kReadParts, keyColumns(tables.PartKey), tables.PartKey);
     PropertyList modules = keyColumns(tables.AbilityModuleKey);
-    modules.push_back(MakeProperty<std::int64_t>(tables.AbilityModule + tables.AbilityModuleTypeKey, 0));
+    modules.push_back(
+        MakeProperty<std::int64_t>(tables.AbilityModule + tables.AbilityModuleTypeKey, 0));
     modules.push_back(MakeProperty<std::int64_t>(tables.AbilityModule + tables.TargetTypeKey, 0));
     modules.push_back(MakeProperty<std::string>(tables.AbilityModuleTypeKey + resource.Name, ""));
     modules.push_back(MakeProperty<std::string>(tables.TargetTypeKey + resource.Name, ""));
-    (void)m_queries.Register(tables.AbilityModule, kReadModules, std::move(modules), tables.AbilityModule);
+    (void)m_queries.Register(tables.AbilityModule, kReadModules, std::move(modules),
+                             tables.AbilityModule);
     (void)m_queries.Register(
         tables.TargetFilter, kReadFilters,
         {MakeProperty<std::int64_t>(tables.TargetFilter + resource.TargetFilterId, 0),
@@ -300,9 +304,10 @@ void AbilityDBController::registerStatements() {
     (void)m_db->PrepareQuery(tables.PartAbilityCombination + InsertKey(), kInsertCombination);
     (void)m_db->PrepareQuery(tables.AbilityModule + DeleteKey(), kDeleteModule);
     (void)m_db->PrepareQuery(tables.TargetFilter + DeleteKey(), kDeleteFilter);
-    (void)m_queries.Register(tables.TargetFilter + ReadKey(), kReadModuleFilters,
-                       {MakeProperty<std::int64_t>(tables.TargetFilter + resource.TargetFilterId, 0)},
-                       tables.TargetFilter);
+    (void)m_queries.Register(
+        tables.TargetFilter + ReadKey(), kReadModuleFilters,
+        {MakeProperty<std::int64_t>(tables.TargetFilter + resource.TargetFilterId, 0)},
+        tables.TargetFilter);
 }
 
 void AbilityDBController::readAll() {
@@ -337,7 +342,8 @@ void AbilityDBController::readAll() {
         config->AbilityID = key;
         config->AbilityModuleTypeKey =
             kel::db::exension::KeyHelper::CreateKey(moduleType, moduleTypeName, row);
-        config->TargetTypeKey = kel::db::exension::KeyHelper::CreateKey(targetType, targetTypeName, row);
+        config->TargetTypeKey =
+            kel::db::exension::KeyHelper::CreateKey(targetType, targetTypeName, row);
         config->Stats = statSet(key, m_abilityStats.Read(key));
         (void)configs.TryAdd(key, std::move(config));
     }
@@ -524,12 +530,12 @@ bool AbilityDBController::WritePartAbilityModuleCombination(
                                             StoredHash(a_module.TargetTypeKey()))});
             for (const AbstractTargetFilterPtr& filter : a_module.TargetFilters()) {
                 const std::int64_t rowId =
-                    m_db->Insert(tables.TargetFilter + InsertKey(),
-                                 {MakeProperty<std::int64_t>(resource.AbilityModuleKey,
-                                                             StoredHash(moduleKey)),
-                                  MakeProperty<std::int64_t>(
-                                      resource.TargetFilterTypeKey,
-                                      StoredHash(filter->TargetFilterTypeKey()))})
+                    m_db->Insert(
+                            tables.TargetFilter + InsertKey(),
+                            {MakeProperty<std::int64_t>(resource.AbilityModuleKey,
+                                                        StoredHash(moduleKey)),
+                             MakeProperty<std::int64_t>(resource.TargetFilterTypeKey,
+                                                        StoredHash(filter->TargetFilterTypeKey()))})
                         ->InsertId();
                 const Key id = FilterId(filter->TargetFilterTypeKey(), rowId);
                 if (!id) {
@@ -565,9 +571,9 @@ bool AbilityDBController::WritePartAbilityModuleCombination(
         transaction.Commit();
     }
     if (isNew) {
-        m_abilityModules.Set(moduleKey, createAbilityModule(a_partKey, moduleKey,
-                                                            a_module.AbilityModuleTypeKey(),
-                                                            a_module.TargetTypeKey(), a_module.Stats()));
+        m_abilityModules.Set(
+            moduleKey, createAbilityModule(a_partKey, moduleKey, a_module.AbilityModuleTypeKey(),
+                                           a_module.TargetTypeKey(), a_module.Stats()));
         m_targetFilterConfigs.Set(moduleKey, std::move(written));
     }
     if (!linked) {

@@ -30,7 +30,9 @@ public:
 protected:
     AbstractTargetFilter(kel::structure::Key a_id, kel::structure::Key a_type,
                          kel::stats::StatSetPtr a_stats)
-        : m_id(std::move(a_id)), m_targetFilterTypeKey(std::move(a_type)), m_stats(std::move(a_stats)) {}
+        : m_id(std::move(a_id)),
+          m_targetFilterTypeKey(std::move(a_type)),
+          m_stats(std::move(a_stats)) {}
     AbstractTargetFilter(const AbstractTargetFilter&) = default;
     AbstractTargetFilter& operator=(const AbstractTargetFilter&) = default;
 
@@ -49,7 +51,8 @@ public:
         : AbstractTargetFilter(std::move(a_id), std::move(a_type), std::move(a_stats)) {}
     // A filter to be written: its id is Key::Null() until the database numbers it.
     TargetFilter(kel::structure::Key a_type, kel::stats::StatSetPtr a_stats)
-        : AbstractTargetFilter(kel::structure::Key::Null(), std::move(a_type), std::move(a_stats)) {}
+        : AbstractTargetFilter(kel::structure::Key::Null(), std::move(a_type), std::move(a_stats)) {
+    }
 };
 
 class AbstractAbilityModuleConfiguration {

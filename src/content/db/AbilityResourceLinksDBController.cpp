@@ -6,8 +6,8 @@
 #include "battlefield/game/crafting/Keys.h"
 #include "content/db/Keys.h"
 #include "core/basic/Property.h"
-#include "data/db/exension/KeyHelper.h"
 #include "data/db/RowReading.h"
+#include "data/db/exension/KeyHelper.h"
 #include "data/db/generic/TableSupport.h"
 #include "data/resource/Keys.h"
 
@@ -61,11 +61,10 @@ const Key& TargetFilterStatsKind() {
 
 AbilityResourceLinksDBController::AbilityResourceLinksDBController(
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db)
-    : GenericResourceLinksDBController(std::move(a_db), Keys::Tables().AbilityModule,
-                                       Keys::Tables().AbilityModuleKey,
-                                       Keys::Tables().AbilityModuleTypeKey,
-                                       kel::game::crafting::Keys::Type().AbilityModuleType,
-                                       Keys::Tables().AbilityModuleStats) {
+    : GenericResourceLinksDBController(
+          std::move(a_db), Keys::Tables().AbilityModule, Keys::Tables().AbilityModuleKey,
+          Keys::Tables().AbilityModuleTypeKey, kel::game::crafting::Keys::Type().AbilityModuleType,
+          Keys::Tables().AbilityModuleStats) {
     const auto& tables = Keys::Tables();
     const auto& resource = Keys::Resource();
     const Key& module = tables.AbilityModuleKey;
@@ -84,14 +83,15 @@ AbilityResourceLinksDBController::AbilityResourceLinksDBController(
     moduleColumns.Expect(combination);
     typeColumns.Expect(combination);
     (void)m_queries.Register(m_partCombinationQuery, kPartCombination, std::move(combination),
-                        m_partCombinationQuery);
+                             m_partCombinationQuery);
     PropertyList parts;
     partColumns.Expect(parts);
     (void)m_queries.Register(m_partQuery, kPart, std::move(parts), m_partQuery);
-    (void)m_queries.Register(m_targetTypeQuery, kTargetType,
-                        {MakeProperty<std::int64_t>(tables.AbilityModule + tables.TargetTypeKey, 0),
-                         MakeProperty<std::string>(tables.TargetTypeKey + resource.Name, "")},
-                        m_targetTypeQuery);
+    (void)m_queries.Register(
+        m_targetTypeQuery, kTargetType,
+        {MakeProperty<std::int64_t>(tables.AbilityModule + tables.TargetTypeKey, 0),
+         MakeProperty<std::string>(tables.TargetTypeKey + resource.Name, "")},
+        m_targetTypeQuery);
     (void)m_queries.Register(
         m_targetFilterQuery, kTargetFilter,
         {MakeProperty<std::int64_t>(tables.TargetFilter + tables.TargetFilterTypeKey, 0),
@@ -107,7 +107,7 @@ AbilityResourceLinksDBController::AbilityResourceLinksDBController(
     filterStats.push_back(MakeProperty<std::string>(value, ""));
     statColumns.Expect(filterStats);
     (void)m_queries.Register(m_targetFilterStatQuery, kTargetFilterStat, std::move(filterStats),
-                        tables.Stat);
+                             tables.Stat);
 }
 
 std::optional<std::vector<kel::resource::PropertyResourcePtr>>
@@ -171,9 +171,9 @@ void AbilityResourceLinksDBController::readParameters(ResourceMap& a_map) {
                 std::make_shared<kel::basic::Property<Key>>(resource.AbilityModuleTypeKey, type));
         }
         std::vector<Key> parts;
-        for (const Key& part : moduleKeys(m_partQuery, resource.AbilityModuleKey, module,
-                                          tables.PartKey + resource.Hash,
-                                          tables.PartKey + resource.Name)) {
+        for (const Key& part :
+             moduleKeys(m_partQuery, resource.AbilityModuleKey, module,
+                        tables.PartKey + resource.Hash, tables.PartKey + resource.Name)) {
             if (std::find(parts.begin(), parts.end(), part) == parts.end()) {
                 parts.push_back(part);
             }
@@ -207,8 +207,8 @@ std::vector<Key> AbilityResourceLinksDBController::moduleKeys(const Key& a_query
                                                               const Key& a_hashColumn,
                                                               const Key& a_nameColumn) const {
     std::vector<Key> keys;
-    for (const PropertyList& row :
-         m_queries.Run(a_query, {MakeProperty<std::int64_t>(a_parameter, kel::db::StoredHash(a_module))})) {
+    for (const PropertyList& row : m_queries.Run(
+             a_query, {MakeProperty<std::int64_t>(a_parameter, kel::db::StoredHash(a_module))})) {
         if (Key key = kel::db::exension::KeyHelper::CreateKey(a_hashColumn, a_nameColumn, row)) {
             keys.push_back(std::move(key));
         }

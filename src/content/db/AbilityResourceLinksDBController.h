@@ -37,8 +37,7 @@ public:
     [[nodiscard]] std::optional<std::vector<kel::resource::PropertyResourcePtr>> Resources(
         const kel::structure::Key& a_resourceId) const override;
     // The filter stat resources, by module in first-met order.
-    [[nodiscard]] std::vector<kel::resource::PropertyResourcePtr> TargetFilterStatsResource()
-        const;
+    [[nodiscard]] std::vector<kel::resource::PropertyResourcePtr> TargetFilterStatsResource() const;
 
 protected:
     // The base's reading; for "Stat" also the filter stats.

@@ -32,8 +32,7 @@ using kel::structure::Key;
 constexpr const char* kTag = "ResourceLinksDBController";
 
 // {K} the key table, {T} the type key table, {E} the entity table, {S} the stat table.
-constexpr const char* kCategory =
-    "SELECT {K}.Hash AS '{K}.Hash', {K}.Name AS '{K}.Name' FROM {K};";
+constexpr const char* kCategory = "SELECT {K}.Hash AS '{K}.Hash', {K}.Name AS '{K}.Name' FROM {K};";
 constexpr const char* kParameter =
     "SELECT {K}.Hash AS '{K}.Hash', {K}.Name AS '{K}.Name', {T}.Hash AS '{T}.Hash', {T}.Name AS "
     "'{T}.Name', SlotKey.Hash AS 'SlotKey.Hash', SlotKey.Name AS 'SlotKey.Name' FROM {K}, {T}, "
@@ -106,14 +105,14 @@ GenericResourceLinksDBController::GenericResourceLinksDBController(
     const KeyColumns tag(tables.TagKey);
     const Key value = m_statTable + Keys::Resource().Value;
 
-    (void)m_queries.Register(m_categoryQuery, SqlTemplate::Fill(kCategory, slots), Expected({&owner}),
-                        m_categoryTable);
+    (void)m_queries.Register(m_categoryQuery, SqlTemplate::Fill(kCategory, slots),
+                             Expected({&owner}), m_categoryTable);
     if (a_parameterStatement == ParameterStatement::WithSlots) {
         (void)m_queries.Register(m_parameterQuery, SqlTemplate::Fill(kParameter, slots),
-                            Expected({&owner, &type, &slot}), m_parameterQuery);
+                                 Expected({&owner, &type, &slot}), m_parameterQuery);
     } else {
         (void)m_queries.Register(m_parameterQuery, SqlTemplate::Fill(kTypeOnlyParameter, slots),
-                            Expected({&owner, &type}), tables.Slot);
+                                 Expected({&owner, &type}), tables.Slot);
     }
     PropertyList statColumns = Expected({&owner, &stat});
     statColumns.push_back(MakeProperty<std::int64_t>(value, 0));
@@ -121,9 +120,9 @@ GenericResourceLinksDBController::GenericResourceLinksDBController(
     statColumns.push_back(
         MakeProperty<std::string>(tables.StatKeyNamespace + Keys::Resource().Name, ""));
     (void)m_queries.Register(m_statQuery, SqlTemplate::Fill(kStat, slots), std::move(statColumns),
-                        tables.Stat);
-    (void)m_queries.Register(m_tagQuery, SqlTemplate::Fill(kTagQuery, slots), Expected({&owner, &tag}),
-                        tables.Tag);
+                             tables.Stat);
+    (void)m_queries.Register(m_tagQuery, SqlTemplate::Fill(kTagQuery, slots),
+                             Expected({&owner, &tag}), tables.Tag);
 }
 
 bool GenericResourceLinksDBController::IsRead(const Key& a_resourceId) const {
@@ -215,7 +214,8 @@ void GenericResourceLinksDBController::readProperties(const Key& a_kind, Resourc
         kel::basic::IPropertyPtr made;
         if (stats) {
             made = valueProperty(propertyKey, ownerKey, value, row);
-        } else if (const auto name = PropertyHelper::FindProperty<std::string>(property.name, row)) {
+        } else if (const auto name =
+                       PropertyHelper::FindProperty<std::string>(property.name, row)) {
             made = std::make_shared<kel::basic::Property<Key>>(propertyKey, Key(name->Value()));
         }
         if (made == nullptr) {
@@ -242,8 +242,8 @@ void GenericResourceLinksDBController::readParameters(ResourceMap& a_map) {
         slots.FindOrAdd(ownerKey).emplace_back(slotName->Value());
         const auto typeName = PropertyHelper::FindProperty<std::string>(type.name, row);
         if (typeName != nullptr && !resource->Properties().HasProperty(m_categoryType)) {
-            (void)resource->Properties().AddProperty(
-                std::make_shared<kel::basic::Property<Key>>(m_categoryType, Key(typeName->Value())));
+            (void)resource->Properties().AddProperty(std::make_shared<kel::basic::Property<Key>>(
+                m_categoryType, Key(typeName->Value())));
         }
     }
     for (const auto& [ownerKey, keys] : slots) {
@@ -291,7 +291,8 @@ kel::basic::IPropertyPtr GenericResourceLinksDBController::valueProperty(
     return nullptr;
 }
 
-std::vector<PropertyResourcePtr> GenericResourceLinksDBController::values(const ResourceMap& a_map) {
+std::vector<PropertyResourcePtr> GenericResourceLinksDBController::values(
+    const ResourceMap& a_map) {
     std::vector<PropertyResourcePtr> resources;
     resources.reserve(a_map.Count());
     for (const auto& entry : a_map) {

@@ -19,7 +19,8 @@ bool KeptQueries::Register(const Key& a_id, std::string a_query, kel::db::Proper
                         a_table));
         return false;
     }
-    m_queries.emplace_back(a_id, std::move(a_query), kel::db::PropertyList(), std::move(a_expected));
+    m_queries.emplace_back(a_id, std::move(a_query), kel::db::PropertyList(),
+                           std::move(a_expected));
     return true;
 }
 
@@ -38,9 +39,9 @@ std::vector<kel::db::PropertyList> KeptQueries::Run(const Key& a_id,
 }
 
 const kel::db::resource::DBQuery* KeptQueries::find(const Key& a_id) const {
-    const auto found =
-        std::find_if(m_queries.begin(), m_queries.end(),
-                     [&a_id](const kel::db::resource::DBQuery& a_query) { return a_query.QueryId() == a_id; });
+    const auto found = std::find_if(
+        m_queries.begin(), m_queries.end(),
+        [&a_id](const kel::db::resource::DBQuery& a_query) { return a_query.QueryId() == a_id; });
     return found != m_queries.end() ? &*found : nullptr;
 }
 

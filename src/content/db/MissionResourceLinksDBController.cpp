@@ -49,7 +49,8 @@ ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::rea
     const auto players = m_playersDB.Read();
     ResourceList resources;
     for (const auto& [mission, type] : missions) {
-        PropertyCollection parameters{std::make_shared<kel::basic::Property<Key>>(tables.MissionType, type)};
+        PropertyCollection parameters{
+            std::make_shared<kel::basic::Property<Key>>(tables.MissionType, type)};
         MissionPlayers missionPlayers;
         for (const auto& player : players) {
             if (!player.Key() || !(player.Value() == mission)) {
@@ -65,9 +66,8 @@ ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::rea
             missionPlayers.push_back(std::move(collection));
         }
         if (!missionPlayers.empty()) {
-            (void)parameters.AddProperty(
-                std::make_shared<kel::basic::Property<MissionPlayers>>(
-                    tables.MissionPlayer, std::move(missionPlayers)));
+            (void)parameters.AddProperty(std::make_shared<kel::basic::Property<MissionPlayers>>(
+                tables.MissionPlayer, std::move(missionPlayers)));
         }
         resources.push_back(std::make_shared<PropertyResource>(
             kel::resource::MakeResourceId(kel::resource::Keys::Entry().Parameter, mission),
@@ -77,8 +77,8 @@ ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::rea
 }
 
 ParameterAndStatDBController::ResourceList MissionResourceLinksDBController::readStats() {
-    return detail::StatResourcesOfOwners(m_statDB.ReadAll(), m_keys, kTag,
-                                                    Keys::Tables().Stat, "mission");
+    return detail::StatResourcesOfOwners(m_statDB.ReadAll(), m_keys, kTag, Keys::Tables().Stat,
+                                         "mission");
 }
 
 }  // namespace vandrel::db

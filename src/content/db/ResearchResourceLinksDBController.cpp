@@ -38,8 +38,8 @@ ParameterAndStatDBController::ResourceList ResearchResourceLinksDBController::re
     for (const auto& entry : m_researchDB.ReadAll()) {
         researches.push_back(entry.first);
     }
-    return detail::StatResourcesOfOwners(m_statDB.ReadAll(), researches, kTag,
-                                                    Keys::Tables().Stat, "research");
+    return detail::StatResourcesOfOwners(m_statDB.ReadAll(), researches, kTag, Keys::Tables().Stat,
+                                         "research");
 }
 
 }  // namespace vandrel::db

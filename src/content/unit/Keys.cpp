@@ -27,9 +27,9 @@ const Keys::UnitTypes& Keys::FactionUnitTypes() {
 const Key& Keys::FactionKeys::UnitFaction(
     const kel::game::configuration::AbstractUnitConfiguration& a_config) {
     const UnitTypes::List& council = FactionUnitTypes().Council;
-    const bool isCouncil = std::any_of(council.begin(), council.end(), [&a_config](const Key& a_type) {
-        return a_type == a_config.UnitTypeId();
-    });
+    const bool isCouncil =
+        std::any_of(council.begin(), council.end(),
+                    [&a_config](const Key& a_type) { return a_type == a_config.UnitTypeId(); });
     return isCouncil ? Keys::Faction().Council : Keys::Faction().Vuzu;
 }
 

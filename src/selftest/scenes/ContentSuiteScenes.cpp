@@ -155,7 +155,8 @@ std::shared_ptr<records::TemplateResourceSerialized> TemplateRecord(
 
 // A manager view of the kind below the factory's object, found by the id.
 template <class V>
-void ManagerView(platform::SceneObject& a_factory, const char* a_id, typename V::Records a_records) {
+void ManagerView(platform::SceneObject& a_factory, const char* a_id,
+                 typename V::Records a_records) {
     platform::SceneObject* object = a_factory.GetEngine().CreateObject(a_id, &a_factory);
     object->AddBehavior<structure::KeyHolderWriter>(Key(a_id));
     object->AddBehavior<V>(std::move(a_records));
@@ -164,23 +165,24 @@ void ManagerView(platform::SceneObject& a_factory, const char* a_id, typename V:
 void PersisterScene(platform::SceneObject& a_component) {
     const auto& kinds = resource::Keys::Entry();
     PersisterSuiteScene scene;
-    platform::SceneObject* managers = a_component.GetEngine().CreateObject("ResourceManagers", &a_component);
+    platform::SceneObject* managers =
+        a_component.GetEngine().CreateObject("ResourceManagers", &a_component);
     ManagerView<records::PropertyResourceManagerKBehavior>(
         *managers, "UnitPropertyResourceManager",
         {PropertyRecord(kinds.Parameter, kOnager, OnagerParameters()),
          PropertyRecord(kinds.Stat, kOnager, OnagerStats())});
-    ManagerView<records::TemplateResourceManagerKBehavior>(
-        *managers, "UnitTemplateResourceManager", {TemplateRecord(kOnager, OnagerView())});
+    ManagerView<records::TemplateResourceManagerKBehavior>(*managers, "UnitTemplateResourceManager",
+                                                           {TemplateRecord(kOnager, OnagerView())});
     ManagerView<records::PropertyResourceManagerKBehavior>(
         *managers, "EquipmentPropertyResourceManager",
         {PropertyRecord(kinds.Parameter, kHull, HullParameters()),
          PropertyRecord(kinds.Stat, kHull, HullStats())});
     ManagerView<records::TemplateResourceManagerKBehavior>(
         *managers, "EquipmentTemplateResourceManager", {TemplateRecord(kHull, HullView())});
-    ManagerView<records::PropertyResourceManagerKBehavior>(*managers, "AbilityPropertyResourceManager",
-                                                           {});
-    ManagerView<records::TemplateResourceManagerKBehavior>(*managers, "AbilityTemplateResourceManager",
-                                                           {});
+    ManagerView<records::PropertyResourceManagerKBehavior>(*managers,
+                                                           "AbilityPropertyResourceManager", {});
+    ManagerView<records::TemplateResourceManagerKBehavior>(*managers,
+                                                           "AbilityTemplateResourceManager", {});
     scene.resourceManagerFactory = managers->AddBehavior<records::ResourceManagerFactory>();
     scene.unitFactory = Factory<vandrel::unit::engine::UnitFactory>(a_component, "UnitFactory");
     scene.equipmentFactory =
@@ -195,7 +197,8 @@ void PersisterScene(platform::SceneObject& a_component) {
 // --- the node transition suite's level and side ----------------------------------------
 
 // Resource links of an entity with its parameters, stats and view.
-resource::ResourceLinksPtr Entity(const char* a_entity, const std::vector<basic::IPropertyPtr>& a_parameters,
+resource::ResourceLinksPtr Entity(const char* a_entity,
+                                  const std::vector<basic::IPropertyPtr>& a_parameters,
                                   const std::vector<basic::IPropertyPtr>& a_stats,
                                   std::shared_ptr<platform::Template> a_view) {
     const auto& kinds = resource::Keys::Entry();
@@ -213,70 +216,69 @@ resource::ResourceLinksPtr Entity(const char* a_entity, const std::vector<basic:
 
 SuiteScene NodeTransitionScene() {
     const char* const name = "TestNodeTransitionSystemTest";
-    return {name, [name](platform::Scene& a_scene) {
-                auto map = std::make_shared<game::map::engine::MapHandles>();
-                game::map::engine::BuildMap(a_scene, game::map::engine::MapLayout{}, *map);
-                ComponentScene(kUnitGroup, name, [map](platform::SceneObject& a_component) {
-                    auto* unitFactory =
-                        Factory<vandrel::unit::engine::UnitFactory>(a_component, "UnitFactory");
-                    auto* equipmentFactory = Factory<game::crafting::engine::MockEquipmentFactory>(
-                        a_component, "EquipmentFactory");
-                    auto* abilityFactory =
-                        Factory<game::unit::engine::SceneAbilityFactory>(a_component, "AbilityFactory");
-                    NodeTransitionSuiteScene scene;
-                    scene.level = map->level;
-                    scene.startNode = map->NodeAt(1, 0);
-                    scene.target = map->NodeAt(1, 1);
-                    scene.makeSide = [unitFactory = platform::Ref(unitFactory),
-                                      equipmentFactory = platform::Ref(equipmentFactory),
-                                      abilityFactory = platform::Ref(abilityFactory)]()
-                        -> game::unit::FactionPtr {
-                        if (!unitFactory || !equipmentFactory || !abilityFactory) {
-                            return nullptr;
-                        }
-                        for (auto* factory : {static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
-                                                  unitFactory.Get()),
-                                              static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
-                                                  equipmentFactory.Get()),
-                                              static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
-                                                  abilityFactory.Get())}) {
-                            factory->Init();
-                        }
-                        auto units = KObject::Make<resource::ResourceLinksListModel>();
-                        const auto cell = units->Append(
-                            Entity(kOnager, OnagerParameters(), OnagerStats(), OnagerView()));
-                        auto equipment = KObject::Make<resource::ResourceLinksListModel>();
-                        (void)equipment->Append(
-                            Entity(kHull, HullParameters(), HullStats(), HullView()));
-                        auto abilities = KObject::Make<resource::ResourceLinksListModel>();
-                        auto configurator =
-                            KObject::Make<game::unit::UnitConfigurator>(Key("UnitConfigurator"));
-                        configurator->InitModels(units, equipment, abilities);
-                        configurator->InitFactories(unitFactory.Get(), equipmentFactory.Get(),
-                                                    abilityFactory.Get());
-                        auto loader = std::make_shared<game::unit::UnitLoader>(
-                            configurator, unitFactory.Get(), equipmentFactory.Get(),
-                            abilityFactory.Get());
-                        using game::configuration::UnitConfiguration;
-                        auto design = std::make_shared<UnitConfiguration>(
-                            Key("Onager.Design"), "Onager", Key(kOnager),
-                            UnitConfiguration::EquipmentIds(), std::vector<Key>(), cell,
-                            UnitConfiguration::EquipmentTableIdMap(),
-                            std::vector<mvc::TableIdPtr>());
-                        auto deck = std::make_shared<game::configuration::DeckConfiguration>(
-                            Key("Deck"), "Deck", Key("Hero"),
-                            std::vector<game::configuration::UnitConfigurationPtr>{design});
-                        auto configuration = std::make_shared<game::unit::FactionConfiguration>(
-                            Key("Player0"), game::unit::Keys::Player().HumanPlayerType,
-                            vandrel::unit::Keys::Faction().Council, Key(kOnager), Key("Blue"),
-                            game::map::Position(1, 0, 0), game::map::Keys::Direction().Forward,
-                            deck);
-                        return KObject::Make<game::unit::Faction>(configuration, 0, loader);
-                    };
-                    a_component.AddBehavior<TestNodeTransitionSystemTest>()->SetScene(
-                        std::move(scene));
-                }).Build(a_scene);
-            }};
+    return {
+        name, [name](platform::Scene& a_scene) {
+            auto map = std::make_shared<game::map::engine::MapHandles>();
+            game::map::engine::BuildMap(a_scene, game::map::engine::MapLayout{}, *map);
+            ComponentScene(kUnitGroup, name, [map](platform::SceneObject& a_component) {
+                auto* unitFactory =
+                    Factory<vandrel::unit::engine::UnitFactory>(a_component, "UnitFactory");
+                auto* equipmentFactory = Factory<game::crafting::engine::MockEquipmentFactory>(
+                    a_component, "EquipmentFactory");
+                auto* abilityFactory =
+                    Factory<game::unit::engine::SceneAbilityFactory>(a_component, "AbilityFactory");
+                NodeTransitionSuiteScene scene;
+                scene.level = map->level;
+                scene.startNode = map->NodeAt(1, 0);
+                scene.target = map->NodeAt(1, 1);
+                scene.makeSide = [unitFactory = platform::Ref(unitFactory),
+                                  equipmentFactory = platform::Ref(equipmentFactory),
+                                  abilityFactory =
+                                      platform::Ref(abilityFactory)]() -> game::unit::FactionPtr {
+                    if (!unitFactory || !equipmentFactory || !abilityFactory) {
+                        return nullptr;
+                    }
+                    for (auto* factory :
+                         {static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
+                              unitFactory.Get()),
+                          static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
+                              equipmentFactory.Get()),
+                          static_cast<resource::engine::AbstractResourceLinkHolderFactory*>(
+                              abilityFactory.Get())}) {
+                        factory->Init();
+                    }
+                    auto units = KObject::Make<resource::ResourceLinksListModel>();
+                    const auto cell = units->Append(
+                        Entity(kOnager, OnagerParameters(), OnagerStats(), OnagerView()));
+                    auto equipment = KObject::Make<resource::ResourceLinksListModel>();
+                    (void)equipment->Append(
+                        Entity(kHull, HullParameters(), HullStats(), HullView()));
+                    auto abilities = KObject::Make<resource::ResourceLinksListModel>();
+                    auto configurator =
+                        KObject::Make<game::unit::UnitConfigurator>(Key("UnitConfigurator"));
+                    configurator->InitModels(units, equipment, abilities);
+                    configurator->InitFactories(unitFactory.Get(), equipmentFactory.Get(),
+                                                abilityFactory.Get());
+                    auto loader = std::make_shared<game::unit::UnitLoader>(
+                        configurator, unitFactory.Get(), equipmentFactory.Get(),
+                        abilityFactory.Get());
+                    using game::configuration::UnitConfiguration;
+                    auto design = std::make_shared<UnitConfiguration>(
+                        Key("Onager.Design"), "Onager", Key(kOnager),
+                        UnitConfiguration::EquipmentIds(), std::vector<Key>(), cell,
+                        UnitConfiguration::EquipmentTableIdMap(), std::vector<mvc::TableIdPtr>());
+                    auto deck = std::make_shared<game::configuration::DeckConfiguration>(
+                        Key("Deck"), "Deck", Key("Hero"),
+                        std::vector<game::configuration::UnitConfigurationPtr>{design});
+                    auto configuration = std::make_shared<game::unit::FactionConfiguration>(
+                        Key("Player0"), game::unit::Keys::Player().HumanPlayerType,
+                        vandrel::unit::Keys::Faction().Council, Key(kOnager), Key("Blue"),
+                        game::map::Position(1, 0, 0), game::map::Keys::Direction().Forward, deck);
+                    return KObject::Make<game::unit::Faction>(configuration, 0, loader);
+                };
+                a_component.AddBehavior<TestNodeTransitionSystemTest>()->SetScene(std::move(scene));
+            }).Build(a_scene);
+        }};
 }
 
 }  // namespace
@@ -285,10 +287,11 @@ const std::vector<SuiteScene>& ContentSuiteScenes() {
     static const std::vector<SuiteScene>* s_scenes = new std::vector<SuiteScene>{
         ComponentScene(kAbilityGroup, "TestAbilityFactorySystemTest",
                        [](platform::SceneObject& a_component) {
-                           auto* factory =
-                               Child<game::capability::engine::AbilityFactory>(a_component, "AbilityFactory");
+                           auto* factory = Child<game::capability::engine::AbilityFactory>(
+                               a_component, "AbilityFactory");
                            factory->SetResourceKey(resource::Keys::Template().AbilityTemplate);
-                           a_component.AddBehavior<vandrel::db::testing::TestAbilityFactorySystemTest>()
+                           a_component
+                               .AddBehavior<vandrel::db::testing::TestAbilityFactorySystemTest>()
                                ->SetAbilityFactory(factory);
                        }),
         ComponentScene(kAbilityGroup, "TestAbilityDBControllerUnitTest",
@@ -296,7 +299,8 @@ const std::vector<SuiteScene>& ContentSuiteScenes() {
                            auto* view = Child<records::PropertyResourceManagerKBehavior>(
                                a_component, "PropertyResourceManager",
                                records::PropertyResourceManagerKBehavior::Records{});
-                           a_component.AddBehavior<vandrel::db::testing::TestAbilityDBControllerUnitTest>()
+                           a_component
+                               .AddBehavior<vandrel::db::testing::TestAbilityDBControllerUnitTest>()
                                ->SetPropertyResourceManager(view);
                        }),
         Suite<TestUnitConfigurationDBSystemTest>(kUnitGroup, "TestUnitConfigurationDBSystemTest"),

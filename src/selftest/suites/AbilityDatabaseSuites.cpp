@@ -57,11 +57,20 @@ void ResetAutoincrement(const std::string& a_file) {
 }
 
 const std::vector<const char*>& AllTables() {
-    static const std::vector<const char*>* s_tables = new std::vector<const char*>{
-        "PartKey",           "PartAbilityCombination", "TargetTypeKey", "AbilityModule",
-        "AbilityModuleTypeKey", "TargetFilter",        "TargetFilterTypeKey",
-        "AbilityModuleStats", "TargetFilterStats",     "StatKey",       "Stat",
-        "UnitTypeKey",       "AbilityModuleKey"};
+    static const std::vector<const char*>* s_tables =
+        new std::vector<const char*>{"PartKey",
+                                     "PartAbilityCombination",
+                                     "TargetTypeKey",
+                                     "AbilityModule",
+                                     "AbilityModuleTypeKey",
+                                     "TargetFilter",
+                                     "TargetFilterTypeKey",
+                                     "AbilityModuleStats",
+                                     "TargetFilterStats",
+                                     "StatKey",
+                                     "Stat",
+                                     "UnitTypeKey",
+                                     "AbilityModuleKey"};
     return *s_tables;
 }
 
@@ -109,27 +118,32 @@ void TestAbilityFactorySystemTest::Prepare() {
     rows += "INSERT INTO AbilityModuleTypeKey ( Hash, Name ) VALUES ( " +
             H("StatModifyingAbilityModule") + ", 'StatModifyingAbilityModule' ), ( " +
             H("FireProjectileAbilityModule") + ", 'FireProjectileAbilityModule' );";
-    rows += "INSERT INTO TargetFilterTypeKey ( Hash, Name ) VALUES ( " + H("EnemyActorTargetFilter") +
-            ", 'EnemyActorTargetFilterAbilityModule' ), ( " + H("FriendActorTargetFilter") +
-            ", 'FriendActorTargetFilterAbilityModule' ), ( " + H("UnitTypeActorTargetFilter") +
-            ", 'UnitTypeActorTargetFilterAbilityModule' );";
+    rows += "INSERT INTO TargetFilterTypeKey ( Hash, Name ) VALUES ( " +
+            H("EnemyActorTargetFilter") + ", 'EnemyActorTargetFilterAbilityModule' ), ( " +
+            H("FriendActorTargetFilter") + ", 'FriendActorTargetFilterAbilityModule' ), ( " +
+            H("UnitTypeActorTargetFilter") + ", 'UnitTypeActorTargetFilterAbilityModule' );";
     rows += "INSERT INTO AbilityModuleKey ( Hash, Name ) VALUES ( " + fire + ", 'Fire' ), ( " +
             armor + ", 'Armor' );";
-    rows += "INSERT INTO AbilityModule ( AbilityModuleKey, AbilityModuleTypeKey, TargetTypeKey ) "
-            "VALUES ( " + fire + ", " + H("FireProjectileAbilityModule") + ", " +
-            H("NodeTargetAbilityBehavior") + " ), ( " + armor + ", " +
-            H("StatModifyingAbilityModule") + ", " + H("OneActorTargetAbilityBehavior") + " );";
+    rows +=
+        "INSERT INTO AbilityModule ( AbilityModuleKey, AbilityModuleTypeKey, TargetTypeKey ) "
+        "VALUES ( " +
+        fire + ", " + H("FireProjectileAbilityModule") + ", " + H("NodeTargetAbilityBehavior") +
+        " ), ( " + armor + ", " + H("StatModifyingAbilityModule") + ", " +
+        H("OneActorTargetAbilityBehavior") + " );";
     rows += "INSERT INTO TargetFilter ( AbilityModuleKey, TargetFilterTypeKey ) VALUES ( " + fire +
             ", " + H("EnemyActorTargetFilter") + " ), ( " + fire + ", " +
             H("FriendActorTargetFilter") + " ), ( " + armor + ", " + H("FriendActorTargetFilter") +
             " ), ( " + armor + ", " + H("UnitTypeActorTargetFilter") + " );";
-    rows += "INSERT INTO StatKey ( Hash, NamespaceKey, Name ) VALUES ( 1939182578, 3586701342, "
-            "'Range' ), ( 734601787, 1537417120, 'Damage.Level1' ), ( 48673792, 0, "
-            "'Council.Gladius' );";
-    rows += "INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value ) VALUES ( 1, 734601787, 5 ), "
-            "( 2, 1939182578, 3 );";
-    rows += "INSERT INTO TargetFilterStats ( IdKey, StatKey, Value ) VALUES ( 4, 48673792, "
-            "'Council.Gladius' );";
+    rows +=
+        "INSERT INTO StatKey ( Hash, NamespaceKey, Name ) VALUES ( 1939182578, 3586701342, "
+        "'Range' ), ( 734601787, 1537417120, 'Damage.Level1' ), ( 48673792, 0, "
+        "'Council.Gladius' );";
+    rows +=
+        "INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value ) VALUES ( 1, 734601787, 5 ), "
+        "( 2, 1939182578, 3 );";
+    rows +=
+        "INSERT INTO TargetFilterStats ( IdKey, StatKey, Value ) VALUES ( 4, 48673792, "
+        "'Council.Gladius' );";
     rows += "INSERT INTO PartAbilityCombination ( PartKey, AbilityModuleKey ) VALUES ( " +
             H("Scope") + ", " + fire + " ), ( " + H("Scope") + ", " + armor + " );";
     rows += "INSERT INTO UnitTypeKey ( Hash, Name ) VALUES ( 48673792, 'Council.Gladius' );";
@@ -173,7 +187,8 @@ void TestAbilityFactorySystemTest::testReadingAbilityAndCreateInFactory(TestResu
                                                           links)));
     }
     if (abilities.size() != 1) {
-        a_result.Verify(false, "Created Abilities count should be 1. Factory did not create Ability.");
+        a_result.Verify(false,
+                        "Created Abilities count should be 1. Factory did not create Ability.");
         return;
     }
 }
@@ -197,20 +212,23 @@ void TestAbilityDBControllerUnitTest::Prepare() {
     rows += "INSERT INTO AbilityModuleTypeKey ( Hash, Name ) VALUES ( " +
             H("StatModifierAbilityModule") + ", 'StatModifierAbilityModule' ), ( " +
             H("DestroyNode") + ", 'DestroyNode' );";
-    rows += "INSERT INTO TargetFilterTypeKey ( Hash, Name ) VALUES ( " + H("EnemyNodeTargetFilter") +
-            ", 'EnemyNodeTargetFilter' ), ( " + H("ActorEnemyTargetFilter") +
-            ", 'ActorEnemyTargetFilter' );";
+    rows += "INSERT INTO TargetFilterTypeKey ( Hash, Name ) VALUES ( " +
+            H("EnemyNodeTargetFilter") + ", 'EnemyNodeTargetFilter' ), ( " +
+            H("ActorEnemyTargetFilter") + ", 'ActorEnemyTargetFilter' );";
     rows += "INSERT INTO AbilityModuleKey ( Hash, Name ) VALUES ( " + demolition +
             ", 'Demolition' ), ( " + reinforcement + ", 'Reinforcement' );";
-    rows += "INSERT INTO AbilityModule ( AbilityModuleKey, AbilityModuleTypeKey, TargetTypeKey ) "
-            "VALUES ( " + demolition + ", " + H("DestroyNode") + ", " + H("Node") + " ), ( " +
-            reinforcement + ", " + H("StatModifierAbilityModule") + ", " + H("Actor") + " );";
+    rows +=
+        "INSERT INTO AbilityModule ( AbilityModuleKey, AbilityModuleTypeKey, TargetTypeKey ) "
+        "VALUES ( " +
+        demolition + ", " + H("DestroyNode") + ", " + H("Node") + " ), ( " + reinforcement + ", " +
+        H("StatModifierAbilityModule") + ", " + H("Actor") + " );";
     rows += "INSERT INTO TargetFilter ( AbilityModuleKey, TargetFilterTypeKey ) VALUES ( " +
             demolition + ", " + H("EnemyNodeTargetFilter") + " ), ( " + demolition + ", " +
             H("ActorEnemyTargetFilter") + " ), ( " + reinforcement + ", " +
             H("ActorEnemyTargetFilter") + " );";
-    rows += "INSERT INTO StatKey ( Hash, NamespaceKey, Name ) VALUES ( 1939182578, 3586701342, "
-            "'Range' ), ( 734601787, 1537417120, 'Damage.Level1' );";
+    rows +=
+        "INSERT INTO StatKey ( Hash, NamespaceKey, Name ) VALUES ( 1939182578, 3586701342, "
+        "'Range' ), ( 734601787, 1537417120, 'Damage.Level1' );";
     rows += "INSERT INTO AbilityModuleStats ( IdKey, StatKey, Value ) VALUES ( " + demolition +
             ", 734601787, 5 ), ( " + reinforcement + ", 1939182578, 3 );";
     rows += "INSERT INTO PartAbilityCombination ( PartKey, AbilityModuleKey ) VALUES ( " +
@@ -228,10 +246,10 @@ void TestAbilityDBControllerUnitTest::testReadingAbility(TestResult& /*a_result*
     (void)stats->AddStat(
         std::make_shared<kel::stats::StatInt>(kel::game::crafting::Keys::Stat().DamageLvl1, 5));
     DBInsertAbilityModuleConfiguration module(Key(""), k_statModifierAbilityModule, k_node, stats);
-    const auto filterA = std::make_shared<TargetFilter>(
-        k_actorEnemyTargetFilter, KObject::Make<kel::stats::StatSet>(Key()));
-    const auto filterB = std::make_shared<TargetFilter>(
-        k_enemyNodeTargetFilter, KObject::Make<kel::stats::StatSet>(Key()));
+    const auto filterA = std::make_shared<TargetFilter>(k_actorEnemyTargetFilter,
+                                                        KObject::Make<kel::stats::StatSet>(Key()));
+    const auto filterB = std::make_shared<TargetFilter>(k_enemyNodeTargetFilter,
+                                                        KObject::Make<kel::stats::StatSet>(Key()));
     module.AddTargetFilter(filterA);
     (void)controller.WritePartAbilityModuleCombination(k_partAmmunition, module);
     module.AddTargetFilter(filterB);
@@ -254,7 +272,8 @@ void TestAbilityDBControllerUnitTest::testReadingAbility(TestResult& /*a_result*
                     serialized->Id = property->Id();
                     serialized->Value = Key(key->Value().FullPath());
                     record->Properties.push_back(std::move(serialized));
-                } else if (const auto keys = kel::basic::TypedProperty<std::vector<Key>>(property)) {
+                } else if (const auto keys =
+                               kel::basic::TypedProperty<std::vector<Key>>(property)) {
                     auto serialized = std::make_shared<records::KeyArrayPropertySerialized>();
                     serialized->Id = property->Id();
                     serialized->Value = keys->Value();

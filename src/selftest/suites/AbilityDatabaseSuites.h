@@ -67,7 +67,8 @@ private:
 class TestAbilityDBControllerUnitTest : public kel::testing::UnitTest {
 public:
     // Scene data: the view that receives the exported resources.
-    void SetPropertyResourceManager(kel::resource::engine::PropertyResourceManagerKBehavior* a_view) {
+    void SetPropertyResourceManager(
+        kel::resource::engine::PropertyResourceManagerKBehavior* a_view) {
         m_propertyResourceManagerKBehavior = a_view;
     }
 

@@ -57,8 +57,8 @@ basic::IPropertyPtr Long(const Key& a_column, std::int64_t a_value) {
 }  // namespace
 
 std::string UnitConfigurationFixturePath() {
-    return (platform::PersistentDataPath() / "Assets/Internal/kel_game_lib/Testing/Unit/SystemTest" /
-            "UserConfiguration_Test.db")
+    return (platform::PersistentDataPath() /
+            "Assets/Internal/kel_game_lib/Testing/Unit/SystemTest" / "UserConfiguration_Test.db")
         .string();
 }
 
@@ -89,7 +89,8 @@ void TestUnitConfigurationDBSystemTest::PrepareTest() {
     m_db = std::make_shared<db::sqlite::SqliteDatabase>(FixtureWithTables());
     (void)m_db->Open();
     (void)m_db->PrepareQuery(
-        Key("DELETE"), "DELETE FROM UnitConfiguration; DELETE FROM UnitMount;DELETE FROM UnitAbility;");
+        Key("DELETE"),
+        "DELETE FROM UnitConfiguration; DELETE FROM UnitMount;DELETE FROM UnitAbility;");
     (void)m_db->Delete(Key("DELETE"), {});
     (void)m_db->PrepareQuery(Key("INSERT_TEST_DATA"),
                              "INSERT INTO UnitConfiguration ( UnitConfigurationName, UnitTypeKey ) "
@@ -97,20 +98,22 @@ void TestUnitConfigurationDBSystemTest::PrepareTest() {
     const std::int64_t row =
         m_db->Insert(Key("INSERT_TEST_DATA"),
                      {std::make_shared<basic::Property<std::string>>(columns.UnitConfigurationName,
-                                                                      m_firstConfigName),
+                                                                     m_firstConfigName),
                       Long(columns.UnitTypeKey, db::StoredHash(m_firstUnitType))})
             ->InsertId();
     m_firstConfigID = Key("FirstConfigId", static_cast<std::uint32_t>(row));
-    (void)m_db->PrepareQuery(Key("INSERT_SLOT_TEST_DATA"),
-                             "INSERT INTO UnitMount ( UnitConfigurationKey, SlotKey, EquipmentKey ) "
-                             "VALUES( @UnitConfigurationKey, @SlotKey, @EquipmentKey );");
+    (void)m_db->PrepareQuery(
+        Key("INSERT_SLOT_TEST_DATA"),
+        "INSERT INTO UnitMount ( UnitConfigurationKey, SlotKey, EquipmentKey ) "
+        "VALUES( @UnitConfigurationKey, @SlotKey, @EquipmentKey );");
     (void)m_db->Insert(Key("INSERT_SLOT_TEST_DATA"),
                        {Long(columns.UnitConfigurationKey, db::StoredHash(m_firstConfigID)),
                         Long(columns.SlotKey, db::StoredHash(m_firstSlotId->Id())),
                         Long(columns.EquipmentKey, db::StoredHash(m_firstEquipmentId))});
-    (void)m_db->PrepareQuery(Key("INSERT_ABILITY_TEST_DATA"),
-                             "INSERT INTO UnitAbility ( UnitConfigurationKey, AbilityConfigurationId "
-                             ") VALUES( @UnitConfigurationKey, @AbilityConfigurationId );");
+    (void)m_db->PrepareQuery(
+        Key("INSERT_ABILITY_TEST_DATA"),
+        "INSERT INTO UnitAbility ( UnitConfigurationKey, AbilityConfigurationId "
+        ") VALUES( @UnitConfigurationKey, @AbilityConfigurationId );");
     (void)m_db->Insert(Key("INSERT_ABILITY_TEST_DATA"),
                        {Long(columns.UnitConfigurationKey, db::StoredHash(m_firstConfigID)),
                         Long(columns.AbilityConfigurationId, db::StoredHash(m_firstAbility))});
@@ -198,10 +201,12 @@ void TestUnitConfigurationPersisterSystemTest::Prepare() {
     abilityFactory.Init();
     managers.Init();
     const auto property = [&managers](const char* a_id) {
-        return managers.Create<resource::PropertyResourceManager>(basic::MakeIncrementalId(Key(a_id)));
+        return managers.Create<resource::PropertyResourceManager>(
+            basic::MakeIncrementalId(Key(a_id)));
     };
     const auto templates = [&managers](const char* a_id) {
-        return managers.Create<resource::TemplateResourceManager>(basic::MakeIncrementalId(Key(a_id)));
+        return managers.Create<resource::TemplateResourceManager>(
+            basic::MakeIncrementalId(Key(a_id)));
     };
     const auto unitProperties = property("UnitPropertyResourceManager");
     const auto unitTemplates = templates("UnitTemplateResourceManager");
@@ -223,10 +228,9 @@ void TestUnitConfigurationPersisterSystemTest::Prepare() {
     Checked(m_scene.unitConfigurator.Get(), "The unit configurator view")
         .SetComponent(m_unitConfigurator);
     m_unitConfigurator->InitModels(m_unitModel, m_equipmentModel, m_abilityModel);
-    m_unitConfigurator->InitFactories(
-        game::unit::UnitConfigurator::FactoryRef(&unitFactory),
-        game::unit::UnitConfigurator::FactoryRef(&equipmentFactory),
-        game::unit::UnitConfigurator::FactoryRef(&abilityFactory));
+    m_unitConfigurator->InitFactories(game::unit::UnitConfigurator::FactoryRef(&unitFactory),
+                                      game::unit::UnitConfigurator::FactoryRef(&equipmentFactory),
+                                      game::unit::UnitConfigurator::FactoryRef(&abilityFactory));
     m_db = std::make_shared<db::sqlite::SqliteDatabase>(FixtureWithTables());
     (void)m_db->Open();
     m_unitConfigurationDB = std::make_shared<game::configuration::UnitConfigurationDB>(
@@ -234,13 +238,15 @@ void TestUnitConfigurationPersisterSystemTest::Prepare() {
         vandrel::db::Keys::Tables().UnitConfiguration);
 }
 
-void TestUnitConfigurationPersisterSystemTest::testUnitConfigurationPersister(TestResult& a_result) {
+void TestUnitConfigurationPersisterSystemTest::testUnitConfigurationPersister(
+    TestResult& a_result) {
     const Key& onager = vandrel::unit::Keys::Type().Onager;
     (void)m_unitConfigurator->LoadUnit(onager + Key("Unique"), mvc::MakeTableId(0));
     const auto& links = CheckedAt(m_equipmentModel->Values(), 0, "The equipment model");
-    m_mountedEquipment = Checked(m_scene.equipmentFactory.Get(), "The equipment factory")
-                             .CreateComponent<game::crafting::Equipment>(
-                                 std::make_shared<const resource::LoadId>(links->Category(), links));
+    m_mountedEquipment =
+        Checked(m_scene.equipmentFactory.Get(), "The equipment factory")
+            .CreateComponent<game::crafting::Equipment>(
+                std::make_shared<const resource::LoadId>(links->Category(), links));
     (void)m_unitConfigurator->MountEquipment(m_slot, m_mountedEquipment);
     game::unit::UnitConfigurationPersister persister(m_unitConfigurator, nullptr,
                                                      m_unitConfigurationDB);

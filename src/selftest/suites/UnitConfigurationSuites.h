@@ -54,7 +54,8 @@ namespace kel::testing {
 class TestUnitConfigurationDBSystemTest : public SystemTest {
 public:
     // Gives NextReturned for every table id.
-    using MockResourceLinksListModel = TestEquipmentConfiguratorUnitTest::MockResourceLinksListModel;
+    using MockResourceLinksListModel =
+        TestEquipmentConfiguratorUnitTest::MockResourceLinksListModel;
 
     void Init() override;
     // The mock models, the equipment and the abilities of the designs.

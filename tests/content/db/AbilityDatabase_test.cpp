@@ -13,6 +13,7 @@
 #include "content/db/AbilityDBController.h"
 #include "content/db/AbilityModuleConfiguration.h"
 #include "content/db/AbilityResourceLinksDBController.h"
+#include "content/db/ReaderTestSupport.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
@@ -20,7 +21,6 @@
 #include "core/stats/StatKey.h"
 #include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
-#include "content/db/ReaderTestSupport.h"
 #include "data/ContentFixture.h"
 #include "data/DbFixture.h"
 #include "data/db/sqlite/SqliteDatabase.h"
@@ -32,14 +32,14 @@
 
 namespace {
 
+using contenttest::Describe;
+using contenttest::Paths;
+using contenttest::PropertyIds;
 using kel::basic::KObject;
 using kel::basic::PropertyCollection;
 using kel::db::sqlite::SqliteDatabase;
 using kel::resource::PropertyResourcePtr;
 using kel::structure::Key;
-using contenttest::Describe;
-using contenttest::Paths;
-using contenttest::PropertyIds;
 using vandrel::db::AbilityDBController;
 
 // Three parts: the scope carries "Fire" (filters 1 and 2) and "Armor" (filter 3, a unit-type
@@ -136,7 +136,8 @@ protected:
         return std::to_string(Key(a_key).Hash());
     }
     // Every part's list, described with properties, part by part.
-    [[nodiscard]] static std::vector<std::string> Everything(const AbilityDBController& a_controller) {
+    [[nodiscard]] static std::vector<std::string> Everything(
+        const AbilityDBController& a_controller) {
         std::vector<std::string> lines;
         for (const auto& [part, resources] : a_controller.AbilityModuleResources()) {
             const auto described = Describe(resources, true);
@@ -159,8 +160,8 @@ protected:
             std::make_shared<kel::stats::StatKey>(Key("Council.Gladius"), Key("Council.Gladius")));
         module.AddTargetFilter(
             std::make_shared<vandrel::db::TargetFilter>(Key("EnemyActorTargetFilter"), enemy));
-        module.AddTargetFilter(
-            std::make_shared<vandrel::db::TargetFilter>(Key("UnitTypeActorTargetFilter"), unitType));
+        module.AddTargetFilter(std::make_shared<vandrel::db::TargetFilter>(
+            Key("UnitTypeActorTargetFilter"), unitType));
         return module;
     }
 
@@ -173,16 +174,17 @@ TEST_F(AbilityDatabaseTest, AModuleLinkedToPartsNamesItsTypesFiltersAndPartsOnce
     vandrel::db::AbilityResourceLinksDBController reader(Database());
     ASSERT_TRUE(reader.Read(Parameter()));
     const auto parameters = *reader.Resources(Parameter());
-    EXPECT_EQ(Describe(parameters), (std::vector<std::string>{"Fire.Parameter", "Armor.Parameter",
-                                                              "Shared.Parameter"}));
+    EXPECT_EQ(Describe(parameters),
+              (std::vector<std::string>{"Fire.Parameter", "Armor.Parameter", "Shared.Parameter"}));
     const PropertyCollection& fire = parameters[0]->Properties();
     EXPECT_EQ(PropertyIds(fire), (std::vector<std::string>{"AbilityModuleTypeKey", "TargetTypeKey",
-                                                            "TargetFilterTypeKey", "PartKey"}));
+                                                           "TargetFilterTypeKey", "PartKey"}));
     EXPECT_EQ(fire.Value<Key>(Key("AbilityModuleTypeKey")), Key("FireProjectileAbilityModule"));
     EXPECT_EQ(fire.Value<Key>(Key("TargetTypeKey")), Key("NodeTargetAbilityBehavior"));
     EXPECT_EQ(Paths(fire.Value<std::vector<Key>>(Key("TargetFilterTypeKey"))),
               (std::vector<std::string>{"EnemyActorTargetFilter", "FriendActorTargetFilter"}));
-    EXPECT_EQ(Paths(fire.Value<std::vector<Key>>(Key("PartKey"))), std::vector<std::string>{"Scope"});
+    EXPECT_EQ(Paths(fire.Value<std::vector<Key>>(Key("PartKey"))),
+              std::vector<std::string>{"Scope"});
     const PropertyCollection& shared = parameters[2]->Properties();
     EXPECT_EQ(Paths(shared.Value<std::vector<Key>>(Key("PartKey"))),
               (std::vector<std::string>{"Barrel", "Ammunition"}));
@@ -211,16 +213,18 @@ TEST_F(AbilityDatabaseTest, APartListsItsModulesAndFiltersAndCarriesTheTypesOfIt
     EXPECT_TRUE(controller.IsRead(Key()));
     EXPECT_EQ(controller.Categories().size(), 3u);
     const auto scope = *controller.Resources(Key("Scope"));
-    EXPECT_EQ(Describe(scope),
-              (std::vector<std::string>{"Scope.Property", "Scope.Parameter", "Scope.Stat",
-                                        "Scope.Fire", "Scope.EnemyActorTargetFilter1",
-                                        "Scope.FriendActorTargetFilter2", "Scope.Armor",
-                                        "Scope.UnitTypeActorTargetFilter3"}));
+    EXPECT_EQ(
+        Describe(scope),
+        (std::vector<std::string>{"Scope.Property", "Scope.Parameter", "Scope.Stat", "Scope.Fire",
+                                  "Scope.EnemyActorTargetFilter1", "Scope.FriendActorTargetFilter2",
+                                  "Scope.Armor", "Scope.UnitTypeActorTargetFilter3"}));
     const PropertyCollection& parameter = scope[1]->Properties();
-    EXPECT_EQ(PropertyIds(parameter),
-              (std::vector<std::string>{"AbilityModuleTypeKey", "TargetTypeKey",
-                                        "AbilityBehaviorModules", "TargetFilter", "Slot.Resource"}));
-    EXPECT_EQ(parameter.Value<Key>(Key("AbilityModuleTypeKey")), Key("FireProjectileAbilityModule"));
+    EXPECT_EQ(
+        PropertyIds(parameter),
+        (std::vector<std::string>{"AbilityModuleTypeKey", "TargetTypeKey", "AbilityBehaviorModules",
+                                  "TargetFilter", "Slot.Resource"}));
+    EXPECT_EQ(parameter.Value<Key>(Key("AbilityModuleTypeKey")),
+              Key("FireProjectileAbilityModule"));
     EXPECT_EQ(Paths(parameter.Value<std::vector<Key>>(Key("AbilityBehaviorModules"))),
               (std::vector<std::string>{"Fire", "Armor"}));
     const auto filterIds = parameter.Value<std::vector<Key>>(Key("TargetFilter"));
@@ -283,18 +287,18 @@ TEST_F(AbilityDatabaseTest, ANewModuleIsWrittenOnceAndLinkedToItsPart) {
     ASSERT_TRUE(controller.WritePartAbilityModuleCombination(Key("Barrel"), blast));
     EXPECT_EQ(Count("AbilityModuleKey", "Hash = " + Hash("Blast") + " AND Name = 'Blast'"), 1);
     EXPECT_EQ(Count("AbilityModule", "AbilityModuleKey = " + Hash("Blast")), 1);
-    EXPECT_EQ(Count("TargetFilter", "AbilityModuleKey = " + Hash("Blast") +
-                                        " AND TargetFilterId IN (4, 5)"),
+    EXPECT_EQ(Count("TargetFilter",
+                    "AbilityModuleKey = " + Hash("Blast") + " AND TargetFilterId IN (4, 5)"),
               2);
     EXPECT_EQ(Count("TargetFilterStats", "IdKey = 4 AND Value = 1"), 1);
     EXPECT_EQ(Count("TargetFilterStats", "IdKey = 5 AND Value = 'Council.Gladius'"), 1);
     EXPECT_EQ(Count("AbilityModuleStats", "IdKey = " + Hash("Blast") + " AND Value = 5"), 1);
     EXPECT_EQ(Count("PartAbilityCombination", "AbilityModuleKey = " + Hash("Blast")), 1);
-    EXPECT_EQ(Describe(*controller.Resources(Key("Barrel"))),
-              (std::vector<std::string>{"Barrel.Property", "Barrel.Parameter", "Barrel.Stat",
-                                        "Barrel.Shared", "Barrel.Blast",
-                                        "Barrel.EnemyActorTargetFilter4",
-                                        "Barrel.UnitTypeActorTargetFilter5"}));
+    EXPECT_EQ(
+        Describe(*controller.Resources(Key("Barrel"))),
+        (std::vector<std::string>{"Barrel.Property", "Barrel.Parameter", "Barrel.Stat",
+                                  "Barrel.Shared", "Barrel.Blast", "Barrel.EnemyActorTargetFilter4",
+                                  "Barrel.UnitTypeActorTargetFilter5"}));
     ASSERT_EQ(controller.AbilityModules().size(), 1u);
 
     // Written again to the same part: nothing new, and the part's list keeps each resource once.
@@ -322,9 +326,9 @@ TEST_F(AbilityDatabaseTest, ANewModuleIsWrittenOnceAndLinkedToItsPart) {
 }
 
 TEST_F(AbilityDatabaseTest, AWriteThenADeleteLeavesTheDatabaseAndTheMemoryAsBefore) {
-    const std::vector<std::string> tables{"AbilityModuleKey", "AbilityModule", "AbilityModuleStats",
-                                          "TargetFilter", "TargetFilterStats",
-                                          "PartAbilityCombination"};
+    const std::vector<std::string> tables{"AbilityModuleKey",   "AbilityModule",
+                                          "AbilityModuleStats", "TargetFilter",
+                                          "TargetFilterStats",  "PartAbilityCombination"};
     std::vector<std::int64_t> counts;
     for (const std::string& table : tables) {
         counts.push_back(Count(table));

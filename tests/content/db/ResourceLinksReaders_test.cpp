@@ -12,11 +12,11 @@
 #include "content/db/EntityResourceLinksDBControllers.h"
 #include "content/db/HeroResourceLinksDBController.h"
 #include "content/db/MissionResourceLinksDBController.h"
+#include "content/db/ReaderTestSupport.h"
 #include "content/db/ResearchResourceLinksDBController.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
 #include "core/structure/Key.h"
-#include "content/db/ReaderTestSupport.h"
 #include "data/ContentFixture.h"
 #include "data/DbFixture.h"
 #include "data/db/sqlite/SqliteDatabase.h"
@@ -26,12 +26,12 @@
 
 namespace {
 
-using kel::basic::PropertyCollection;
-using kel::db::sqlite::SqliteDatabase;
-using kel::resource::PropertyResourcePtr;
 using contenttest::Of;
 using contenttest::Paths;
 using contenttest::PropertyIds;
+using kel::basic::PropertyCollection;
+using kel::db::sqlite::SqliteDatabase;
+using kel::resource::PropertyResourcePtr;
 using kel::structure::Key;
 
 const Key& Stat() {
@@ -135,7 +135,8 @@ TEST_F(ReaderTest, StatsAreReadByTheirValueTypesAndTheFirstOfADuplicateWins) {
     EXPECT_EQ(gladius->ResourceId()->Id(), Stat());
     EXPECT_EQ(gladius->ResourceId()->Category().FullPath(), "Council.Gladius");
     // The REAL speed, the stat without namespace row and the mass beyond 32 bits are left out.
-    EXPECT_EQ(PropertyIds(gladius->Properties()), (std::vector<std::string>{"Armor.Level1", "Name"}));
+    EXPECT_EQ(PropertyIds(gladius->Properties()),
+              (std::vector<std::string>{"Armor.Level1", "Name"}));
     EXPECT_EQ(gladius->Properties().Value<int>(Key("Armor.Level1")), 4);
     EXPECT_EQ(gladius->Properties().Value<Key>(Key("Name")), Key("Council.Gladius.Name"));
     EXPECT_TRUE(testsupport::EngineLogContains("ResourceLinksDBController skips the stat Mass"));
@@ -171,11 +172,11 @@ TEST_F(ReaderTest, EachKindIsReadOnceWhileTheKeysAreReadEveryTime) {
     vandrel::db::UnitResourceLinksDBController reader(Database());
     ASSERT_TRUE(reader.Read(Stat()));
     Sql("INSERT INTO Stat VALUES (" + std::to_string(Key("Council.Onager").Hash()) + ", " +
-        std::to_string(Key("Name").Hash()) + ", 'Late');" +
-        "INSERT INTO UnitKey VALUES (" + std::to_string(Key("Council.Legion").Hash()) +
-        ", 'Council.Legion');");
+        std::to_string(Key("Name").Hash()) + ", 'Late');" + "INSERT INTO UnitKey VALUES (" +
+        std::to_string(Key("Council.Legion").Hash()) + ", 'Council.Legion');");
     EXPECT_TRUE(reader.Read(Stat()));
-    EXPECT_FALSE(Of(reader.Resources(Stat()), "Council.Onager")->Properties().HasProperty(Key("Name")));
+    EXPECT_FALSE(
+        Of(reader.Resources(Stat()), "Council.Onager")->Properties().HasProperty(Key("Name")));
     EXPECT_EQ(reader.Categories().size(), 3u);
 
     // An unknown kind reads nothing and is not recorded.
@@ -272,7 +273,8 @@ protected:
     MissionReaderTest() { datatest::BuildImage(m_path, kMissions); }
 
     const std::string m_path = datatest::DataPath("Missions.db");
-    vandrel::db::MissionResourceLinksDBController m_reader{std::make_shared<SqliteDatabase>(m_path)};
+    vandrel::db::MissionResourceLinksDBController m_reader{
+        std::make_shared<SqliteDatabase>(m_path)};
 };
 
 }  // namespace

@@ -53,7 +53,8 @@ ResourceLinksPtr Entry(const char* a_hero, std::vector<IPropertyPtr> a_stats) {
         MakeResourceId(kel::resource::Keys::Entry().Parameter, Key(a_hero)),
         PropertyCollection{KeyStat("HeroTypeKey", "Vuzu")}));
     (void)links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(kel::resource::Keys::Entry().Stat, Key(a_hero)), PropertyCollection(a_stats)));
+        MakeResourceId(kel::resource::Keys::Entry().Stat, Key(a_hero)),
+        PropertyCollection(a_stats)));
     return links;
 }
 
@@ -80,12 +81,15 @@ protected:
         datatest::BuildTranslations(source, a_rows);
         const auto image = testsupport::ResourcesFolder() / "DB" / "Translations.db";
         std::filesystem::create_directories(image.parent_path());
-        std::filesystem::copy_file(source, image, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(source, image,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     HeroTest() {
         Texts({});
-        m_factory = Engine().CreateObject("HeroFactory")->AddBehavior<vandrel::herosystem::engine::HeroFactory>();
+        m_factory = Engine()
+                        .CreateObject("HeroFactory")
+                        ->AddBehavior<vandrel::herosystem::engine::HeroFactory>();
         m_factory->Init();
     }
 
@@ -104,8 +108,9 @@ TEST_F(HeroTest, AHeroSupportsItsFactionsHeroTypeThenItsThreeSlotTypes) {
     const auto links = Entry("Hero.Nox", HeroStats("Vuzu"));
     const HeroPtr hero = Make(links);
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(Paths(hero->SupportedUnitTypes()),
-              (std::vector<std::string>{"Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}));
+    EXPECT_EQ(
+        Paths(hero->SupportedUnitTypes()),
+        (std::vector<std::string>{"Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}));
     EXPECT_EQ(hero->Faction(), Key("Vuzu"));
     EXPECT_EQ(hero->Property<Key>(Key("UnitType"))->Value(), Key("Vuzu"));
     EXPECT_EQ(hero->Resources(), links);
@@ -125,10 +130,13 @@ TEST_F(HeroTest, AHeroSupportsItsFactionsHeroTypeThenItsThreeSlotTypes) {
 TEST_F(HeroTest, AHeroIsNamedByItsTextInTheHeroNamespace) {
     Texts({{"English", "Hero", "Hero.Marcus", "Marcus the Bold"},
            {"English", "Unit", "Hero.Nox", "Not a hero text"}});
-    EXPECT_EQ(Make(Entry("Hero.Marcus", HeroStats("Council")))->Property<std::string>(Key("Name"))->Value(),
+    EXPECT_EQ(Make(Entry("Hero.Marcus", HeroStats("Council")))
+                  ->Property<std::string>(Key("Name"))
+                  ->Value(),
               "Marcus the Bold");
-    EXPECT_EQ(Make(Entry("Hero.Nox", HeroStats("Vuzu")))->Property<std::string>(Key("Name"))->Value(),
-              "Hero.Nox");
+    EXPECT_EQ(
+        Make(Entry("Hero.Nox", HeroStats("Vuzu")))->Property<std::string>(Key("Name"))->Value(),
+        "Hero.Nox");
 }
 
 TEST_F(HeroTest, AHeroWithoutItsFactionOrASlotStatIsNotMade) {
@@ -151,8 +159,8 @@ TEST_F(HeroTest, AHeroWithoutItsFactionOrASlotStatIsNotMade) {
         SCOPED_TRACE(c.missing);
         testsupport::ClearEngineLog();
         EXPECT_EQ(Make(Entry("Hero.Broken", c.stats)), nullptr);
-        EXPECT_TRUE(testsupport::EngineLogContains(std::string("Hero Hero.Broken lacks the key stat ") +
-                                                   c.missing + "; it is not made"));
+        EXPECT_TRUE(testsupport::EngineLogContains(
+            std::string("Hero Hero.Broken lacks the key stat ") + c.missing + "; it is not made"));
     }
 }
 

@@ -35,10 +35,10 @@ TEST(UnitKeys, AUnitIsCouncilOnlyWhenItsTypeIsOneOfCouncilsFour) {
     };
     const auto& factions = Keys::Faction();
     const auto& types = Keys::Type();
-    for (const Case& c : {Case{types.Scorpion, factions.Council}, Case{types.Gladius, factions.Council},
-                          Case{Key("Council.Legion"), factions.Council},
-                          Case{types.Harpe, factions.Vuzu}, Case{Key("Council.Trooper"), factions.Vuzu},
-                          Case{Key(), factions.Vuzu}}) {
+    for (const Case& c :
+         {Case{types.Scorpion, factions.Council}, Case{types.Gladius, factions.Council},
+          Case{Key("Council.Legion"), factions.Council}, Case{types.Harpe, factions.Vuzu},
+          Case{Key("Council.Trooper"), factions.Vuzu}, Case{Key(), factions.Vuzu}}) {
         SCOPED_TRACE(c.type.FullPath());
         EXPECT_EQ(Keys::FactionKeys::UnitFaction(*Design(c.type)), c.faction);
     }
@@ -70,12 +70,11 @@ TEST(UnitKeys, EachUnitTypeHasItsCategoryAndOtherKeysHaveNull) {
         const Key& category;
     };
     const auto& types = Keys::Type();
-    for (const Case& c :
-         {Case{"Vuzu.Armatus", types.Hero}, Case{"Council.Gladius", types.Hero},
-          Case{"Vuzu.Bestia", types.Heavy}, Case{"Council.Onager", types.Heavy},
-          Case{"Vuzu.Harpe", types.Light}, Case{"Council.Scorpion", types.Light},
-          Case{"Vuzu.Lectus", types.Troop}, Case{"Council.Legion", types.Troop},
-          Case{"UnitType", Key::Null()}, Case{"Part.Lens", Key::Null()}}) {
+    for (const Case& c : {Case{"Vuzu.Armatus", types.Hero}, Case{"Council.Gladius", types.Hero},
+                          Case{"Vuzu.Bestia", types.Heavy}, Case{"Council.Onager", types.Heavy},
+                          Case{"Vuzu.Harpe", types.Light}, Case{"Council.Scorpion", types.Light},
+                          Case{"Vuzu.Lectus", types.Troop}, Case{"Council.Legion", types.Troop},
+                          Case{"UnitType", Key::Null()}, Case{"Part.Lens", Key::Null()}}) {
         SCOPED_TRACE(c.type);
         EXPECT_TRUE(Keys::TypeKeys::UnitTypeCategory(Key(c.type)).SameObject(c.category));
     }
@@ -94,8 +93,7 @@ TEST(UnitKeys, EachFactionListsItsTypesHeroHeavyLightTroopAsTheTablesOwnKeys) {
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(council[i].SameObject(*councilOrder[i])) << i;
         EXPECT_TRUE(vuzu[i].SameObject(*vuzuOrder[i])) << i;
-        EXPECT_TRUE(
-            Keys::TypeKeys::UnitTypeCategory(council[i])
-                .SameObject(Keys::TypeKeys::UnitTypeCategory(vuzu[i])));
+        EXPECT_TRUE(Keys::TypeKeys::UnitTypeCategory(council[i])
+                        .SameObject(Keys::TypeKeys::UnitTypeCategory(vuzu[i])));
     }
 }

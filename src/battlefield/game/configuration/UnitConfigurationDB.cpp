@@ -74,9 +74,8 @@ struct UnitConfigurationDB::StoredConfiguration {
 };
 
 void UnitConfigurationDB::WritableUnitConfiguration::SetData(
-    std::string a_configName, EquipmentTableIdMap a_equipmentTableIds,
-    EquipmentIds a_equipmentsIds, std::vector<Key> a_abilityIds,
-    std::vector<mvc::TableIdPtr> a_abilityTableIds) {
+    std::string a_configName, EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
+    std::vector<Key> a_abilityIds, std::vector<mvc::TableIdPtr> a_abilityTableIds) {
     setConfigName(std::move(a_configName));
     setEquipment(std::move(a_equipmentsIds), std::move(a_abilityIds));
     setTableIds(std::move(a_equipmentTableIds), std::move(a_abilityTableIds));

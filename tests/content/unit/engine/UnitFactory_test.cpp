@@ -37,7 +37,8 @@ protected:
     // The unit the factory makes (model only) of an entity of the type with the parameters
     // given (both when none) and the armour per level 4, 7, 9.
     std::shared_ptr<Actor> Make(const Key& a_type, std::vector<IPropertyPtr> a_parameters = {}) {
-        auto* factory = Engine().CreateObject("UnitFactory")->AddBehavior<vandrel::unit::engine::UnitFactory>();
+        auto* factory =
+            Engine().CreateObject("UnitFactory")->AddBehavior<vandrel::unit::engine::UnitFactory>();
         factory->Init();
         if (a_parameters.empty()) {
             a_parameters = {std::make_shared<Property<Key>>(Key("UnitType"), a_type),

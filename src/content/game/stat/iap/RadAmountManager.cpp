@@ -15,8 +15,8 @@ bool AcceptsAmount(const structure::Key& a_id, const char* a_operation, std::int
     if (a_amount >= 0) {
         return true;
     }
-    debug::Logger::Error(kTag, Format("{0} of {1} refuses the negative amount {2}", a_operation,
-                                      a_id, a_amount));
+    debug::Logger::Error(
+        kTag, Format("{0} of {1} refuses the negative amount {2}", a_operation, a_id, a_amount));
     return false;
 }
 
@@ -24,8 +24,8 @@ bool AcceptsAmount(const structure::Key& a_id, const char* a_operation, std::int
 
 RadAmountManager::RadAmountManager(structure::Key a_id, std::int32_t a_startRad)
     : StatSet(std::move(a_id)),
-      m_rad(std::make_shared<basic::SignalizingProperty<std::int32_t>>(
-          crafting::Keys::Stat().Rad, a_startRad, this)) {
+      m_rad(std::make_shared<basic::SignalizingProperty<std::int32_t>>(crafting::Keys::Stat().Rad,
+                                                                       a_startRad, this)) {
     AddProperty(m_rad);
 }
 
