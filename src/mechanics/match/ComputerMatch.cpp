@@ -142,9 +142,15 @@ ComputerMatchResult PlayComputerMatch(MatchScene& a_scene, const ComputerMatchSe
     std::vector<game::input::IInputSystemPtr> players;
     for (int player = 0; player < 2; ++player) {
         const SideSetup& setup = setups[static_cast<std::size_t>(player)];
+        auto configuration = a_scene.SideConfiguration(player, aiType, setup.side);
+        if (configuration == nullptr) {
+            ComputerMatchResult refused;
+            refused.violations.push_back(
+                Format("the content has no deck of the faction {0}", setup.side.faction));
+            return refused;
+        }
         auto input = game::input::ActionInputSystemFactory::Create(
-            a_scene.SideConfiguration(player, aiType, setup.side), &level, a_scene.Loader(),
-            setup.startRad);
+            std::move(configuration), &level, a_scene.Loader(), setup.startRad);
         book->sides.push_back(input->Player());
         players.push_back(basic::KObject::Make<MatchGuard>(std::move(input), book));
     }

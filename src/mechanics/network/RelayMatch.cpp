@@ -189,11 +189,17 @@ void RelayMatch::setUp() {
     const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
     for (int side = 0; side < 2; ++side) {
         const match::SideSetup& setup = setups[static_cast<std::size_t>(side)];
+        auto configuration = m_scene.SideConfiguration(
+            side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
+            setup.side);
+        if (configuration == nullptr) {
+            m_book = nullptr;  // no result to read off a half-made match
+            Fail("the match cannot be set up: the content has no deck of the faction " +
+                 setup.side.faction.FullPath());
+            return;
+        }
         auto input = game::input::ActionInputSystemFactory::Create(
-            m_scene.SideConfiguration(
-                side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
-                setup.side),
-            &level, m_scene.Loader(), setup.startRad);
+            std::move(configuration), &level, m_scene.Loader(), setup.startRad);
         m_book->sides.push_back(input->Player());
         if (side == 0) {
             m_guards.push_back(basic::KObject::Make<RoundCountingGuard>(std::move(input), m_book,
