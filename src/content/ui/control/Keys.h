@@ -1,6 +1,6 @@
 #pragma once
 // UI.Control.Keys: the signal and property keys of the game's own controls (stat rows, the
-// spec call-out, the news ticker, the breadcrumb stack, the card selector, the slot items and
+// call-out (Spec), the news ticker, the breadcrumb stack, the card selector, the slot items and
 // sub-frames). Namespace-less, so a key equals every other key of the same text (the stat
 // control's "Name" is the stat key "Name").
 
