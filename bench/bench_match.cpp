@@ -82,7 +82,8 @@ struct TurnMatch {
             auto input = kel::game::input::ActionInputSystemFactory::Create(
                 a_scene.SideConfiguration(
                     player, player == 0 ? types.AIPlayerType : types.HumanPlayerType,
-                    kel::match::MatchSide{kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
+                    kel::match::MatchSide{
+                        kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
                 &a_scene.Map().Level(), a_scene.Loader(), 30);
             input->BuildHero();
             sides.push_back(input->Player());

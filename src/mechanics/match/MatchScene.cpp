@@ -135,8 +135,10 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
             TemplateOf(m_engine, "MatchUnitView." + unit.id.FullPath(),
                        [body, slots = unit.slots, isSquad](platform::SceneObject& a_root) {
                            if (isSquad) {
+                               // The turns of a headless match run without frames: the members
+                               // attack together.
                                (void)game::unit::engine::BuildSquadUnitView(a_root, kSquadMembers,
-                                                                            slots, body);
+                                                                            slots, body, 0.0F);
                            } else {
                                (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
                            }

@@ -57,9 +57,9 @@ TEST_F(MatchContentTest, ThePackagedImagesHoldBothFactions) {
         EXPECT_FALSE(unit.slots.empty()) << unit.id.FullPath();
         units.push_back(unit.id.FullPath());
     }
-    EXPECT_EQ(units, (Texts{"Council.Gladius", "Council.Onager", "Council.Scorpion",
-                            "Council.Legion", "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe",
-                            "Vuzu.Lectus"}));
+    EXPECT_EQ(units,
+              (Texts{"Council.Gladius", "Council.Onager", "Council.Scorpion", "Council.Legion",
+                     "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}));
     const auto& legion = content->Units()[3];
     EXPECT_EQ(Names(legion.slots), (Texts{"Hardpoint", "Plating"}));
     EXPECT_EQ(Names(legion.tags), Texts{"Tag.Squad"});

@@ -154,8 +154,8 @@ TEST_P(ShippedAbilityTest, IsMadeByTheAbilityFactoryAndPlaysThroughPerformAbilit
         }
     }
     ASSERT_NE(ability, nullptr) << "the mechanics' ability of configuration " << id.Hash();
-    const auto command = std::dynamic_pointer_cast<behavior::ModularAbilityBehavior>(
-        ability->Behavior());
+    const auto command =
+        std::dynamic_pointer_cast<behavior::ModularAbilityBehavior>(ability->Behavior());
     ASSERT_NE(command, nullptr);
     ASSERT_FALSE(command->Modules().empty());
     std::string modules;
@@ -291,14 +291,13 @@ TEST_F(ShippedDecksTest, TheDesignsAbilitiesCoverEveryModuleTypeAndTargetKind) {
             }
         }
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"OneActorTargetAbilityBehavior",
-                                            "NodeTargetAbilityBehavior",
-                                            "LaneTargetAbilityBehavior",
-                                            "SelfTargetAbilityBehavior"}));
-    EXPECT_EQ(types, (std::set<std::string>{"FireProjectileAbilityModule",
-                                            "MeleeCombatAbilityModule",
-                                            "StatModifyingAbilityModule", "RepairAbilityModule",
-                                            "ActorInstantDestroyAbilityModule"}));
+    EXPECT_EQ(kinds,
+              (std::set<std::string>{"OneActorTargetAbilityBehavior", "NodeTargetAbilityBehavior",
+                                     "LaneTargetAbilityBehavior", "SelfTargetAbilityBehavior"}));
+    EXPECT_EQ(types,
+              (std::set<std::string>{"FireProjectileAbilityModule", "MeleeCombatAbilityModule",
+                                     "StatModifyingAbilityModule", "RepairAbilityModule",
+                                     "ActorInstantDestroyAbilityModule"}));
     for (const char* filter :
          {"FriendActorTargetFilter", "EnemyActorTargetFilter", "UnitTypeActorTargetFilter"}) {
         EXPECT_EQ(filters.count(filter), 1U) << filter;

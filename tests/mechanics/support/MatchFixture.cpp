@@ -25,10 +25,9 @@ using kel::structure::Key;
 
 void InstallContent(MatchContentKind a_kind) {
     const bool shipped = a_kind == MatchContentKind::Shipped;
-    testsupport::WriteResource(
-        kel::match::MatchContent::kDatabase,
-        testsupport::ReadFile(shipped ? VANDREL_UNITS_PARTS_IMAGE
-                                      : VANDREL_FIXTURE_UNITS_PARTS_IMAGE));
+    testsupport::WriteResource(kel::match::MatchContent::kDatabase,
+                               testsupport::ReadFile(shipped ? VANDREL_UNITS_PARTS_IMAGE
+                                                             : VANDREL_FIXTURE_UNITS_PARTS_IMAGE));
     testsupport::WriteResource(
         kel::match::MatchContent::kConfigurationDatabase,
         testsupport::ReadFile(shipped ? VANDREL_USER_CONFIGURATION_IMAGE
@@ -93,8 +92,7 @@ kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(
     }
     return std::make_shared<kel::game::unit::FactionConfiguration>(
         side->PlayerId(), side->PlayerType(), side->FactionType(), side->HeroUnitType(),
-        side->Color(), side->StartPosition(), side->ForwardDirection(),
-        Deck(a_designs, a_faction));
+        side->Color(), side->StartPosition(), side->ForwardDirection(), Deck(a_designs, a_faction));
 }
 
 kel::match::MatchState MatchTest::State(const std::vector<FactionPtr>& a_sides,

@@ -73,14 +73,17 @@ SingleActorController* BuildModelUnitView(platform::SceneObject& a_root,
 
 MultiActorController* BuildSquadUnitView(platform::SceneObject& a_root, int a_members,
                                          const std::vector<Key>& a_slots,
-                                         const UnitViewActions& a_actions) {
+                                         const UnitViewActions& a_actions,
+                                         float a_longestAttackDelay) {
     platform::SceneObject* members = Child(a_root, "Members");
     for (int i = 0; i < a_members; ++i) {
         Child(*members, "Member" + std::to_string(i))->AddBehavior<platform::DestinationFollower>();
     }
     MultiActorController* controller = UnitBody<MultiActorController>(a_root, a_slots, a_actions);
-    controller->SetMergedWeapon(
-        Child(a_root, "MergedWeapon")->AddBehavior<crafting::engine::MergedWeaponKBehavior>());
+    auto* merged =
+        Child(a_root, "MergedWeapon")->AddBehavior<crafting::engine::MergedWeaponKBehavior>();
+    merged->SetLongestAttackDelay(a_longestAttackDelay);
+    controller->SetMergedWeapon(merged);
     return controller;
 }
 
