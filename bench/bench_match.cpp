@@ -80,9 +80,10 @@ struct TurnMatch {
         const auto& types = kel::game::unit::Keys::Player();
         for (int player = 0; player < 2; ++player) {
             auto input = kel::game::input::ActionInputSystemFactory::Create(
-                a_scene.SideConfiguration(player,
-                                          player == 0 ? types.AIPlayerType : types.HumanPlayerType,
-                                          {"Gunner", "Guard", "Brute"}),
+                a_scene.SideConfiguration(
+                    player, player == 0 ? types.AIPlayerType : types.HumanPlayerType,
+                    kel::match::MatchSide{
+                        kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
                 &a_scene.Map().Level(), a_scene.Loader(), 30);
             input->BuildHero();
             sides.push_back(input->Player());

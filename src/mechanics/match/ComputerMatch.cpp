@@ -120,11 +120,14 @@ void MatchGuard::SkipAction() {
 std::vector<SideSetup> SeededSides(std::uint32_t a_seed) {
     std::mt19937 random(a_seed);
     std::vector<SideSetup> sides(2);
+    const bool councilFirst = random() % 2 == 0;
+    sides[0].side.faction = Key(councilFirst ? "Council" : "Vuzu");
+    sides[1].side.faction = Key(councilFirst ? "Vuzu" : "Council");
     for (SideSetup& side : sides) {
-        side.designs = {"Gunner", "Guard", "Brute"};
-        std::shuffle(side.designs.begin(), side.designs.end(), random);
-        side.designs.resize(1 + random() % 3);
-        side.startRad = static_cast<std::int32_t>(6 + random() % 30);
+        side.side.deck = random() % 2;
+        side.side.order = {0, 1, 2};
+        std::shuffle(side.side.order.begin(), side.side.order.end(), random);
+        side.startRad = static_cast<std::int32_t>(20 + random() % 16);
     }
     return sides;
 }
@@ -139,9 +142,15 @@ ComputerMatchResult PlayComputerMatch(MatchScene& a_scene, const ComputerMatchSe
     std::vector<game::input::IInputSystemPtr> players;
     for (int player = 0; player < 2; ++player) {
         const SideSetup& setup = setups[static_cast<std::size_t>(player)];
+        auto configuration = a_scene.SideConfiguration(player, aiType, setup.side);
+        if (configuration == nullptr) {
+            ComputerMatchResult refused;
+            refused.violations.push_back(
+                Format("the content has no deck of the faction {0}", setup.side.faction));
+            return refused;
+        }
         auto input = game::input::ActionInputSystemFactory::Create(
-            a_scene.SideConfiguration(player, aiType, setup.designs), &level, a_scene.Loader(),
-            setup.startRad);
+            std::move(configuration), &level, a_scene.Loader(), setup.startRad);
         book->sides.push_back(input->Player());
         players.push_back(basic::KObject::Make<MatchGuard>(std::move(input), book));
     }
@@ -174,8 +183,11 @@ ComputerMatchResult PlayComputerMatch(MatchScene& a_scene, const ComputerMatchSe
         Capture(level, book->sides, active != nullptr ? active->Id().FullPath() : "").Hash();
     result.commands = book->commands;
     result.violations = book->violations;
+    result.firstFaction = setups[0].side.faction.FullPath();
     if (heroAlive(0) != heroAlive(1)) {
-        result.winner = book->sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
+        const std::size_t winner = heroAlive(0) ? 0 : 1;
+        result.winner = book->sides[winner]->Id().FullPath();
+        result.winnerFaction = setups[winner].side.faction.FullPath();
     }
     a_scene.ReturnUnits(book->sides);
     return result;

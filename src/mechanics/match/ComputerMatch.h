@@ -30,16 +30,16 @@
 
 namespace kel::match {
 
-// One side's set-up drawn from a match's seed: the designs of its deck after the hero and its
-// start Rad.
+// One side's set-up drawn from a match's seed: the deck it plays and its start Rad.
 struct SideSetup {
-    std::vector<std::string> designs;
+    MatchSide side;
     std::int32_t startRad = 0;
 };
 
-// Both sides' set-ups from the seed, side 0 first: each a start Rad of 6 to 35 and one to three
-// of the designs "Gunner", "Guard" and "Brute", in an order of the seed. Every device and every
-// run draws the same set-ups from the same seed.
+// Both sides' set-ups from the seed, side 0 (who moves first) first: the Council against the
+// Vuzu, which of them moves first drawn from the seed; each side one of its faction's decks,
+// the designs after the hero in an order of the seed, and a start Rad of 20 to 35. Every
+// device and every run draws the same set-ups from the same seed.
 [[nodiscard]] std::vector<SideSetup> SeededSides(std::uint32_t a_seed);
 
 struct ComputerMatchSetup {
@@ -50,7 +50,9 @@ struct ComputerMatchSetup {
 
 struct ComputerMatchResult {
     int rounds = 0;
-    std::string winner;  // the player whose hero survived; empty at the round cap
+    std::string winner;         // the player whose hero survived; empty at the round cap
+    std::string winnerFaction;  // its faction; empty at the round cap
+    std::string firstFaction;   // the faction of the player who moved first
     std::size_t commands = 0;
     std::uint64_t hash = 0;               // of the final state (MatchState)
     std::vector<std::string> violations;  // the guards'

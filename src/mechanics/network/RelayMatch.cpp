@@ -189,11 +189,17 @@ void RelayMatch::setUp() {
     const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
     for (int side = 0; side < 2; ++side) {
         const match::SideSetup& setup = setups[static_cast<std::size_t>(side)];
+        auto configuration = m_scene.SideConfiguration(
+            side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
+            setup.side);
+        if (configuration == nullptr) {
+            m_book = nullptr;  // no result to read off a half-made match
+            Fail("the match cannot be set up: the content has no deck of the faction " +
+                 setup.side.faction.FullPath());
+            return;
+        }
         auto input = game::input::ActionInputSystemFactory::Create(
-            m_scene.SideConfiguration(
-                side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
-                setup.designs),
-            &level, m_scene.Loader(), setup.startRad);
+            std::move(configuration), &level, m_scene.Loader(), setup.startRad);
         m_book->sides.push_back(input->Player());
         if (side == 0) {
             m_guards.push_back(basic::KObject::Make<RoundCountingGuard>(std::move(input), m_book,
@@ -268,8 +274,13 @@ void RelayMatch::fillResult() {
     match::ComputerMatchResult& result = m_result.match;
     result.rounds = m_rounds;
     result.winner.clear();
+    result.winnerFaction.clear();
+    const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
+    result.firstFaction = setups[0].side.faction.FullPath();
     if (heroOut(0) != heroOut(1)) {
-        result.winner = m_book->sides[heroOut(0) ? 1 : 0]->Id().FullPath();
+        const std::size_t winner = heroOut(0) ? 1 : 0;
+        result.winner = m_book->sides[winner]->Id().FullPath();
+        result.winnerFaction = setups[winner].side.faction.FullPath();
     }
     std::size_t activations = 0;
     for (const auto& [player, count] : m_book->activations) {

@@ -23,7 +23,8 @@ using kel::match::MatchGuard;
 
 class MatchGuardTest : public matchtest::MatchTest {
 protected:
-    MatchGuardTest() {
+    MatchGuardTest()
+        : MatchTest(battlefieldtest::StubTiming::Instant(), matchtest::MatchContentKind::Fixture) {
         m_input = kel::game::input::ActionInputSystemFactory::Create(SideConfiguration(0),
                                                                      &Map().Level(), Loader(), 50);
         m_book->level = &Map().Level();

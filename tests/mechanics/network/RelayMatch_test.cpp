@@ -11,6 +11,7 @@
 #include "battlefield/game/crafting/Constants.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
+#include "mechanics/support/MatchFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/LoopbackHub.h"
 #include "support/TestEnvironment.h"
@@ -41,8 +42,7 @@ class RelayMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kel::game::crafting::Constants::Init(3, 4);
-        testsupport::WriteResource(kel::match::MatchContent::kDatabase,
-                                   testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+        matchtest::InstallContent(matchtest::MatchContentKind::Shipped);
         m_content = kel::match::MatchContent::Load();
         ASSERT_TRUE(m_content.has_value());
     }

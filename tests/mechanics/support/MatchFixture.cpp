@@ -23,12 +23,26 @@ using kel::game::input::IInputSystemPtr;
 using kel::game::unit::FactionPtr;
 using kel::structure::Key;
 
-MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
+void InstallContent(MatchContentKind a_kind) {
+    const bool shipped = a_kind == MatchContentKind::Shipped;
+    testsupport::WriteResource(kel::match::MatchContent::kDatabase,
+                               testsupport::ReadFile(shipped ? VANDREL_UNITS_PARTS_IMAGE
+                                                             : VANDREL_FIXTURE_UNITS_PARTS_IMAGE));
+    testsupport::WriteResource(
+        kel::match::MatchContent::kConfigurationDatabase,
+        testsupport::ReadFile(shipped ? VANDREL_USER_CONFIGURATION_IMAGE
+                                      : VANDREL_FIXTURE_USER_CONFIGURATION_IMAGE));
+    if (shipped) {
+        testsupport::WriteResource("DB/Translations.db",
+                                   testsupport::ReadFile(VANDREL_TRANSLATIONS_IMAGE));
+    }
+}
+
+MatchTest::MatchTest(StubTiming a_timing, MatchContentKind a_content) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
     battlefieldtest::InstallHitStubs(a_timing);
-    // The content database the build packages, as the game finds it.
-    testsupport::WriteResource(kel::match::MatchContent::kDatabase,
-                               testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+    // The content databases, as the game finds them.
+    InstallContent(a_content);
     std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
     EXPECT_TRUE(content.has_value());
     const kel::game::unit::engine::ActionMaker stubs = [a_timing](platform::SceneObject& a_holder) {
@@ -45,6 +59,40 @@ MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
 
 MatchTest::~MatchTest() {
     battlefieldtest::UninstallHitStubs();
+}
+
+kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
+    const std::vector<std::string>& a_designs, const Key& a_faction) const {
+    const auto deck = m_scene->Deck(kel::match::MatchSide{a_faction, 0, {}});
+    if (deck == nullptr) {
+        ADD_FAILURE() << "no deck of " << a_faction.FullPath();
+        return nullptr;
+    }
+    const auto& all = deck->UnitConfigurations();
+    std::vector<kel::game::configuration::UnitConfigurationPtr> designs{all.front()};
+    for (const std::string& name : a_designs) {
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            if (all[i]->ConfigName() == name) {
+                designs.push_back(all[i]);
+            }
+        }
+    }
+    return std::make_shared<kel::game::configuration::DeckConfiguration>(
+        deck->ConfigId(), deck->ConfigName(), deck->Hero(), std::move(designs));
+}
+
+kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(
+    int a_player, const Key& a_playerType, const std::vector<std::string>& a_designs,
+    const Key& a_faction) const {
+    const auto side =
+        m_scene->SideConfiguration(a_player, a_playerType, kel::match::MatchSide{a_faction, 0, {}});
+    if (side == nullptr) {
+        ADD_FAILURE() << "no side of " << a_faction.FullPath();
+        return nullptr;
+    }
+    return std::make_shared<kel::game::unit::FactionConfiguration>(
+        side->PlayerId(), side->PlayerType(), side->FactionType(), side->HeroUnitType(),
+        side->Color(), side->StartPosition(), side->ForwardDirection(), Deck(a_designs, a_faction));
 }
 
 kel::match::MatchState MatchTest::State(const std::vector<FactionPtr>& a_sides,
@@ -82,9 +130,14 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
     std::vector<IInputSystemPtr> inputs;
     for (int player = 0; player < 2; ++player) {
         const kel::match::SideSetup& setup = setups[static_cast<std::size_t>(player)];
-        auto input = kel::game::input::ActionInputSystemFactory::Create(
-            SideConfiguration(player, a_setup.computer[player] ? aiType : humanType, setup.designs),
-            &Map().Level(), Loader(), setup.startRad);
+        const auto side = m_scene->SideConfiguration(
+            player, a_setup.computer[player] ? aiType : humanType, setup.side);
+        if (side == nullptr) {
+            ADD_FAILURE() << "no deck of " << setup.side.faction.FullPath();
+            return MatchResult{};
+        }
+        auto input = kel::game::input::ActionInputSystemFactory::Create(side, &Map().Level(),
+                                                                        Loader(), setup.startRad);
         sides.push_back(input->Player());
         inputs.push_back(std::move(input));
     }

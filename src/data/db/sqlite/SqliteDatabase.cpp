@@ -103,9 +103,12 @@ public:
         sqlite3* handle = nullptr;
         // One thread at a time uses a connection (the main thread, or the one worker of the
         // queued variant), so SQLite need not lock it on every call.
-        const int create = a_mode == OpenMode::CreateWhenMissing ? SQLITE_OPEN_CREATE : 0;
-        const int code = sqlite3_open_v2(
-            path.c_str(), &handle, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int access = a_mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                           : a_mode == OpenMode::CreateWhenMissing
+                               ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                               : SQLITE_OPEN_READWRITE;
+        const int code =
+            sqlite3_open_v2(path.c_str(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
         if (code != SQLITE_OK) {
             const std::string message =
                 handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
