@@ -132,24 +132,21 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
         }
         family.push_back(ContentEntity{Key(id), Key(type), {}, {}, {}});
     }
-    for (const PropertyList& row : *slots) {
-        ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
-        const std::string slot = TextOf(row, "Name");
-        if (entity == nullptr || slot.empty()) {
-            WarnRow("Slot", "no slot, or no entity of " + std::string(a_family.table));
-            continue;
+    // The named rows of a table (slots, tags) appended to their entities' list.
+    const auto collect = [&](const std::vector<PropertyList>& a_rows, const char* a_table,
+                             std::vector<Key> ContentEntity::*a_list) {
+        for (const PropertyList& row : a_rows) {
+            ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
+            const std::string name = TextOf(row, "Name");
+            if (entity == nullptr || name.empty()) {
+                WarnRow(a_table, "no name, or no entity of " + std::string(a_family.table));
+                continue;
+            }
+            (entity->*a_list).emplace_back(name);
         }
-        entity->slots.emplace_back(slot);
-    }
-    for (const PropertyList& row : *tags) {
-        ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
-        const std::string tag = TextOf(row, "Name");
-        if (entity == nullptr || tag.empty()) {
-            WarnRow("Tag", "no tag, or no entity of " + std::string(a_family.table));
-            continue;
-        }
-        entity->tags.emplace_back(tag);
-    }
+    };
+    collect(*slots, "Slot", &ContentEntity::slots);
+    collect(*tags, "Tag", &ContentEntity::tags);
     for (const PropertyList& row : *stats) {
         ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
         const std::string stat = TextOf(row, "Name");

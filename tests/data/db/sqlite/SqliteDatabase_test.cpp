@@ -8,6 +8,7 @@
 #include "core/serialization/ObjectSerialization.h"
 #include "data/DbFixture.h"
 #include "data/db/OpenScope.h"
+#include "data/db/exension/PropertyHelper.h"
 #include "data/db/sqlite/SqliteException.h"
 #include "support/TestEnvironment.h"
 
@@ -399,6 +400,36 @@ TEST_F(SqliteDatabaseTest, AFileThatCannotBeOpenedGivesFalseAndCountsNothing) {
     EXPECT_TRUE(testsupport::EngineLogContains("SQLite Database cannot open"));
     const OpenScope scope(db);
     EXPECT_FALSE(scope.Opened());
+}
+
+TEST_F(SqliteDatabaseTest, AReadOnlyDatabaseReadsAndRefusesEveryWrite) {
+    SqliteDatabase db(m_path, kel::db::sqlite::OpenMode::ReadOnly);
+    ASSERT_TRUE(db.PrepareQuery(Key("Count"), "SELECT COUNT(*) AS 'Count' FROM ParameterInt;"));
+    ASSERT_TRUE(db.PrepareQuery(Key("Insert"), "INSERT INTO ParameterInt VALUES (10, 11, 12);"));
+    {
+        const OpenScope scope(db);
+        ASSERT_TRUE(scope.Opened());
+        const auto count = db.ReadMultiple(
+            Key("Count"), {},
+            {std::make_shared<kel::basic::Property<std::int64_t>>(Key("Count"), 0)});
+        ASSERT_EQ(count->Results().size(), 1U);
+        EXPECT_THROW((void)db.Insert(Key("Insert"), {}), SqliteException);
+    }
+    SqliteDatabase writer(m_path);
+    ASSERT_TRUE(writer.PrepareQuery(Key("Count"), "SELECT COUNT(*) AS 'Count' FROM ParameterInt;"));
+    const OpenScope scope(writer);
+    const auto count = writer.ReadMultiple(
+        Key("Count"), {}, {std::make_shared<kel::basic::Property<std::int64_t>>(Key("Count"), 0)});
+    ASSERT_EQ(count->Results().size(), 1U);
+    const auto rows = kel::db::exension::PropertyHelper::FindProperty<std::int64_t>(
+        Key("Count"), count->Results().front());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->Value(), 3) << "nothing was written";
+
+    const std::string missing = datatest::DataPath("missing.db");
+    SqliteDatabase absent(missing, kel::db::sqlite::OpenMode::ReadOnly);
+    EXPECT_FALSE(absent.Open());
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(SqliteDatabaseTest, APathIsOpenedAsItStandsNeverAsAUri) {
