@@ -159,9 +159,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RelayMatchCases,
                          [](const auto& a_info) { return std::string(a_info.param.name); });
 
 TEST_F(RelayMatchTest, PacedTurnsStayUnderTheRelaysMessageRate) {
-    // The hub's rate window counts pumps; the devices' clock is the pump count in milliseconds.
-    m_limits.maxMessagesPerWindow = 200;
-    m_limits.windowMilliseconds = 1000;
+    // The relay's message rate, on the hub's clock (the pump count as milliseconds); the
+    // devices' clock is the pump count in milliseconds too.
+    const platform::multiplayer::RoomServerLimits relay = platform::multiplayer::RelayLimits();
+    m_limits.messagesPerSecond = relay.messagesPerSecond;
+    m_limits.messageBurst = relay.messageBurst;
     RelayMatchSetup setup;
     setup.seed = 5;  // to the round cap: some 1,600 commands, far over the rate unpaced
     setup.sendBudget = 100;

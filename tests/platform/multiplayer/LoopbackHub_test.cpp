@@ -261,7 +261,7 @@ TEST_F(LoopbackHubTest, AMalformedOrFloodingPeerIsToldWhyAndDisconnected) {
     EXPECT_TRUE(a.Saw("left 2"));
 
     auto limited =
-        LoopbackHub::Create(RoomServerLimits{.maxMessagesPerWindow = 5, .windowMilliseconds = 10});
+        LoopbackHub::Create(RoomServerLimits{.messagesPerSecond = 100, .messageBurst = 5});
     Device flooder(*limited);
     ASSERT_TRUE(flooder.client->Connect("1"));
     limited->Pump();
