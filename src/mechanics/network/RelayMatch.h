@@ -50,10 +50,8 @@ struct RelayMatchSetup {
     std::uint32_t seed = 1;
     int roundCap = 30;
     std::size_t commandLimit = 20000;
-    // At most this many commands sent within a pacing window; 0: no pacing. The relay takes
-    // bursts of up to 100 messages refilled at 200 a second (RelayLimits), which every send
-    // pattern of at most 100 in any window of a second keeps to.
-    std::size_t sendBudget = 100;
+    // At most this many commands sent within a pacing window; 0: no pacing.
+    std::size_t sendBudget = 150;
     std::chrono::milliseconds pacingWindow{1000};
     std::function<Clock::time_point()> clock = [] { return Clock::now(); };
 };

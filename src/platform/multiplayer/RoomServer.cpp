@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/multiplayer/TokenBucket.h"
+
 namespace platform::multiplayer {
 
 namespace {
@@ -33,20 +35,7 @@ bool Holds(const Properties& a_room, const Properties& a_wanted) {
     });
 }
 
-constexpr std::uint64_t kTokenUnit = 1000;  // the bucket counts thousandths of a message
-
 }  // namespace
-
-RoomServerLimits RelayLimits() {
-    return RoomServerLimits{.maxClients = 2000,
-                            .maxRooms = 1000,
-                            .maxObjectsPerRoom = 64,
-                            .maxPendingClients = 64,
-                            .maxPendingPerOrigin = 8,
-                            .handshakeMilliseconds = 5000,
-                            .messagesPerSecond = 200,
-                            .messageBurst = 100};
-}
 
 struct RoomServer::Client {
     ClientId id = 0;
@@ -57,9 +46,7 @@ struct RoomServer::Client {
     std::string room;  // empty when in none
     std::int32_t number = 0;
     Properties properties;
-    // The message bucket, in thousandths of a message, as of lastRefill.
-    std::uint64_t tokens = 0;
-    std::uint64_t lastRefill = 0;
+    TokenBucket messages;
 };
 
 struct RoomServer::Room {
@@ -101,32 +88,13 @@ bool RoomServer::Accept(ClientId a_client, std::uint64_t a_nowMilliseconds,
     client->id = a_client;
     client->origin = a_origin;
     client->connectedAt = a_nowMilliseconds;
-    client->tokens = std::max<std::uint64_t>(m_limits.messageBurst, 1) * kTokenUnit;
-    client->lastRefill = a_nowMilliseconds;
+    client->messages =
+        TokenBucket(m_limits.messagesPerSecond, m_limits.messageBurst, a_nowMilliseconds);
     if (a_origin != kNoOrigin) {
         ++m_pendingByOrigin[a_origin];
     }
     m_clients.emplace(a_client, std::move(client));
     m_transport.LogLine(ClientText(a_client) + " connected");
-    return true;
-}
-
-bool RoomServer::TakeToken(Client& a_client, std::uint64_t a_nowMilliseconds) const {
-    if (m_limits.messagesPerSecond == 0) {
-        return true;
-    }
-    const std::uint64_t capacity = std::max<std::uint64_t>(m_limits.messageBurst, 1) * kTokenUnit;
-    if (a_nowMilliseconds > a_client.lastRefill) {
-        // Thousandths of a message per millisecond are messages per second.
-        const std::uint64_t elapsed = std::min<std::uint64_t>(
-            a_nowMilliseconds - a_client.lastRefill, capacity / m_limits.messagesPerSecond + 1);
-        a_client.tokens = std::min(capacity, a_client.tokens + elapsed * m_limits.messagesPerSecond);
-        a_client.lastRefill = a_nowMilliseconds;
-    }
-    if (a_client.tokens < kTokenUnit) {
-        return false;
-    }
-    a_client.tokens -= kTokenUnit;
     return true;
 }
 
@@ -137,7 +105,7 @@ void RoomServer::Receive(ClientId a_client, std::span<const std::uint8_t> a_fram
         return;
     }
     Client& client = *it->second;
-    if (!TakeToken(client, a_nowMilliseconds)) {
+    if (!client.messages.Take(a_nowMilliseconds)) {
         RefuseAndDrop(a_client, "message rate exceeded");
         return;
     }

@@ -73,7 +73,16 @@ struct RoomServerLimits {
 // The limits vandrel-relay keeps unless told otherwise (docs/platform.md, "The relay"):
 // 2,000 clients in 1,000 rooms, 64 pending for at most 5 s (8 per address), 200 messages
 // a second in bursts of up to 100.
-RoomServerLimits RelayLimits();
+constexpr RoomServerLimits RelayLimits() {
+    return RoomServerLimits{.maxClients = 2000,
+                            .maxRooms = 1000,
+                            .maxObjectsPerRoom = 64,
+                            .maxPendingClients = 64,
+                            .maxPendingPerOrigin = 8,
+                            .handshakeMilliseconds = 5000,
+                            .messagesPerSecond = 200,
+                            .messageBurst = 100};
+}
 
 // An origin the server does not count pending clients of (the loopback hub's clients).
 inline constexpr std::uint64_t kNoOrigin = 0;
@@ -121,8 +130,6 @@ private:
     void RefuseAndDrop(ClientId a_client, std::string_view a_reason);
     // Tells a connection that is not (or no longer) a client why, and drops it.
     void RefuseConnection(ClientId a_client, std::string_view a_reason);
-    // Takes one message from the client's bucket; false when it is empty.
-    bool TakeToken(Client& a_client, std::uint64_t a_nowMilliseconds) const;
     // Takes the client out of the pending or welcomed count.
     void Forget(Client& a_client);
     Room* RoomOf(const Client& a_client);

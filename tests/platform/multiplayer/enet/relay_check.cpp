@@ -182,8 +182,12 @@ void Play(std::uint16_t a_port) {
                            malformed.State() == ConnectionState::Connected;
                 }),
           "the bad peers connect");
+    // Past the client's own send rate: raw frames.
     for (int i = 0; i < 500; ++i) {
-        flooder.Ping(i);
+        Message ping;
+        ping.kind = MessageKind::Ping;
+        ping.nonce = i;
+        flooder.SendRaw(*EncodeMessage(ping));
     }
     malformed.SendRaw({1, 0x0b, 0xff, 0xff});
     Check(Until({&flooder, &malformed, &a, &b},
