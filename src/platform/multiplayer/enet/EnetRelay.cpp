@@ -172,7 +172,11 @@ void EnetRelay::Maintain(std::uint64_t a_nowMilliseconds) {
             ++reset;
             continue;
         }
-        byAddress[peer->address.host].emplace_back(it->second.since, peer);
+        // A burst of honest peers finishes within the interval; the bound is for those
+        // seen waiting before.
+        if (it->second.since < a_nowMilliseconds) {
+            byAddress[peer->address.host].emplace_back(it->second.since, peer);
+        }
     }
     for (auto& [address, peers] : byAddress) {
         if (peers.size() <= m_maxPendingPerAddress) {
@@ -193,7 +197,8 @@ void EnetRelay::Maintain(std::uint64_t a_nowMilliseconds) {
         ENetPeer* peer = it->first;
         if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->connectID != it->second.connectId) {
             it = m_closing.erase(it);
-        } else if (a_nowMilliseconds - it->second.since >= kClosingMilliseconds) {
+        } else if (a_nowMilliseconds >= it->second.since &&
+                   a_nowMilliseconds - it->second.since >= kClosingMilliseconds) {
             enet_peer_reset(peer);
             ++reset;
             it = m_closing.erase(it);
