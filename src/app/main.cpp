@@ -5,8 +5,9 @@
 //
 // Exits with 1, saying why on the standard error, when the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
-// cannot be put in place; with 2 on an argument it does not know. Only a log it has
-// written is named.
+// cannot be put in place (also when another process on the same data folder keeps its
+// lock past the wait); with 2 on an argument it does not know. Only a log it has written
+// is named.
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
 #include "platform/Application.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "platform/engine/Engine.h"
@@ -107,7 +109,16 @@ int main(int a_argc, char** a_argv) {
                             "Vandrel 0.94 alpha starting; data folder " + dataFolder.string());
 
     std::vector<std::string> problems;
+    // Another process on the same data folder places its databases first; this one waits.
+    const platform::DataFolderLock lock;
+    if (!lock.Held()) {
+        problems.push_back("the data folder " + dataFolder.string() +
+                           " is in use: " + lock.Problem());
+    }
     for (const DatabaseImage& database : kDatabases) {
+        if (!lock.Held()) {
+            break;
+        }
         const std::string image = FileHelper::ResourceName(database.relativePath);
         const bool packaged = IsPackaged(database.relativePath);
         if (!platform::HasResource(image)) {
