@@ -3,7 +3,8 @@
 // and without --headless it then shows the engine's frames in a window (SDL2) until the
 // window is closed; otherwise it runs headless and says so.
 //
-// Exits with 1, saying why on the standard error, when the data folder cannot be made,
+// Exits with 1, saying why on the standard error, when no packaged resources are found
+// beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
 // cannot be put in place (also when another process on the same data folder keeps its
 // lock past the wait); with 2 on an argument it does not know. Only a log it has written
@@ -94,8 +95,11 @@ int main(int a_argc, char** a_argv) {
             return 2;
         }
     }
-    if (platform::ResourcesPath().empty()) {
-        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    std::string resourcesProblem;
+    if (!platform::UseResourcesBesideProgram({VANDREL_INSTALLED_RESOURCES, VANDREL_BUILT_RESOURCES},
+                                             resourcesProblem)) {
+        Report(resourcesProblem);
+        return 1;
     }
     const std::filesystem::path dataFolder = platform::PersistentDataPath();
     std::error_code error;
