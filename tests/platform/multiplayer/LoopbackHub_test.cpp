@@ -321,6 +321,28 @@ TEST_F(LoopbackHubTest, AClientOverItsSendRateSendsLaterInOrderAndIsNotRefused) 
     EXPECT_EQ(a.client->State(), ConnectionState::Connected);
 }
 
+TEST_F(LoopbackHubTest, PropertiesTooLargeForTheNextJoinerAreRefusedByTheClientItself) {
+    Device a(*hub), b(*hub);
+    Meet(a, b);
+    const auto deck = [](std::size_t a_bytes) {
+        return Properties{Property{"deck", Value::Bytes(std::vector<std::uint8_t>(a_bytes, 1))}};
+    };
+    ASSERT_TRUE(a.client->SetLocalPlayerProperties(deck(20000)));
+    EXPECT_FALSE(a.client->SetLocalPlayerProperties(deck(WireLimits::kMaxPlayerPropertiesBytes)));
+    EXPECT_EQ(a.client->LocalPlayer()->properties, deck(20000)) << "the refused set changed nothing";
+    hub->Pump();
+    EXPECT_EQ(b.client->PlayersInRoom().front().properties, deck(20000));
+
+    Device c(*hub);
+    ASSERT_TRUE(c.client->Connect("1"));
+    hub->Pump();
+    RoomOptions large = MapRoom("Large");
+    SetProperty(large.customRoomProperties, "banner",
+                Value::Bytes(std::vector<std::uint8_t>(WireLimits::kMaxRoomPropertiesBytes, 2)));
+    EXPECT_FALSE(c.client->JoinRandomOrCreateRoom(large));
+    EXPECT_TRUE(c.client->JoinRandomOrCreateRoom(MapRoom("Large")));
+}
+
 TEST_F(LoopbackHubTest, AServerOnlyMessageIsRefused) {
     Device early(*hub), impostor(*hub);
     ASSERT_TRUE(early.client->Connect("1"));
