@@ -284,9 +284,9 @@ private:
     };
 
     std::size_t Settled() const {
-        return static_cast<std::size_t>(std::count_if(
-            m_clients.begin(), m_clients.end(),
-            [](const Client& a_client) { return a_client.joined || a_client.gone; }));
+        return static_cast<std::size_t>(
+            std::count_if(m_clients.begin(), m_clients.end(),
+                          [](const Client& a_client) { return a_client.joined || a_client.gone; }));
     }
 
     void Send(Client& a_client, const Message& a_message) {
@@ -346,8 +346,8 @@ private:
                 }
                 return;
             case ENET_EVENT_TYPE_RECEIVE: {
-                const std::optional<Message> message = DecodeMessage(
-                    std::span<const std::uint8_t>(a_event.packet->data, a_event.packet->dataLength));
+                const std::optional<Message> message = DecodeMessage(std::span<const std::uint8_t>(
+                    a_event.packet->data, a_event.packet->dataLength));
                 enet_packet_destroy(a_event.packet);
                 if (client && message) {
                     Take(*client, *message);
@@ -454,7 +454,8 @@ void BM_RelayLoad(benchmark::State& a_state) {
             {
                 std::vector<std::thread> threads;
                 for (auto& generator : generators) {
-                    threads.emplace_back([&, g = generator.get()] { g->SetUp(setUpEnd, inFlight); });
+                    threads.emplace_back(
+                        [&, g = generator.get()] { g->SetUp(setUpEnd, inFlight); });
                 }
                 for (std::thread& thread : threads) {
                     thread.join();
@@ -482,8 +483,7 @@ void BM_RelayLoad(benchmark::State& a_state) {
             for (auto& generator : generators) {
                 generator->Merge();
             }
-            const double seconds =
-                std::chrono::duration<double>(kWarmUp + kMeasured).count() + 0.5;
+            const double seconds = std::chrono::duration<double>(kWarmUp + kMeasured).count() + 0.5;
             a_state.counters["clients"] = totals.joined.load();
             a_state.counters["rooms"] = static_cast<double>(totals.rooms.size());
             a_state.counters["failed"] = totals.failed.load();

@@ -30,8 +30,8 @@ LockState& State() {
 
 std::string WaitText(std::chrono::milliseconds a_wait) {
     const auto tenths = (a_wait.count() + 50) / 100;
-    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") +
-           " s";
+    return std::to_string(tenths / 10) +
+           (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + " s";
 }
 
 }  // namespace
@@ -63,12 +63,13 @@ DataFolderLock::DataFolderLock(std::chrono::milliseconds a_wait) {
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_problem = "the lock file " + path.string() + " cannot be locked: " + std::strerror(errno);
+            m_problem =
+                "the lock file " + path.string() + " cannot be locked: " + std::strerror(errno);
             break;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            m_problem = "another process held the lock file " + path.string() + " for " +
-                        WaitText(a_wait);
+            m_problem =
+                "another process held the lock file " + path.string() + " for " + WaitText(a_wait);
             break;
         }
         std::this_thread::sleep_for(kPoll);

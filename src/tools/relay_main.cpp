@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
             options.port = static_cast<std::uint16_t>(port);
         } else if (argument == "--max-clients") {
             if (!ParseNumber(value, 1, maxClients, options.limits.maxClients)) {
-                return Usage("--max-clients takes a number from 1 to " + std::to_string(maxClients));
+                return Usage("--max-clients takes a number from 1 to " +
+                             std::to_string(maxClients));
             }
         } else if (argument == "--max-rooms") {
             if (!ParseNumber(value, 1, kMaxRooms, options.limits.maxRooms)) {

@@ -55,8 +55,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 3);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::string arguments[] = {program,    "-displayfd", "3",          "-screen",
-                                   "0",        "1280x1024x24", "-nolisten", "tcp"};
+        std::string arguments[] = {program, "-displayfd",   "3",         "-screen",
+                                   "0",     "1280x1024x24", "-nolisten", "tcp"};
         char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(),
                         arguments[3].data(), arguments[4].data(), arguments[5].data(),
                         arguments[6].data(), arguments[7].data(), nullptr};
@@ -71,7 +71,8 @@ public:
         // Xvfb writes the display's number once it takes connections.
         std::string number;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline && number.find('\n') == std::string::npos) {
+        while (std::chrono::steady_clock::now() < deadline &&
+               number.find('\n') == std::string::npos) {
             pollfd fd{pipeFds[0], POLLIN, 0};
             if (poll(&fd, 1, 100) <= 0) {
                 continue;
@@ -127,9 +128,10 @@ TEST(GameWindow, ADisplayThatNamesNoServerGivesAHeadlessRunThatSaysWhy) {
     const GameRun run = apptest::RunGame(options, std::chrono::seconds(60));
     ASSERT_TRUE(run.exited) << "it ran on without a window until it was killed";
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("Running headless: no display server answers at DISPLAY=" +
-                                   display + "; SDL could start only its \"offscreen\" video "
-                                             "driver, which shows no window."));
+    EXPECT_THAT(run.out,
+                HasSubstr("Running headless: no display server answers at DISPLAY=" + display +
+                          "; SDL could start only its \"offscreen\" video "
+                          "driver, which shows no window."));
     EXPECT_THAT(run.out, Not(HasSubstr(kShowing)));
 }
 

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDatabases[] = {
-    "DB/Translations.db",    "DB/UnitsParts.db",     "DB/Missions.db",
-    "DB/CouncilResearch.db", "DB/VuzuResearch.db",   "DB/UserConfiguration.db",
+    "DB/Translations.db",    "DB/UnitsParts.db",   "DB/Missions.db",
+    "DB/CouncilResearch.db", "DB/VuzuResearch.db", "DB/UserConfiguration.db",
     "DB/CouncilUserBase.db", "DB/VuzuUserBase.db",
 };
 constexpr std::size_t kImageBytes = 4u << 20;

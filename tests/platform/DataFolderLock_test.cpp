@@ -72,7 +72,8 @@ TEST(DataFolderLock, HoldersOfOneProcessNestAndTheLastOneLetsGo) {
         EXPECT_FALSE(other.TryLock()) << "still held by the outer holder";
         // Another thread of the process waits its turn.
         bool otherThreadHeld = true;
-        std::thread thread([&] { otherThreadHeld = DataFolderLock(std::chrono::milliseconds(50)).Held(); });
+        std::thread thread(
+            [&] { otherThreadHeld = DataFolderLock(std::chrono::milliseconds(50)).Held(); });
         thread.join();
         EXPECT_FALSE(otherThreadHeld);
     }

@@ -26,8 +26,8 @@ public:
         }
         if (a_nowMilliseconds > m_lastRefill) {
             // Thousandths of a message per millisecond are messages per second.
-            const std::uint64_t elapsed =
-                std::min<std::uint64_t>(a_nowMilliseconds - m_lastRefill, m_capacity / m_perSecond + 1);
+            const std::uint64_t elapsed = std::min<std::uint64_t>(a_nowMilliseconds - m_lastRefill,
+                                                                  m_capacity / m_perSecond + 1);
             m_tokens = std::min(m_capacity, m_tokens + elapsed * m_perSecond);
             m_lastRefill = a_nowMilliseconds;
         }

@@ -68,7 +68,8 @@ std::string NoWindowReason(const char* a_driver) {
 void KeepGraphicsDriversLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* a_info, std::size_t, void*) {
-            if (a_info->dlpi_name != nullptr && std::strstr(a_info->dlpi_name, "/dri/") != nullptr) {
+            if (a_info->dlpi_name != nullptr &&
+                std::strstr(a_info->dlpi_name, "/dri/") != nullptr) {
                 (void)dlopen(a_info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             }
             return 0;

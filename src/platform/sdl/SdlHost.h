@@ -8,9 +8,9 @@
 // new (another size or other draw calls than the frame on screen), or that the window
 // needs again (exposed, shown, restored, resized), is drawn and shown, so an idle window
 // costs the stepping and the recording; an accelerated renderer also waits for the
-// display's refresh. A hidden or minimized window's frames are stepped but not drawn. The window's size is the engine's screen size, and follows resizing; closing
-// the window sets the quit flag. It can write the window's pixels to a PNG file after a
-// given number of frames.
+// display's refresh. A hidden or minimized window's frames are stepped but not drawn. The window's
+// size is the engine's screen size, and follows resizing; closing the window sets the quit flag. It
+// can write the window's pixels to a PNG file after a given number of frames.
 //
 // SDL's "offscreen" and "dummy" video drivers show no window: Open refuses them (SDL falls
 // back to "offscreen" when DISPLAY names no server), so the caller runs headless instead.

@@ -11,8 +11,8 @@
 namespace {
 
 struct Paced {
-    double seconds = 0.0;           // from the first frame's start to the last one's
-    std::vector<double> elapsed;    // what each frame was stepped by
+    double seconds = 0.0;         // from the first frame's start to the last one's
+    std::vector<double> elapsed;  // what each frame was stepped by
 };
 
 // Runs frames at the rate: each one costs `a_cost(i)` seconds, and a sleep of w seconds
@@ -52,12 +52,14 @@ TEST(FramePacer, FramesComeAtTheRateWhateverTheyCostAndHowTheSleepsRound) {
         double (*cost)(int);
         double (*sleep)(double);
     } cases[] = {
-        {"cheap frames, exact sleeps", 60, [](int) { return 0.001; }, [](double a_w) { return a_w; }},
+        {"cheap frames, exact sleeps", 60, [](int) { return 0.001; },
+         [](double a_w) { return a_w; }},
         {"cheap frames, sleeps cut to whole ms", 60, [](int) { return 0.001; }, WholeMilliseconds},
         {"uneven frames, sleeps 2 ms late", 30,
          [](int a_i) { return a_i % 3 == 0 ? 0.020 : 0.002; },
          [](double a_w) { return a_w + 0.002; }},
-        {"frames dearer than the interval", 60, [](int) { return 0.020; }, [](double a_w) { return a_w; }},
+        {"frames dearer than the interval", 60, [](int) { return 0.020; },
+         [](double a_w) { return a_w; }},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -290,7 +290,8 @@ TEST_F(LoopbackHubTest, AFullServerTellsTheNextClientWhyBeforeClosing) {
 TEST_F(LoopbackHubTest, AClientOverItsSendRateSendsLaterInOrderAndIsNotRefused) {
     // The server allows 10 a second in bursts of 5 (the pump count is its clock); the client
     // keeps to the same on the same clock.
-    auto limited = LoopbackHub::Create(RoomServerLimits{.messagesPerSecond = 10, .messageBurst = 5});
+    auto limited =
+        LoopbackHub::Create(RoomServerLimits{.messagesPerSecond = 10, .messageBurst = 5});
     Device a(*limited), b(*limited);
     for (Device* device : {&a, &b}) {
         device->client->LimitSendRate(10, 5, [&] { return limited->PumpCount(); });
@@ -329,7 +330,8 @@ TEST_F(LoopbackHubTest, PropertiesTooLargeForTheNextJoinerAreRefusedByTheClientI
     };
     ASSERT_TRUE(a.client->SetLocalPlayerProperties(deck(20000)));
     EXPECT_FALSE(a.client->SetLocalPlayerProperties(deck(WireLimits::kMaxPlayerPropertiesBytes)));
-    EXPECT_EQ(a.client->LocalPlayer()->properties, deck(20000)) << "the refused set changed nothing";
+    EXPECT_EQ(a.client->LocalPlayer()->properties, deck(20000))
+        << "the refused set changed nothing";
     hub->Pump();
     EXPECT_EQ(b.client->PlayersInRoom().front().properties, deck(20000));
 

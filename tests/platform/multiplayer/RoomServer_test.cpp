@@ -150,14 +150,17 @@ TEST_F(RoomServerTest, TheRateLimitKeepsClientsWithinItsRateAndBurstAndDropsTheO
     const Case cases[] = {
         {"exactly 200 a second for 6 s", steady(200, 1200, 0), false},
         {"200 a second for 6 s, arriving up to 150 ms late", steady(200, 1200, 150), false},
-        {"a burst of 98, then 200 a second", [] {
+        {"a burst of 98, then 200 a second",
+         [] {
              std::vector<std::uint64_t> times(98, 0);
              for (int i = 1; i <= 400; ++i) {
                  times.push_back(static_cast<std::uint64_t>(i) * 5);
              }
              return times;
-         }, false},
-        {"a burst of 99 (with Hello and Join, 101)", [] { return std::vector<std::uint64_t>(99, 0); }, true},
+         },
+         false},
+        {"a burst of 99 (with Hello and Join, 101)",
+         [] { return std::vector<std::uint64_t>(99, 0); }, true},
         {"250 a second", steady(250, 1000, 0), true},
     };
     for (const Case& testCase : cases) {
@@ -206,13 +209,14 @@ TEST_F(RoomServerTest, PendingClientsAreBoundedInAllPerOriginAndInTime) {
     EXPECT_TRUE(Connect(1, kSilent));
     EXPECT_TRUE(Connect(2, kSilent));
     EXPECT_FALSE(Connect(3, kSilent));
-    EXPECT_EQ(m_transport.Refusals(3), std::vector<std::string>{
-                                           "too many connections from one address waiting for "
-                                           "their hello"});
+    EXPECT_EQ(m_transport.Refusals(3),
+              std::vector<std::string>{"too many connections from one address waiting for "
+                                       "their hello"});
     EXPECT_TRUE(Connect(4, kOther));
     EXPECT_FALSE(Connect(5, kOther));
-    EXPECT_EQ(m_transport.Refusals(5),
-              std::vector<std::string>{"server busy: too many connections waiting for their hello"});
+    EXPECT_EQ(
+        m_transport.Refusals(5),
+        std::vector<std::string>{"server busy: too many connections waiting for their hello"});
     EXPECT_TRUE(m_transport.Dropped(3) && m_transport.Dropped(5));
 
     // A client that says hello is no longer pending: its place is free for the next one.

@@ -51,9 +51,8 @@ bool IsTemporaryOf(const std::string& a_name, const std::string& a_target) {
         return false;
     }
     const std::string rest = a_name.substr(prefix.size());
-    return rest.empty() ||
-           (rest.size() > 1 && rest[0] == '.' &&
-            rest.find_first_not_of("0123456789", 1) == std::string::npos);
+    return rest.empty() || (rest.size() > 1 && rest[0] == '.' &&
+                            rest.find_first_not_of("0123456789", 1) == std::string::npos);
 }
 
 void LogSystemError(const std::string& a_what, const std::filesystem::path& a_path) {

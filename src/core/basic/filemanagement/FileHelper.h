@@ -26,7 +26,8 @@ public:
     static std::string FileWritablePath(std::string_view a_relativePath, bool a_overwrite);
     // FileWritablePath, telling whether the database is in place as asked: false when the
     // path is refused, the data folder's lock is not had, or a copy was due and failed (the
-    // image is missing or could not be written; logged). `a_fullPath` is the full path, empty for a refused path.
+    // image is missing or could not be written; logged). `a_fullPath` is the full path,
+    // empty for a refused path.
     [[nodiscard]] static bool TryFileWritablePath(std::string_view a_relativePath, bool a_overwrite,
                                                   std::string& a_fullPath);
 

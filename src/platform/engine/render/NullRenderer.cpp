@@ -64,8 +64,7 @@ std::vector<NullRenderer::Call> NullRenderer::CallsOf(Kind a_kind) const {
 }
 
 bool NullRenderer::SameFrameAs(const NullRenderer& a_other) const {
-    return m_width == a_other.m_width && m_height == a_other.m_height &&
-           m_calls == a_other.m_calls;
+    return m_width == a_other.m_width && m_height == a_other.m_height && m_calls == a_other.m_calls;
 }
 
 void NullRenderer::ReplayInto(Renderer& a_renderer) const {

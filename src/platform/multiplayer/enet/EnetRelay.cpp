@@ -161,7 +161,8 @@ void EnetRelay::Maintain(std::uint64_t a_nowMilliseconds) {
             m_connecting.erase(peer);
             continue;
         }
-        auto [it, added] = m_connecting.try_emplace(peer, Watched{peer->connectID, a_nowMilliseconds});
+        auto [it, added] =
+            m_connecting.try_emplace(peer, Watched{peer->connectID, a_nowMilliseconds});
         if (!added && it->second.connectId != peer->connectID) {
             it->second = Watched{peer->connectID, a_nowMilliseconds};
         }
@@ -195,7 +196,8 @@ void EnetRelay::Maintain(std::uint64_t a_nowMilliseconds) {
     // Refused peers that do not take their disconnection.
     for (auto it = m_closing.begin(); it != m_closing.end();) {
         ENetPeer* peer = it->first;
-        if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer->connectID != it->second.connectId) {
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED ||
+            peer->connectID != it->second.connectId) {
             it = m_closing.erase(it);
         } else if (a_nowMilliseconds >= it->second.since &&
                    a_nowMilliseconds - it->second.since >= kClosingMilliseconds) {

@@ -220,7 +220,6 @@ void Play(std::uint16_t a_port) {
     b.Disconnect();
 }
 
-
 // A relay process with its standard output read by the check.
 class RelayProcess {
 public:
@@ -241,8 +240,8 @@ public:
             arguments.push_back(text.data());
         }
         arguments.push_back(nullptr);
-        const int spawned = posix_spawn(&m_pid, a_program, &actions, nullptr, arguments.data(),
-                                        environ);
+        const int spawned =
+            posix_spawn(&m_pid, a_program, &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         m_out = out[0];
@@ -447,20 +446,22 @@ void SilentPeersLockNobodyOut(const char* a_program) {
         return;
     }
     silent.ConnectAll(relay.Port());
-    Check(Until({}, [&] {
-              silent.Service();
-              return silent.connected == 20 && silent.open <= 8;
-          }),
+    Check(Until({},
+                [&] {
+                    silent.Service();
+                    return silent.connected == 20 && silent.open <= 8;
+                }),
           "the silent peers connect, and all but the pending bound are sent away");
     Check(std::count(silent.refusals.begin(), silent.refusals.end(),
                      "too many connections from one address waiting for their hello") == 12,
           "those sent away are told why");
     Check(JoinsARoom(relay.Port(), {[&] { silent.Service(); }}),
           "an honest client joins while the silent peers wait");
-    Check(Until({}, [&] {
-              silent.Service();
-              return silent.open == 0;
-          }),
+    Check(Until({},
+                [&] {
+                    silent.Service();
+                    return silent.open == 0;
+                }),
           "the silent peers are dropped at the handshake deadline");
     Check(std::count(silent.refusals.begin(), silent.refusals.end(), "no hello in time") == 8,
           "the dropped silent peers are told why");
