@@ -12,6 +12,9 @@
 
 namespace apptest {
 
+// The resources of this build (the packaged images).
+inline const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
+
 struct GameOptions {
     std::filesystem::path data;       // VANDREL_DATA_DIR
     std::filesystem::path resources;  // VANDREL_RESOURCES_DIR

@@ -25,12 +25,12 @@ extern char** environ;
 
 using apptest::GameOptions;
 using apptest::GameRun;
+using apptest::kBuildResources;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
 
-const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
 constexpr const char* kShowing = "Showing the game's window";
 
 // An X display number no server listens on.

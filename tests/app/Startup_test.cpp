@@ -16,13 +16,11 @@
 
 using apptest::GameOptions;
 using apptest::GameRun;
+using apptest::kBuildResources;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-// The resources of this build (the packaged images).
-const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
 
 enum class Log { NotOpened, NotWritten, Written };
 
