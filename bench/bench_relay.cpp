@@ -419,7 +419,8 @@ double Percentile(std::vector<double>& a_values, double a_share) {
     return a_values[at];
 }
 
-// Args: clients, events a second per client. 64 clients were the relay's old cap; 2,000 in
+// Args: clients, events a second per client. 64 clients were the relay's old cap; 64 at 200
+// a second keep to the documented rate exactly (none may be dropped: "failed"); 2,000 in
 // 1,000 rooms at 5 a second are what one relay process is sized for (RelayLimits).
 void BM_RelayLoad(benchmark::State& a_state) {
     const int clients = static_cast<int>(a_state.range(0));
@@ -503,6 +504,7 @@ void BM_RelayLoad(benchmark::State& a_state) {
 
 BENCHMARK(BM_RelayLoad)
     ->Args({64, 5})
+    ->Args({64, 200})
     ->Args({2000, 5})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
