@@ -43,8 +43,8 @@ std::filesystem::path TemporaryOf(const std::filesystem::path& a_target) {
     return WithSuffix(a_target, (".tmp." + std::to_string(::getpid())).c_str());
 }
 
-// Whether a file name is a temporary copy of the target: "<target>.tmp" (as written before
-// temporaries had a process's number) or "<target>.tmp.<number>".
+// Whether a file name is a temporary copy of the target: "<target>.tmp.<process id>", or
+// "<target>.tmp", the name older builds wrote.
 bool IsTemporaryOf(const std::string& a_name, const std::string& a_target) {
     const std::string prefix = a_target + ".tmp";
     if (a_name.compare(0, prefix.size(), prefix) != 0) {
