@@ -62,15 +62,17 @@ std::string NoWindowReason(const char* a_driver) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Keeps the GL drivers loaded for the rest of the process. The GL library unloads its
-// driver when the window goes, and LeakSanitizer then reports what the driver keeps in its
-// globals as leaked, from a module it can no longer name.
+// Keeps the GL drivers (Mesa's ".../dri/*_dri.so" or "libgallium") loaded for the rest of
+// the process. The GL library unloads its driver when the window goes, and LeakSanitizer
+// then reports what the driver keeps in its globals as leaked, from a module it can no
+// longer name.
 void KeepGraphicsDriversLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* a_info, std::size_t, void*) {
-            if (a_info->dlpi_name != nullptr &&
-                std::strstr(a_info->dlpi_name, "/dri/") != nullptr) {
-                (void)dlopen(a_info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            const char* name = a_info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "/dri/") != nullptr ||
+                                    std::strstr(name, "libgallium") != nullptr)) {
+                (void)dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             }
             return 0;
         },
