@@ -117,7 +117,7 @@ int main(int a_argc, char** a_argv) {
     const platform::DataFolderLock lock;
     if (!lock.Held()) {
         problems.push_back("the data folder " + dataFolder.string() +
-                           " is in use: " + lock.Problem());
+                           " cannot be locked: " + lock.Problem());
     }
     for (const DatabaseImage& database : kDatabases) {
         if (!lock.Held()) {

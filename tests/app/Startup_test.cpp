@@ -130,6 +130,6 @@ TEST(Startup, AnotherProcessKeepingTheDataFolderLockedEndsTheStartWithAReason) {
     ASSERT_TRUE(run.exited) << run.err;
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("vandrel: the data folder " + data.string() +
-                                   " is in use: another process held the lock file "));
+                                   " cannot be locked: another process held the lock file "));
     EXPECT_FALSE(std::filesystem::exists(data / "DB" / "Translations.db"));
 }

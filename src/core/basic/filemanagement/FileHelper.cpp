@@ -193,8 +193,9 @@ bool FileHelper::TryFileWritablePath(std::string_view a_relativePath, bool a_ove
     a_fullPath = full.string();
     const platform::DataFolderLock lock;
     if (!lock.Held()) {
-        debug::Logger::Error(kTag, "Cannot put " + a_fullPath +
-                                       " in place: the data folder is in use: " + lock.Problem());
+        debug::Logger::Error(kTag,
+                             "Cannot put " + a_fullPath +
+                                 " in place: the data folder cannot be locked: " + lock.Problem());
         return false;
     }
     // Temporary files left by copies that never finished are of no use to anyone.
