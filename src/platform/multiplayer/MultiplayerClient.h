@@ -54,7 +54,8 @@ public:
 
     // Sends at most `a_burst` frames at once and `a_perSecond` a second on average, by the
     // clock (milliseconds; the steady clock when none is given), from now on; the bucket
-    // starts full, and again at every connection. 0 a second: no limit, the default.
+    // starts full, and again at every connection; frames still waiting when the connection
+    // closes are dropped. 0 a second: no limit, the default.
     void LimitSendRate(std::uint32_t a_perSecond, std::uint32_t a_burst,
                        std::function<std::uint64_t()> a_clockMilliseconds = {});
     // Frames waiting for the send rate.
