@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxEventsPerService = 4096;
 constexpr std::uint64_t kMaintenanceMilliseconds = 100;
+// How long a peer may wait in ENet's handshake before it counts against its address's bound.
+constexpr std::uint64_t kPendingGraceMilliseconds = 1000;
 
 std::uint64_t NowMilliseconds() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -173,9 +175,9 @@ void EnetRelay::Maintain(std::uint64_t a_nowMilliseconds) {
             ++reset;
             continue;
         }
-        // A burst of honest peers finishes within the interval; the bound is for those
-        // seen waiting before.
-        if (it->second.since < a_nowMilliseconds) {
+        // Honest peers finish ENet's handshake within a round trip; the bound is for those
+        // still waiting after the grace.
+        if (a_nowMilliseconds - it->second.since >= kPendingGraceMilliseconds) {
             byAddress[peer->address.host].emplace_back(it->second.since, peer);
         }
     }

@@ -8,7 +8,7 @@
 // full") and disconnected. Connections are bounded in time and per address before the room
 // rules see them, too: one that never finishes ENet's own handshake is reset after the
 // handshake deadline, and those of one address beyond the room rules' pending bound are
-// reset at once; a refused peer that does not take its disconnection is reset after
+// reset once they have waited a second; a refused peer that does not take its disconnection is reset after
 // kClosingMilliseconds. Packets are bounded by ENet's size cap (a little above the
 // protocol's frame limit, so an oversize frame reaches the room rules and is refused),
 // idle or silent peers by ENet's timeouts. A dropped peer's later packets are ignored.
