@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     ~Peer() override { RemoveCallbacks(this); }
 
     void SendRaw(std::vector<std::uint8_t> a_frame) { SendRawFrame(std::move(a_frame)); }
+    void OnJoinRoomFailed(std::string_view a_reason) override {
+        seen.push_back("join failed: " + std::string(a_reason));
+    }
     void OnInstantiated(const std::shared_ptr<NetworkedObject>& a_object) override {
         a_object->On<std::int32_t>("moveRPC",
                                    [this](const RemoteCallContext& a_context, std::int32_t a_step) {
@@ -408,9 +412,10 @@ private:
     ENetHost* m_host = nullptr;
 };
 
-// A relay of two clients: the third is told that it is full and disconnected.
+// A relay of two clients in one room: a second room is refused; the third client is told
+// that the relay is full and disconnected.
 void FullRelaySaysSo(const char* a_program) {
-    RelayProcess relay(a_program, {"--max-clients", "2"});
+    RelayProcess relay(a_program, {"--max-clients", "2", "--max-rooms", "1"});
     if (relay.Port() == 0) {
         return;
     }
@@ -422,6 +427,13 @@ void FullRelaySaysSo(const char* a_program) {
                            b.State() == ConnectionState::Connected;
                 }),
           "two clients fill the relay");
+    RoomOptions otherMap;
+    SetProperty(otherMap.customRoomProperties, "map", Value::Text("Elsewhere"));
+    Check(a.JoinRandomOrCreateRoom(MapRoom()), "the first asks for a room");
+    Check(Until({&a, &b}, [&] { return a.InRoom(); }), "the first takes the only room");
+    Check(b.JoinRandomOrCreateRoom(otherMap), "the second asks for another room");
+    Check(Until({&a, &b}, [&] { return b.Saw("join failed: no room available"); }),
+          "the second room is refused");
     Check(late.Connect("1"), "the third starts connecting");
     Check(Until({&a, &b, &late}, [&] { return late.State() == ConnectionState::Disconnected; }),
           "the third is disconnected");
