@@ -62,6 +62,35 @@ void Report(const std::string& a_problem) {
     std::fprintf(stderr, "vandrel: %s\n", a_problem.c_str());
 }
 
+// Puts the databases in place, holding the data folder's lock meanwhile (another process
+// on the same data folder places its databases first; this one waits); adds what failed.
+void PlaceDatabases(const std::filesystem::path& a_dataFolder,
+                    std::vector<std::string>& a_problems) {
+    const platform::DataFolderLock lock;
+    if (!lock.Held()) {
+        a_problems.push_back("the data folder " + a_dataFolder.string() +
+                             " cannot be locked: " + lock.Problem());
+        return;
+    }
+    for (const DatabaseImage& database : kDatabases) {
+        const std::string image = FileHelper::ResourceName(database.relativePath);
+        const bool packaged = IsPackaged(database.relativePath);
+        if (!platform::HasResource(image)) {
+            if (packaged) {
+                a_problems.push_back("the packaged image " + image + " is missing from " +
+                                     platform::ResourcesPath().string());
+            }
+            continue;
+        }
+        std::string path;
+        if (!FileHelper::TryFileWritablePath(database.relativePath, database.replacedOnStart,
+                                             path)) {
+            a_problems.push_back(std::string(database.relativePath) +
+                                 " cannot be put in place in " + a_dataFolder.string());
+        }
+    }
+}
+
 // Shows the engine's frames in a window until it is closed; false, saying why, when no
 // window can be opened.
 bool RunInWindow() {
@@ -113,32 +142,7 @@ int main(int a_argc, char** a_argv) {
                             "Vandrel 0.94 alpha starting; data folder " + dataFolder.string());
 
     std::vector<std::string> problems;
-    // Another process on the same data folder places its databases first; this one waits.
-    const platform::DataFolderLock lock;
-    if (!lock.Held()) {
-        problems.push_back("the data folder " + dataFolder.string() +
-                           " cannot be locked: " + lock.Problem());
-    }
-    for (const DatabaseImage& database : kDatabases) {
-        if (!lock.Held()) {
-            break;
-        }
-        const std::string image = FileHelper::ResourceName(database.relativePath);
-        const bool packaged = IsPackaged(database.relativePath);
-        if (!platform::HasResource(image)) {
-            if (packaged) {
-                problems.push_back("the packaged image " + image + " is missing from " +
-                                   platform::ResourcesPath().string());
-            }
-            continue;
-        }
-        std::string path;
-        if (!FileHelper::TryFileWritablePath(database.relativePath, database.replacedOnStart,
-                                             path)) {
-            problems.push_back(std::string(database.relativePath) + " cannot be put in place in " +
-                               dataFolder.string());
-        }
-    }
+    PlaceDatabases(dataFolder, problems);
     if (!kel::debug::Logger::IsWritingLogFile()) {
         problems.push_back("the log " + kel::debug::Logger::LogFilePath() + " cannot be written");
     }
