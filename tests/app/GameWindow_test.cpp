@@ -1,6 +1,7 @@
 // `vandrel` and a display: a DISPLAY that names no server gives a headless run that says
-// why, and under a virtual X display of its own the game shows its window, and a clean
-// close (SIGTERM, which SDL turns into a quit) exits 0, leak checker and all.
+// why, and under a virtual X display of its own the game shows its window (another start
+// on its data folder meanwhile goes through), and a clean close (SIGTERM, which SDL turns
+// into a quit) exits 0, leak checker and all.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -144,9 +145,13 @@ TEST(GameWindow, UnderAVirtualDisplayTheWindowShowsAndACleanCloseExitsZero) {
     options.arguments = {};
     options.environment = {"DISPLAY=" + server.Display()};
     bool closed = false;
+    GameRun second;
     const GameRun run = apptest::RunGame(
         options, std::chrono::seconds(60), [&](pid_t a_child, const std::string& a_out) {
             if (!closed && a_out.find(kShowing) != std::string::npos) {
+                // The data folder's lock went with the start: another start on the same
+                // folder goes through while the window is open.
+                second = apptest::RunGame({options.data, kBuildResources});
                 closed = true;
                 kill(a_child, SIGTERM);  // as closing the window does
             }
@@ -155,4 +160,5 @@ TEST(GameWindow, UnderAVirtualDisplayTheWindowShowsAndACleanCloseExitsZero) {
     ASSERT_TRUE(run.exited) << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("LeakSanitizer")));
+    EXPECT_TRUE(second.exited && second.exitCode == 0) << second.err;
 }
