@@ -263,8 +263,11 @@ int main(int a_argc, char** a_argv) {
     // The standard output is the matches' lines; the log file keeps the turns' log lines.
     static platform::ProblemLogHandler problems(platform::ConsoleLogHandler());
     platform::SetLogHandler(&problems);
-    if (platform::ResourcesPath().empty()) {
-        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    std::string resourcesProblem;
+    if (!platform::UseResourcesBesideProgram({VANDREL_INSTALLED_RESOURCES, VANDREL_BUILT_RESOURCES},
+                                             resourcesProblem)) {
+        Report(resourcesProblem);
+        return 1;
     }
     std::error_code error;
     std::filesystem::create_directories(platform::PersistentDataPath(), error);

@@ -6,7 +6,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+// LeakSanitizer's suppressions for whatever links the host (the game and the host's test
+// program), for system libraries only: SDL talks to the session bus (screensaver and
+// input-method services) through libdbus, which keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+// A clean exit prints nothing of them.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
 
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -25,6 +43,44 @@ bool IsSet(const char* a_variable) {
     const char* value = std::getenv(a_variable);
     return value != nullptr && *value != '\0';
 }
+
+// SDL's video drivers that show no window on any screen.
+bool ShowsNoWindow(const char* a_driver) {
+    return a_driver == nullptr || std::strcmp(a_driver, "offscreen") == 0 ||
+           std::strcmp(a_driver, "dummy") == 0;
+}
+
+// Why SDL's video is no use for a window: the display named, and the driver it fell back to.
+std::string NoWindowReason(const char* a_driver) {
+    const char* display = std::getenv("DISPLAY");
+    std::string reason = "no display server answers";
+    if (display != nullptr && *display != '\0') {
+        reason += std::string(" at DISPLAY=") + display;
+    }
+    return reason + "; SDL could start only its \"" + (a_driver ? a_driver : "none") +
+           "\" video driver, which shows no window";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps the GL drivers (Mesa's ".../dri/*_dri.so" or "libgallium") loaded for the rest of
+// the process. The GL library unloads its driver when the window goes, and LeakSanitizer
+// then reports what the driver keeps in its globals as leaked, from a module it can no
+// longer name.
+void KeepGraphicsDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* a_info, std::size_t, void*) {
+            const char* name = a_info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "/dri/") != nullptr ||
+                                    std::strstr(name, "libgallium") != nullptr)) {
+                (void)dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGraphicsDriversLoaded() {}
+#endif
 
 // The virtual-key code of an SDL key, or -1 for keys the engine has no code for.
 int VirtualKey(SDL_Keycode a_key) {
@@ -111,6 +167,13 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         SDL_Quit();
         return nullptr;
     }
+    // With no display server at hand SDL falls back to a driver that draws into memory; a
+    // window nobody sees is no window.
+    if (ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
+        a_error = NoWindowReason(SDL_GetCurrentVideoDriver());
+        SDL_Quit();
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         a_error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
         SDL_Quit();
@@ -121,11 +184,14 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         a_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = nullptr;
     if (window != nullptr && !a_options.softwareRendering) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        // Presenting waits for the display's refresh, so frames come at most at its rate.
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (window != nullptr && renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    KeepGraphicsDriversLoaded();
     if (renderer == nullptr) {
         a_error = std::string("SDL cannot make a window to draw in: ") + SDL_GetError();
         if (window != nullptr) {
@@ -199,8 +265,13 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
         case SDL_WINDOWEVENT:
             if (a_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateScreenSize();
+                m_redraw = true;
             } else if (a_event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Quit();
+            } else if (a_event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       a_event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       a_event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                m_redraw = true;  // what the window showed may be gone
             }
             break;
         case SDL_MOUSEMOTION:
@@ -262,26 +333,40 @@ bool SdlHost::RunFrame() {
     }
     const int rate = m_engine.Time().TargetFrameRate() > 0 ? m_engine.Time().TargetFrameRate()
                                                            : kDefaultFrameRate;
-    const double shortest = 1.0 / rate;
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    double elapsed = shortest;
-    if (m_lastFrame != 0) {
-        elapsed = static_cast<double>(now - m_lastFrame) / frequency;
-        if (elapsed < shortest) {
-            SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-            elapsed = static_cast<double>(now - m_lastFrame) / frequency;
-        }
+    const auto seconds = [] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    const double wait = m_pacer.Wait(seconds());
+    if (wait > 0.0) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
-    m_lastFrame = now;
+    const double elapsed = m_pacer.Begin(seconds(), 1.0 / rate);
     m_engine.Step(std::min(elapsed, kLongestFrame));
-    DrawFrame(m_engine, *m_drawer);
     ++m_frames;
-    if (m_frames == m_screenshotFrame) {
-        writeScreenshot();
+    // A hidden or minimized window shows nothing: its frames are stepped, not drawn.
+    const bool shown =
+        (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    const bool screenshot = m_frames == m_screenshotFrame;
+    if (!shown && !screenshot) {
+        m_redraw = true;
+        return !IsQuitting();
     }
-    SDL_RenderPresent(m_renderer);
+    // The frame is drawn for real only when it shows something new: an idle window costs
+    // the stepping and the recording, not the drawing.
+    const int next = m_shown == 0 ? 1 : 0;
+    NullRenderer& frame = m_recorded[next];
+    DrawFrame(m_engine, frame);
+    if (m_redraw || screenshot || m_shown < 0 || !frame.SameFrameAs(m_recorded[m_shown])) {
+        frame.ReplayInto(*m_drawer);
+        if (screenshot) {
+            writeScreenshot();
+        }
+        SDL_RenderPresent(m_renderer);
+        m_shown = next;
+        m_redraw = false;
+        ++m_framesDrawn;
+    }
     return !IsQuitting();
 }
 

@@ -234,6 +234,41 @@ int main(int a_argc, char** a_argv) {
         }
     }
 
+    // An idle window: frames that show nothing new are stepped, not drawn again; a change,
+    // and a frame the window needs again (exposed), are drawn.
+    for (int frame = 0; frame < 30; ++frame) {  // the window's first exposures pass
+        const std::int64_t before = host->FramesDrawn();
+        host->Run(3);
+        if (host->FramesDrawn() == before) {
+            break;
+        }
+    }
+    const std::int64_t drawn = host->FramesDrawn();
+    const std::int64_t run = host->FramesRun();
+    host->Run(10);
+    Check(host->FramesRun() == run + 10 && host->FramesDrawn() == drawn,
+          "frames that show nothing new are stepped, not drawn again");
+    platform::ImageWidget* blue = nullptr;
+    for (platform::ImageWidget* image : engine.FindObjectsOfType<platform::ImageWidget>()) {
+        blue = image->Object().Name() == "Blue" ? image : blue;
+    }
+    Check(blue != nullptr, "the blue panel is found");
+    if (blue != nullptr) {
+        blue->SetColor(kGreen);
+    }
+    host->Run(3);
+    Check(host->FramesDrawn() == drawn + 1, "a frame that shows a change is drawn, once");
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(host->Window());
+    SDL_PushEvent(&exposed);
+    host->Run(1);
+    Check(host->FramesDrawn() == drawn + 2, "a frame the window needs again is drawn");
+    if (blue != nullptr) {
+        blue->SetColor(kBlue);
+    }
+
     // A click through SDL's event queue: SDL's y runs downward from the top.
     const int buttonX = 150;
     const int buttonY = kHeight - 1 - 440;
