@@ -17,6 +17,7 @@
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
@@ -45,6 +46,7 @@ struct Stage {
             platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
         }
         kel::game::crafting::Constants::Init(3, 4);
+        kel::StartLibrary();
         std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
         if (!content.has_value()) {
             throw std::runtime_error("the match content cannot be read");

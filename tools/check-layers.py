@@ -23,7 +23,7 @@ import sys
 
 # Lowest first. Keep in step with docs/DESIGN.md "Layers and folders".
 LAYERS = [
-    "platform", "core", "data", "battlefield", "mechanics", "ui", "content",
+    "platform", "core", "data", "ui", "battlefield", "mechanics", "content",
     "headquarters", "gameflow", "selftest", "app", "tools",
 ]
 # Folders nothing else may include.

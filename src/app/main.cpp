@@ -19,6 +19,7 @@
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -95,6 +96,7 @@ int main(int a_argc, char** a_argv) {
     if (platform::ResourcesPath().empty()) {
         platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
     }
+    kel::StartLibrary();
     const std::filesystem::path dataFolder = platform::PersistentDataPath();
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);

@@ -28,6 +28,7 @@
 
 #include "battlefield/game/crafting/Constants.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/match/ComputerMatch.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
@@ -229,6 +230,7 @@ int main(int a_argc, char** a_argv) {
     std::filesystem::create_directories(platform::PersistentDataPath(), error);
     // The maximum unit level, as the game flow sets it before the players are made.
     kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
 
     platform::Engine engine;
     std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();

@@ -11,6 +11,7 @@
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/match/ComputerMatch.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestEnvironment.h"
@@ -25,7 +26,7 @@ using kel::structure::Key;
 
 MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
     kel::game::crafting::Constants::Init(3, 4);
-    battlefieldtest::InstallHitStubs(a_timing);
+    kel::StartLibrary();
     // The content database the build packages, as the game finds it.
     testsupport::WriteResource(kel::match::MatchContent::kDatabase,
                                testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
