@@ -191,7 +191,7 @@ int PlayOverRelay(kel::match::MatchScene& a_scene, const Options& a_options) {
         Report("match 1: " + outcome.error);
         return 3;
     }
-    const kel::match::ComputerMatchResult& result = outcome.match;
+    const kel::match::MatchResult& result = outcome.match;
     std::printf("match 1: rounds %d, winner %s, commands %zu, hash %s\n", result.rounds,
                 result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
                 kel::match::HexHash(result.hash).c_str());
@@ -250,10 +250,10 @@ int main(int a_argc, char** a_argv) {
     std::uint64_t total = 0;
     bool sound = true;
     for (std::uint64_t match = 1; match <= options->matches; ++match) {
-        kel::match::ComputerMatchSetup setup;
+        kel::match::MatchPlan setup;
         setup.seed = static_cast<std::uint32_t>(options->seed + match - 1);
         setup.roundCap = kRoundCap;
-        const kel::match::ComputerMatchResult result = kel::match::PlayComputerMatch(scene, setup);
+        const kel::match::MatchResult result = kel::match::PlayComputerMatch(scene, setup);
         total += result.commands;
         std::printf("match %llu: rounds %d, winner %s, commands %zu, hash %s\n",
                     static_cast<unsigned long long>(match), result.rounds,

@@ -6,7 +6,7 @@
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
-#include "mechanics/input/ActionInputSystemFactory.h"
+#include "mechanics/match/MatchSetUp.h"
 #include "mechanics/network/Keys.h"
 #include "platform/engine/Engine.h"
 
@@ -142,42 +142,38 @@ bool TwoDevices::SetUpMatch(int d, std::int32_t a_startRad,
         Device& device = (*this)[d];
         On(d, [&] {
             DeviceFixture& fixture = *device.fixture;
-            device.sides.clear();
-            device.inputs.clear();
             device.book = std::make_shared<matchtest::RefereeBook>();
-            std::vector<IInputSystemPtr> real;
-            for (int player = 0; player < 2; ++player) {
-                auto input = kel::game::input::ActionInputSystemFactory::Create(
-                    fixture.SideConfiguration(
-                        player, player == d ? types.HumanPlayerType : types.NetworkPlayerType,
-                        a_designs),
-                    &fixture.Map().Level(), fixture.Loader(), a_startRad);
-                device.sides.push_back(input->Player());
-                real.push_back(std::move(input));
+            kel::match::MatchPlan plan;
+            for (std::size_t player = 0; player < 2; ++player) {
+                plan.playerTypes[player] =
+                    static_cast<int>(player) == d ? types.HumanPlayerType : types.NetworkPlayerType;
+                plan.sides.push_back({a_designs, a_startRad});
             }
-            device.book->level = &fixture.Map().Level();
-            device.book->limit = 20000;
             device.book->state = [&device] {
                 const auto round = device.match->Round();
                 const auto active = round != nullptr ? round->ActivePlayer() : nullptr;
-                return device.fixture->State(device.sides,
+                return device.fixture->State(device.book->sides,
                                              active != nullptr ? active->Id().FullPath() : "");
             };
+            device.inputs =
+                kel::match::SetUpMatch(
+                    fixture.Scene(), plan, device.book,
+                    [&device](IInputSystemPtr a_input, std::size_t) -> IInputSystemPtr {
+                        return KObject::Make<matchtest::Referee>(std::move(a_input), device.book);
+                    })
+                    .players;
+            device.sides = device.book->sides;
             // Over when a hero is out, or past a count of commands. Activations are not
             // counted: a device activates the other device's player twice (its round system,
             // then the player's own "activateRPC"), so their number differs between devices.
             device.book->over = [&device] {
-                for (const auto& side : device.sides) {
-                    const auto& hero = side->Hero();
-                    if (hero != nullptr && !side->BuildUnits().Contains(hero->Id())) {
+                for (const auto& side : device.book->sides) {
+                    if (kel::match::HeroOut(side)) {
                         return true;
                     }
                 }
                 return CommandsBesidesActivations(*device.book) > kCommandCap;
             };
-            for (const IInputSystemPtr& input : real) {
-                device.inputs.push_back(KObject::Make<matchtest::Referee>(input, device.book));
-            }
         });
         bool setUp = false;
         On(d, [&] {

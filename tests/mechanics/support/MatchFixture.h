@@ -42,6 +42,7 @@ protected:
         battlefieldtest::StubTiming a_timing = battlefieldtest::StubTiming::Instant());
     ~MatchTest() override;
 
+    [[nodiscard]] kel::match::MatchScene& Scene() const { return *m_scene; }
     [[nodiscard]] kel::game::map::engine::MapHandles& Map() const { return m_scene->Map(); }
     [[nodiscard]] const kel::game::unit::UnitLoaderPtr& Loader() const { return m_scene->Loader(); }
     // The deck of the fixture: the hero first, then the designs named (of "Gunner", "Guard"
