@@ -11,8 +11,13 @@ namespace kel::match {
 using game::unit::FactionPtr;
 using structure::Key;
 
-void MatchGuard::run(const std::function<void()>& a_command) {
+void MatchGuard::forward(InputCommand a_command, const std::function<void()>& a_pass) {
     GuardBook& book = *m_book;
+    if (a_command == InputCommand::Activate && !book.finished) {
+        if (const FactionPtr side = Player()) {
+            ++book.activations[side->Id().FullPath()];
+        }
+    }
     if (book.finished) {
         return;
     }
@@ -22,7 +27,7 @@ void MatchGuard::run(const std::function<void()>& a_command) {
         return;
     }
     ++book.commands;
-    a_command();
+    a_pass();
     check();
     if (!book.finished && book.over && book.over()) {
         book.finished = true;
@@ -47,57 +52,6 @@ void MatchGuard::check() const {
             }
         }
     }
-}
-
-void MatchGuard::Activate() {
-    const FactionPtr side = Player();
-    if (side != nullptr && !m_book->finished) {
-        ++m_book->activations[side->Id().FullPath()];
-    }
-    run([this] { Inner()->Activate(); });
-}
-void MatchGuard::Deactivate() {
-    run([this] { Inner()->Deactivate(); });
-}
-void MatchGuard::ResetActions() {
-    run([this] { Inner()->ResetActions(); });
-}
-void MatchGuard::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
-    run([&] { Inner()->JumpToNode(a_nodeSlot); });
-}
-void MatchGuard::SelectNextNode(const Key& a_direction) {
-    run([&] { Inner()->SelectNextNode(a_direction); });
-}
-void MatchGuard::SelectNextUnit(const Key& a_direction) {
-    run([&] { Inner()->SelectNextUnit(a_direction); });
-}
-void MatchGuard::BuildHero() {
-    run([this] { Inner()->BuildHero(); });
-}
-void MatchGuard::BuildUnit(const Key& a_unitType) {
-    run([&] { Inner()->BuildUnit(a_unitType); });
-}
-void MatchGuard::PerformAbility(const game::capability::AbilityPtr& a_ability) {
-    run([&] { Inner()->PerformAbility(a_ability); });
-}
-void MatchGuard::GenerateRad(std::int32_t a_rad) {
-    run([&] { Inner()->GenerateRad(a_rad); });
-}
-void MatchGuard::Attack(const game::crafting::WeaponPtr& a_weapon,
-                        const game::unit::ActorPtr& a_targetActor) {
-    run([&] { Inner()->Attack(a_weapon, a_targetActor); });
-}
-void MatchGuard::Move(const game::map::Path& a_path) {
-    run([&] { Inner()->Move(a_path); });
-}
-void MatchGuard::MoveAll() {
-    run([this] { Inner()->MoveAll(); });
-}
-void MatchGuard::LevelUpUnit() {
-    run([this] { Inner()->LevelUpUnit(); });
-}
-void MatchGuard::SkipAction() {
-    run([this] { Inner()->SkipAction(); });
 }
 
 }  // namespace kel::match

@@ -52,26 +52,12 @@ public:
         return basic::MetaType(structure::StaticKey<"MatchGuard">());
     }
 
-    void Activate() override;
-    void Deactivate() override;
-    void ResetActions() override;
-    void JumpToNode(game::map::NodeSlot* a_nodeSlot) override;
-    void SelectNextNode(const structure::Key& a_direction) override;
-    void SelectNextUnit(const structure::Key& a_direction) override;
-    void BuildHero() override;
-    void BuildUnit(const structure::Key& a_unitType) override;
-    void PerformAbility(const game::capability::AbilityPtr& a_ability) override;
-    void GenerateRad(std::int32_t a_rad) override;
-    void Attack(const game::crafting::WeaponPtr& a_weapon,
-                const game::unit::ActorPtr& a_targetActor) override;
-    void Move(const game::map::Path& a_path) override;
-    void MoveAll() override;
-    void LevelUpUnit() override;
-    void SkipAction() override;
+protected:
+    // Counts an activation, runs the command unless the match is over or past its limit, then
+    // checks the rules and asks for the end.
+    void forward(InputCommand a_command, const std::function<void()>& a_pass) override;
 
 private:
-    // Runs the command unless the match is over or past its limit, then checks the rules.
-    void run(const std::function<void()>& a_command);
     void check() const;
 
     std::shared_ptr<GuardBook> m_book;
