@@ -95,7 +95,7 @@ TIERS = {
         ("groups", ["scene/"]),
         ("battle effect seams", ["ui/engine/ICameraEffectCleanup", "ui/engine/ICameraShake",
                                  "ui/engine/IMeshDestroyer"]),
-        ("battle effects", ["ui/engine/"]),
+        ("engine side", ["ui/engine/"]),
     ],
     "battlefield": [
         ("contracts", ["game/BehaviorLink", "game/target/ITarget", "game/target/ITargetFilter",
