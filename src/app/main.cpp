@@ -21,6 +21,7 @@
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
@@ -130,6 +131,7 @@ int main(int a_argc, char** a_argv) {
         Report(resourcesProblem);
         return 1;
     }
+    kel::StartLibrary();
     const std::filesystem::path dataFolder = platform::PersistentDataPath();
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);

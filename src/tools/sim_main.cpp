@@ -33,6 +33,7 @@
 
 #include "battlefield/game/crafting/Constants.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/match/ComputerMatch.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
@@ -57,7 +58,7 @@ void Report(const std::string& a_problem) {
 // first, and the matches that reached the round cap.
 class Tally {
 public:
-    void Add(const kel::match::ComputerMatchResult& a_result) {
+    void Add(const kel::match::MatchResult& a_result) {
         ++m_matches;
         m_commands += a_result.commands;
         if (a_result.winnerFaction.empty()) {
@@ -229,7 +230,7 @@ int PlayOverRelay(kel::match::MatchScene& a_scene, const Options& a_options) {
         Report("match 1: " + outcome.error);
         return 3;
     }
-    const kel::match::ComputerMatchResult& result = outcome.match;
+    const kel::match::MatchResult& result = outcome.match;
     std::printf("match 1: rounds %d, winner %s, commands %zu, hash %s\n", result.rounds,
                 result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
                 kel::match::HexHash(result.hash).c_str());
@@ -273,6 +274,7 @@ int main(int a_argc, char** a_argv) {
     std::filesystem::create_directories(platform::PersistentDataPath(), error);
     // The maximum unit level, as the game flow sets it before the players are made.
     kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
 
     platform::Engine engine;
     std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
@@ -292,10 +294,10 @@ int main(int a_argc, char** a_argv) {
     Tally tally;
     bool sound = true;
     for (std::uint64_t match = 1; match <= options->matches; ++match) {
-        kel::match::ComputerMatchSetup setup;
+        kel::match::MatchPlan setup;
         setup.seed = static_cast<std::uint32_t>(options->seed + match - 1);
         setup.roundCap = kRoundCap;
-        const kel::match::ComputerMatchResult result = kel::match::PlayComputerMatch(scene, setup);
+        const kel::match::MatchResult result = kel::match::PlayComputerMatch(scene, setup);
         tally.Add(result);
         std::printf("match %llu: rounds %d, winner %s, commands %zu, hash %s\n",
                     static_cast<unsigned long long>(match), result.rounds,

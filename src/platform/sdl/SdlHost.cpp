@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +31,7 @@ extern "C" const char* __lsan_default_options() {
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
+#include "platform/engine/VirtualKeyCode.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platform::sdl {
@@ -82,50 +84,54 @@ void KeepGraphicsDriversLoaded() {
 void KeepGraphicsDriversLoaded() {}
 #endif
 
-// The virtual-key code of an SDL key, or -1 for keys the engine has no code for.
-int VirtualKey(SDL_Keycode a_key) {
+// The virtual key of an SDL key; none for keys the engine has no code for.
+std::optional<platform::VirtualKeyCode> VirtualKey(SDL_Keycode a_key) {
+    using platform::VirtualKeyCode;
+    const auto offset = [](VirtualKeyCode a_first, SDL_Keycode a_steps) {
+        return static_cast<VirtualKeyCode>(static_cast<int>(a_first) + a_steps);
+    };
     if (a_key >= SDLK_a && a_key <= SDLK_z) {
-        return 'A' + (a_key - SDLK_a);
+        return offset(VirtualKeyCode::VK_A, a_key - SDLK_a);
     }
     if (a_key >= SDLK_0 && a_key <= SDLK_9) {
-        return '0' + (a_key - SDLK_0);
+        return offset(VirtualKeyCode::VK_0, a_key - SDLK_0);
     }
     if (a_key >= SDLK_F1 && a_key <= SDLK_F12) {
-        return 0x70 + (a_key - SDLK_F1);
+        return offset(VirtualKeyCode::F1, a_key - SDLK_F1);
     }
     switch (a_key) {
         case SDLK_BACKSPACE:
-            return 0x08;
+            return VirtualKeyCode::BACK;
         case SDLK_TAB:
-            return 0x09;
+            return VirtualKeyCode::TAB;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 0x0D;
+            return VirtualKeyCode::RETURN;
         case SDLK_ESCAPE:
-            return 0x1B;
+            return VirtualKeyCode::ESCAPE;
         case SDLK_SPACE:
-            return 0x20;
+            return VirtualKeyCode::SPACE;
         case SDLK_LEFT:
-            return 0x25;
+            return VirtualKeyCode::LEFT;
         case SDLK_UP:
-            return 0x26;
+            return VirtualKeyCode::UP;
         case SDLK_RIGHT:
-            return 0x27;
+            return VirtualKeyCode::RIGHT;
         case SDLK_DOWN:
-            return 0x28;
+            return VirtualKeyCode::DOWN;
         case SDLK_DELETE:
-            return 0x2E;
+            return VirtualKeyCode::DELETE;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
-            return 0x10;
+            return VirtualKeyCode::SHIFT;
         case SDLK_LCTRL:
         case SDLK_RCTRL:
-            return 0x11;
+            return VirtualKeyCode::CONTROL;
         case SDLK_LALT:
         case SDLK_RALT:
-            return 0x12;
+            return VirtualKeyCode::MENU;
         default:
-            return -1;
+            return std::nullopt;
     }
 }
 
@@ -315,7 +321,9 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (a_event.key.repeat == 0) {
-                input.SetKey(VirtualKey(a_event.key.keysym.sym), a_event.type == SDL_KEYDOWN);
+                if (const auto key = VirtualKey(a_event.key.keysym.sym)) {
+                    input.SetKey(*key, a_event.type == SDL_KEYDOWN);
+                }
             }
             break;
         case SDL_TEXTINPUT:

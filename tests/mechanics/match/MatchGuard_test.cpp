@@ -1,7 +1,7 @@
 // The simulator's run-time checks: a MatchGuard passes commands on and, after each, reports a
 // negative Rad and a slot of two units; past its limit, or once the match is over, it refuses.
 
-#include "mechanics/match/ComputerMatch.h"
+#include "mechanics/match/MatchGuard.h"
 
 #include <gtest/gtest.h>
 

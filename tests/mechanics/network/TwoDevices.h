@@ -47,6 +47,7 @@ public:
     using MatchTest::LogLines;
     using MatchTest::Map;
     using MatchTest::RulesMap;
+    using MatchTest::Scene;
     using MatchTest::SideConfiguration;
     using MatchTest::State;
     using MatchTest::StepFrames;

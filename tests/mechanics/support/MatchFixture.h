@@ -50,9 +50,9 @@ protected:
         MatchContentKind a_content = MatchContentKind::Shipped);
     ~MatchTest() override;
 
+    [[nodiscard]] kel::match::MatchScene& Scene() const { return *m_scene; }
     [[nodiscard]] kel::game::map::engine::MapHandles& Map() const { return m_scene->Map(); }
     [[nodiscard]] const kel::game::unit::UnitLoaderPtr& Loader() const { return m_scene->Loader(); }
-    [[nodiscard]] const kel::match::MatchScene& Scene() const { return *m_scene; }
     // The faction's first deck with the hero's design first, then the designs named, in that
     // order (the fixture content's: "Gunner", "Guard" and "Brute").
     [[nodiscard]] kel::game::configuration::DeckConfigurationPtr Deck(

@@ -18,6 +18,8 @@
 
 #include "platform/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/VirtualKeyCode.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
@@ -290,6 +292,31 @@ int main(int a_argc, char** a_argv) {
     }
     host->Run(2);
     Check(clicks == 2, "the button got the tap from SDL's event queue");
+
+    // Keys: SDL's keys arrive as the engine's virtual keys; keys without one are dropped.
+    const auto pushKey = [](Uint32 a_type, SDL_Keycode a_key) {
+        SDL_Event key{};
+        key.type = a_type;
+        key.key.state = a_type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.sym = a_key;
+        SDL_PushEvent(&key);
+    };
+    using platform::VirtualKeyCode;
+    for (const SDL_Keycode key : {SDLK_a, SDLK_F3, SDLK_RSHIFT, SDLK_KP_ENTER, SDLK_CAPSLOCK}) {
+        pushKey(SDL_KEYDOWN, key);
+    }
+    host->RunFrame();
+    const platform::InputState& keys = engine.Input();
+    Check(keys.GetKeyDown(VirtualKeyCode::VK_A) && keys.GetKeyDown(VirtualKeyCode::F3) &&
+              keys.GetKeyDown(VirtualKeyCode::SHIFT) && keys.GetKeyDown(VirtualKeyCode::RETURN),
+          "SDL's keys are pressed as the engine's virtual keys");
+    Check(!keys.GetKey(VirtualKeyCode::VK_B) && !keys.GetKey(VirtualKeyCode::F4),
+          "no other key is pressed");
+    pushKey(SDL_KEYUP, SDLK_a);
+    host->RunFrame();
+    Check(keys.GetKeyUp(VirtualKeyCode::VK_A) && !keys.GetKey(VirtualKeyCode::VK_A) &&
+              keys.GetKey(VirtualKeyCode::F3),
+          "a key's release reaches the engine");
 
     // Portrait: the engine follows the window's new size.
     SDL_SetWindowSize(host->Window(), kHeight, kWidth);

@@ -1,10 +1,10 @@
-#include "mechanics/actions/engine/ICameraShake.h"
+#include "ui/ui/engine/ICameraShake.h"
 
 #include <limits>
 
 #include "platform/engine/Engine.h"
 
-namespace kel::game::actionsystem::engine {
+namespace kel::ui::engine {
 
 ICameraShake* FindCameraShake() {
     platform::Engine* engine = platform::Engine::TryCurrent();
@@ -20,4 +20,4 @@ void ShakeCameras(platform::Vector3 a_power) {
     }
 }
 
-}  // namespace kel::game::actionsystem::engine
+}  // namespace kel::ui::engine

@@ -8,7 +8,7 @@
 // the sequence.
 //
 // The controllers are those of the units' actor views, found through the unit loader, which
-// the system is given (the model reaches the process's loader; here it is handed in).
+// the system is given when it is made.
 
 #include <memory>
 

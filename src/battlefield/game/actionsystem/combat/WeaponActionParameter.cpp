@@ -1,4 +1,4 @@
-#include "battlefield/game/actionsystem/WeaponActionParameter.h"
+#include "battlefield/game/actionsystem/combat/WeaponActionParameter.h"
 
 #include "battlefield/game/crafting/engine/IWeaponReceiver.h"
 #include "core/basic/Format.h"

@@ -1,10 +1,11 @@
 #pragma once
-// VirtualKeyCode: keys by their Windows virtual-key codes, the names the emulators and
-// the engine's key input use. Any other code is a static_cast away.
+// VirtualKeyCode: the keys by their virtual-key codes (the Windows numbering), as the engine's
+// key input names them (InputState): the window translates its keys into them, the self-test's
+// keyboard emulator presses them. Another code is a static_cast away.
 
 #include <cstdint>
 
-namespace kel::testing {
+namespace platform {
 
 enum class VirtualKeyCode : std::uint8_t {
     BACK = 0x08,
@@ -78,4 +79,4 @@ enum class VirtualKeyCode : std::uint8_t {
     RCONTROL = 0xA3,
 };
 
-}  // namespace kel::testing
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 
 #include <utility>
 
 #include "battlefield/game/actionsystem/ActionRandomizer.h"
 #include "battlefield/game/actionsystem/Keys.h"
-#include "battlefield/game/actionsystem/WeaponActionParameter.h"
+#include "battlefield/game/actionsystem/combat/WeaponActionParameter.h"
 #include "battlefield/game/unit/UnitLoader.h"
 #include "battlefield/game/unit/engine/ActorController.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"

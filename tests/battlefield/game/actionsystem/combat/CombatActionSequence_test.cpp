@@ -1,7 +1,7 @@
 // The combat sequence: the order and play modes of a weapon attack, played with instant and
 // delayed actions, null entries passed over, and the weapon parameter.
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "battlefield/game/actionsystem/ActionPlayMode.h"
 #include "battlefield/game/actionsystem/ActionRandomizer.h"
 #include "battlefield/game/actionsystem/Keys.h"
-#include "battlefield/game/actionsystem/WeaponActionParameter.h"
+#include "battlefield/game/actionsystem/combat/WeaponActionParameter.h"
 #include "battlefield/game/unit/engine/ActorController.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "battlefield/support/ActionStubs.h"
