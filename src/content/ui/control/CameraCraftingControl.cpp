@@ -7,7 +7,8 @@ namespace vandrel::ui::control {
 using kel::structure::Key;
 
 CameraCraftingControl::CameraCraftingControl(Key a_id) : KComponent(std::move(a_id)) {
-    m_currentCameraId = kel::mvc::AddSignalizingProperty(*this, k_CurrentCamera(), k_DefaultCamera());
+    m_currentCameraId =
+        kel::mvc::AddSignalizingProperty(*this, k_CurrentCamera(), k_DefaultCamera());
 }
 
 Key CameraCraftingControl::CurrentCameraId() const {

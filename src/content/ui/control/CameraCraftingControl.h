@@ -53,7 +53,9 @@ public:
     }
 
     [[nodiscard]] kel::structure::Key CurrentCameraId() const;
-    [[nodiscard]] const kel::structure::Key& LastCameraId() const noexcept { return m_lastCameraId; }
+    [[nodiscard]] const kel::structure::Key& LastCameraId() const noexcept {
+        return m_lastCameraId;
+    }
     void SetLastCameraId(kel::structure::Key a_id) { m_lastCameraId = std::move(a_id); }
 
     // Looks through the overview camera (LookAt("kDefaultCamera")).

@@ -63,9 +63,10 @@ bool MultiButton::ElementStateChanged(const kel::structure::Key& a_elementId,
         !(a_state->Signal() == kel::ui::Keys::Signal::Input().Entered)) {
         return false;
     }
-    const auto element = std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ButtonPtr& a_button) {
-        return a_button != nullptr && a_button->Id() == a_elementId;
-    });
+    const auto element =
+        std::find_if(m_buttons.begin(), m_buttons.end(), [&](const ButtonPtr& a_button) {
+            return a_button != nullptr && a_button->Id() == a_elementId;
+        });
     if (element == m_buttons.end()) {
         return false;
     }
@@ -89,7 +90,8 @@ bool MultiButton::SettleStep(bool a_circlePlaying) {
     if (a_circlePlaying) {
         return true;
     }
-    const ButtonPtr button = settle.element < m_buttons.size() ? m_buttons[settle.element] : nullptr;
+    const ButtonPtr button =
+        settle.element < m_buttons.size() ? m_buttons[settle.element] : nullptr;
     const ButtonStatePtr state = settle.state;
     m_settle.reset();
     if (button != nullptr && state != nullptr) {

@@ -36,8 +36,8 @@ void NodeUnitList::Load(NodeSlot* a_currentSlot) {
     m_currentNodeSlot = a_currentSlot;
     Node* node = a_currentSlot->Parent();
     if (node == nullptr) {
-        kel::debug::Logger::Error(k_tag(),
-                                  kel::Format("NodeSlot {0} belongs to no node", a_currentSlot->Id()));
+        kel::debug::Logger::Error(
+            k_tag(), kel::Format("NodeSlot {0} belongs to no node", a_currentSlot->Id()));
     } else {
         m_followedNode = node;
         (void)node->Connect(this, kel::basic::Keys::Signal().ChangedSignal,
@@ -92,8 +92,8 @@ void NodeUnitList::evaluateNode() {
         auto sprite = std::dynamic_pointer_cast<kel::resource::IResourceOf<platform::Picture>>(
             resources != nullptr ? resources->FindResource(typeIcon) : nullptr);
         if (sprite == nullptr) {
-            kel::debug::Logger::Error(k_tag(),
-                                      kel::Format("Cannot find resource on actor {0}", actor->Id()));
+            kel::debug::Logger::Error(
+                k_tag(), kel::Format("Cannot find resource on actor {0}", actor->Id()));
             continue;
         }
         icon->Load(sprite);

@@ -30,7 +30,9 @@ public:
 
     NodeUnitList(kel::structure::Key a_id, kel::ui::SpriteResourcePtr a_emptyIcon);
 
-    static const kel::structure::Key& k_tag() { return kel::structure::StaticKey<"NodeUnitList">(); }
+    static const kel::structure::Key& k_tag() {
+        return kel::structure::StaticKey<"NodeUnitList">();
+    }
     // The colour names of the icons.
     static const kel::structure::Key& k_selected() {
         return kel::structure::StaticKey<"GrayScale.Selected">();

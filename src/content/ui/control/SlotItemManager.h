@@ -31,7 +31,9 @@ public:
     public:
         SlotItemParameter(kel::basic::ISignalPublisher* a_sender, kel::structure::Key a_slotId,
                           kel::ui::UIItemPtr a_item)
-            : BasicSignalParameter(a_sender), m_slotId(std::move(a_slotId)), m_item(std::move(a_item)) {}
+            : BasicSignalParameter(a_sender),
+              m_slotId(std::move(a_slotId)),
+              m_item(std::move(a_item)) {}
 
         [[nodiscard]] const kel::structure::Key& SlotId() const noexcept { return m_slotId; }
         [[nodiscard]] const kel::ui::UIItemPtr& UIItem() const noexcept { return m_item; }
@@ -41,9 +43,9 @@ public:
         kel::ui::UIItemPtr m_item;
     };
 
-    using SlotPositions = std::unordered_map<kel::game::crafting::SlotIdPtr, platform::Vector3,
-                                             kel::game::crafting::SlotIdHash,
-                                             kel::game::crafting::SlotIdEqual>;
+    using SlotPositions =
+        std::unordered_map<kel::game::crafting::SlotIdPtr, platform::Vector3,
+                           kel::game::crafting::SlotIdHash, kel::game::crafting::SlotIdEqual>;
 
     explicit SlotItemManager(kel::structure::Key a_id);
 

@@ -35,10 +35,18 @@ std::string Letters(const std::vector<ActionPip>& a_pips) {
     std::string letters;
     for (const ActionPip pip : a_pips) {
         switch (pip) {
-            case ActionPip::Normal: letters += 'N'; break;
-            case ActionPip::Depleted: letters += 'D'; break;
-            case ActionPip::Current: letters += 'C'; break;
-            case ActionPip::Cancelable: letters += 'X'; break;
+            case ActionPip::Normal:
+                letters += 'N';
+                break;
+            case ActionPip::Depleted:
+                letters += 'D';
+                break;
+            case ActionPip::Current:
+                letters += 'C';
+                break;
+            case ActionPip::Cancelable:
+                letters += 'X';
+                break;
         }
     }
     return letters;
@@ -63,9 +71,12 @@ TEST(ActionBarFrame, EachPipShowsOneMarkerFromTheUsedAndCancelableCounts) {
         {3, 2, 0, "DCN"},   // the pip the next action takes is current
         {3, 2, 5, "DXX"},   // the cancelable pips are cut at the maximum, no current pip
         {3, 0, 0, "DDD"},   // all used: no current pip
-        {3, 3, 0, "CNN"},   {3, 3, 2, "XXN"},  {4, 2, 1, "DDXN"},
+        {3, 3, 0, "CNN"},   // none used
+        {3, 3, 2, "XXN"},   // cancelable from the first pip
+        {4, 2, 1, "DDXN"},  // one cancelable after the used ones
         {3, 1, -1, "DDC"},  // a negative cancelable count is none
-        {0, 0, 0, ""},      {-2, 0, 0, ""},    // no points, no pips
+        {0, 0, 0, ""},      // no points, no pips
+        {-2, 0, 0, ""},     // a negative maximum is none
     };
     for (const auto& c : cases) {
         const auto bar = Bar(c.max, c.remaining, c.cancelable);
@@ -80,9 +91,10 @@ TEST(ActionBarFrame, TheUsedCountStaysBetweenZeroAndTheMaximum) {
         int used;
         const char* pips;
     } cases[] = {
-        {5, 0, "CNN"},  // more points left than the unit has
+        {5, 0, "CNN"},   // more points left than the unit has
         {-2, 3, "DDD"},  // fewer than none
-        {3, 0, "CNN"},  {0, 3, "DDD"},
+        {3, 0, "CNN"},   // all left
+        {0, 3, "DDD"},   // none left
     };
     for (const auto& c : cases) {
         const auto bar = Bar(3, c.remaining);
@@ -98,10 +110,9 @@ TEST(ActionBarFrame, ANewMaximumResetsTheUsedCountBeforeThePipsAreRebuilt) {
     listener->Listen(*bar, {ActionBarFrame::k_MaxAction(), ActionBarFrame::k_CurrentAction()});
     int usedWhenTheMaximumChanged = -1;
     bar->Connect(listener.get(), ActionBarFrame::k_MaxAction(),
-                 kel::basic::SlotDelegate(kel::basic::SlotGuard(listener.get()),
-                                          [&](const auto&) {
-                                              usedWhenTheMaximumChanged = bar->CurrentAction();
-                                          }));
+                 kel::basic::SlotDelegate(kel::basic::SlotGuard(listener.get()), [&](const auto&) {
+                     usedWhenTheMaximumChanged = bar->CurrentAction();
+                 }));
 
     bar->SetMaxActionCount(4);
     EXPECT_EQ(listener->Keys(), (std::vector<std::string>{"CurrentAction", "MaxAction"}));
@@ -136,9 +147,8 @@ kel::game::unit::ActorPtr Unit(const char* a_name, const kel::ui::SpriteResource
         links = KObject::Make<kel::resource::ResourceLinks>(Key(a_name));
         EXPECT_TRUE(links->InsertResource(a_typeIcon));
     }
-    return KObject::Make<kel::game::unit::Actor>(Key(a_name), Key(),
-                                                 std::vector<kel::game::crafting::SlotIdPtr>{},
-                                                 links);
+    return KObject::Make<kel::game::unit::Actor>(
+        Key(a_name), Key(), std::vector<kel::game::crafting::SlotIdPtr>{}, links);
 }
 
 using Shown_t = std::vector<std::string>;
@@ -168,7 +178,8 @@ protected:
         return shown;
     }
 
-    const kel::ui::SpriteResourcePtr m_empty = Sprite(kel::resource::Keys::Sprite().UIIcon, "UI.Empty");
+    const kel::ui::SpriteResourcePtr m_empty =
+        Sprite(kel::resource::Keys::Sprite().UIIcon, "UI.Empty");
     const std::shared_ptr<NodeUnitList> m_list =
         KObject::Make<NodeUnitList>(Key("NodeUnitList"), m_empty);
 };
@@ -231,8 +242,8 @@ TEST_F(NodeUnitListTest, AUnitWithoutTypeIconKeepsTheEmptyIconAndIsLogged) {
     auto& map = LoadMap({.lanes = 1, .nodes = 2, .slots = 2, .connections = {}});
     map.SlotAt(0, 0, 0)->Occupy(Unit("Plain", nullptr));
     // A picture of another kind is no type icon.
-    map.SlotAt(0, 0, 1)->Occupy(Unit("Carded", Sprite(kel::resource::Keys::Sprite().CardSprite,
-                                                       "Carded")));
+    map.SlotAt(0, 0, 1)->Occupy(
+        Unit("Carded", Sprite(kel::resource::Keys::Sprite().CardSprite, "Carded")));
     testsupport::ClearEngineLog();
     m_list->Load(map.SlotAt(0, 0, 0));
     EXPECT_EQ(Shown(*m_list), (Shown_t{"empty", "empty", "-", "-"}));

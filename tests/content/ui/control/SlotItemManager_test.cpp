@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "battlefield/game/crafting/SlotId.h"
-#include "content/ui/control/SlotItem.h"
 #include "content/ui/control/Keys.h"
+#include "content/ui/control/SlotItem.h"
 #include "content/ui/control/SlotItemManager.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
@@ -61,16 +61,14 @@ class ManagerTest : public ::testing::Test {
 protected:
     ManagerTest() {
         const auto& keys = vandrel::ui::control::Keys::SlotItemManager();
-        m_manager->Connect(m_view.get(), keys.SlotAddedSignal,
-                           kel::basic::SlotDelegate(kel::basic::SlotGuard(m_view.get()),
-                                                    [this](const auto& a_parameter) {
-                                                        onAdded(a_parameter);
-                                                    }));
-        m_manager->Connect(m_view.get(), keys.SlotRemovedSignal,
-                           kel::basic::SlotDelegate(kel::basic::SlotGuard(m_view.get()),
-                                                    [this](const auto& a_parameter) {
-                                                        onRemoved(a_parameter);
-                                                    }));
+        m_manager->Connect(
+            m_view.get(), keys.SlotAddedSignal,
+            kel::basic::SlotDelegate(kel::basic::SlotGuard(m_view.get()),
+                                     [this](const auto& a_parameter) { onAdded(a_parameter); }));
+        m_manager->Connect(
+            m_view.get(), keys.SlotRemovedSignal,
+            kel::basic::SlotDelegate(kel::basic::SlotGuard(m_view.get()),
+                                     [this](const auto& a_parameter) { onRemoved(a_parameter); }));
     }
 
     const std::shared_ptr<SlotItemManager> m_manager =
@@ -184,11 +182,7 @@ TEST_F(ManagerTest, SteppingWrapsAtBothEndsAndNeedsACurrentMarker) {
          {next, previous},
          {"Null", "Null"},
          "Slot.Head:G Slot.Left:G"},
-        {"no slots give nothing",
-         {},
-         {first, next, previous},
-         {"Null", "Null", "Null"},
-         ""},
+        {"no slots give nothing", {}, {first, next, previous}, {"Null", "Null", "Null"}, ""},
         {"the first marker again: the one before shows its graphics",
          {kHead, kLeft, kRight},
          {first, next, first},

@@ -25,11 +25,15 @@ using vandrel::ui::control::Ticker;
 
 TEST(Ticker, EveryTextFollowsTheSeparatorAndARemovalRebuildsTheLine) {
     using Step = std::function<void(Ticker&)>;
-    const auto add = [](const char* a_text) { return Step([a_text](Ticker& a_t) { a_t.AddText(a_text); }); };
+    const auto add = [](const char* a_text) {
+        return Step([a_text](Ticker& a_t) { a_t.AddText(a_text); });
+    };
     const auto remove = [](const char* a_text) {
         return Step([a_text](Ticker& a_t) { a_t.RemoveText(a_text); });
     };
-    const auto set = [](const char* a_text) { return Step([a_text](Ticker& a_t) { a_t.SetText(a_text); }); };
+    const auto set = [](const char* a_text) {
+        return Step([a_text](Ticker& a_t) { a_t.SetText(a_text); });
+    };
     const struct {
         std::vector<Step> steps;
         const char* text;
