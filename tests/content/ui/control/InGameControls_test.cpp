@@ -251,6 +251,25 @@ TEST_F(NodeUnitListTest, AUnitWithoutTypeIconKeepsTheEmptyIconAndIsLogged) {
     EXPECT_EQ(testsupport::EngineLogCount("Cannot find resource on actor Carded"), 1u);
 }
 
+TEST_F(NodeUnitListTest, ASlotOfNoNodeShowsTheEmptyListAndIsLogged) {
+    auto* lone = Engine().CreateObject("Slot")->AddBehavior<kel::game::map::NodeSlot>();
+    testsupport::ClearEngineLog();
+    m_list->Load(lone);
+    EXPECT_EQ(Shown(*m_list), (Shown_t{"empty", "empty", "empty", "empty"}));
+    EXPECT_EQ(testsupport::EngineLogCount("NodeSlot Null belongs to no node"), 1u);
+    m_list->Unload();
+}
+
+TEST_F(NodeUnitListTest, AFollowedNodeThatIsDestroyedIsLetGo) {
+    auto& map = LoadMap({.lanes = 1, .nodes = 2, .slots = 2, .connections = {}});
+    m_list->Load(map.SlotAt(0, 0, 0));
+    Engine().DestroyImmediate(&map.NodeAt(0, 0)->Object());
+    EXPECT_EQ(m_list->CurrentNodeSlot(), nullptr);
+    m_list->Unload();
+    m_list->Load(map.SlotAt(0, 1, 1));
+    EXPECT_EQ(Shown(*m_list), (Shown_t{"empty", "empty", "-", "-"}));
+}
+
 TEST_F(NodeUnitListTest, ANodeOfMoreThanFourSlotsShowsItsFirstFour) {
     auto& map = LoadMap({.lanes = 1, .nodes = 2, .slots = 5, .connections = {}});
     const auto harpe = Sprite(kel::resource::Keys::Sprite().TypeIcon, "Harpe");
