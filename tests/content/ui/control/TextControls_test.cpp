@@ -1,4 +1,4 @@
-// The news ticker's line of texts with its separators, and the spec call-out's two properties,
+// The news ticker's line of texts with its separators, and the call-out's (Spec) two properties,
 // whose start position is what starts a drawing.
 
 #include <gtest/gtest.h>
@@ -61,41 +61,41 @@ TEST(Ticker, EveryTextFollowsTheSeparatorAndARemovalRebuildsTheLine) {
 }
 
 TEST(Spec, InitSpecMakesTheLabelAndStartPositionOnce) {
-    const auto spec = KObject::Make<Spec>(Key("Spec"));
-    EXPECT_FALSE(spec->HasProperty(Key("Label")));
-    EXPECT_FALSE(spec->HasProperty(Key("StartPos")));
-    spec->InitSpec();
-    const auto label = spec->Property(Key("Label"));
+    const auto callOut = KObject::Make<Spec>(Key("Spec"));
+    EXPECT_FALSE(callOut->HasProperty(Key("Label")));
+    EXPECT_FALSE(callOut->HasProperty(Key("StartPos")));
+    callOut->InitSpec();
+    const auto label = callOut->Property(Key("Label"));
     testsupport::ClearEngineLog();
-    spec->InitSpec();
+    callOut->InitSpec();
     EXPECT_TRUE(testsupport::EngineLog().empty());  // no refused second property
-    EXPECT_EQ(spec->Property(Key("Label")), label);
-    EXPECT_TRUE(spec->HasProperty(Key("StartPos")));
-    EXPECT_EQ(spec->Label(), "");
-    EXPECT_EQ(spec->StartPos(), platform::Vector3{});
+    EXPECT_EQ(callOut->Property(Key("Label")), label);
+    EXPECT_TRUE(callOut->HasProperty(Key("StartPos")));
+    EXPECT_EQ(callOut->Label(), "");
+    EXPECT_EQ(callOut->StartPos(), platform::Vector3{});
 }
 
 TEST(Spec, DrawingSetsTheLabelFirstAndTheSamePositionStartsNoNewDrawing) {
-    const auto spec = KObject::Make<Spec>(Key("Spec"));
-    spec->InitSpec();
+    const auto callOut = KObject::Make<Spec>(Key("Spec"));
+    callOut->InitSpec();
     auto view = uitest::MakeListener();
-    view->Listen(*spec, {Key("Label"), Key("StartPos")});
+    view->Listen(*callOut, {Key("Label"), Key("StartPos")});
 
-    spec->DrawSpec({1.0F, 2.0F, 0.0F}, "Armor");
+    callOut->DrawSpec({1.0F, 2.0F, 0.0F}, "Armor");
     EXPECT_EQ(view->Keys(), (std::vector<std::string>{"Label", "StartPos"}));
     view->Clear();
-    spec->DrawSpec({1.0F, 2.0F, 0.0F}, "Damage");
+    callOut->DrawSpec({1.0F, 2.0F, 0.0F}, "Damage");
     EXPECT_EQ(view->Keys(), (std::vector<std::string>{"Label"}));
-    EXPECT_EQ(spec->Label(), "Damage");
-    EXPECT_EQ(spec->StartPos(), (platform::Vector3{1.0F, 2.0F, 0.0F}));
+    EXPECT_EQ(callOut->Label(), "Damage");
+    EXPECT_EQ(callOut->StartPos(), (platform::Vector3{1.0F, 2.0F, 0.0F}));
 }
 
 TEST(Spec, ADrawingBeforeTheViewBindsIsKept) {
-    const auto spec = KObject::Make<Spec>(Key("Spec"));
-    spec->DrawSpec({0.0F, 5.0F, 0.0F}, "Range");
-    spec->InitSpec();  // the view binds
-    EXPECT_EQ(spec->Label(), "Range");
-    EXPECT_EQ(spec->StartPos(), (platform::Vector3{0.0F, 5.0F, 0.0F}));
+    const auto callOut = KObject::Make<Spec>(Key("Spec"));
+    callOut->DrawSpec({0.0F, 5.0F, 0.0F}, "Range");
+    callOut->InitSpec();  // the view binds
+    EXPECT_EQ(callOut->Label(), "Range");
+    EXPECT_EQ(callOut->StartPos(), (platform::Vector3{0.0F, 5.0F, 0.0F}));
 }
 
 }  // namespace
