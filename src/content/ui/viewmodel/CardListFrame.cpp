@@ -63,6 +63,14 @@ void CardListFrame::selectCard(const AccessCardControlPtr& a_card) {
     m_onCardSelectedSignal.Emit();
 }
 
+void CardListFrame::onCardDragConfirmed(const AccessCardControlPtr& a_card) {
+    if (a_card == nullptr || a_card != m_currentItem) {
+        return;
+    }
+    emitConfirmed();
+    Unselect();
+}
+
 void CardListFrame::emitConfirmed() {
     m_onCardConfirmedSignal.Emit();
 }
@@ -74,6 +82,17 @@ void CardListFrame::connectCardClick(const AccessCardControlPtr& a_card) {
         SlotDelegate(kel::basic::SlotGuard(this), [this, watched](const BasicSignalParameterPtr&) {
             if (const AccessCardControlPtr card = watched.lock()) {
                 onCardClicked(card);
+            }
+        }));
+}
+
+void CardListFrame::connectCardDrag(const control::DragAccessCardControlPtr& a_card) {
+    const std::weak_ptr<AccessCardControl> watched = a_card;
+    a_card->DragButton()->Connect(
+        this, kel::basic::Keys::Signal().Confirmed,
+        SlotDelegate(kel::basic::SlotGuard(this), [this, watched](const BasicSignalParameterPtr&) {
+            if (const AccessCardControlPtr card = watched.lock()) {
+                onCardDragConfirmed(card);
             }
         }));
 }

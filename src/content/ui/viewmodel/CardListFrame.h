@@ -11,11 +11,13 @@
 // without a signal.
 //
 // Derived frames make the cards, wire each card's select button to onCardClicked
-// (connectCardClick) and load their model into the list control.
+// (connectCardClick) and, for drag cards, the drag button to onCardDragConfirmed
+// (connectCardDrag), and load their model into the list control.
 
 #include <memory>
 
 #include "content/ui/control/AccessCardControl.h"
+#include "content/ui/control/DragAccessCardControl.h"
 #include "core/basic/Signal.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
@@ -57,9 +59,17 @@ protected:
     void selectCard(const control::AccessCardControlPtr& a_card);
     // Emits "Confirmed".
     void emitConfirmed();
+    // A completed drag of the card: only the selected card is confirmed by a drag ("Confirmed"
+    // while it is still selected, then unselected); a drag of another card, or with no card
+    // selected, does nothing.
+    virtual void onCardDragConfirmed(const control::AccessCardControlPtr& a_card);
+
     // Connects the card's select button "Released" to onCardClicked(card). The button holds the
     // slot and the slot watches the card and this frame.
     void connectCardClick(const control::AccessCardControlPtr& a_card);
+    // Connects the drag card's drag button "Confirmed" to onCardDragConfirmed(card), held and
+    // watched as above.
+    void connectCardDrag(const control::DragAccessCardControlPtr& a_card);
 
 private:
     kel::mvc::KComponentPtr m_listOverflowSymbol;
