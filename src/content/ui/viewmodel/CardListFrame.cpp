@@ -34,6 +34,7 @@ void CardListFrame::Unselect() {
 
 void CardListFrame::Unload() {
     Unselect();
+    m_listControl->Unload();
 }
 
 void CardListFrame::Hide() {

@@ -32,7 +32,7 @@ public:
 
     // No selected card; the list control selects nothing (the card's "Select" flag cleared).
     void Unselect();
-    // As Unselect.
+    // Unselects, then empties the list control.
     void Unload();
     // Hides the frame, then unselects.
     void Hide() override;
