@@ -68,6 +68,21 @@ public:
     }
 };
 
+// What a button's view writes when the pointer is released over it, when it is clicked, and
+// what a drag button's view writes when its handle reaches the end stop.
+inline void Release(kel::ui::Button& a_button) {
+    EXPECT_TRUE(
+        uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
+}
+inline void Click(kel::ui::Button& a_button) {
+    EXPECT_TRUE(
+        uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Clicked)));
+}
+inline void Swipe(kel::ui::Button& a_dragButton) {
+    EXPECT_TRUE(
+        uitest::Write(a_dragButton, uitest::MakeState(kel::basic::Keys::Signal().Confirmed)));
+}
+
 class ContentUITest : public testsupport::EngineTest {
 protected:
     ContentUITest() {
@@ -94,21 +109,6 @@ protected:
 
     [[nodiscard]] const std::vector<std::string>& SceneRequests() const {
         return m_scenes->requests;
-    }
-
-    // What a button's view writes when the pointer is released over it, when it is clicked,
-    // and what a drag button's view writes when its handle reaches the end stop.
-    static void Release(kel::ui::Button& a_button) {
-        EXPECT_TRUE(uitest::Write(a_button,
-                                  uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
-    }
-    static void Click(kel::ui::Button& a_button) {
-        EXPECT_TRUE(
-            uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Clicked)));
-    }
-    static void Swipe(kel::ui::Button& a_dragButton) {
-        EXPECT_TRUE(
-            uitest::Write(a_dragButton, uitest::MakeState(kel::basic::Keys::Signal().Confirmed)));
     }
 
     // The log lines since the fixture began that contain the text.

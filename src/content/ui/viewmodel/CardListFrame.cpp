@@ -25,6 +25,7 @@ CardListFrame::CardListFrame(kel::structure::Key a_id)
     const auto& signals = kel::basic::Keys::Signal();
     addSignal(signals.Selected, m_onCardSelectedSignal);
     addSignal(signals.Confirmed, m_onCardConfirmedSignal);
+    m_listOverflowSymbol->SetObjectEnabled(false);
 }
 
 void CardListFrame::Unselect() {

@@ -1,8 +1,8 @@
 #pragma once
 // CardListFrame: a frame with one list of cards in which a first click on a card selects it
 // and a second click on the same card confirms it. ListControl (the bare id "CardListFrame")
-// shows the cards; ListOverflowSymbol (the bare id "ListOverflowSymbol") is what derived frames
-// show when their list overflows. Signals "Selected" (a card became the selected one) and
+// shows the cards; ListOverflowSymbol (the bare id "ListOverflowSymbol", hidden at first) is what
+// derived frames show when their list overflows. Signals "Selected" (a card became the selected one) and
 // "Confirmed" (the selected card was confirmed; the card is still selected while its listeners
 // run, and unselected afterwards).
 //
