@@ -162,7 +162,7 @@ inline kel::game::unit::ActorPtr MakeTemplate(
         Key("Template." + a_configuration->ConfigId().FullPath()), a_configuration->UnitTypeId(),
         std::vector<kel::game::crafting::SlotIdPtr>{}, links);
     unit->AddStat(std::make_shared<kel::stats::StatInt>(Key("RadCost.Level1"), a_radCost));
-    unit->AddStat(std::make_shared<kel::stats::StatInt>(Key("Ability.Count"), 4));
+    unit->Property<std::int32_t>(kel::game::crafting::Keys::Stat().AbilityCount)->SetValue(4);
     unit->SetUnitConfiguration(a_configuration);
     for (const auto& ability : a_abilities) {
         EXPECT_TRUE(unit->AddAbility(ability));
