@@ -255,9 +255,13 @@ TEST_F(DeckEntryTest, ANewDeckStopsTheRowFollowingTheEarlierDecksStock) {
     row->SelectionMode();
     row->Load(second);
     EXPECT_EQ(row->CountLabel()->Text(), "5");
+    EXPECT_TRUE(first->Stock()->PublishingBookkeeper().IsEmpty());
+    // The player unfolds the details; the earlier deck's stock changing must not fold them.
+    Release(*row->DetailsButton());
     first->Stock()->Count(0);
+    EXPECT_EQ(row->Size().y, DeckEntry::s_detailHeight);
+    EXPECT_EQ(Shown(*row), "select abilities statdetails");
     EXPECT_EQ(row->CountLabel()->Text(), "5");
-    EXPECT_EQ(Shown(*row), "select details");
     second->Stock()->Count(4);
     EXPECT_EQ(row->CountLabel()->Text(), "4");
 }
