@@ -17,8 +17,8 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/IUnitLoader.h"
 #include "core/basic/CompletedCompleteable.h"
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/stats/StatInt.h"
 #include "core/structure/Key.h"
 #include "data/translation/TranslationFixture.h"
@@ -75,8 +75,7 @@ inline void Release(kel::ui::Button& a_button) {
         uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
 }
 inline void Click(kel::ui::Button& a_button) {
-    EXPECT_TRUE(
-        uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Clicked)));
+    EXPECT_TRUE(uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Clicked)));
 }
 inline void Swipe(kel::ui::Button& a_dragButton) {
     EXPECT_TRUE(
@@ -131,7 +130,7 @@ private:
 // An ability of the id whose command (a one-unit command, so it has a command id: the
 // ability's) holds no module; "RadCost" and "Action" as given.
 inline kel::game::capability::AbilityPtr MakeAbility(const char* a_id, int a_radCost = 0,
-                                                      int a_actionCost = 0) {
+                                                     int a_actionCost = 0) {
     auto ability = KObject::Make<kel::game::capability::Ability>(Key(a_id), nullptr);
     (void)KObject::Make<kel::game::capability::behavior::OneActorTargetAbilityBehavior>(ability);
     const auto& stats = kel::game::crafting::Keys::Stat();

@@ -32,8 +32,8 @@ using kel::structure::Key;
 using kel::structure::StaticKey;
 
 std::string Translated(const Key& a_key) {
-    return kel::translation::Translator::Translation(
-        a_key, kel::translation::Keys::Namespace().Ability);
+    return kel::translation::Translator::Translation(a_key,
+                                                     kel::translation::Keys::Namespace().Ability);
 }
 
 const ModularAbilityBehavior* ModularCommand(const Ability& a_ability) {

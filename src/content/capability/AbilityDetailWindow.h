@@ -52,8 +52,10 @@ public:
     [[nodiscard]] const kel::ui::LabelPtr& DetailText() const noexcept { return m_detailText; }
 
 private:
-    [[nodiscard]] static std::string generateTypeText(const kel::game::capability::Ability& a_ability);
-    [[nodiscard]] static std::string generateCostText(const kel::game::capability::Ability& a_ability);
+    [[nodiscard]] static std::string generateTypeText(
+        const kel::game::capability::Ability& a_ability);
+    [[nodiscard]] static std::string generateCostText(
+        const kel::game::capability::Ability& a_ability);
     [[nodiscard]] static std::string generateEffectText(
         const kel::game::capability::Ability& a_ability);
 

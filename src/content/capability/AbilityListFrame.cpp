@@ -1,5 +1,7 @@
 #include "content/capability/AbilityListFrame.h"
 
+#include <cstdint>
+
 #include "core/basic/KObject.h"
 #include "ui/ui/UIItemListModel.h"
 
@@ -33,8 +35,8 @@ kel::game::capability::AbilityPtr AbilityListFrame::CurrentAbility() const {
     return std::dynamic_pointer_cast<kel::game::capability::Ability>(CurrentSelection());
 }
 
-AccessCardControlPtr AbilityListFrame::createAndInitCard(const kel::game::unit::AbilityPtr& a_ability,
-                                                         const kel::mvc::TableIdPtr& a_modelId) {
+AccessCardControlPtr AbilityListFrame::createAndInitCard(
+    const kel::game::unit::AbilityPtr& a_ability, const kel::mvc::TableIdPtr& a_modelId) {
     auto card = KObject::Make<AccessCardControl>(a_ability->Id(), a_modelId);
     card->Load(a_ability);
     connectCardClick(card);

@@ -49,5 +49,4 @@ using AbilityListFramePtr = std::shared_ptr<AbilityListFrame>;
 
 }  // namespace vandrel::capability
 
-KEL_TYPE_NAME(vandrel::capability::AbilityListFrame,
-              "KEL.Game.Vandrel.Capability.AbilityListFrame")
+KEL_TYPE_NAME(vandrel::capability::AbilityListFrame, "KEL.Game.Vandrel.Capability.AbilityListFrame")

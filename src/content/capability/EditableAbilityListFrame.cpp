@@ -64,7 +64,8 @@ AbilityListFrame::AbilityList EditableAbilityListFrame::Abilities() const {
     AbilityList abilities;
     for (const EditableAbilityCardControlPtr& card : m_cards) {
         if (card->InNormalMode() || card->InMarkedRemoveMode()) {
-            abilities.push_back(std::dynamic_pointer_cast<kel::game::unit::Ability>(card->Payload()));
+            abilities.push_back(
+                std::dynamic_pointer_cast<kel::game::unit::Ability>(card->Payload()));
         }
     }
     return abilities;
@@ -155,7 +156,8 @@ void EditableAbilityListFrame::PreviewMode(const AbilityPtr& a_ability) {
 void EditableAbilityListFrame::onDeleteRequested(const EditableAbilityCardControlPtr& a_card) {
     Unselect();
     ListOverflowSymbol()->SetObjectEnabled(false);
-    const auto removed = std::dynamic_pointer_cast<kel::game::capability::Ability>(a_card->Payload());
+    const auto removed =
+        std::dynamic_pointer_cast<kel::game::capability::Ability>(a_card->Payload());
     a_card->EmptyMode();
     if (m_waitingAddAbility != nullptr) {
         AddMode(m_waitingAddAbility);

@@ -10,11 +10,11 @@
 // it there (in add mode). Load, Reset and RemoveAdd clear it.
 //
 // The single-card operations act on the first card, in card order, that matches:
-//   RemoveAdd            in add mode              -> empty; then no waiting ability, overflow hidden
-//   RemoveRemoveMarked   marked for removal       -> normal
-//   RemovePreview        in preview               -> empty; then overflow hidden
-//   MarkForRemoveMode(a) not in add mode, holds a -> marked for removal
-//   RemoveMarkedAbility  marked for removal       -> empty
+//   RemoveAdd             in add mode -> empty; then no waiting ability, overflow hidden
+//   RemoveRemoveMarked    marked for removal -> normal
+//   RemovePreview         in preview -> empty; then overflow hidden
+//   MarkForRemoveMode(a)  not in add mode and holding a -> marked for removal
+//   RemoveMarkedAbility   marked for removal -> empty
 // (the "then" steps happen also when no card matched).
 
 #include <memory>

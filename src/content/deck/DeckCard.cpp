@@ -13,7 +13,8 @@ DeckCard::DeckCard(kel::structure::Key a_id, kel::mvc::TableIdPtr a_modelId)
     : AccessCardControl(std::move(a_id), std::move(a_modelId)),
       m_detailsArea(KObject::Make<kel::mvc::KComponent>(StaticKey<"DetailsArea">())),
       m_statArea(KObject::Make<kel::mvc::KComponent>(StaticKey<"StatArea">())),
-      m_abilityArea(KObject::Make<capability::DetailAbilityListFrame>(StaticKey<"AbilityArea">())) {}
+      m_abilityArea(KObject::Make<capability::DetailAbilityListFrame>(StaticKey<"AbilityArea">())) {
+}
 
 void DeckCard::Load(const kel::mvc::KComponentPtr& a_payload) {
     AccessCardControl::Load(a_payload);

@@ -9,8 +9,8 @@
 #include "content/deck/DeckCard.h"
 #include "content/translation/Keys.h"
 #include "content/ui/Keys.h"
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/Text.h"
 #include "core/structure/StaticKey.h"
@@ -43,10 +43,10 @@ std::string FormatDuration(kel::progresssystem::TimeSpan a_duration) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(a_duration).count();
     const std::int64_t magnitude = seconds < 0 ? -seconds : seconds;
     char text[48];
-    std::snprintf(text, sizeof(text), "%s%02lld.%02lld:%02lld:%02lld", seconds < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / 86400),
-                  static_cast<long long>(magnitude / 3600 % 24),
-                  static_cast<long long>(magnitude / 60 % 60), static_cast<long long>(magnitude % 60));
+    std::snprintf(
+        text, sizeof(text), "%s%02lld.%02lld:%02lld:%02lld", seconds < 0 ? "-" : "",
+        static_cast<long long>(magnitude / 86400), static_cast<long long>(magnitude / 3600 % 24),
+        static_cast<long long>(magnitude / 60 % 60), static_cast<long long>(magnitude % 60));
     return text;
 }
 
@@ -80,8 +80,8 @@ DeckEntry::DeckEntry(kel::game::configuration::DeckConfigurationPtr a_deckConfig
     m_statsButton->Connect(this, released, SlotDelegate(this, &DeckEntry::statsSlot));
     m_abilitiesButton->Connect(this, released, SlotDelegate(this, &DeckEntry::abilitiesSlot));
     m_nameLabel->SetText(platform::EscapeRichText(m_deckConfiguration->ConfigName()));
-    m_heroLabel->SetText(Translator::Translation(m_deckConfiguration->Hero(),
-                                                 translation::Keys::Namespace().Hero));
+    m_heroLabel->SetText(
+        Translator::Translation(m_deckConfiguration->Hero(), translation::Keys::Namespace().Hero));
 }
 
 void DeckEntry::Load(const kel::game::unit::DeckPtr& a_deck) {

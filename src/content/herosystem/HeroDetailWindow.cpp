@@ -26,8 +26,9 @@ void HeroDetailWindow::Load(const HeroPtr& a_hero) {
         return;
     }
     if (const auto& links = a_hero->Resources()) {
-        const auto picture = std::dynamic_pointer_cast<kel::resource::IResourceOf<platform::Picture>>(
-            links->FindResource(kel::resource::Keys::Sprite().DetailSprite));
+        const auto picture =
+            std::dynamic_pointer_cast<kel::resource::IResourceOf<platform::Picture>>(
+                links->FindResource(kel::resource::Keys::Sprite().DetailSprite));
         if (picture != nullptr) {
             m_detailImage->Load(picture);
         }

@@ -47,5 +47,4 @@ using HeroDetailWindowPtr = std::shared_ptr<HeroDetailWindow>;
 
 }  // namespace vandrel::herosystem
 
-KEL_TYPE_NAME(vandrel::herosystem::HeroDetailWindow,
-              "KEL.Game.Vandrel.HeroSystem.HeroDetailWindow")
+KEL_TYPE_NAME(vandrel::herosystem::HeroDetailWindow, "KEL.Game.Vandrel.HeroSystem.HeroDetailWindow")

@@ -1,5 +1,7 @@
 #include "content/herosystem/HeroSelectionWindow.h"
 
+#include <cstdint>
+
 #include "battlefield/game/unit/Keys.h"
 #include "content/herosystem/HeroCard.h"
 #include "content/ui/DefaultButtons.h"
@@ -32,8 +34,8 @@ const Key& DeckConfigurationKey() {
 HeroSelectionWindow::HeroSelectionWindow(Key a_id,
                                          kel::resource::IResourceManagerPtr a_unitSpriteManager)
     : HeroDetailWindow(a_id, std::move(a_unitSpriteManager)),
-      m_selectButton(KObject::Make<kel::ui::GraphicalTextButton>(
-          ChildId(a_id, StaticKey<"SelectButton">()))) {
+      m_selectButton(
+          KObject::Make<kel::ui::GraphicalTextButton>(ChildId(a_id, StaticKey<"SelectButton">()))) {
     ui::DefaultButtons::ConfigureSelectButton(*m_selectButton);
     m_selectButton->SetObjectEnabled(false);
 
@@ -56,9 +58,9 @@ HeroSelectionWindow::HeroSelectionWindow(Key a_id,
 void HeroSelectionWindow::Init(std::shared_ptr<const HeroDB> a_heroDB) {
     m_heroDB = std::move(a_heroDB);
     const ConfigurationSceneTransfer* store = ConfigurationSceneTransfer::Instance();
-    const Key faction = store != nullptr ? store->RetrieveConfig<Key>(
-                                               kel::game::unit::Keys::Faction().Faction)
-                                         : Key();
+    const Key faction = store != nullptr
+                            ? store->RetrieveConfig<Key>(kel::game::unit::Keys::Faction().Faction)
+                            : Key();
     m_heroCardModel = KObject::Make<kel::ui::UIItemListModel>();
     if (m_heroDB != nullptr) {
         const auto& heroes = m_heroDB->Heroes();
@@ -67,7 +69,8 @@ void HeroSelectionWindow::Init(std::shared_ptr<const HeroDB> a_heroDB) {
             if (hero == nullptr || hero->Faction() != faction) {
                 continue;
             }
-            const kel::mvc::TableIdPtr modelId = kel::mvc::MakeTableId(static_cast<std::int32_t>(i));
+            const kel::mvc::TableIdPtr modelId =
+                kel::mvc::MakeTableId(static_cast<std::int32_t>(i));
             auto card = KObject::Make<HeroCard>(hero->Id(), modelId);
             (void)m_heroCardModel->Insert(modelId, card);
             card->Load(hero);

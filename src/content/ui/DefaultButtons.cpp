@@ -14,8 +14,8 @@ using kel::structure::Key;
 
 void Configure(kel::ui::GraphicalTextButton& a_button, const Key& a_text, const Key& a_icon,
                const Key& a_color) {
-    a_button.Label()->SetText(kel::translation::Translator::Translation(
-        a_text, translation::Keys::Namespace().UI));
+    a_button.Label()->SetText(
+        kel::translation::Translator::Translation(a_text, translation::Keys::Namespace().UI));
     a_button.Icon()->Load(UIResourceController::Instance().Icon(a_icon));
     a_button.SetColor(a_color);
 }

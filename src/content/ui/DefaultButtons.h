@@ -8,7 +8,7 @@
 //   detail  "Button.Detail"  "UI.Detail"  "Color.Green"
 //   modify  "Button.Modify"  "UI.Modify"  "Color.Yellow"
 //   mount   "Button.Mount"   "UI.Mount"   "Color.Yellow"
-//   select  "Button.Select"  "UI.Mount"   "Color.Yellow"  (the select button carries the mount icon)
+//   select  "Button.Select"  "UI.Mount"   "Color.Yellow"  (the mount icon)
 
 #include "ui/ui/GraphicalTextButton.h"
 

@@ -4,13 +4,16 @@
 // the labels of its apply and revert buttons; a part not listed is left as it is. Messages are
 // translated in the namespace "Dialog", every other text in "UI", when the operation runs.
 //
-//   operation      header           icon        message                     apply            revert
-//   info           "Detail"         "UI.Detail" -                           "Button.Ok"      -       (apply colour "Color.Green")
-//   add            "Button.Add"     "UI.Add"    "Configuration.Add"         "Button.Add"     "Button.Cancel"
-//   delete         "Button.Delete"  "UI.Delete" "Configuration.Delete"      "Button.Delete"  "Button.Cancel"
-//   cancel         "Button.Cancel"  "UI.Delete" "Configuration.Delete"      "Button.Ok"      "Button.Cancel"
-//   save           "Button.Save"    "UI.Save"   "Configuration.Save"        "Button.Save"    "Button.Revert"
-//   incomplete     "Button.Correct" "UI.Error"  "Configuration.Incomplete"  "Button.Correct" "Button.Cancel"
+//   operation   header, icon; message; apply, revert
+//   info        "Detail", "UI.Detail"; -; "Button.Ok" (coloured "Color.Green"), -
+//   add         "Button.Add", "UI.Add"; "Configuration.Add"; "Button.Add", "Button.Cancel"
+//   delete      "Button.Delete", "UI.Delete"; "Configuration.Delete"; "Button.Delete",
+//               "Button.Cancel"
+//   cancel      "Button.Cancel", "UI.Delete"; "Configuration.Delete"; "Button.Ok",
+//               "Button.Cancel"
+//   save        "Button.Save", "UI.Save"; "Configuration.Save"; "Button.Save", "Button.Revert"
+//   incomplete  "Button.Correct", "UI.Error"; "Configuration.Incomplete"; "Button.Correct",
+//               "Button.Cancel"
 
 #include "content/ui/TextInputDialog.h"
 #include "ui/ui/ApplyRevertDialog.h"

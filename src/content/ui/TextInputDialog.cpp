@@ -7,7 +7,8 @@ namespace vandrel::ui {
 
 TextInputDialog::TextInputDialog(kel::structure::Key a_id)
     : ApplyRevertDialog(std::move(a_id)),
-      m_input(kel::basic::KObject::Make<kel::ui::TextInput>(
-          kel::structure::StaticKey<"TextInput">())) {}
+      m_input(
+          kel::basic::KObject::Make<kel::ui::TextInput>(kel::structure::StaticKey<"TextInput">())) {
+}
 
 }  // namespace vandrel::ui

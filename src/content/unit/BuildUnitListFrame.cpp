@@ -1,5 +1,7 @@
 #include "content/unit/BuildUnitListFrame.h"
 
+#include <cstdint>
+
 #include "content/unit/BuildCardPicture.h"
 #include "core/basic/KObject.h"
 #include "ui/ui/UIItemListModel.h"

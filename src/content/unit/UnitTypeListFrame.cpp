@@ -1,5 +1,6 @@
 #include "content/unit/UnitTypeListFrame.h"
 
+#include <cstdint>
 #include <string>
 
 #include "content/ui/control/UnitCardControls.h"

@@ -19,9 +19,9 @@ basic::Watched<ISceneRequests>& Installed() {
 ISceneRequests* Stack(std::string_view a_request, const structure::Key& a_scene) {
     ISceneRequests* stack = Installed().Get();
     if (stack == nullptr) {
-        debug::Logger::Error(
-            "SceneRequests",
-            Format("SceneRequests cannot {0} {1}: no scene stack is installed", a_request, a_scene));
+        debug::Logger::Error("SceneRequests",
+                             Format("SceneRequests cannot {0} {1}: no scene stack is installed",
+                                    a_request, a_scene));
     }
     return stack;
 }

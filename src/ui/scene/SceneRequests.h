@@ -25,8 +25,8 @@ public:
     virtual ~ISceneRequests() = default;
     // Opens the scene of the id (in its configured form when asked: the orientation and the
     // input type appended); the completable completes when the screen is loaded and shown.
-    virtual std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id,
-                                                       bool a_configure, PushMode a_mode) = 0;
+    virtual std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id, bool a_configure,
+                                                       PushMode a_mode) = 0;
     // Closes the screen of the id and every screen above it.
     virtual void Pop(const structure::Key& a_id, PopMode a_mode) = 0;
     // Keeps the scene of the name as the engine's active scene.
@@ -46,8 +46,8 @@ public:
     // forgotten once the handle expires. None uninstalls.
     static void Install(ISceneRequests* a_stack, std::weak_ptr<const void> a_life);
     // The installed stack's Push; none, with the error, without a stack.
-    static std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id,
-                                                      bool a_configure, PushMode a_mode);
+    static std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id, bool a_configure,
+                                                      PushMode a_mode);
     // The installed stack's Pop; the error without a stack.
     static void Pop(const structure::Key& a_id, PopMode a_mode);
     // The installed stack's SetActive; the error without a stack.

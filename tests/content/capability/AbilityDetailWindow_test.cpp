@@ -101,9 +101,11 @@ TEST_F(AbilityDetailWindowTest, TheTypeIsTheWordOfTheFirstMainModule) {
     } cases[] = {
         {"a main stat modifier", {{Kind::Projectile, {}}, {Kind::Modifier, {}, true}}, "Boost"},
         {"a main projectile", {{Kind::Projectile, {}, true}}, "Blast"},
-        {"the first of two main modules", {{Kind::Projectile, {}, true}, {Kind::Modifier, {}, true}},
+        {"the first of two main modules",
+         {{Kind::Projectile, {}, true}, {Kind::Modifier, {}, true}},
          "Blast"},
-        {"a main module of another kind", {{Kind::Destroy, {}, true}, {Kind::Modifier, {}, true}},
+        {"a main module of another kind",
+         {{Kind::Destroy, {}, true}, {Kind::Modifier, {}, true}},
          ""},
         {"no main module", {{Kind::Modifier, {}}, {Kind::Projectile, {}}}, ""},
     };
@@ -114,7 +116,8 @@ TEST_F(AbilityDetailWindowTest, TheTypeIsTheWordOfTheFirstMainModule) {
     }
 }
 
-TEST_F(AbilityDetailWindowTest, EffectLinesComeFromModifierStatsAndFromProjectilesWithDamageAndRange) {
+TEST_F(AbilityDetailWindowTest,
+       EffectLinesComeFromModifierStatsAndFromProjectilesWithDamageAndRange) {
     const struct {
         const char* name;
         std::vector<ModuleSpec> modules;
@@ -124,8 +127,10 @@ TEST_F(AbilityDetailWindowTest, EffectLinesComeFromModifierStatsAndFromProjectil
          {{Kind::Modifier, {{"Armor.Modify", -2}, {"Round", 3}, {"Damage.Modify", 3}}}},
          "Armour down -2\nHarm up 3\n"},
         {"a modifier of 0 changes nothing and gives no line",
-         {{Kind::Modifier, {{"Range.Modify", 0}, {"Armor.Modify", 1}}}}, "Armour up 1\n"},
-        {"a projectile gives its damage, then its range", {{Kind::Projectile, {{"Range", 2}, {"Damage", 4}}}},
+         {{Kind::Modifier, {{"Range.Modify", 0}, {"Armor.Modify", 1}}}},
+         "Armour up 1\n"},
+        {"a projectile gives its damage, then its range",
+         {{Kind::Projectile, {{"Range", 2}, {"Damage", 4}}}},
          "Harm 4\nReach 2\n"},
         {"a projectile without range gives nothing", {{Kind::Projectile, {{"Damage", 4}}}}, ""},
         {"modules in order; other kinds give nothing",
@@ -141,10 +146,11 @@ TEST_F(AbilityDetailWindowTest, EffectLinesComeFromModifierStatsAndFromProjectil
     }
 }
 
-TEST_F(AbilityDetailWindowTest, TheCostsAreTwoLinesAndAnAbilityWithoutModularCommandHasNoTypeOrEffect) {
+TEST_F(AbilityDetailWindowTest,
+       TheCostsAreTwoLinesAndAnAbilityWithoutModularCommandHasNoTypeOrEffect) {
     m_window->Load(MakeModularAbility(
-        "Ability.Shot", {{Kind::Projectile, {{"RadCost", 3}, {"Action", 1}, {"Damage", 2},
-                                             {"Range", 1}}, true}}));
+        "Ability.Shot",
+        {{Kind::Projectile, {{"RadCost", 3}, {"Action", 1}, {"Damage", 2}, {"Range", 1}}, true}}));
     EXPECT_EQ(m_window->CostText()->Text(), "RAD 3\nMoves 1\n");
     EXPECT_EQ(m_window->Card()->Payload()->Id(), Key("Ability.Shot"));
 

@@ -14,8 +14,8 @@
 #include "content/capability/DetailAbilityListFrame.h"
 #include "content/capability/PerformAbilityListFrame.h"
 #include "content/ui/control/DragAccessCardControl.h"
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
 #include "mechanics/abilities/Ability.h"
@@ -41,14 +41,15 @@ protected:
     void Listen(AbilityListFrame& a_frame) {
         const auto& signals = kel::basic::Keys::Signal();
         for (const Key& signal : {signals.Selected, signals.Confirmed}) {
-            a_frame.Connect(m_listener.get(), signal,
-                            kel::basic::SlotDelegate(
-                                kel::basic::SlotGuard(m_listener.get()),
-                                [this, &a_frame, signal](const kel::basic::BasicSignalParameterPtr&) {
-                                    const AbilityPtr current = a_frame.CurrentAbility();
-                                    m_heard.push_back(signal.FullPath() + " " +
-                                                      (current ? current->Id().FullPath() : "-"));
-                                }));
+            a_frame.Connect(
+                m_listener.get(), signal,
+                kel::basic::SlotDelegate(
+                    kel::basic::SlotGuard(m_listener.get()),
+                    [this, &a_frame, signal](const kel::basic::BasicSignalParameterPtr&) {
+                        const AbilityPtr current = a_frame.CurrentAbility();
+                        m_heard.push_back(signal.FullPath() + " " +
+                                          (current ? current->Id().FullPath() : "-"));
+                    }));
         }
     }
 
@@ -98,8 +99,8 @@ TEST_F(AbilityListTest, ASecondTapOnADetailCardOpensTheDetailWindowWithItsAbilit
     EXPECT_TRUE(SceneRequests().empty());
     Release(*shield->SelectButton());
 
-    EXPECT_EQ(m_heard, (std::vector<std::string>{"Selected Ability.Shield",
-                                                 "Confirmed Ability.Shield"}));
+    EXPECT_EQ(m_heard,
+              (std::vector<std::string>{"Selected Ability.Shield", "Confirmed Ability.Shield"}));
     EXPECT_EQ(frame->CurrentAbility(), nullptr);
     EXPECT_FALSE(shield->Selected());
     EXPECT_EQ(SceneRequests(),
@@ -157,30 +158,56 @@ TEST_F(AbilityListTest, PerformListTapsSelectAndOnlyASwipeOfTheSelectedCardPastT
         const char* name;
         std::vector<Step> steps;
         std::vector<std::string> heard;
-        const char* current;     // the current ability afterwards; "-" for none
-        const char* disabled;    // the disabled cards afterwards, by index
+        const char* current;   // the current ability afterwards; "-" for none
+        const char* disabled;  // the disabled cards afterwards, by index
     } cases[] = {
         {"a tap selects", {Tap(0)}, {"Selected Ability.Burst"}, "Ability.Burst", ""},
-        {"a second tap does nothing", {Tap(0), Tap(0)}, {"Selected Ability.Burst"},
-         "Ability.Burst", ""},
+        {"a second tap does nothing",
+         {Tap(0), Tap(0)},
+         {"Selected Ability.Burst"},
+         "Ability.Burst",
+         ""},
         {"a swipe of the selected card with the default check confirms, then unselects",
          {Tap(1), SwipeCard(1)},
-         {"Selected Ability.Shield", "Confirmed Ability.Shield"}, "-", ""},
+         {"Selected Ability.Shield", "Confirmed Ability.Shield"},
+         "-",
+         ""},
         {"a failing check stops the swipe and keeps the selection",
-         {Tap(1), Check(false), SwipeCard(1)}, {"Selected Ability.Shield"}, "Ability.Shield", ""},
-        {"a passing check lets it through", {Tap(1), Check(true), SwipeCard(1)},
-         {"Selected Ability.Shield", "Confirmed Ability.Shield"}, "-", ""},
+         {Tap(1), Check(false), SwipeCard(1)},
+         {"Selected Ability.Shield"},
+         "Ability.Shield",
+         ""},
+        {"a passing check lets it through",
+         {Tap(1), Check(true), SwipeCard(1)},
+         {"Selected Ability.Shield", "Confirmed Ability.Shield"},
+         "-",
+         ""},
         {"a swipe with no card selected performs nothing", {SwipeCard(2)}, {}, "-", ""},
         {"a swipe of another card than the selected one performs nothing",
-         {Tap(0), SwipeCard(2)}, {"Selected Ability.Burst"}, "Ability.Burst", ""},
-        {"focus disables the other cards and taps are ignored", {Tap(0), Focus(0), Tap(1)},
-         {"Selected Ability.Burst"}, "Ability.Burst", "12"},
-        {"the focused card can be swiped", {Tap(0), Focus(0), SwipeCard(0)},
-         {"Selected Ability.Burst", "Confirmed Ability.Burst"}, "-", "12"},
-        {"focus on an ability no card shows disables every card", {FocusElsewhere()}, {}, "-",
+         {Tap(0), SwipeCard(2)},
+         {"Selected Ability.Burst"},
+         "Ability.Burst",
+         ""},
+        {"focus disables the other cards and taps are ignored",
+         {Tap(0), Focus(0), Tap(1)},
+         {"Selected Ability.Burst"},
+         "Ability.Burst",
+         "12"},
+        {"the focused card can be swiped",
+         {Tap(0), Focus(0), SwipeCard(0)},
+         {"Selected Ability.Burst", "Confirmed Ability.Burst"},
+         "-",
+         "12"},
+        {"focus on an ability no card shows disables every card",
+         {FocusElsewhere()},
+         {},
+         "-",
          "012"},
-        {"unfocus enables every card and unselects", {Tap(0), Focus(0), Unfocus(), Tap(2)},
-         {"Selected Ability.Burst", "Selected Ability.Repair"}, "Ability.Repair", ""},
+        {"unfocus enables every card and unselects",
+         {Tap(0), Focus(0), Unfocus(), Tap(2)},
+         {"Selected Ability.Burst", "Selected Ability.Repair"},
+         "Ability.Repair",
+         ""},
         {"a load keeps the focused state", {Focus(0), Reload(), Tap(1)}, {}, "-", ""},
     };
     for (const auto& testCase : cases) {

@@ -39,7 +39,8 @@ TEST(CraftingWindow, EachModeShowsItsPartsAndOnlyStatlessHidesTheActiveTab) {
     };
     for (const auto& testCase : cases) {
         auto frame = KObject::Make<vandrel::ui::viewmodel::CardListFrame>(Key("Abilities"));
-        auto window = KObject::Make<vandrel::crafting::CraftingWindow>(Key("CraftingWindow"), frame);
+        auto window =
+            KObject::Make<vandrel::crafting::CraftingWindow>(Key("CraftingWindow"), frame);
         std::string trace;
         for (const Mode mode : testCase.modes) {
             window->SetMode(mode);

@@ -45,18 +45,17 @@ protected:
     // with a stock of the count.
     kel::game::unit::DeckPtr MakeDeck(const char* a_id, int a_count) {
         auto loader = std::make_shared<contenttest::TemplateLoader>();
-        const auto striker = MakeConfiguration((std::string(a_id) + ".Striker").c_str(),
-                                               "Council.Onager", 3);
+        const auto striker =
+            MakeConfiguration((std::string(a_id) + ".Striker").c_str(), "Council.Onager", 3);
         const auto guard =
             MakeConfiguration((std::string(a_id) + ".Guard").c_str(), "Council.Legion", 5);
-        loader->Add(MakeTemplate(striker, 20, {MakeAbility("Ability.Burst"),
-                                               MakeAbility("Ability.Shield")}));
+        loader->Add(MakeTemplate(striker, 20,
+                                 {MakeAbility("Ability.Burst"), MakeAbility("Ability.Shield")}));
         loader->Add(MakeTemplate(guard, 25));
         m_configuration = std::make_shared<kel::game::configuration::DeckConfiguration>(
             Key(a_id), "Alpha", Key("Hero.Nox"),
             std::vector<kel::game::configuration::UnitConfigurationPtr>{striker, guard});
-        auto stock =
-            KObject::Make<kel::progresssystem::Stock>(Key(a_id), Key("Deck"), a_count);
+        auto stock = KObject::Make<kel::progresssystem::Stock>(Key(a_id), Key("Deck"), a_count);
         m_loaders.push_back(loader);
         return std::make_shared<kel::game::unit::Deck>(
             m_configuration, KObject::Make<kel::stats::StatSet>(Key("Hero.Nox")), stock, loader);
@@ -70,11 +69,16 @@ protected:
     // The parts shown, in the table's order.
     static std::string Shown(const DeckEntry& a_row) {
         const std::pair<const char*, const kel::mvc::KComponent*> parts[] = {
-            {"select", a_row.SelectButton().get()},     {"delete", a_row.DeleteButton().get()},
-            {"edit", a_row.EditButton().get()},         {"details", a_row.DetailsButton().get()},
-            {"stats", a_row.StatsButton().get()},       {"abilities", a_row.AbilitiesButton().get()},
-            {"build", a_row.BuildButton().get()},       {"rad", a_row.BuildRadLabel().get()},
-            {"time", a_row.BuildTimeLabel().get()},     {"statdetails", a_row.StatDetailsParent().get()},
+            {"select", a_row.SelectButton().get()},
+            {"delete", a_row.DeleteButton().get()},
+            {"edit", a_row.EditButton().get()},
+            {"details", a_row.DetailsButton().get()},
+            {"stats", a_row.StatsButton().get()},
+            {"abilities", a_row.AbilitiesButton().get()},
+            {"build", a_row.BuildButton().get()},
+            {"rad", a_row.BuildRadLabel().get()},
+            {"time", a_row.BuildTimeLabel().get()},
+            {"statdetails", a_row.StatDetailsParent().get()},
         };
         std::string shown;
         for (const auto& [name, part] : parts) {
@@ -150,7 +154,7 @@ TEST_F(DeckEntryTest, BuildTimesAreDaysHoursMinutesAndSecondsOfTwoDigits) {
     const struct {
         int cost;
         const char* time;
-    } cases[] = {{0, "00.00:00:00"},   {45, "00.00:00:45"},   {90, "00.00:01:30"},
+    } cases[] = {{0, "00.00:00:00"},    {45, "00.00:00:45"},    {90, "00.00:01:30"},
                  {3661, "00.01:01:01"}, {90061, "01.01:01:01"}, {8640000, "100.00:00:00"}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.cost);
@@ -160,7 +164,8 @@ TEST_F(DeckEntryTest, BuildTimesAreDaysHoursMinutesAndSecondsOfTwoDigits) {
         auto configuration = std::make_shared<kel::game::configuration::DeckConfiguration>(
             Key("Deck"), "Deck", Key("Hero.Nox"),
             std::vector<kel::game::configuration::UnitConfigurationPtr>{unit});
-        auto deck = std::make_shared<kel::game::unit::Deck>(configuration, nullptr, nullptr, loader);
+        auto deck =
+            std::make_shared<kel::game::unit::Deck>(configuration, nullptr, nullptr, loader);
         auto row = MakeRow(deck);
         row->BuildMode(false);
         EXPECT_EQ(row->BuildTimeLabel()->Text(), testCase.time);

@@ -118,7 +118,8 @@ protected:
         const {
         std::vector<std::shared_ptr<vandrel::ui::control::AccessCardControl>> cards;
         for (const auto& item : m_window->CraftingWindow()->CardViewFrame()->CardList()->Items()) {
-            cards.push_back(std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(item));
+            cards.push_back(
+                std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(item));
         }
         return cards;
     }
@@ -171,8 +172,9 @@ TEST_F(HeroSelectionTest, ACurrentHeroIsShownAndSelectingItHandsItToTheNewDeck) 
     const auto& types = m_window->UnitTypeList()->ListControl()->Items();
     ASSERT_EQ(types.size(), 4U);
     EXPECT_EQ(types[0]->Id().FullPath(), "Vuzu.Armatus1");
-    EXPECT_EQ(m_window->CraftingWindow()->StatFrame()->StatPropertyViewControl()->LoadedPropertyAccess(),
-              cards[1]->Payload());
+    EXPECT_EQ(
+        m_window->CraftingWindow()->StatFrame()->StatPropertyViewControl()->LoadedPropertyAccess(),
+        cards[1]->Payload());
 
     Release(*m_window->SelectButton());
     EXPECT_EQ(m_deck->Hero(), Key("Hero.Vela"));
@@ -183,8 +185,9 @@ TEST_F(HeroSelectionTest, ACurrentHeroIsShownAndSelectingItHandsItToTheNewDeck) 
     m_window->CraftingWindow()->CardViewFrame()->CardList()->Select(nullptr);
     EXPECT_FALSE(m_window->ObjectEnabled());
     EXPECT_EQ(m_window->DetailText()->Text(), "");
-    EXPECT_EQ(m_window->CraftingWindow()->StatFrame()->StatPropertyViewControl()->LoadedPropertyAccess(),
-              nullptr);
+    EXPECT_EQ(
+        m_window->CraftingWindow()->StatFrame()->StatPropertyViewControl()->LoadedPropertyAccess(),
+        nullptr);
     EXPECT_TRUE(m_window->SelectButton()->ObjectEnabled());
 
     Release(*m_window->CraftingWindow()->BackButton());

@@ -42,8 +42,8 @@ class DefaultLooksTest : public contenttest::ContentUITest {
 protected:
     // The crafting icons' pictures, all but "UI.Modify", registered with the icon store.
     void RegisterIcons() {
-        for (const char* icon : {"UI.Delete", "UI.Add", "UI.Save", "UI.Error", "UI.Mount",
-                                 "UI.Detail"}) {
+        for (const char* icon :
+             {"UI.Delete", "UI.Add", "UI.Save", "UI.Error", "UI.Mount", "UI.Detail"}) {
             AddAsset(std::string(icon) + ".UIIcon",
                      std::make_shared<platform::Picture>(std::string(icon) + ".png", 2, 2));
         }
@@ -71,7 +71,8 @@ TEST_F(DefaultLooksTest, TheIconStoreRegistersTheCraftingIconsOnceAndServesThemB
 }
 
 TEST_F(DefaultLooksTest, EachButtonLookSetsItsTextIconAndColourAndTheLastOneWins) {
-    Texts({{"English", "UI", "Button.Delete", "Delete"}, {"English", "UI", "Button.Select", "Pick"}});
+    Texts(
+        {{"English", "UI", "Button.Delete", "Delete"}, {"English", "UI", "Button.Select", "Pick"}});
     RegisterIcons();
     const struct {
         const char* name;
@@ -111,11 +112,16 @@ TEST_F(DefaultLooksTest, EachDialogLookSetsItsPartsAndLeavesTheOthers) {
         const char* apply;
         const char* revert;
     } cases[] = {
-        {"add", [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureAddConfigurationDialog(a_dialog); },
+        {"add",
+         [](TextInputDialog& a_dialog) {
+             DefaultDialogs::ConfigureAddConfigurationDialog(a_dialog);
+         },
          "Button.Add", "UI.Add", "Configuration.Add", "Button.Add", "Button.Cancel"},
-        {"delete", [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureDeleteDialog(a_dialog); },
+        {"delete",
+         [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureDeleteDialog(a_dialog); },
          "Button.Delete", "UI.Delete", "Configuration.Delete", "Button.Delete", "Button.Cancel"},
-        {"cancel", [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureCancelDialog(a_dialog); },
+        {"cancel",
+         [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureCancelDialog(a_dialog); },
          "Button.Cancel", "UI.Delete", "Configuration.Delete", "Button.Ok", "Button.Cancel"},
         {"save", [](TextInputDialog& a_dialog) { DefaultDialogs::ConfigureSaveDialog(a_dialog); },
          "Button.Save", "UI.Save", "Configuration.Save", "Button.Save", "Button.Revert"},
@@ -179,8 +185,8 @@ TEST_F(DefaultLooksTest, ATypedNameIsStoredAndShownExactlyAsThePlayerTypedIt) {
     const auto stored = reread.DeckConfigurations().front();
     EXPECT_EQ(stored->ConfigName(), typed);
     auto row = KObject::Make<vandrel::deck::DeckEntry>(stored);
-    const auto runs = platform::ParseRichText(row->NameLabel()->Text(),
-                                              platform::TextRun{"", false, false, {0, 0, 0, 1}, 14});
+    const auto runs = platform::ParseRichText(
+        row->NameLabel()->Text(), platform::TextRun{"", false, false, {0, 0, 0, 1}, 14});
     ASSERT_EQ(runs.size(), 1U);
     EXPECT_EQ(runs[0].text, typed);
 }

@@ -16,8 +16,8 @@
 #include "content/unit/BuildUnitListFrame.h"
 #include "content/unit/UnitTypeListFrame.h"
 #include "content/unit/UnitTypeProxy.h"
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/structure/Key.h"
 #include "data/resource/ImageResource.h"
 #include "data/resource/Keys.h"
@@ -110,7 +110,7 @@ TEST_F(UnitCardListTest, ABuildListHoldsTheDecksUnitsWithoutTheHeroWithTheirType
     list->ListControl()->SetAutoSelect(true);
     list->Load(player);
     EXPECT_EQ(Ids(*list), (std::vector<std::string>{"Player0.Config0@0", "Player0.Config2@1",
-                                                     "Player0.Config3@2"}));
+                                                    "Player0.Config3@2"}));
     EXPECT_FALSE(list->ListControl()->AutoSelect());
     EXPECT_EQ(list->ListControl()->Items().size(), 3U);
     EXPECT_EQ(list->BuildCards()[1]->Payload(), player->UnitTemplate(Key("Player0.Config2")));
@@ -130,8 +130,8 @@ TEST_F(UnitCardListTest, ABuildListHoldsTheDecksUnitsWithoutTheHeroWithTheirType
 }
 
 TEST_F(UnitCardListTest, ABuildCardIsChosenByAClickAndBuiltOnlyByADragOfTheChosenCard) {
-    const auto player = Player("Player0", {"Council.Gladius", "Council.Onager", "Council.Scorpion",
-                                           "Council.Legion"});
+    const auto player = Player(
+        "Player0", {"Council.Gladius", "Council.Onager", "Council.Scorpion", "Council.Legion"});
     std::vector<std::string> heard;
     const struct {
         const char* name;
@@ -140,17 +140,32 @@ TEST_F(UnitCardListTest, ABuildCardIsChosenByAClickAndBuiltOnlyByADragOfTheChose
         const char* current;
         const char* disabled;
     } cases[] = {
-        {"a click selects; a second click does nothing", {{'c', 0}, {'c', 0}},
-         {"Selected Player0.Config1"}, "Player0.Config1", ""},
+        {"a click selects; a second click does nothing",
+         {{'c', 0}, {'c', 0}},
+         {"Selected Player0.Config1"},
+         "Player0.Config1",
+         ""},
         {"a drag of the selected card confirms while it is selected, then unselects",
-         {{'c', 1}, {'d', 1}}, {"Selected Player0.Config2", "Confirmed Player0.Config2"}, "-", ""},
+         {{'c', 1}, {'d', 1}},
+         {"Selected Player0.Config2", "Confirmed Player0.Config2"},
+         "-",
+         ""},
         {"a drag with no card selected builds nothing", {{'d', 0}}, {}, "-", ""},
-        {"a drag of another card builds nothing", {{'c', 0}, {'d', 2}},
-         {"Selected Player0.Config1"}, "Player0.Config1", ""},
-        {"focus disables the others and ignores clicks", {{'c', 0}, {'f', 0}, {'c', 1}},
-         {"Selected Player0.Config1"}, "Player0.Config1", "12"},
-        {"unfocus enables every card and unselects", {{'c', 0}, {'f', 0}, {'u', 0}, {'c', 2}},
-         {"Selected Player0.Config1", "Selected Player0.Config3"}, "Player0.Config3", ""},
+        {"a drag of another card builds nothing",
+         {{'c', 0}, {'d', 2}},
+         {"Selected Player0.Config1"},
+         "Player0.Config1",
+         ""},
+        {"focus disables the others and ignores clicks",
+         {{'c', 0}, {'f', 0}, {'c', 1}},
+         {"Selected Player0.Config1"},
+         "Player0.Config1",
+         "12"},
+        {"unfocus enables every card and unselects",
+         {{'c', 0}, {'f', 0}, {'u', 0}, {'c', 2}},
+         {"Selected Player0.Config1", "Selected Player0.Config3"},
+         "Player0.Config3",
+         ""},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -158,20 +173,17 @@ TEST_F(UnitCardListTest, ABuildCardIsChosenByAClickAndBuiltOnlyByADragOfTheChose
         list->Load(player);
         heard.clear();
         const auto listener = uitest::MakeListener();
-        for (const Key& signal : {kel::basic::Keys::Signal().Selected,
-                                  kel::basic::Keys::Signal().Confirmed}) {
-            list->Connect(listener.get(), signal,
-                          kel::basic::SlotDelegate(kel::basic::SlotGuard(listener.get()),
-                                                   [&heard, &list, signal](const auto&) {
-                                                       const auto unit =
-                                                           list->CurrentUnitBuildTemplate();
-                                                       heard.push_back(
-                                                           signal.FullPath() + " " +
-                                                           (unit ? unit->UnitConfiguration()
-                                                                       ->ConfigId()
-                                                                       .FullPath()
-                                                                 : "-"));
-                                                   }));
+        for (const Key& signal :
+             {kel::basic::Keys::Signal().Selected, kel::basic::Keys::Signal().Confirmed}) {
+            list->Connect(
+                listener.get(), signal,
+                kel::basic::SlotDelegate(
+                    kel::basic::SlotGuard(listener.get()), [&heard, &list, signal](const auto&) {
+                        const auto unit = list->CurrentUnitBuildTemplate();
+                        heard.push_back(
+                            signal.FullPath() + " " +
+                            (unit ? unit->UnitConfiguration()->ConfigId().FullPath() : "-"));
+                    }));
         }
         for (const auto& [what, index] : testCase.steps) {
             const auto& card = list->BuildCards()[index];
@@ -207,8 +219,7 @@ TEST_F(UnitCardListTest, TheNextPlayersLoadReplacesTheCardsThatFocusActsOn) {
     list->Load(Player("Player0", {"Council.Gladius", "Council.Onager"}));
     const auto first = list->BuildCards();
     list->Load(Player("Player1", {"Council.Scorpion", "Council.Gladius", "Council.Legion"}));
-    EXPECT_EQ(Ids(*list),
-              (std::vector<std::string>{"Player1.Config0@0", "Player1.Config2@1"}));
+    EXPECT_EQ(Ids(*list), (std::vector<std::string>{"Player1.Config0@0", "Player1.Config2@1"}));
     list->Focus(Key("Player1.Config2"));
     EXPECT_TRUE(list->BuildCards()[0]->Disabled());
     EXPECT_FALSE(list->BuildCards()[1]->Disabled());
@@ -230,8 +241,10 @@ TEST_F(UnitCardListTest, ATypeListShowsOneNamedCardPerTypeAndConfirmsTheSelected
         EXPECT_EQ(card.Id().FullPath(), ids[i]);
         EXPECT_EQ(card.ModelId()->Column(), static_cast<int>(i));
     }
-    const auto onagerCard = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(items[1]);
-    const auto onager = std::dynamic_pointer_cast<vandrel::unit::UnitTypeProxy>(onagerCard->Payload());
+    const auto onagerCard =
+        std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(items[1]);
+    const auto onager =
+        std::dynamic_pointer_cast<vandrel::unit::UnitTypeProxy>(onagerCard->Payload());
     ASSERT_NE(onager, nullptr);
     EXPECT_EQ(onager->Id(), Key("Council.Onager"));
     EXPECT_EQ(onager->Name(), "Onager");
@@ -247,8 +260,8 @@ TEST_F(UnitCardListTest, ATypeListShowsOneNamedCardPerTypeAndConfirmsTheSelected
     EXPECT_EQ(legion->UnitTypeCategory(), "Troop");
 
     const auto listener = uitest::MakeListener();
-    listener->Listen(*list, {kel::basic::Keys::Signal().Selected,
-                             kel::basic::Keys::Signal().Confirmed});
+    listener->Listen(*list,
+                     {kel::basic::Keys::Signal().Selected, kel::basic::Keys::Signal().Confirmed});
     Release(*onagerCard->SelectButton());
     EXPECT_EQ(list->CurrentSelection(), onager);
     Release(*onagerCard->SelectButton());

@@ -31,7 +31,9 @@ public:
     void Pop(const Key& a_id, PopMode a_mode) override {
         calls.push_back("pop " + a_id.FullPath() + " " + std::to_string(static_cast<int>(a_mode)));
     }
-    void SetActive(const Key& a_scene) override { calls.push_back("activate " + a_scene.FullPath()); }
+    void SetActive(const Key& a_scene) override {
+        calls.push_back("activate " + a_scene.FullPath());
+    }
 
     std::vector<std::string> calls;
 };

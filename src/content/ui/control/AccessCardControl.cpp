@@ -16,12 +16,12 @@ using kel::ui::controls::ResourceLinksAccessViewControl;
 
 AccessCardControl::AccessCardControl(Key a_id, kel::mvc::TableIdPtr a_modelId)
     : SelectableItem(a_id), m_modelId(std::move(a_modelId)) {
-    m_disabled = kel::ui::AddSignalizingProperty(*this, kel::ui::Keys::Item::Button().Disabled,
-                                                 false);
-    m_propertyControl = KObject::Make<PropertyAccessViewControl>(
-        ChildId(a_id, StaticKey<"PropertyAccess">()));
-    m_resourceLinksControl = KObject::Make<ResourceLinksAccessViewControl>(
-        ChildId(a_id, StaticKey<"ResourceAccess">()));
+    m_disabled =
+        kel::ui::AddSignalizingProperty(*this, kel::ui::Keys::Item::Button().Disabled, false);
+    m_propertyControl =
+        KObject::Make<PropertyAccessViewControl>(ChildId(a_id, StaticKey<"PropertyAccess">()));
+    m_resourceLinksControl =
+        KObject::Make<ResourceLinksAccessViewControl>(ChildId(a_id, StaticKey<"ResourceAccess">()));
 }
 
 void AccessCardControl::Load(const kel::mvc::KComponentPtr& a_payload) {
@@ -30,8 +30,8 @@ void AccessCardControl::Load(const kel::mvc::KComponentPtr& a_payload) {
         return;
     }
     m_payload = a_payload;
-    if (const auto* holder = dynamic_cast<const kel::resource::IResourceLinkHolder*>(
-            a_payload.get())) {
+    if (const auto* holder =
+            dynamic_cast<const kel::resource::IResourceLinkHolder*>(a_payload.get())) {
         m_resourceLinksControl->Load(holder->Resources());
     }
     m_propertyControl->Load(a_payload);

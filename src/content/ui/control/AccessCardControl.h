@@ -43,8 +43,8 @@ public:
         const noexcept {
         return m_propertyControl;
     }
-    [[nodiscard]] const kel::ui::controls::ResourceLinksAccessViewControlPtr&
-    ResourceLinksControl() const noexcept {
+    [[nodiscard]] const kel::ui::controls::ResourceLinksAccessViewControlPtr& ResourceLinksControl()
+        const noexcept {
         return m_resourceLinksControl;
     }
 

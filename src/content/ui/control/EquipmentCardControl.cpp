@@ -8,8 +8,7 @@ namespace vandrel::ui::control {
 using kel::basic::KObject;
 using kel::structure::StaticKey;
 
-EquipmentCardControl::EquipmentCardControl(kel::structure::Key a_id,
-                                           kel::mvc::TableIdPtr a_modelId,
+EquipmentCardControl::EquipmentCardControl(kel::structure::Key a_id, kel::mvc::TableIdPtr a_modelId,
                                            kel::game::crafting::SlotIdPtr a_slot)
     : AccessCardControl(a_id, a_modelId),
       m_slot(std::move(a_slot)),

@@ -31,9 +31,7 @@ public:
         return m_requirementsItem;
     }
     [[nodiscard]] const kel::ui::UIItemPtr& MountedItem() const noexcept { return m_mountedItem; }
-    [[nodiscard]] const AccessCardControlPtr& AbilityCard() const noexcept {
-        return m_abilityCard;
-    }
+    [[nodiscard]] const AccessCardControlPtr& AbilityCard() const noexcept { return m_abilityCard; }
 
 private:
     kel::game::crafting::SlotIdPtr m_slot;

@@ -24,7 +24,6 @@ using UnitTypeCardControlPtr = std::shared_ptr<UnitTypeCardControl>;
 
 }  // namespace vandrel::ui::control
 
-KEL_TYPE_NAME(vandrel::ui::control::UnitCardControl,
-              "KEL.Game.Vandrel.UI.Control.UnitCardControl")
+KEL_TYPE_NAME(vandrel::ui::control::UnitCardControl, "KEL.Game.Vandrel.UI.Control.UnitCardControl")
 KEL_TYPE_NAME(vandrel::ui::control::UnitTypeCardControl,
               "KEL.Game.Vandrel.UI.Control.UnitTypeCardControl")

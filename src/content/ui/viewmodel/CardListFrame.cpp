@@ -1,19 +1,19 @@
 #include "content/ui/viewmodel/CardListFrame.h"
 
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/StaticKey.h"
 #include "ui/ui/Keys.h"
 
 namespace vandrel::ui::viewmodel {
 
+using control::AccessCardControl;
+using control::AccessCardControlPtr;
 using kel::basic::BasicSignalParameterPtr;
 using kel::basic::KObject;
 using kel::basic::SlotDelegate;
 using kel::structure::StaticKey;
-using control::AccessCardControl;
-using control::AccessCardControlPtr;
 
 CardListFrame::CardListFrame(kel::structure::Key a_id)
     : Frame(std::move(a_id)),

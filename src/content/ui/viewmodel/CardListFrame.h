@@ -2,9 +2,9 @@
 // CardListFrame: a frame with one list of cards in which a first click on a card selects it
 // and a second click on the same card confirms it. ListControl (the bare id "CardListFrame")
 // shows the cards; ListOverflowSymbol (the bare id "ListOverflowSymbol", hidden at first) is what
-// derived frames show when their list overflows. Signals "Selected" (a card became the selected one) and
-// "Confirmed" (the selected card was confirmed; the card is still selected while its listeners
-// run, and unselected afterwards).
+// derived frames show when their list overflows. Signals "Selected" (a card became the selected
+// one) and "Confirmed" (the selected card was confirmed; the card is still selected while its
+// listeners run, and unselected afterwards).
 //
 // States: no card -> a card selected ("Selected") -> confirmed ("Confirmed", back to no card)
 // or another card selected ("Selected"). Hiding, unloading and Unselect return to no card
@@ -83,5 +83,4 @@ using CardListFramePtr = std::shared_ptr<CardListFrame>;
 
 }  // namespace vandrel::ui::viewmodel
 
-KEL_TYPE_NAME(vandrel::ui::viewmodel::CardListFrame,
-              "KEL.Game.Vandrel.UI.ViewModel.CardListFrame")
+KEL_TYPE_NAME(vandrel::ui::viewmodel::CardListFrame, "KEL.Game.Vandrel.UI.ViewModel.CardListFrame")

@@ -74,5 +74,4 @@ using CardViewFramePtr = std::shared_ptr<CardViewFrame>;
 
 }  // namespace vandrel::ui::viewmodel
 
-KEL_TYPE_NAME(vandrel::ui::viewmodel::CardViewFrame,
-              "KEL.Game.Vandrel.UI.ViewModel.CardViewFrame")
+KEL_TYPE_NAME(vandrel::ui::viewmodel::CardViewFrame, "KEL.Game.Vandrel.UI.ViewModel.CardViewFrame")

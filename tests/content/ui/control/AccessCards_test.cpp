@@ -36,8 +36,8 @@ class Payload : public kel::mvc::KComponent, public kel::resource::IResourceLink
 public:
     Payload(Key a_id, kel::resource::ResourceLinksPtr a_links)
         : KComponent(a_id), m_links(std::move(a_links)) {
-        AddProperty(std::make_shared<kel::basic::Property<std::string>>(Key("Name"),
-                                                                        a_id.FullPath()));
+        AddProperty(
+            std::make_shared<kel::basic::Property<std::string>>(Key("Name"), a_id.FullPath()));
     }
     [[nodiscard]] kel::resource::ResourceLinksPtr Resources() const override { return m_links; }
 

@@ -12,8 +12,8 @@
 #include "content/ui/viewmodel/CardListFrame.h"
 #include "content/ui/viewmodel/CardViewFrame.h"
 #include "content/ui/viewmodel/StatFrame.h"
-#include "core/basic/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/TableId.h"
@@ -172,9 +172,8 @@ struct Browser {
     }
 
     std::shared_ptr<CardViewFrame> frame = KObject::Make<CardViewFrame>(Key("Browser"));
-    std::vector<std::shared_ptr<kel::ui::controls::TabControl>> tabs{Tab("Tab.Units"),
-                                                                     Tab("Tab.Heroes"),
-                                                                     Tab("Tab.Empty")};
+    std::vector<std::shared_ptr<kel::ui::controls::TabControl>> tabs{
+        Tab("Tab.Units"), Tab("Tab.Heroes"), Tab("Tab.Empty")};
     kel::ui::UIItemListModelPtr unitCards;
     kel::ui::UIItemListModelPtr heroCards;
 };

@@ -383,8 +383,7 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
         {"<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b",
          {run("<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b", false, false, white, 14)}},
         {"<b></b>", {}},
-        {"<b><noparse><i>x</b></noparse>y</b>",
-         {run("<i>x</b>y", true, false, white, 14)}},
+        {"<b><noparse><i>x</b></noparse>y</b>", {run("<i>x</b>y", true, false, white, 14)}},
         {"<noparse>to the <b>end", {run("to the <b>end", false, false, white, 14)}},
         {"</noparse>x", {run("</noparse>x", false, false, white, 14)}},
     };
@@ -399,8 +398,8 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
 TEST(RichTextMarkup, AnEscapedTextShowsExactlyItsCharacters) {
     const platform::TextRun base{"", false, false, {1, 1, 1, 1}, 14};
     const char* const texts[] = {
-        "plain", "<b>bold</b>", "a < b > c", "<noparse>x</noparse>", "</noparse><i>",
-        "{0} <color=red>", "<<>>", "<",
+        "plain",         "<b>bold</b>",     "a < b > c", "<noparse>x</noparse>",
+        "</noparse><i>", "{0} <color=red>", "<<>>",      "<",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
