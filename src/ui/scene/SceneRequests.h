@@ -1,0 +1,57 @@
+#pragma once
+// SceneRequests: how a model asks for a screen to open, to close or to be the engine's active
+// scene, without seeing the scene stack that does it. The process-wide scene stack installs
+// itself here when it is made (Install); models call the static operations. While no stack is
+// installed, or once it is gone, every request is logged as the error "SceneRequests cannot
+// {0} {1}: no scene stack is installed" (tag "SceneRequests") and a push gives none.
+//
+// PushMode and PopMode are the scene stack's: a single push replaces every loaded scene, an
+// additive one loads beside them; a pop unloads every popped entry, unloads the named one and
+// hides those above it, or hides them all.
+
+#include <memory>
+
+#include "core/basic/ICompleteable.h"
+#include "core/structure/Key.h"
+
+namespace kel::scene {
+
+enum class PushMode { Single = 0, Additive = 1 };
+enum class PopMode { Unload = 0, UnloadSingle = 1, Hide = 2 };
+
+// What the scene stack answers.
+class ISceneRequests {
+public:
+    virtual ~ISceneRequests() = default;
+    // Opens the scene of the id (in its configured form when asked: the orientation and the
+    // input type appended); the completable completes when the screen is loaded and shown.
+    virtual std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id, bool a_configure,
+                                                       PushMode a_mode) = 0;
+    // Closes the screen of the id and every screen above it.
+    virtual void Pop(const structure::Key& a_id, PopMode a_mode) = 0;
+    // Keeps the scene of the name as the engine's active scene.
+    virtual void SetActive(const structure::Key& a_scene) = 0;
+
+protected:
+    ISceneRequests() = default;
+    ISceneRequests(const ISceneRequests&) = default;
+    ISceneRequests& operator=(const ISceneRequests&) = default;
+};
+
+class SceneRequests {
+public:
+    SceneRequests() = delete;
+
+    // Installs the stack that answers from now on; it is watched through the handle and
+    // forgotten once the handle expires. None uninstalls.
+    static void Install(ISceneRequests* a_stack, std::weak_ptr<const void> a_life);
+    // The installed stack's Push; none, with the error, without a stack.
+    static std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id, bool a_configure,
+                                                      PushMode a_mode);
+    // The installed stack's Pop; the error without a stack.
+    static void Pop(const structure::Key& a_id, PopMode a_mode);
+    // The installed stack's SetActive; the error without a stack.
+    static void SetActive(const structure::Key& a_scene);
+};
+
+}  // namespace kel::scene
