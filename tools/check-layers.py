@@ -82,7 +82,7 @@ TIERS = {
         ("resource/engine", ["resource/engine/"]),
     ],
     "ui": [
-        ("key tables", ["ui/Keys", "ui/controls/Keys", "scene/ICloseable"]),
+        ("key tables", ["ui/Keys", "ui/controls/Keys", "scene/ICloseable", "scene/Keys"]),
         ("items", ["ui/ItemProperties", "ui/SignalFollowing", "ui/UIItem", "ui/ColorTable"]),
         ("value widgets", ["ui/Label", "ui/Image", "ui/Slider", "ui/TextInput", "ui/Toggle",
                            "ui/ScrollArea"]),
