@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "SceneStackFixture.h"
+#include "core/basic/Keys.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestEnvironment.h"
 
@@ -294,5 +296,97 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(a_info.param).name) + "_LoadsIn" +
                std::to_string(std::get<1>(a_info.param)) + "Frames";
     });
+
+}  // namespace
+
+namespace {
+
+using kel::scene::AbstractSceneEntry;
+using kel::scene::SceneLoadStatePtr;
+
+TEST_F(SceneStackTest, TheStateCompletesOnceWhenTheEntryIsOnTheStackAndLoaded) {
+    const SceneLoadStatePtr state = Stack().Push(Key("Slow"), false, PushMode::Additive);
+    int completions = 0;
+    state->Connect(scenetest::TheJournal().get(), kel::basic::Keys::Signal().Completed,
+                   kel::basic::SlotDelegate(kel::basic::SlotGuard(scenetest::TheJournal()),
+                                            [&](const kel::basic::BasicSignalParameterPtr& a_p) {
+                                                ++completions;
+                                                EXPECT_EQ(a_p->Sender(), state.get());
+                                            }));
+    EXPECT_EQ(state->SceneEntry(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return state->SceneEntry() != nullptr; }, 10));
+    EXPECT_FALSE(state->Completed());
+    EXPECT_EQ(StackIds(), (Strings{"Main", "Slow"}));
+    ASSERT_TRUE(StepUntil([&] { return state->Completed(); }, 10));
+    EXPECT_EQ(FramesStepped(), 2);
+    StepFrames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(state->Failed());
+    EXPECT_EQ(state->SceneEntry()->Id(), Key("Slow"));
+
+    const SceneLoadStatePtr failed = Stack().Push(Key("Bare"), false, PushMode::Additive);
+    ASSERT_TRUE(StepUntil([&] { return failed->Completed(); }, 10));
+    EXPECT_TRUE(failed->Failed());
+    EXPECT_EQ(failed->SceneEntry(), nullptr);
+}
+
+// The engine never unloads its last scene: a push after popping the only one loads a second
+// scene of that name, whose entry is the one the stack must take.
+TEST_F(SceneStackTest, ThePushedEntryIsTakenFromTheSceneJustLoaded) {
+    Stack().Pop(Key("Main"), PopMode::Unload);
+    Settle();
+    platform::Scene* stale = Engine().Scenes().FindScene("Main");
+    ASSERT_NE(stale, nullptr);
+    const SceneLoadStatePtr state = Stack().Push(Key("Main"), false, PushMode::Additive);
+    Settle();
+    ASSERT_TRUE(state->Completed());
+    EXPECT_EQ(EngineScenes(), (Strings{"Main", "Main"}));
+    ASSERT_NE(state->SceneEntry(), nullptr);
+    EXPECT_NE(&state->SceneEntry()->Object().GetScene(), stale);
+
+    // And its pop unloads that scene, not the stale one of the same name.
+    Stack().Pop(Key("Main"), PopMode::Unload);
+    Settle();
+    ASSERT_EQ(Engine().Scenes().LoadedScenes().size(), 1U);
+    EXPECT_EQ(Engine().Scenes().LoadedScenes().front(), stale);
+}
+
+TEST_F(SceneStackTest, SetActiveKeepsTheSceneActiveWhileItIsLoaded) {
+    Stack().Push(Key("B"), false, PushMode::Additive);
+    Stack().Push(Key("A"), false, PushMode::Additive);
+    Settle();
+    Stack().SetActive(Key("A"));
+    platform::SceneManager& scenes = Engine().Scenes();
+    EXPECT_EQ(scenes.ActiveScene().Name(), "A");
+    scenes.SetActiveScene(*scenes.FindScene("B"));
+    EXPECT_EQ(scenes.ActiveScene().Name(), "A");
+
+    // Once it goes, the engine's choice stands; once it is back, it is kept again.
+    Stack().Pop(Key("A"), PopMode::Unload);
+    Settle();
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Main");
+    EXPECT_EQ(Stack().ActiveScene(), Key("A"));
+    Stack().Push(Key("A"), false, PushMode::Additive);
+    Settle();
+    scenes.SetActiveScene(*scenes.FindScene("B"));
+    EXPECT_EQ(scenes.ActiveScene().Name(), "A");
+
+    Stack().SetActive(Key("Nowhere"));
+    EXPECT_TRUE(testsupport::EngineLogContains("Scene Nowhere cannot be made active"));
+}
+
+TEST_F(SceneStackTest, AnEntryWhoseSceneWentAnotherWayLeavesTheStack) {
+    Stack().Push(Key("A"), false, PushMode::Additive);
+    Stack().Push(Key("B"), false, PushMode::Additive);
+    Settle();
+    Engine().Scenes().UnloadSceneAsync("B");
+    StepFrames(Engine().Scenes().LoadLatency());
+    EXPECT_EQ(StackIds(), (Strings{"Main", "A"}));
+    EXPECT_EQ(LoadedIds(), (Strings{"Main", "A"}));
+    Clear();
+    Stack().Pop(Key("B"), PopMode::Unload);
+    EXPECT_TRUE(AnalyticsLines().empty());
+    EXPECT_EQ(Stack().Top()->Id(), Key("A"));
+}
 
 }  // namespace
