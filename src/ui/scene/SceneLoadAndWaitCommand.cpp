@@ -4,7 +4,6 @@
 
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/basic/WhenCompleted.h"
 #include "ui/scene/Keys.h"
 
 namespace kel::scene {
@@ -16,21 +15,25 @@ bool SceneLoadAndWaitCommand::Execute() {
     if (!CanExecute()) {
         return push() != nullptr;  // warns
     }
-    forgetWait();
+    forgetState();
+    forgetEntry();
     m_loadState = push();
     if (m_loadState == nullptr) {
         return false;
     }
-    basic::WhenCompleted(m_loadState, this,
-                         basic::SlotDelegate(this, &SceneLoadAndWaitCommand::onLoaded));
+    if (m_loadState->Completed()) {
+        onLoaded(nullptr);
+    } else {
+        m_waitingForState = m_loadState->Connect(
+            this, basic::Keys::Signal().Completed,
+            basic::SlotDelegate(this, &SceneLoadAndWaitCommand::onLoaded));
+    }
     return true;
 }
 
 void SceneLoadAndWaitCommand::onLoaded(const basic::BasicSignalParameterPtr&) {
-    if (m_loadState == nullptr || !m_loadState->Completed()) {
-        return;
-    }
-    AbstractSceneEntry* entry = m_loadState->SceneEntry();
+    forgetState();
+    AbstractSceneEntry* entry = m_loadState != nullptr ? m_loadState->SceneEntry() : nullptr;
     if (entry == nullptr || m_loadState->Failed()) {
         complete();  // nothing will be popped
         return;
@@ -41,21 +44,24 @@ void SceneLoadAndWaitCommand::onLoaded(const basic::BasicSignalParameterPtr&) {
 }
 
 void SceneLoadAndWaitCommand::onPopped(const basic::BasicSignalParameterPtr&) {
-    forgetWait();
+    forgetEntry();
     complete();
 }
 
-void SceneLoadAndWaitCommand::forgetWait() {
+void SceneLoadAndWaitCommand::forgetState() {
+    if (m_waitingForState && m_loadState != nullptr) {
+        m_loadState->Disconnect(this, basic::Keys::Signal().Completed,
+                                basic::SlotDelegate(this, &SceneLoadAndWaitCommand::onLoaded));
+    }
+    m_waitingForState = false;
+}
+
+void SceneLoadAndWaitCommand::forgetEntry() {
     if (AbstractSceneEntry* entry = m_entry.Get()) {
         entry->Disconnect(this, Keys::Scene().Popped,
                           basic::SlotDelegate(this, &SceneLoadAndWaitCommand::onPopped));
     }
     m_entry = nullptr;
-    if (m_loadState != nullptr) {
-        m_loadState->Disconnect(this, basic::Keys::Signal().Completed,
-                                basic::SlotDelegate(this, &SceneLoadAndWaitCommand::onLoaded));
-        m_loadState = nullptr;
-    }
 }
 
 }  // namespace kel::scene

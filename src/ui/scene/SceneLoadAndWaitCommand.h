@@ -33,10 +33,12 @@ public:
 private:
     void onLoaded(const basic::BasicSignalParameterPtr& a_parameter);
     void onPopped(const basic::BasicSignalParameterPtr& a_parameter);
-    // Ends the wait of the last execution: its state's and its entry's connections.
-    void forgetWait();
+    // Ends the connection to the last execution's state, and to its entry.
+    void forgetState();
+    void forgetEntry();
 
     SceneLoadStatePtr m_loadState;
+    bool m_waitingForState = false;  // connected to the state's Completed
     platform::Ref<AbstractSceneEntry> m_entry;
 };
 
