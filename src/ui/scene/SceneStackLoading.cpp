@@ -17,6 +17,7 @@ using structure::Key;
 
 void SceneStack::startLoad(const SceneLoadStatePtr& a_state, const Key& a_id, bool a_configure,
                            PushMode a_mode) {
+    std::erase_if(m_inFlight, [](const InFlight& a_load) { return a_load.state->Completed(); });
     m_inFlight.push_back({a_id, a_state});
     if (!StartRoutine(loadRoutine(a_state, a_id, a_configure, a_mode)).IsValid()) {
         debug::Logger::Error(kTag, Format("Scene {0} cannot be loaded: the scene stack is inactive",
