@@ -27,7 +27,7 @@ using PushMode = kel::scene::SceneStack::PushMode;
 using PopMode = kel::scene::SceneStack::PopMode;
 
 struct Op {
-    enum class Kind { Push, Pop, Replace, Settle, UntilLoaded, Clear };
+    enum class Kind { Push, Pop, Replace, Settle, UntilLoaded, Clear, SquareScreen };
     Kind kind;
     const char* id = "";
     const char* other = "";  // the id to replace
@@ -59,6 +59,8 @@ Op UntilLoaded(const char* a_id) {
 }
 // Forgets the journal and the analytics so far.
 const Op kClear{Op::Kind::Clear};
+// Makes the screen 1080 x 1080.
+const Op kSquareScreen{Op::Kind::SquareScreen};
 
 struct Row {
     const char* name;
@@ -217,6 +219,11 @@ const std::vector<Row>& Rows() {
          {"Main", "Menu.Landscape.Touch"}, "Main", {"Main", "Menu"}, {"Main", "Menu"}, false,
          {"Menu.Load", "Menu.Show"},
          {"visit Menu from Main"}},
+        {"AConfiguredPushOnASquareScreenLoadsThePortraitScene",
+         {kSquareScreen, Configured("Menu"), kSettle},
+         {"Main", "Menu.Portrait.Touch"}, "Main", {"Main", "Menu"}, {"Main", "Menu"}, false,
+         {"Menu.Load", "Menu.Show"},
+         {"visit Menu from Main"}},
         {"AConfiguredSceneIsUnloadedUnderItsName",
          {Configured("Menu"), kSettle, Pop("Menu", PopMode::Unload), kSettle},
          {"Main"}, "Main", {"Main"}, {"Main"}, false,
@@ -257,6 +264,9 @@ protected:
         }
         case Op::Kind::Clear:
             Clear();
+            break;
+        case Op::Kind::SquareScreen:
+            Engine().Screen().SetSize(1080, 1080);
             break;
         }
     }
