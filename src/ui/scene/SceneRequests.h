@@ -19,8 +19,15 @@
 
 namespace kel::scene {
 
-enum class PushMode { Single = 0, Additive = 1 };
-enum class PopMode { Unload = 0, UnloadSingle = 1, Hide = 2 };
+enum class PushMode : int {
+    Single = 0,    // the new scene replaces every loaded scene
+    Additive = 1,  // the new scene is loaded beside the others
+};
+enum class PopMode : int {
+    Unload = 0,        // every popped entry is unloaded
+    UnloadSingle = 1,  // the named entry is unloaded, the entries above it are hidden
+    Hide = 2,          // every popped entry is hidden and stays loaded
+};
 
 // What the scene stack answers.
 class ISceneRequests {
