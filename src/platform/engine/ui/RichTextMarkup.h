@@ -7,7 +7,9 @@
 // - <mspace=Nem> or <mspace=N> (N ems, or N units, above 0 and at most 100 ems) up to
 //   </mspace>: every character takes that much room, so changing digits keep their places;
 // - <br> a line break (as is "\n" in the text itself);
-// - the entities &lt; (<), &gt; (>) and &amp; (&), so a text can show what would be a tag.
+// - the entities &lt; (<), &gt; (>) and &amp; (&), so a text can show what would be a tag;
+// - everything between <noparse> and the next </noparse> (or the end) is text as it stands,
+//   entities included.
 // Tags nest. A tag that is not one of these, a value that does not parse, and a closing tag
 // with no open tag of its kind are kept as text; tags left open run to the end.
 //

@@ -396,6 +396,9 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
         {"<size=20><mspace=10>9</mspace></size>", {mono("9", 20, 0.5F)}},
         {"<mspace=0em>a <mspace=-1>b <mspace=x>c </mspace>",
          {run("<mspace=0em>a <mspace=-1>b <mspace=x>c </mspace>", false, false, white, 14)}},
+        {"<b><noparse><i>x</b></noparse>y</b>", {run("<i>x</b>y", true, false, white, 14)}},
+        {"<noparse>to the <b>end", {run("to the <b>end", false, false, white, 14)}},
+        {"</noparse>x", {run("</noparse>x", false, false, white, 14)}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.markup);
@@ -420,10 +423,14 @@ TEST_F(Widgets, EscapedTextShowsInRichTextExactlyAsItWasTyped) {
     EXPECT_EQ(runs[1].size, 18);
     EXPECT_FALSE(runs[1].bold);
     EXPECT_EQ(runs[1].color, label->GetColor());
-    for (const std::string text : {"plain", "<<>>", "&amp;", "a<br>b", "\xC3\xA9<i>"}) {
+    for (const std::string text :
+         {"plain", "<b>bold</b>", "a < b > c", "<<>>", "<", "&amp;", "a<br>b", "\xC3\xA9<i>",
+          "{0} <color=red>", "<noparse>x</noparse>", "</noparse><i>&lt;"}) {
         EXPECT_THAT(platform::ParseRichText(platform::EscapeRichText(text), {}),
                     ElementsAre(platform::TextRun{text}));
     }
+    EXPECT_EQ(platform::EscapeRichText("no tags"), "no tags");
+    EXPECT_TRUE(platform::ParseRichText(platform::EscapeRichText(""), {}).empty());
 }
 
 }  // namespace
