@@ -87,11 +87,11 @@ protected:
     ContentUITest() {
         Texts({});
         kel::scene::SceneRequests::Install(m_scenes.get(), m_scenes);
-        kel::ui::ColorTable::Install(m_colors.get(), m_colors);
+        (void)kel::ui::InstalledColorTable::Install({m_colors.get(), m_colors});
     }
     ~ContentUITest() override {
         kel::scene::SceneRequests::Install(nullptr, {});
-        kel::ui::ColorTable::Install(nullptr, {});
+        kel::ui::InstalledColorTable::Uninstall();
     }
 
     // The packaged translations hold exactly these rows; the translator reads them at its first
