@@ -159,10 +159,13 @@ void CraftingController::readKeys() {
     }
     const auto& tables = vandrel::db::Keys::Tables();
     kel::db::generic::KeysDB keys(m_db);
-    (void)keys.Prepare(tables.EquipmentKey);
-    m_equipmentkeys = keys.Read(tables.EquipmentKey);
-    (void)keys.Prepare(tables.HeroKey);
-    m_herokeys = keys.Read(tables.HeroKey);
+    for (auto [table, list] : {std::pair{&tables.EquipmentKey, &m_equipmentkeys},
+                               std::pair{&tables.HeroKey, &m_herokeys}}) {
+        (void)keys.Prepare(*table);
+        (void)kel::game::capability::db::GuardedRead(kTag, *table, [&keys, table, list] {
+            *list = keys.Read(*table);
+        });
+    }
 }
 
 void CraftingController::initEquipment() {
