@@ -78,8 +78,9 @@ std::shared_ptr<kel::basic::ICompleteable> CraftingController::Load(
     const auto& families = vandrel::db::Keys::Tables();
     const auto& namespaces = kel::resource::Keys::Entry();
     if (a_selector.Unload() == kel::resource::ResourceSelector::UnloadMode::Now) {
-        kel::debug::Logger::Warning(kTag, "CraftingController unloads nothing; the unload mode "
-                                          "Now is taken as None");
+        kel::debug::Logger::Warning(kTag,
+                                    "CraftingController unloads nothing; the unload mode "
+                                    "Now is taken as None");
     }
 
     const std::vector<Key> unitKinds = KindsOf(a_selector, families.Unit);
@@ -87,7 +88,8 @@ std::shared_ptr<kel::basic::ICompleteable> CraftingController::Load(
     if (const Key kind = TemplateKind(unitKinds); kind && m_unitFactory.Get() != nullptr) {
         m_unitFactory->SetResourceKey(kind);
     }
-    if (const Key kind = TemplateKind(equipmentKinds); kind && m_equipmentFactory.Get() != nullptr) {
+    if (const Key kind = TemplateKind(equipmentKinds);
+        kind && m_equipmentFactory.Get() != nullptr) {
         m_equipmentFactory->SetResourceKey(kind);
     }
 
@@ -158,7 +160,8 @@ void CraftingController::loadResource(kel::resource::AssetResourceManager<T>& a_
 
 std::vector<Key> CraftingController::equipmentOfUnitType(const Key& a_unitType) {
     kel::game::configuration::UnitConfigurationPtr design;
-    for (const auto& [id, candidate] : m_defaultUnitConfigurationDB->UnitConfigurations().Entries()) {
+    for (const auto& [id, candidate] :
+         m_defaultUnitConfigurationDB->UnitConfigurations().Entries()) {
         if (candidate->UnitTypeId() == a_unitType) {
             design = candidate;
             break;
@@ -186,10 +189,11 @@ std::vector<Key> CraftingController::equipmentOfUnitType(const Key& a_unitType) 
         if (fits == nullptr) {
             continue;
         }
-        const bool fitsASlot = std::any_of(slots.begin(), slots.end(), [&fits](const auto& a_slot) {
-            return std::find(fits->Value().begin(), fits->Value().end(), a_slot->Id()) !=
-                   fits->Value().end();
-        });
+        const std::vector<Key> fitted = fits->Value();
+        const bool fitsASlot =
+            std::any_of(slots.begin(), slots.end(), [&fitted](const auto& a_slot) {
+                return std::find(fitted.begin(), fitted.end(), a_slot->Id()) != fitted.end();
+            });
         if (fitsASlot) {
             fitting.push_back(resource->ResourceId()->Category());
         }
