@@ -82,7 +82,8 @@ public:
 
     // Runs Init when it has not run, then starts the loads of the selected assets; the result
     // completes when all of them have (at once when none was started or all are loaded).
-    std::shared_ptr<kel::basic::ICompleteable> Load(const kel::resource::ResourceSelector& a_selector);
+    std::shared_ptr<kel::basic::ICompleteable> Load(
+        const kel::resource::ResourceSelector& a_selector);
 
     // The accessors; none (or empty) before Init.
     [[nodiscard]] const kel::game::unit::UnitConfiguratorPtr& UnitConfigurator() const noexcept {
@@ -237,5 +238,4 @@ private:
 
 }  // namespace vandrel::crafting
 
-KEL_TYPE_NAME(vandrel::crafting::CraftingController,
-              "KEL.Game.Vandrel.Crafting.CraftingController")
+KEL_TYPE_NAME(vandrel::crafting::CraftingController, "KEL.Game.Vandrel.Crafting.CraftingController")

@@ -69,8 +69,8 @@ std::shared_ptr<kel::db::sqlite::SqliteDatabase> Placed(const char* a_relativePa
         kel::debug::Logger::Error(
             kTag, kel::Format("CraftingController cannot put {0} in place", a_relativePath));
     }
-    return std::make_shared<kel::db::sqlite::SqliteDatabase>(
-        std::move(path), kel::db::sqlite::OpenMode::Existing);
+    return std::make_shared<kel::db::sqlite::SqliteDatabase>(std::move(path),
+                                                             kel::db::sqlite::OpenMode::Existing);
 }
 
 // A property resource manager of the id filled with the kinds the reader reads, in order.
@@ -141,8 +141,7 @@ void CraftingController::createFactories() {
         ChildFactory<engine::EquipmentFactory>(self, "EquipmentFactory", Key::Null());
     m_abilityFactory = ChildFactory<kel::game::capability::engine::AbilityFactory>(
         self, "AbilityFactory", Templates().AbilityTemplate);
-    m_heroFactory =
-        ChildFactory<herosystem::engine::HeroFactory>(self, "HeroFactory", Key::Null());
+    m_heroFactory = ChildFactory<herosystem::engine::HeroFactory>(self, "HeroFactory", Key::Null());
     m_unitConfigurator = KObject::Make<kel::game::unit::UnitConfigurator>(
         kel::game::unit::UnitConfigurator::k_UnitConfigurator());
     m_unitConfigurator->InitFactories(m_unitFactory.Get(), m_equipmentFactory.Get(),
@@ -153,8 +152,8 @@ void CraftingController::createFactories() {
 
 void CraftingController::readKeys() {
     m_unitTypeKeys.clear();
-    for (const auto* faction : {&unit::Keys::FactionUnitTypes().Council,
-                                &unit::Keys::FactionUnitTypes().Vuzu}) {
+    for (const auto* faction :
+         {&unit::Keys::FactionUnitTypes().Council, &unit::Keys::FactionUnitTypes().Vuzu}) {
         m_unitTypeKeys.insert(m_unitTypeKeys.end(), faction->begin(), faction->end());
     }
     const auto& tables = vandrel::db::Keys::Tables();
@@ -162,20 +161,20 @@ void CraftingController::readKeys() {
     for (auto [table, list] : {std::pair{&tables.EquipmentKey, &m_equipmentkeys},
                                std::pair{&tables.HeroKey, &m_herokeys}}) {
         (void)keys.Prepare(*table);
-        (void)kel::game::capability::db::GuardedRead(kTag, *table, [&keys, table, list] {
-            *list = keys.Read(*table);
-        });
+        (void)kel::game::capability::db::GuardedRead(
+            kTag, *table, [&keys, table, list] { *list = keys.Read(*table); });
     }
 }
 
 void CraftingController::initEquipment() {
-    m_equipmentConfigurationDB = std::make_shared<kel::game::crafting::EquipmentConfigurationDB>(m_db);
+    m_equipmentConfigurationDB =
+        std::make_shared<kel::game::crafting::EquipmentConfigurationDB>(m_db);
     {
         const kel::db::OpenScope open(*m_db);
-        m_equipmentPropertyResourceMngr = FilledManager(
-            kel::structure::StaticKey<"EquipmentPropertyResourceManager">(),
-            std::make_shared<vandrel::db::EquipmentResourceLinksDBController>(m_db),
-            {Kinds().Stat, Kinds().Tag, Kinds().Parameter});
+        m_equipmentPropertyResourceMngr =
+            FilledManager(kel::structure::StaticKey<"EquipmentPropertyResourceManager">(),
+                          std::make_shared<vandrel::db::EquipmentResourceLinksDBController>(m_db),
+                          {Kinds().Stat, Kinds().Tag, Kinds().Parameter});
     }
     m_equipmentTemplateResourceMngr =
         AssetManager<platform::Template>(Managers().EquipmentTemplateResourceManager);
@@ -184,7 +183,8 @@ void CraftingController::initEquipment() {
 }
 
 void CraftingController::initSets() {
-    m_setIconManager = AssetManager<platform::Picture>(kel::structure::StaticKey<"SetIconManager">());
+    m_setIconManager =
+        AssetManager<platform::Picture>(kel::structure::StaticKey<"SetIconManager">());
     const Key& setStat = kel::game::crafting::Keys::Stat().Set;
     for (const auto& resource : m_equipmentPropertyResourceMngr->TypedResources()) {
         if (!(resource->ResourceId()->Id() == Kinds().Stat)) {
@@ -230,8 +230,9 @@ void CraftingController::initAbilities() {
         if (sharedTemplate != nullptr) {
             (void)entry->InsertResource(sharedTemplate);
         }
-        if (auto sprite = std::dynamic_pointer_cast<kel::resource::AssetResource<platform::Picture>>(
-                entry->FindResource(Sprites().AbilityCardSprite))) {
+        if (auto sprite =
+                std::dynamic_pointer_cast<kel::resource::AssetResource<platform::Picture>>(
+                    entry->FindResource(Sprites().AbilityCardSprite))) {
             const ResourceIdPtr id = sprite->ResourceId();
             if (m_abilitySpriteResourceMngr->HasResource(id)) {
                 (void)entry->AssignResource(m_abilitySpriteResourceMngr->Resource(id));
@@ -253,7 +254,8 @@ void CraftingController::initAbilities() {
         for (const auto& resource :
              entry->FindResources(Templates().AbilityModuleTemplate).ToList()) {
             auto moduleTemplate =
-                std::dynamic_pointer_cast<kel::resource::AssetResource<platform::Template>>(resource);
+                std::dynamic_pointer_cast<kel::resource::AssetResource<platform::Template>>(
+                    resource);
             if (moduleTemplate == nullptr) {
                 continue;
             }
@@ -287,12 +289,14 @@ void CraftingController::initPropertyResources() {
                       {Kinds().Stat, Kinds().Tag, Kinds().Parameter});
     m_unitTemplateResourceMngr =
         AssetManager<platform::Template>(Managers().UnitTemplateResourceManager);
-    m_unitSpriteResourceMngr = AssetManager<platform::Picture>(Managers().UnitSpriteResourceManager);
+    m_unitSpriteResourceMngr =
+        AssetManager<platform::Picture>(Managers().UnitSpriteResourceManager);
     m_heroPropertyResourceMngr =
         FilledManager(Managers().HeroPropertyResourceManager,
                       std::make_shared<vandrel::db::HeroResourceLinksDBController>(m_db),
                       {Kinds().Stat, Kinds().Parameter});
-    m_heroSpriteResourceMngr = AssetManager<platform::Picture>(Managers().HeroSpriteResourceManager);
+    m_heroSpriteResourceMngr =
+        AssetManager<platform::Picture>(Managers().HeroSpriteResourceManager);
 }
 
 void CraftingController::createAssetResources() {
@@ -314,9 +318,9 @@ void CraftingController::createAssetResources() {
 }
 
 void CraftingController::createModels() {
-    m_unitModel = ModelOf(m_unitPropertyResourceMngr,
-                          {m_unitPropertyResourceMngr, m_unitTemplateResourceMngr,
-                           m_unitSpriteResourceMngr});
+    m_unitModel =
+        ModelOf(m_unitPropertyResourceMngr,
+                {m_unitPropertyResourceMngr, m_unitTemplateResourceMngr, m_unitSpriteResourceMngr});
     m_heroModel =
         ModelOf(m_heroPropertyResourceMngr, {m_heroPropertyResourceMngr, m_heroSpriteResourceMngr});
     // Each hero of a faction's type shows that faction's icon.

@@ -101,7 +101,8 @@ protected:
 
 }  // namespace
 
-TEST_F(CraftingControllerTest, EveryEntityGetsOneEntryWithItsPropertiesAndTheAssetsTheCatalogueHas) {
+TEST_F(CraftingControllerTest,
+       EveryEntityGetsOneEntryWithItsPropertiesAndTheAssetsTheCatalogueHas) {
     const CraftingController& controller = InitFixture();
     ASSERT_TRUE(controller.Initialized());
     EXPECT_EQ(Categories(*controller.UnitModel()),
@@ -114,11 +115,11 @@ TEST_F(CraftingControllerTest, EveryEntityGetsOneEntryWithItsPropertiesAndTheAss
 
     EXPECT_EQ(Categories(*controller.EquipmentModel()),
               (std::vector<std::string>{"Cannon", "Plate", "Claw", "Charm"}));
-    EXPECT_EQ(Linked(*EntryOf(*controller.EquipmentModel(), Key("Cannon"))),
-              (std::vector<std::string>{"Cannon.Stat", "Cannon.Parameter",
-                                        "Cannon.Prefab.CraftingModel", "Cannon.Prefab.GameModel",
-                                        "Cannon.Sprite.CraftingCardSprite",
-                                        "Council.Prius.Sprite.SetIcon", "Cannon.Configuration"}));
+    EXPECT_EQ(
+        Linked(*EntryOf(*controller.EquipmentModel(), Key("Cannon"))),
+        (std::vector<std::string>{"Cannon.Stat", "Cannon.Parameter", "Cannon.Prefab.CraftingModel",
+                                  "Cannon.Prefab.GameModel", "Cannon.Sprite.CraftingCardSprite",
+                                  "Council.Prius.Sprite.SetIcon", "Cannon.Configuration"}));
     // The catalogue has no card of the claw: logged, and the entry has none.
     EXPECT_EQ(Linked(*EntryOf(*controller.EquipmentModel(), Key("Claw"))),
               (std::vector<std::string>{"Claw.Stat", "Claw.Parameter", "Claw.Prefab.CraftingModel",
@@ -129,12 +130,13 @@ TEST_F(CraftingControllerTest, EveryEntityGetsOneEntryWithItsPropertiesAndTheAss
     EXPECT_EQ(Categories(*controller.HeroModel()),
               (std::vector<std::string>{"Hero.Marcus", "Hero.Nox", "Hero.Stray"}));
     EXPECT_EQ(Linked(*EntryOf(*controller.HeroModel(), Key("Hero.Marcus"))),
-              (std::vector<std::string>{"Hero.Marcus.Stat", "Hero.Marcus.Parameter",
-                                        "Hero.Marcus.Sprite.CardSprite",
-                                        "Hero.Marcus.Sprite.DetailSprite",
-                                        "Council.Sprite.TypeIcon"}));
-    EXPECT_EQ(EntryOf(*controller.HeroModel(), Key("Hero.Nox"))->Find(Sprites().TypeIcon)
-                  ->Category().FullPath(),
+              (std::vector<std::string>{
+                  "Hero.Marcus.Stat", "Hero.Marcus.Parameter", "Hero.Marcus.Sprite.CardSprite",
+                  "Hero.Marcus.Sprite.DetailSprite", "Council.Sprite.TypeIcon"}));
+    EXPECT_EQ(EntryOf(*controller.HeroModel(), Key("Hero.Nox"))
+                  ->Find(Sprites().TypeIcon)
+                  ->Category()
+                  .FullPath(),
               "Vuzu");
     EXPECT_EQ(EntryOf(*controller.HeroModel(), Key("Hero.Stray"))->Find(Sprites().TypeIcon),
               nullptr);
@@ -177,13 +179,12 @@ TEST_F(CraftingControllerTest, SharedAssetsExistOnceAndEveryEntryUsingThemHoldsT
     ASSERT_NE(generated, nullptr);
     EXPECT_EQ(generated->ResourceId()->Category().FullPath(), "Ability.Damage.Increase.Low");
     // Equipment of one set shows its one icon.
-    const auto icon = EntryOf(*controller.EquipmentModel(), Key("Cannon"))
-                          ->FindResource(Sprites().SetIcon);
+    const auto icon =
+        EntryOf(*controller.EquipmentModel(), Key("Cannon"))->FindResource(Sprites().SetIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(EntryOf(*controller.EquipmentModel(), Key("Plate"))->FindResource(Sprites().SetIcon),
               icon);
-    EXPECT_EQ(EntryOf(*controller.EquipmentModel(), Key("Claw"))->Find(Sprites().SetIcon),
-              nullptr);
+    EXPECT_EQ(EntryOf(*controller.EquipmentModel(), Key("Claw"))->Find(Sprites().SetIcon), nullptr);
 }
 
 TEST_F(CraftingControllerTest, AnEquipmentIsLinkedToAndBuiltWithItsFirstConfigurationOnly) {
@@ -232,7 +233,8 @@ TEST_F(CraftingControllerTest, TheFactoriesLiveOnChildObjectsAndTheStoresAreOpen
     EXPECT_EQ(controller.DefaultUnitConfigurationDB()->UnitConfigurations().Count(), 2U);
     std::vector<std::string> decks;
     for (const auto& deck : controller.DeckConfigurationDB()->DeckConfigurations()) {
-        decks.push_back(deck->ConfigName() + ":" + std::to_string(deck->UnitConfigurations().size()));
+        decks.push_back(deck->ConfigName() + ":" +
+                        std::to_string(deck->UnitConfigurations().size()));
     }
     EXPECT_EQ(decks, (std::vector<std::string>{"Marcus Deck:2", "Nox Deck:1"}));
     EXPECT_EQ(controller.AbilityConfigurationDB()->AbilityConfigurations().size(), 3U);
@@ -280,9 +282,9 @@ TEST_F(CraftingControllerTest, TheContentIsReplacedOnEveryStartAndThePlayersDesi
 }
 
 TEST_F(CraftingControllerTest, WithoutItsContentImageTheControllerLogsAndStaysEmpty) {
-    datatest::BuildImage(Packaged("UserConfiguration"),
-                         std::string(craftingtest::kConfigurationTables) +
-                             craftingtest::kConfigurations);
+    datatest::BuildImage(
+        Packaged("UserConfiguration"),
+        std::string(craftingtest::kConfigurationTables) + craftingtest::kConfigurations);
     AddFixtureAssets();
     CraftingController& controller = MakeController();
     controller.Init();
@@ -361,11 +363,11 @@ TEST_F(CraftingControllerTest, OverTheShippedContentEveryEntityIsReadAndEveryAdd
         return addresses;
     };
     const auto statValues = [&](const char* a_table, const char* a_stat, const char* a_suffix) {
-        return names((std::string("SELECT DISTINCT s.Value FROM ") + a_table +
-                      " AS s JOIN StatKey AS k ON k.Hash = s.StatKey WHERE k.Name = '" + a_stat +
-                      "'")
-                         .c_str(),
-                     a_suffix);
+        return names(
+            (std::string("SELECT DISTINCT s.Value FROM ") + a_table +
+             " AS s JOIN StatKey AS k ON k.Hash = s.StatKey WHERE k.Name = '" + a_stat + "'")
+                .c_str(),
+            a_suffix);
     };
     std::vector<std::string> templates{"Ability.AbilityPrefab"};
     std::vector<std::string> pictures{"Council.TypeIcon", "Vuzu.TypeIcon"};

@@ -204,9 +204,9 @@ INSERT INTO DeckUnit VALUES (1, 1), (1, 3), (2, 2);
 inline const std::vector<std::string>& TemplateAddresses() {
     static const std::vector<std::string> s_addresses = [] {
         std::vector<std::string> addresses;
-        for (const char* unit : {"Council.Gladius", "Council.Onager", "Council.Scorpion",
-                                 "Council.Legion", "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe",
-                                 "Vuzu.Lectus"}) {
+        for (const char* unit :
+             {"Council.Gladius", "Council.Onager", "Council.Scorpion", "Council.Legion",
+              "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}) {
             addresses.push_back(std::string(unit) + ".CraftingTemplate");
             addresses.push_back(std::string(unit) + ".GameTemplate");
         }
@@ -214,8 +214,9 @@ inline const std::vector<std::string>& TemplateAddresses() {
             addresses.push_back(std::string(equipment) + ".CraftingModel");
             addresses.push_back(std::string(equipment) + ".GameModel");
         }
-        addresses.insert(addresses.end(), {"Ability.AbilityPrefab", "Shot.Effect.AbilityModulePrefab",
-                                           "Boost.Effect.AbilityModulePrefab"});
+        addresses.insert(addresses.end(),
+                         {"Ability.AbilityPrefab", "Shot.Effect.AbilityModulePrefab",
+                          "Boost.Effect.AbilityModulePrefab"});
         return addresses;
     }();
     return s_addresses;
@@ -223,9 +224,9 @@ inline const std::vector<std::string>& TemplateAddresses() {
 inline const std::vector<std::string>& PictureAddresses() {
     static const std::vector<std::string> s_addresses = [] {
         std::vector<std::string> addresses;
-        for (const char* unit : {"Council.Gladius", "Council.Onager", "Council.Scorpion",
-                                 "Council.Legion", "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe",
-                                 "Vuzu.Lectus"}) {
+        for (const char* unit :
+             {"Council.Gladius", "Council.Onager", "Council.Scorpion", "Council.Legion",
+              "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}) {
             addresses.push_back(std::string(unit) + ".BuildCardSprite");
             addresses.push_back(std::string(unit) + ".TypeIcon");
         }
@@ -236,10 +237,9 @@ inline const std::vector<std::string>& PictureAddresses() {
             addresses.push_back(std::string(hero) + ".CardSprite");
             addresses.push_back(std::string(hero) + ".DetailSprite");
         }
-        addresses.insert(addresses.end(),
-                         {"Council.TypeIcon", "Vuzu.TypeIcon", "Council.Prius.SetIcon",
-                          "Card.Shot.AbilityCardSprite",
-                          "Ability.Damage.Increase.Low.AbilityCardSprite"});
+        addresses.insert(addresses.end(), {"Council.TypeIcon", "Vuzu.TypeIcon",
+                                           "Council.Prius.SetIcon", "Card.Shot.AbilityCardSprite",
+                                           "Ability.Damage.Increase.Low.AbilityCardSprite"});
         return addresses;
     }();
     return s_addresses;
@@ -301,7 +301,9 @@ protected:
 
     // A new controller on an object of its own.
     vandrel::crafting::CraftingController& MakeController() {
-        return *Engine().CreateObject("Crafting")->AddBehavior<vandrel::crafting::CraftingController>();
+        return *Engine()
+                    .CreateObject("Crafting")
+                    ->AddBehavior<vandrel::crafting::CraftingController>();
     }
 
     // The addresses of the catalogue's assets that some load holds, sorted.

@@ -72,10 +72,10 @@ TEST_F(DefaultLooksTest, TheIconStoreRegistersTheCraftingIconsOnceAndServesThemB
 
 TEST_F(DefaultLooksTest, TheMapAndHeadquartersIconSetsRegisterOnceEachWhicheverComesFirst) {
     // Every picture but that of "Mission.Pain.Research".
-    for (const char* icon : {"Mission.Story", "Mission.Multiplayer", "Mission.Wave",
-                             "Mission.Hotseat", "Mission.Gain.Rad", "Mission.Gain.RadPercent",
-                             "Mission.Gain.Research", "Mission.Pain.Rad", "Mission.Pain.RadPercent",
-                             "UI.BuildUnit"}) {
+    for (const char* icon :
+         {"Mission.Story", "Mission.Multiplayer", "Mission.Wave", "Mission.Hotseat",
+          "Mission.Gain.Rad", "Mission.Gain.RadPercent", "Mission.Gain.Research",
+          "Mission.Pain.Rad", "Mission.Pain.RadPercent", "UI.BuildUnit"}) {
         AddAsset(std::string(icon) + ".UIIcon",
                  std::make_shared<platform::Picture>(std::string(icon) + ".png", 2, 2));
     }
@@ -95,8 +95,8 @@ TEST_F(DefaultLooksTest, TheMapAndHeadquartersIconSetsRegisterOnceEachWhicheverC
     const auto again = store.InitBaseResources();
     (void)store.InitMapResources();
     EXPECT_EQ(LinesWith("Pain.Research").size(), 2U);
-    EXPECT_TRUE(StepUntil([&] { return map->Completed() && base->Completed() && again->Completed(); },
-                          20));
+    EXPECT_TRUE(
+        StepUntil([&] { return map->Completed() && base->Completed() && again->Completed(); }, 20));
     EXPECT_EQ(store.Icon(Key("UI.BuildUnit"))->Object()->Name(), "UI.BuildUnit.png");
 }
 

@@ -30,7 +30,8 @@ kel::mvc::KComponentPtr Make(const Key& a_id, std::vector<library::SlotIdPtr> a_
                              library::EquipmentConfigurationPtr a_configuration,
                              kel::resource::ResourceLinksPtr a_resources) {
     return KObject::Make<T>(a_id, std::move(a_slots), std::move(a_configuration),
-                            std::move(a_resources), KObject::Make<library::BasicRequirement>(false));
+                            std::move(a_resources),
+                            KObject::Make<library::BasicRequirement>(false));
 }
 
 }  // namespace
@@ -42,8 +43,7 @@ kel::mvc::KComponentPtr EquipmentFactory::createNewComponent(
         return nullptr;
     }
     const kel::basic::PropertyCollection& parameters = a_parameters->Properties();
-    const auto type =
-        library::FindParameter<Key>(parameters, library::Keys::Type().EquipmentType);
+    const auto type = library::FindParameter<Key>(parameters, library::Keys::Type().EquipmentType);
     std::optional<std::vector<library::SlotIdPtr>> slots = library::SlotResource(parameters);
     if (type == nullptr || !slots) {
         return nullptr;
