@@ -84,15 +84,7 @@ inline void Swipe(kel::ui::Button& a_dragButton) {
 
 class ContentUITest : public testsupport::EngineTest {
 protected:
-    ContentUITest() {
-        Texts({});
-        kel::scene::SceneRequests::Install(m_scenes.get(), m_scenes);
-        (void)kel::ui::InstalledColorTable::Install({m_colors.get(), m_colors});
-    }
-    ~ContentUITest() override {
-        kel::scene::SceneRequests::Install(nullptr, {});
-        kel::ui::InstalledColorTable::Uninstall();
-    }
+    ContentUITest() { Texts({}); }
 
     // The packaged translations hold exactly these rows; the translator reads them at its first
     // lookup, so a test gives its texts before it makes what translates.
@@ -124,6 +116,8 @@ protected:
 private:
     std::shared_ptr<RecordingScenes> m_scenes = std::make_shared<RecordingScenes>();
     std::shared_ptr<WhiteColors> m_colors = std::make_shared<WhiteColors>();
+    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
+    kel::ui::InstalledColorTable::Scope m_installedColors{{m_colors.get(), m_colors}};
     int m_textSets = 0;
 };
 

@@ -34,6 +34,7 @@
 #include "mechanics/abilities/behavior/Keys.h"
 #include "mechanics/network/Keys.h"
 #include "support/TestEnvironment.h"
+#include "ui/scene/Keys.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
 
@@ -180,6 +181,7 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)UI::Item::ScrollArea();
     (void)kel::ui::controls::Keys::Layout();
     (void)kel::ui::controls::Keys::ListModel();
+    (void)kel::scene::Keys::Scene();
     MakeGameTables();
     EXPECT_EQ(kel::resource::Keys::Entry().Template.FullPath(), "Prefab");
     EXPECT_EQ(kel::linksystem::Keys::Type().Successor.FullPath(), "Successors");

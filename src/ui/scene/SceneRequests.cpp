@@ -9,15 +9,9 @@
 namespace kel::scene {
 
 namespace {
-// Allocated once and never destroyed, as every process-wide table.
-basic::Watched<ISceneRequests>& Installed() {
-    static auto* s_installed = new basic::Watched<ISceneRequests>();
-    return *s_installed;
-}
-
 // The installed stack; none, with the error naming the request, without one.
 ISceneRequests* Stack(std::string_view a_request, const structure::Key& a_scene) {
-    ISceneRequests* stack = Installed().Get();
+    ISceneRequests* stack = InstalledSceneRequests::Get().Get();
     if (stack == nullptr) {
         debug::Logger::Error("SceneRequests",
                              Format("SceneRequests cannot {0} {1}: no scene stack is installed",
@@ -26,10 +20,6 @@ ISceneRequests* Stack(std::string_view a_request, const structure::Key& a_scene)
     return stack;
 }
 }  // namespace
-
-void SceneRequests::Install(ISceneRequests* a_stack, std::weak_ptr<const void> a_life) {
-    Installed() = basic::Watched<ISceneRequests>(a_stack, std::move(a_life));
-}
 
 std::shared_ptr<basic::ICompleteable> SceneRequests::Push(const structure::Key& a_id,
                                                           bool a_configure, PushMode a_mode) {

@@ -1,9 +1,10 @@
 #pragma once
 // SceneRequests: how a model asks for a screen to open, to close or to be the engine's active
 // scene, without seeing the scene stack that does it. The process-wide scene stack installs
-// itself here when it is made (Install); models call the static operations. While no stack is
-// installed, or once it is gone, every request is logged as the error "SceneRequests cannot
-// {0} {1}: no scene stack is installed" (tag "SceneRequests") and a push gives none.
+// itself here when it is made (InstalledSceneRequests); models call the static operations.
+// While no stack is installed, or once it is gone, every request is logged as the error
+// "SceneRequests cannot {0} {1}: no scene stack is installed" (tag "SceneRequests") and a push
+// gives none.
 //
 // PushMode and PopMode are the scene stack's: a single push replaces every loaded scene, an
 // additive one loads beside them; a pop unloads every popped entry, unloads the named one and
@@ -12,12 +13,21 @@
 #include <memory>
 
 #include "core/basic/ICompleteable.h"
+#include "core/basic/Liveness.h"
+#include "core/structure/Installed.h"
 #include "core/structure/Key.h"
 
 namespace kel::scene {
 
-enum class PushMode { Single = 0, Additive = 1 };
-enum class PopMode { Unload = 0, UnloadSingle = 1, Hide = 2 };
+enum class PushMode : int {
+    Single = 0,    // the new scene replaces every loaded scene
+    Additive = 1,  // the new scene is loaded beside the others
+};
+enum class PopMode : int {
+    Unload = 0,        // every popped entry is unloaded
+    UnloadSingle = 1,  // the named entry is unloaded, the entries above it are hidden
+    Hide = 2,          // every popped entry is hidden and stays loaded
+};
 
 // What the scene stack answers.
 class ISceneRequests {
@@ -38,13 +48,13 @@ protected:
     ISceneRequests& operator=(const ISceneRequests&) = default;
 };
 
+// The hook: the stack that answers, watched, so it is forgotten once its handle expires.
+using InstalledSceneRequests = structure::Installed<basic::Watched<ISceneRequests>>;
+
 class SceneRequests {
 public:
     SceneRequests() = delete;
 
-    // Installs the stack that answers from now on; it is watched through the handle and
-    // forgotten once the handle expires. None uninstalls.
-    static void Install(ISceneRequests* a_stack, std::weak_ptr<const void> a_life);
     // The installed stack's Push; none, with the error, without a stack.
     static std::shared_ptr<basic::ICompleteable> Push(const structure::Key& a_id, bool a_configure,
                                                       PushMode a_mode);

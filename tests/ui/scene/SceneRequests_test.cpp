@@ -15,6 +15,7 @@
 
 namespace {
 
+using kel::scene::InstalledSceneRequests;
 using kel::scene::PopMode;
 using kel::scene::PushMode;
 using kel::scene::SceneRequests;
@@ -40,7 +41,7 @@ public:
 
 TEST(SceneRequests, RequestsReachTheInstalledStackWhileItLives) {
     auto stack = std::make_shared<Stack>();
-    SceneRequests::Install(stack.get(), stack);
+    const InstalledSceneRequests::Scope installed({stack.get(), stack});
     EXPECT_NE(SceneRequests::Push(Key("AbilityDetailWindow"), true, PushMode::Additive), nullptr);
     SceneRequests::Pop(Key("AbilityDetailWindow"), PopMode::Hide);
     SceneRequests::SetActive(Key("HeroSelection"));
