@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/support/ConfigurationFixture.h"
 #include "content/crafting/CraftingController.h"
 #include "data/ContentFixture.h"
 #include "platform/engine/AssetKinds.h"
@@ -172,17 +173,7 @@ INSERT INTO EquipmentPart VALUES (1, key('Loader'), key('Hardpoint')),
 )sql";
 
 // The designs and decks (the layout of "DB/UserConfiguration.db").
-constexpr const char* kConfigurationTables = R"sql(
-CREATE TABLE UnitConfiguration ( UnitConfigurationKey INTEGER PRIMARY KEY,
-  UnitConfigurationName TEXT, UnitTypeKey INTEGER );
-CREATE TABLE DefaultUnitConfiguration ( UnitConfigurationKey INTEGER PRIMARY KEY,
-  UnitConfigurationName TEXT, UnitTypeKey INTEGER );
-CREATE TABLE UnitMount ( UnitConfigurationKey INTEGER, SlotKey INTEGER, EquipmentKey INTEGER );
-CREATE TABLE UnitAbility ( UnitConfigurationKey INTEGER, AbilityConfigurationId INTEGER );
-CREATE TABLE DeckConfiguration ( DeckConfigurationKey INTEGER PRIMARY KEY,
-  DeckConfigurationName TEXT, HeroKey INTEGER );
-CREATE TABLE DeckUnit ( DeckConfigurationKey INTEGER, UnitConfigurationKey INTEGER );
-)sql";
+inline const char* const kConfigurationTables = configurationtest::kSchema;
 
 constexpr const char* kConfigurations = R"sql(
 INSERT INTO UnitConfiguration VALUES (1, 'Guard', key('Council.Gladius')),
