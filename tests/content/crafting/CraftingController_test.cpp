@@ -1,7 +1,8 @@
 // The crafting controller's set-up over the fixture content and over the shipped content: one
 // entry per entity with its assets, shared assets held once, an equipment linked to its first
 // configuration, the factories and stores it makes, the databases it puts in place, and what
-// it does without its content; a new unit started from its type's default design.
+// it does without its content; a new unit started from its type's default design, and a deck's
+// unit built live from the match templates once they are loaded.
 
 #include <gtest/gtest.h>
 
@@ -303,26 +304,7 @@ TEST_F(CraftingControllerTest, WithoutItsContentImageTheControllerLogsAndStaysEm
 
 TEST_F(CraftingControllerTest, ANewUnitStartsFromItsTypesDefaultDesignAsADesignOfItsOwn) {
     PackageFixture();
-    // Views the configurator can mount into: the gladius with its slot holders, the weapon and
-    // the armour.
-    AddAssets({}, craftingtest::PictureAddresses());
-    for (const std::string& address : craftingtest::TemplateAddresses()) {
-        if (address == "Council.Gladius.CraftingTemplate") {
-            (void)AddTemplate(address, [](platform::SceneObject& a_root) {
-                (void)kel::game::unit::engine::BuildModelUnitView(
-                    a_root, {Key("Hardpoint"), Key("Plating")}, {});
-            });
-        } else if (address == "Cannon.CraftingModel") {
-            (void)AddTemplate(address, [](platform::SceneObject& a_root) {
-                (void)kel::game::unit::engine::BuildTurretView(
-                    a_root, kel::game::unit::engine::MakeInstantTargetAction);
-            });
-        } else {
-            (void)AddTemplate(address, [](platform::SceneObject& a_root) {
-                (void)kel::game::unit::engine::BuildArmourView(a_root);
-            });
-        }
-    }
+    AddFixtureViews();
     CraftingController& controller = MakeController();
     const auto load = controller.Load(vandrel::crafting::UnitTypeResourceSelector(
         Key("Council.Gladius"),
@@ -349,6 +331,35 @@ TEST_F(CraftingControllerTest, ANewUnitStartsFromItsTypesDefaultDesignAsADesignO
     sets.LoadDefaultSet(Key("New Onager"), Key("Council.Onager"));
     EXPECT_TRUE(testsupport::EngineLogContains("Configuration for New Onager not found"));
     EXPECT_EQ(controller.UnitConfigurator()->Current(), unit);
+}
+
+TEST_F(CraftingControllerTest, AtMatchStartADecksUnitIsBuiltLiveFromTheMatchTemplates) {
+    PackageFixture();
+    AddFixtureViews();
+    CraftingController& controller = MakeController();
+    controller.Init();
+    const auto load = controller.Load(vandrel::crafting::DeckListResourceSelector(
+        controller.DeckConfigurationDB()->DeckConfigurations(), false,
+        {{Key("Unit"), {Templates().GameTemplate}}, {Key("Equipment"), {Templates().GameModel}}},
+        kel::resource::ResourceSelector::UnloadMode::None));
+    ASSERT_TRUE(StepUntil([&] { return load->Completed(); }, 20));
+    const auto guard =
+        controller.DeckConfigurationDB()->DeckConfigurations().at(0)->UnitConfigurations().at(0);
+    const auto unit = controller.UnitLoader()->Create(Key("Player1.Council.Gladius.0"), guard);
+    ASSERT_NE(unit, nullptr);
+    const auto* view = controller.UnitLoader()->RetrieveKBehavior(unit);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Object().Name(), "Council.Gladius.GameTemplate");
+    const auto cannon = unit->Slot(kel::game::crafting::MakeSlotId(Key("Hardpoint")));
+    ASSERT_NE(cannon, nullptr);
+    const auto* cannonView = controller.EquipmentFactory()->Find(cannon.get());
+    ASSERT_NE(cannonView, nullptr);
+    EXPECT_EQ(cannonView->Object().Name(), "Cannon.GameModel");
+    ASSERT_EQ(unit->Abilities().size(), 1U);
+    const auto* abilityView =
+        controller.UnitLoader()->RetrieveAbilityBehavior(unit->Abilities().front());
+    ASSERT_NE(abilityView, nullptr);
+    EXPECT_EQ(abilityView->Object().Name(), "Ability.AbilityPrefab");
 }
 
 TEST_F(CraftingControllerTest, OverTheShippedContentEveryEntityIsReadAndEveryAddressKnown) {

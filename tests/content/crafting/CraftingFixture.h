@@ -28,12 +28,18 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battlefield/game/unit/engine/UnitViews.h"
 #include "battlefield/support/ConfigurationFixture.h"
 #include "content/crafting/CraftingController.h"
+#include "core/structure/Key.h"
 #include "data/ContentFixture.h"
+#include "mechanics/abilities/engine/AbilityModuleKBehavior.h"
+#include "mechanics/abilities/engine/ModularAbilityKBehavior.h"
 #include "platform/engine/AssetKinds.h"
+#include "platform/engine/Template.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 
@@ -289,6 +295,46 @@ protected:
         }
     }
     void AddFixtureAssets() { AddAssets(TemplateAddresses(), PictureAddresses()); }
+    // Every picture, and under every template address a view the unit loader can build on:
+    // a unit with a slot holder per slot of the content, a turret for each weapon, a crafting
+    // view for the armour and the item, the modular ability view and the module views.
+    void AddFixtureViews() {
+        AddAssets({}, PictureAddresses());
+        const auto endsWith = [](const std::string& a_text, const std::string& a_end) {
+            return a_text.size() >= a_end.size() &&
+                   a_text.compare(a_text.size() - a_end.size(), a_end.size(), a_end) == 0;
+        };
+        for (const std::string& address : TemplateAddresses()) {
+            platform::TemplateBuilder builder = [](platform::SceneObject& a_root) {
+                (void)kel::game::unit::engine::BuildArmourView(a_root);
+            };
+            if (endsWith(address, "Template")) {
+                builder = [](platform::SceneObject& a_root) {
+                    (void)kel::game::unit::engine::BuildModelUnitView(
+                        a_root,
+                        {kel::structure::Key("Hardpoint"), kel::structure::Key("Plating"),
+                         kel::structure::Key("Utility")},
+                        {});
+                };
+            } else if (address.rfind("Cannon.", 0) == 0 || address.rfind("Claw.", 0) == 0) {
+                builder = [](platform::SceneObject& a_root) {
+                    (void)kel::game::unit::engine::BuildTurretView(
+                        a_root, kel::game::unit::engine::MakeInstantTargetAction);
+                };
+            } else if (address == "Ability.AbilityPrefab") {
+                builder = [](platform::SceneObject& a_root) {
+                    (void)a_root
+                        .AddBehavior<kel::game::capability::engine::ModularAbilityKBehavior>();
+                };
+            } else if (endsWith(address, "AbilityModulePrefab")) {
+                builder = [](platform::SceneObject& a_root) {
+                    (void)
+                        a_root.AddBehavior<kel::game::capability::engine::AbilityModuleKBehavior>();
+                };
+            }
+            (void)AddTemplate(address, std::move(builder));
+        }
+    }
 
     // A new controller on an object of its own.
     vandrel::crafting::CraftingController& MakeController() {
