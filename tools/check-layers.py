@@ -95,6 +95,7 @@ TIERS = {
         ("groups", ["scene/"]),
         ("battle effect seams", ["ui/engine/ICameraEffectCleanup", "ui/engine/ICameraShake",
                                  "ui/engine/IMeshDestroyer"]),
+        ("colour seams", ["ui/engine/ColorReceivers"]),
         ("engine side", ["ui/engine/"]),
     ],
     "battlefield": [
@@ -106,6 +107,7 @@ TIERS = {
         ("actionsystem/engine", ["game/actionsystem/engine/"]),
         ("crafting/engine", ["game/crafting/engine/"]),
         ("mvc", ["mvc/"]),
+        ("ui effects, audio and cutscenes", ["ui/", "audio/", "cutscene/"]),
         ("map", ["game/map/", "game/map/engine/NodeViewKBehavior"]),
         ("unit", ["game/unit/"]),
         ("unit/engine", ["game/unit/engine/", "game/unit/UnitLoader.cpp"]),
