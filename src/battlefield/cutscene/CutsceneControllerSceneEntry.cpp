@@ -1,6 +1,5 @@
 #include "battlefield/cutscene/CutsceneControllerSceneEntry.h"
 
-#include "core/basic/CompletedCompleteable.h"
 #include "core/basic/KObject.h"
 #include "core/structure/StaticKey.h"
 
@@ -10,8 +9,9 @@ const structure::Key& CutsceneControllerSceneEntry::k_Intro() {
     return structure::StaticKey<"Council.Room.Headquarter.DadidOdiro.Cutscene.Intro">();
 }
 
-std::shared_ptr<basic::ICompleteable> CutsceneControllerSceneEntry::Load() {
-    return basic::CompletedCompleteable::Make();
+structure::Key CutsceneControllerSceneEntry::Id() const {
+    const structure::KeyHolder* holder = m_id.Get();
+    return holder != nullptr ? holder->Key() : structure::Key();
 }
 
 void CutsceneControllerSceneEntry::Show() {

@@ -17,9 +17,12 @@
 #include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
 #include "battlefield/support/ActionStubs.h"
 #include "core/basic/KObject.h"
+#include "core/structure/KeyHolderWriter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
 #include "support/EngineTest.h"
+#include "ui/scene/SceneStack.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -30,6 +33,7 @@ using kel::cutscene::BranchedCutsceneAction;
 using kel::cutscene::BranchSelectorEntry;
 using kel::cutscene::CutsceneAction;
 using kel::cutscene::CutsceneController;
+using kel::cutscene::CutsceneControllerSceneEntry;
 using kel::cutscene::ListBranchSelector;
 using kel::structure::Key;
 using Journal = std::vector<std::string>;
@@ -232,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Timings, Branching, ::testing::ValuesIn(battlefieldtest
 
 class IntroScene : public testsupport::EngineTest {};
 
-TEST_F(IntroScene, ShowingTheEntryPlaysTheIntroUnderTheCutsceneParent) {
+TEST_F(IntroScene, PushingTheIntroSceneShowsItsEntryWhichPlaysTheIntroUnderTheCutsceneParent) {
     auto journal = std::make_shared<Journal>();
     AddTemplate("Council.Room.Headquarter.DadidOdiro.Cutscene.Intro.CutscenePrefab",
                 [this, journal](platform::SceneObject& a_root) {
@@ -241,21 +245,32 @@ TEST_F(IntroScene, ShowingTheEntryPlaysTheIntroUnderTheCutsceneParent) {
                     step->SetDecoratedAction(
                         action->AddBehavior<JournalAction>(journal, "Intro", 10));
                 });
-    platform::SceneObject* stage = Engine().CreateObject("Stage");
-    auto* entry =
-        Engine().CreateObject("Intro")->AddBehavior<kel::cutscene::CutsceneControllerSceneEntry>();
-    entry->SetCutsceneParent(stage);
-    EXPECT_TRUE(entry->Load()->Completed());
-    entry->Hide();
-    entry->Unload();
-    EXPECT_EQ(entry->Controller(), nullptr);
-    entry->Show();
-    ASSERT_NE(entry->Controller(), nullptr);
-    StepFrames(1);
+    CutsceneControllerSceneEntry* entry = nullptr;
+    platform::SceneObject* stage = nullptr;
+    AddScene("HeadquarterIntro", [&entry, &stage](platform::Scene& a_scene) {
+        platform::SceneObject* object = a_scene.CreateObject("Entry");
+        stage = a_scene.CreateObject("Stage");
+        entry = object->AddBehavior<CutsceneControllerSceneEntry>();
+        entry->SetId(object->AddBehavior<kel::structure::KeyHolderWriter>(Key("HeadquarterIntro")));
+        entry->SetCutsceneParent(stage);
+    });
+    kel::scene::SceneStack& stack = *kel::scene::SceneStack::Instance();
+    const auto pushed =
+        stack.Push(Key("HeadquarterIntro"), false, kel::scene::SceneStack::PushMode::Single);
+    ASSERT_TRUE(StepUntil([&] { return pushed->Completed(); }, 60));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(stack.Top(), entry) << "the entry is found by its key holder's key";
+    ASSERT_NE(entry->Controller(), nullptr) << "shown by the push";
+    ASSERT_TRUE(StepUntil([&] { return journal->size() == 2; }, 10));
     EXPECT_EQ(*journal, (Journal{"Init Intro", "Play Intro"}));
     EXPECT_EQ(stage->ChildCount(), 1U) << "the cutscene is made under the parent";
     StepFrames(12);
     EXPECT_EQ(stage->ChildCount(), 0U);
+
+    entry->Hide();
+    entry->Unload();
+    EXPECT_TRUE(entry->Load()->Completed());
+    EXPECT_EQ(journal->size(), 2U) << "hide, unload and load leave the cutscene alone";
 }
 
 TEST_F(IntroScene, ATemplateThatIsMissingOrHoldsNoStepPlaysNothing) {
