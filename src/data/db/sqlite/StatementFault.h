@@ -1,0 +1,27 @@
+#pragma once
+// StatementFault: the seam through which tests make one statement fail. Armed with n, the
+// n-th statement that any SqliteDatabase runs from then on (every statement of a text counts,
+// reads and writes alike, transaction brackets included) raises an SqliteException with the
+// code SQLITE_IOERR instead of running, exactly as an error of SQLite would; the seam then
+// disarms itself. Unarmed, it costs one atomic load per statement. Process-wide.
+
+#include <cstdint>
+
+namespace kel::db::sqlite {
+
+class StatementFault {
+public:
+    // Makes the a_nth statement from now fail (1 is the next one); 0 disarms.
+    static void FailAt(std::uint64_t a_nth) noexcept;
+    // Disarms; nothing fails.
+    static void Disarm() noexcept;
+    // True once an armed fault fired (until the next FailAt).
+    [[nodiscard]] static bool Fired() noexcept;
+    // The number of statements run since the last FailAt.
+    [[nodiscard]] static std::uint64_t Counted() noexcept;
+
+    // Counts one statement; true when it is the one that must fail (the database raises).
+    [[nodiscard]] static bool Due() noexcept;
+};
+
+}  // namespace kel::db::sqlite
