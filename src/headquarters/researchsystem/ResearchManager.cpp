@@ -34,7 +34,7 @@ ResearchManager::ResearchManager(std::shared_ptr<kel::db::sqlite::SqliteDatabase
     m_links->Read();
     m_completedDB.Read();
     for (const Key& id : m_completedDB.Completed()) {
-        m_completedSet->insert(id);
+        m_completedSet->insert(named(id));
     }
     m_tree = std::make_unique<Tree>(Tree::Set(m_completedSet), m_links->Links());
 
@@ -88,9 +88,15 @@ bool ResearchManager::IsCompleted(const Key& a_id) const {
     return m_completedSet->contains(a_id);
 }
 
+Key ResearchManager::named(const Key& a_id) const {
+    const auto& keys = m_links->Keys();
+    const auto found = std::find(keys.begin(), keys.end(), a_id);
+    return found != keys.end() ? *found : a_id;
+}
+
 void ResearchManager::CompleteResearch(const Key& a_id) {
     m_completedDB.Write(a_id);
-    m_completedSet->insert(a_id);
+    m_completedSet->insert(named(a_id));
     m_tree->UpdateTree();
     updateResources();
 }

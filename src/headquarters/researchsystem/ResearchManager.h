@@ -79,6 +79,9 @@ private:
 
     [[nodiscard]] static std::shared_ptr<LinksModel> followed(
         const kel::resource::DynamicResourceManagerPtr& a_manager);
+    // The research key of the tree equal to the id (stored ids come back without their
+    // names); the id itself when the tree has none.
+    [[nodiscard]] kel::structure::Key named(const kel::structure::Key& a_id) const;
     [[nodiscard]] ResearchPtr createResearch(const kel::resource::ResourceLinksPtr& a_links) const;
     void updateResources();
 
