@@ -30,10 +30,9 @@ std::uint64_t StatementFault::Counted() noexcept {
 }
 
 bool StatementFault::Due() noexcept {
-    if (g_failAt.load(std::memory_order_relaxed) == 0) {
-        return false;
-    }
-    if (++g_counted != g_failAt) {
+    const std::uint64_t counted = ++g_counted;
+    const std::uint64_t failAt = g_failAt.load(std::memory_order_relaxed);
+    if (failAt == 0 || counted != failAt) {
         return false;
     }
     g_failAt = 0;

@@ -3,7 +3,8 @@
 // n-th statement that any SqliteDatabase runs from then on (every statement of a text counts,
 // reads and writes alike, transaction brackets included) raises an SqliteException with the
 // code SQLITE_IOERR instead of running, exactly as an error of SQLite would; the seam then
-// disarms itself. Unarmed, it costs one atomic load per statement. Process-wide.
+// disarms itself. It counts every statement, armed or not (FailAt(0) only starts a count).
+// Process-wide.
 
 #include <cstdint>
 
@@ -11,7 +12,8 @@ namespace kel::db::sqlite {
 
 class StatementFault {
 public:
-    // Makes the a_nth statement from now fail (1 is the next one); 0 disarms.
+    // Starts a new count and makes the a_nth statement from now fail (1 is the next one); 0
+    // fails none.
     static void FailAt(std::uint64_t a_nth) noexcept;
     // Disarms; nothing fails.
     static void Disarm() noexcept;
