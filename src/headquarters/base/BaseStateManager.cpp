@@ -206,7 +206,12 @@ kel::progresssystem::ProgressPtr BaseStateManager::StartBuild(
     });
     if (!done && progress != nullptr) {
         // The row was rolled back with the charge: the build goes from memory too.
-        (void)m_progressManager->Delete(progress);
+        try {
+            (void)m_progressManager->Delete(progress);
+        } catch (const std::exception& a_error) {
+            kel::debug::Logger::Error(kTag, kel::Format("Cant drop the build of {0}: {1}", a_id,
+                                                        a_error.what()));
+        }
         progress = nullptr;
     }
     return progress;
@@ -266,6 +271,12 @@ void BaseStateManager::setRadUnwritten(std::int32_t a_rad) {
 }
 
 void BaseStateManager::onRadChanged(const kel::basic::BasicSignalParameterPtr&) {
+    if (m_unloaded && m_radManager->Rad() != m_storedRad) {
+        // An unloaded state writes nothing: its balance stays what the file held.
+        kel::debug::Logger::Warning(kTag, "The headquarters state is unloaded; Rad is not changed");
+        setRadUnwritten(m_storedRad);
+        return;
+    }
     if (!m_writeBack) {
         return;
     }

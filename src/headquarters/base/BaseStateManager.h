@@ -87,7 +87,8 @@ public:
     // or a write failed.
     bool CollectRad();
 
-    // Ends the state: no more ticks, no more writes; its operations are refused.
+    // Ends the state: no more ticks, no more writes, and its balance no longer changes (a
+    // change is set back, so a purchase on it completes Failed); its operations are refused.
     void Unload();
     [[nodiscard]] bool Unloaded() const noexcept { return m_unloaded; }
 

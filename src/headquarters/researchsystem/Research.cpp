@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battlefield/game/crafting/Keys.h"
 #include "headquarters/researchsystem/Keys.h"
 
 namespace vandrel::researchsystem {
@@ -17,8 +18,8 @@ Research::Research(Key a_id, Key a_typeKey, kel::linksystem::DoubleLink<Key> a_l
       m_resources(std::move(a_resources)),
       m_targetType(std::make_shared<kel::basic::SignalizingProperty<Key>>(
           Keys::Research().TargetType, Key::Null(), this)),
-      m_radCost(std::make_shared<kel::basic::SignalizingProperty<std::int32_t>>(Key("RadCost"),
-                                                                                0, this)) {
+      m_radCost(std::make_shared<kel::basic::SignalizingProperty<std::int32_t>>(
+          kel::game::crafting::Keys::Stat().RadCost, 0, this)) {
     AddProperty(m_targetType);
     AddProperty(m_radCost);
 }

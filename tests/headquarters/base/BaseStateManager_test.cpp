@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "headquarters/HeadquartersTest.h"
+#include "core/basic/Keys.h"
 #include "data/progresssystem/DateTime.h"
 #include "platform/Clock.h"
 
@@ -172,8 +173,12 @@ TEST_F(BaseState, TheOldStateStopsTickingAndWritingWhenItsSceneUnloads) {
     EXPECT_EQ(StoredStock(DeckA), 1);
 
     ASSERT_TRUE(state->RadManager()->ConsumeRad(40));
-    ASSERT_TRUE(old->RadManager()->ConsumeRad(1));  // the old balance is no longer written
+    const int oldRad = old->RadManager()->Rad();
+    EXPECT_EQ(old->RadStoreIAP().Buy(Key("Rad500"))->State(),
+              kel::basic::Keys::CompleteableState().Failed);
+    EXPECT_EQ(old->RadManager()->Rad(), oldRad);
     EXPECT_FALSE(old->StartBuild(*old->DeckStockManager(), DeckB, Seconds(5), 10));
+    EXPECT_FALSE(old->CollectRad());
     EXPECT_EQ(StoredRad(), 200);
 }
 
