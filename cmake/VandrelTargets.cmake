@@ -29,10 +29,11 @@ endif()
 
 # The static libraries are thin archives: they name the build tree's objects instead of
 # copying them, so an edited source re-archives at once. Only the build tree links them;
-# nothing installs them.
+# nothing installs them. ar writes the symbol index itself, so no ranlib pass follows.
 foreach(lang C CXX)
     set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
     set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_FINISH "")
 endforeach()
 
 # vandrel_module(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
