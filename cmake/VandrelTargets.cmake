@@ -61,7 +61,8 @@ endfunction()
 #   - the *_test.cpp files right in the folder are the program test_<name>_top;
 #   - each subfolder's (with its own subfolders) are the program test_<name>_<subfolder>; a
 #     subfolder that holds no *_test.cpp itself is split the same way, so
-#     tests/battlefield/game/map is test_battlefield_game_map.
+#     tests/battlefield/game/map is test_battlefield_game_map;
+#   - the target tests_<name> builds all of them.
 # Every test case runs in its own process and carries the labels <name> and LABELS.
 function(vandrel_tests name)
     cmake_parse_arguments(ARG "" "" "DEPS;LABELS;EXCLUDE" ${ARGN})
@@ -129,6 +130,8 @@ function(vandrel_tests name)
             DISCOVERY_TIMEOUT 60
             PROPERTIES LABELS "${labels}")
     endforeach()
+    list(TRANSFORM programs PREPEND test_)
+    add_custom_target(tests_${name} DEPENDS ${programs})
 endfunction()
 
 # vandrel_resources_beside(<target>): the program finds the packaged resources relative to
