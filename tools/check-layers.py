@@ -96,6 +96,7 @@ TIERS = {
         ("groups and the scene stack", ["scene/"]),
         ("battle effect seams", ["ui/engine/ICameraEffectCleanup", "ui/engine/ICameraShake",
                                  "ui/engine/IMeshDestroyer"]),
+        ("colour seams", ["ui/engine/ColorReceivers"]),
         ("engine side", ["ui/engine/"]),
     ],
     "battlefield": [
@@ -107,6 +108,7 @@ TIERS = {
         ("actionsystem/engine", ["game/actionsystem/engine/"]),
         ("crafting/engine", ["game/crafting/engine/"]),
         ("mvc", ["mvc/"]),
+        ("ui effects, audio and cutscenes", ["ui/", "audio/", "cutscene/"]),
         ("map", ["game/map/", "game/map/engine/NodeViewKBehavior"]),
         ("unit", ["game/unit/"]),
         ("unit/engine", ["game/unit/engine/", "game/unit/UnitLoader.cpp"]),
