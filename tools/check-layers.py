@@ -110,7 +110,6 @@ TIERS = {
                           "ui/engine/TextButtonKBehavior", "ui/engine/GraphicalTextButtonKBehavior",
                           "ui/engine/CloseButtonKBehavior", "ui/engine/DragButtonControlKBehavior"]),
         ("window views", ["ui/engine/WindowKBehavior", "ui/engine/DialogKBehavior",
-                          "ui/engine/ApplyRevertDialogKBehavior",
                           "ui/engine/SelectableItemKBehavior",
                           "ui/engine/TouchEventRecognizerKBehavior"]),
         ("item factories", ["ui/engine/UIItemTemplateFactory", "ui/engine/UIItemControlTemplateFactory",

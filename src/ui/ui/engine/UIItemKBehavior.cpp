@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/debug/Logger.h"
 #include "core/mvc/Keys.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
 #include "ui/ui/Keys.h"
+#include "ui/ui/engine/ViewSupport.h"
 
 namespace kel::ui::engine {
 
@@ -28,10 +27,7 @@ void UIItemKBehavior::RemoveComponent() {
 }
 
 bool UIItemKBehavior::refuse(const mvc::KComponentPtr& a_component, const char* a_kind) const {
-    debug::Logger::Error(Type().ObjectName(),
-                         Format("cant set component of {0} with {1}; it is no {2}",
-                                Type().ObjectName(), a_component->Type().ObjectName(), a_kind));
-    return false;
+    return RefuseComponent(*this, *a_component, a_kind);
 }
 
 bool UIItemKBehavior::initComponent(const mvc::KComponentPtr& a_component) {

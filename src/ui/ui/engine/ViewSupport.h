@@ -10,6 +10,7 @@
 
 #include "core/basic/DefaultKObjectBehavior.h"
 #include "core/basic/IKELObject.h"
+#include "core/basic/IKELType.h"
 #include "core/basic/OneDirectionalBinding.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
@@ -18,6 +19,17 @@
 #include "platform/engine/ui/WidgetEvent.h"
 
 namespace kel::ui::engine {
+
+// Logs that the view cannot show the component, which is no a_kind ("cant set component of
+// {0} with {1}; it is no {2}", tagged with the view's object name), and gives false: the
+// view refuses it and is left unbound.
+bool RefuseComponent(const basic::IKELType& a_view, const basic::IKELType& a_component,
+                     const char* a_kind);
+
+// Binds the child view to the model's child (SetComponent); nothing when either is none.
+void BindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
+// Unbinds the child view when it shows the model's child; nothing otherwise.
+void UnbindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
 
 // A new signalizing property of the view's carried object (the change sender).
 template <class T>
