@@ -82,7 +82,7 @@ TIERS = {
         ("resource/engine", ["resource/engine/"]),
     ],
     "ui": [
-        ("key tables", ["ui/Keys", "ui/controls/Keys", "scene/ICloseable"]),
+        ("key tables", ["ui/Keys", "ui/controls/Keys", "scene/ICloseable", "scene/Keys"]),
         ("items", ["ui/ItemProperties", "ui/SignalFollowing", "ui/UIItem", "ui/ColorTable"]),
         ("value widgets", ["ui/Label", "ui/Image", "ui/Slider", "ui/TextInput", "ui/Toggle",
                            "ui/ScrollArea"]),
@@ -92,7 +92,8 @@ TIERS = {
         ("windows", ["ui/Frame", "ui/Window", "ui/Dialog", "ui/ApplyRevertDialog"]),
         ("item lists", ["ui/UIItemListModel"]),
         ("controls", ["ui/controls/"]),
-        ("groups", ["scene/"]),
+        ("UI services", ["game/ui/"]),
+        ("groups and the scene stack", ["scene/"]),
         ("battle effect seams", ["ui/engine/ICameraEffectCleanup", "ui/engine/ICameraShake",
                                  "ui/engine/IMeshDestroyer"]),
         ("scene views", ["scene/engine/"]),

@@ -14,7 +14,9 @@
 #include "content/db/Keys.h"
 #include "content/herosystem/Keys.h"
 #include "content/translation/Keys.h"
+#include "content/ui/Keys.h"
 #include "content/ui/control/Keys.h"
+#include "content/ui/viewmodel/Keys.h"
 #include "content/unit/Keys.h"
 #include "core/basic/GamePadKeys.h"
 #include "core/basic/Keys.h"
@@ -32,6 +34,7 @@
 #include "mechanics/abilities/behavior/Keys.h"
 #include "mechanics/network/Keys.h"
 #include "support/TestEnvironment.h"
+#include "ui/scene/Keys.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/controls/Keys.h"
 
@@ -67,6 +70,13 @@ void MakeGameTables() {
     (void)Control::CardSelectorManager();
     (void)Control::SlotItemManager();
     (void)Control::Signal::FrameControl();
+    using UI = vandrel::ui::Keys;
+    (void)UI::Resources();
+    (void)UI::MessageArea();
+    (void)UI::Colors();
+    using ViewModel = vandrel::ui::viewmodel::Keys;
+    (void)ViewModel::CardModel();
+    (void)ViewModel::Selection();
 }
 
 }  // namespace
@@ -171,6 +181,7 @@ TEST(LibraryKeyTables, NoLiteralOfAnyTableCollidesWithAnother) {
     (void)UI::Item::ScrollArea();
     (void)kel::ui::controls::Keys::Layout();
     (void)kel::ui::controls::Keys::ListModel();
+    (void)kel::scene::Keys::Scene();
     MakeGameTables();
     EXPECT_EQ(kel::resource::Keys::Entry().Template.FullPath(), "Prefab");
     EXPECT_EQ(kel::linksystem::Keys::Type().Successor.FullPath(), "Successors");
@@ -193,7 +204,11 @@ TEST(GameKeyTables, KeysNamedApartFromTheirTextsHoldTheStoredTexts) {
                           Case{game.ErrorMoveNodeNotFree, "Error.NodeNotFree"},
                           Case{game.ErrorNoTargetInRange, "Error.ErrorNoTargetInRange"},
                           Case{types.Armatus, "Vuzu.Armatus"}, Case{types.Legion, "Council.Legion"},
-                          Case{vandrel::unit::Keys::Set().Prius, "Council.Prius"}}) {
+                          Case{vandrel::unit::Keys::Set().Prius, "Council.Prius"},
+                          Case{vandrel::ui::Keys::Resources().DialogOkay, "Dialog.Ok"},
+                          Case{vandrel::ui::Keys::Colors().GrayScaleSelected, "GrayScale.Selected"},
+                          Case{vandrel::ui::viewmodel::Keys::CardModel().CardAddedSignal,
+                               "CardModel.CardAddedSignal"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.key.FullPath(), c.text);
         // The dot is part of the name: the key has no namespace and the hash of its whole text.

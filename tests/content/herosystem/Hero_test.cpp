@@ -12,6 +12,7 @@
 #include "battlefield/game/unit/Ability.h"
 #include "content/herosystem/Hero.h"
 #include "content/herosystem/HeroDB.h"
+#include "content/herosystem/HeroFixture.h"
 #include "content/herosystem/engine/HeroFactory.h"
 #include "content/unit/Keys.h"
 #include "core/basic/IProperty.h"
@@ -42,27 +43,9 @@ using kel::structure::Key;
 using vandrel::herosystem::Hero;
 using vandrel::herosystem::HeroPtr;
 
-IPropertyPtr KeyStat(const char* a_id, const char* a_value) {
-    return std::make_shared<Property<Key>>(Key(a_id), Key(a_value));
-}
-
-// A hero entry: its "Parameter" (its type) and "Stat" resources.
-ResourceLinksPtr Entry(const char* a_hero, std::vector<IPropertyPtr> a_stats) {
-    auto links = KObject::Make<ResourceLinks>(Key(a_hero));
-    (void)links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(kel::resource::Keys::Entry().Parameter, Key(a_hero)),
-        PropertyCollection{KeyStat("HeroTypeKey", "Vuzu")}));
-    (void)links->InsertResource(std::make_shared<PropertyResource>(
-        MakeResourceId(kel::resource::Keys::Entry().Stat, Key(a_hero)),
-        PropertyCollection(a_stats)));
-    return links;
-}
-
-std::vector<IPropertyPtr> HeroStats(const char* a_faction) {
-    return {KeyStat("Faction", a_faction), KeyStat("UnitType.Slot.0", "Vuzu.Bestia"),
-            KeyStat("UnitType.Slot.1", "Vuzu.Harpe"), KeyStat("UnitType.Slot.2", "Vuzu.Lectus"),
-            std::make_shared<Property<int>>(Key("RadGain"), 2)};
-}
+using herotest::Entry;
+using herotest::HeroStats;
+using herotest::KeyStat;
 
 std::vector<std::string> Paths(const std::vector<Key>& a_keys) {
     std::vector<std::string> paths;
