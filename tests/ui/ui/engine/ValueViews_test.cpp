@@ -24,9 +24,11 @@
 #include "ui/ui/Slider.h"
 #include "ui/ui/TextInput.h"
 #include "ui/ui/Toggle.h"
+#include "ui/ui/controls/IconLabel.h"
 #include "ui/ui/engine/ColorDB.h"
 #include "ui/ui/engine/ColorHolder.h"
 #include "ui/ui/engine/ColorHolderParent.h"
+#include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
@@ -157,6 +159,28 @@ TEST_F(ValueViewsTest, AnImageShowsItsResourceAndFillsOnlyAFilledWidget) {
         << "a simple widget does not follow Fill";
 }
 
+TEST_F(ValueViewsTest, AnIconLabelViewBindsItsChildViewsAndLetsThemGoWhenUnbound) {
+    auto* view = AddView<views::IconLabelKBehavior>("Outcome");
+    platform::SceneObject* caption = AddWidget("Caption", &view->Object());
+    auto& text = *caption->AddBehavior<platform::TextWidget>();
+    caption->AddBehavior<views::LabelKBehavior>();
+    platform::SceneObject* icon = AddWidget("Badge", &view->Object());
+    auto& picture = *icon->AddBehavior<platform::ImageWidget>();
+    icon->AddBehavior<views::ImageKBehavior>();
+    auto outcome = KObject::Make<ui::controls::IconLabel>(Key("Outcome"));
+    view->SetComponent(outcome);
+
+    const ui::SpriteResourcePtr won = Sprite("Won");
+    outcome->Load("Victory", won);
+    EXPECT_EQ(text.Text(), "Victory");
+    EXPECT_EQ(picture.Sprite(), won->Object());
+
+    view->RemoveComponent();
+    outcome->Load("Defeat", Sprite("Lost"));
+    EXPECT_EQ(text.Text(), "Victory") << "the unbound children no longer follow the model";
+    EXPECT_EQ(picture.Sprite(), won->Object());
+}
+
 TEST_F(ValueViewsTest, AnImageInModelModeColoursByItsKeyAndPassesOverTheNullKey) {
     platform::SceneObject* colors = Engine().CreateObject("Colors");
     Engine().CreateObject("Gold", colors)->AddBehavior<views::ColorHolder>(kWidgetColor);
@@ -215,8 +239,7 @@ TEST_F(ValueViewsTest, ChangingASlidersRangeKeepsItsValue) {
         float max;
     };
     const Case cases[] = {
-        {"a lower maximum", [](ui::Slider& a_slider) { a_slider.SetMaxValue(70.0F); }, 0.0F,
-         70.0F},
+        {"a lower maximum", [](ui::Slider& a_slider) { a_slider.SetMaxValue(70.0F); }, 0.0F, 70.0F},
         {"a higher minimum", [](ui::Slider& a_slider) { a_slider.SetMinValue(30.0F); }, 30.0F,
          100.0F},
         {"a higher maximum", [](ui::Slider& a_slider) { a_slider.SetMaxValue(200.0F); }, 0.0F,
@@ -350,7 +373,9 @@ TEST_F(ValueViewsTest, APooledWidgetViewBoundToASecondModelWritesOnlyIntoIt) {
              return [model] { return std::to_string(model->Value()); };
          },
          [](View& a_view) {
-             return a_view.Object().GetBehavior<platform::SliderWidget>()->OnValueChanged()
+             return a_view.Object()
+                 .GetBehavior<platform::SliderWidget>()
+                 ->OnValueChanged()
                  .ListenerCount();
          },
          1,
@@ -368,7 +393,9 @@ TEST_F(ValueViewsTest, APooledWidgetViewBoundToASecondModelWritesOnlyIntoIt) {
              return [model] { return model->IsOn() ? "on" : "off"; };
          },
          [](View& a_view) {
-             return a_view.Object().GetBehavior<platform::ToggleWidget>()->OnValueChanged()
+             return a_view.Object()
+                 .GetBehavior<platform::ToggleWidget>()
+                 ->OnValueChanged()
                  .ListenerCount();
          },
          1,
