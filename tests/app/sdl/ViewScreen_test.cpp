@@ -353,7 +353,9 @@ int Run(const std::string& a_prefix) {
     platform::ResetQuit();
     platform::Engine engine;
     platform::SceneObject* canvas = engine.CreateObject("Canvas");
-    canvas->AddBehavior<platform::Canvas>();
+    // Laid out for the window's size: one canvas unit is one pixel of the screenshot.
+    canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution(
+        {static_cast<float>(kWidth), static_cast<float>(kHeight)});
     Screen screen;
     BuildWindow(*canvas, screen);
     BuildDialog(*canvas, screen);

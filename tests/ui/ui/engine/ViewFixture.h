@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "core/basic/IKELType.h"
 #include "core/basic/KObject.h"
 #include "core/basic/KObjectBehavior.h"
-#include "core/basic/IKELType.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "platform/engine/Engine.h"
@@ -46,7 +46,9 @@ protected:
     ViewTest() {
         Engine().Screen().SetSize(800, 600);
         m_canvas = Engine().CreateObject("Canvas");
-        m_canvas->AddBehavior<platform::Canvas>();
+        // A unit is a pixel, so pointer positions and widget rectangles share one measure.
+        m_canvas->AddBehavior<platform::Canvas>()->SetScaleMode(
+            platform::CanvasScaleMode::ConstantPixelSize);
     }
 
     // A widget object below the parent (the canvas by default): a rectangle of the size, a
