@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,13 +16,17 @@
 
 namespace platform {
 
-// A picture (sprite or texture) of a size in pixels, with or without its pixels. Pixels
-// are 8-bit red, green, blue and alpha, rows from the top; a picture without them is
-// drawn as a labelled placeholder.
+// A picture (sprite or texture) of a size in pixels, with its pixels, with the packaged image
+// file they are read from when it is drawn (a picture of the manifest, PictureManifest.h),
+// or with neither. Pixels are 8-bit red, green, blue and alpha, rows from the top; a picture
+// with neither is drawn as a labelled placeholder.
 class Picture final : public Asset {
 public:
     Picture(std::string a_name, int a_width, int a_height)
         : Asset(std::move(a_name)), m_width(a_width), m_height(a_height) {}
+    // A picture whose pixels are in an image file (PNG); the size is the file's.
+    Picture(std::string a_name, int a_width, int a_height, std::filesystem::path a_file)
+        : Asset(std::move(a_name)), m_width(a_width), m_height(a_height), m_file(std::move(a_file)) {}
     // Throws std::invalid_argument unless there are width x height x 4 bytes.
     Picture(std::string a_name, int a_width, int a_height, std::vector<std::uint8_t> a_rgba)
         : Asset(std::move(a_name)),
@@ -38,11 +43,15 @@ public:
     [[nodiscard]] int Height() const noexcept { return m_height; }
     [[nodiscard]] bool HasPixels() const noexcept { return !m_rgba.empty(); }
     [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const noexcept { return m_rgba; }
+    // The image file of the pixels; empty for a picture without one.
+    [[nodiscard]] const std::filesystem::path& File() const noexcept { return m_file; }
+    [[nodiscard]] bool HasFile() const noexcept { return !m_file.empty(); }
 
 private:
     int m_width;
     int m_height;
     std::vector<std::uint8_t> m_rgba;
+    std::filesystem::path m_file;
 };
 
 // A sound: samples at a rate, one or two channels interleaved, each in [-1, 1]; or a

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,10 @@ public:
     [[nodiscard]] std::size_t SiblingIndex() const;
     // Moves the object to the position among its siblings (clamped to the last).
     void SetSiblingIndex(std::size_t a_index);
+    // Moves the object after its siblings: a widget is then drawn over them and hit first.
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<std::size_t>::max()); }
+    // Moves the object before its siblings.
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // True when this object is the other or one of its ancestors.
     [[nodiscard]] bool IsAncestorOf(const SceneObject& a_other) const noexcept;
 
