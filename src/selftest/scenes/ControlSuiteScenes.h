@@ -1,0 +1,17 @@
+#pragma once
+// The test scenes of the UI control suites (list control, property access view control and
+// the hand-tried controls scene), one per suite component, laid out as the other suites'
+// scenes. Their scene data: the item view templates of images and labels in a template
+// manager view, an item view factory that shows images and labels, the layout the list views
+// place their item views in, and property text views with their property ids.
+
+#include <vector>
+
+#include "selftest/scenes/CoreSuiteScenes.h"
+
+namespace kel::testing {
+
+// Every UI control suite component, in the order of its group.
+[[nodiscard]] const std::vector<SuiteScene>& ControlSuiteScenes();
+
+}  // namespace kel::testing
