@@ -1,5 +1,6 @@
 #include "selftest/scenes/ControlSuiteScenes.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,21 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
+#include "core/basic/KObjectBehavior.h"
+#include "core/basic/SlotDelegate.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/InputFieldWidget.h"
+#include "platform/engine/ui/SliderWidget.h"
+#include "platform/engine/ui/ToggleWidget.h"
 #include "selftest/suites/ControlSuites.h"
+#include "selftest/suites/UISystemSuite.h"
+#include "ui/ui/Button.h"
+#include "ui/ui/ButtonSignalParamter.h"
+#include "ui/ui/Keys.h"
+#include "ui/ui/Window.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DraggableKBehavior.h"
+#include "ui/ui/engine/WindowKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
 
@@ -126,10 +141,140 @@ void ControlsScene(SceneObject& a_component) {
     suite->SetPropertyAccessViewControlBehavior(access);
 }
 
+// The scripts of the widget scene: they bind the button and the window and write the slider's
+// value, the toggle's flag and the button's last state into their text widgets.
+class WidgetSceneScript : public platform::Behavior {
+public:
+    platform::Ref<platform::SliderWidget> slider;
+    platform::Ref<platform::TextWidget> sliderValue;
+    platform::Ref<platform::ToggleWidget> toggle;
+    platform::Ref<platform::TextWidget> toggleState;
+    platform::Ref<ui::engine::ButtonKBehavior> button;
+    platform::Ref<platform::TextWidget> buttonState;
+    platform::Ref<ui::engine::WindowKBehavior> window;
+
+protected:
+    void Start() override {
+        const platform::Ref<platform::TextWidget> value = sliderValue;
+        const auto writeValue = [value](float a_value) {
+            if (platform::TextWidget* text = value.Get()) {
+                text->SetText(std::to_string(static_cast<int>(std::lround(a_value))));
+            }
+        };
+        writeValue(slider.Get()->Value());
+        slider.Get()->OnValueChanged().AddListener(writeValue);
+
+        const platform::Ref<platform::TextWidget> flag = toggleState;
+        const auto writeFlag = [flag](bool a_isOn) {
+            if (platform::TextWidget* text = flag.Get()) {
+                text->SetText(a_isOn ? "True" : "False");
+            }
+        };
+        writeFlag(toggle.Get()->IsOn());
+        toggle.Get()->OnValueChanged().AddListener(writeFlag);
+
+        button.Get()->SetComponent(basic::KObject::Make<ui::Button>(Key("Button")));
+        const platform::Ref<platform::TextWidget> state = buttonState;
+        button.Get()->Connect(
+            m_subscriber.get(), ui::Keys::Signal::Input().State,
+            basic::SlotDelegate(basic::SlotGuard(m_subscriber.get()),
+                                [state](const basic::BasicSignalParameterPtr& a_parameter) {
+                                    const auto* input =
+                                        dynamic_cast<const ui::ButtonSignalParamter*>(
+                                            a_parameter.get());
+                                    if (platform::TextWidget* text = state.Get();
+                                        text != nullptr && input != nullptr) {
+                                        text->SetText(input->Signal().FullPath());
+                                    }
+                                }));
+
+        window.Get()->SetComponent(basic::KObject::Make<ui::Window>(Key("Window")));
+    }
+    void OnDestroy() override { m_subscriber->DisconnectEstablishedConnections(); }
+
+private:
+    const std::shared_ptr<basic::KObjectBehavior::DefaultKObject> m_subscriber =
+        std::make_shared<basic::KObjectBehavior::DefaultKObject>();
+};
+
+// A widget of the size below the parent, its pivot at the point: on the canvas the point is
+// the screen point (anchored at the screen's bottom-left corner), below a widget it is the
+// offset from that widget's centre; with an image as its graphic when asked.
+SceneObject& Widget(SceneObject& a_parent, const std::string& a_name, platform::Vector2 a_point,
+                    platform::Vector2 a_size, bool a_onCanvas, bool a_image = true) {
+    SceneObject& widget = Child(a_parent, a_name);
+    auto* rect = widget.AddBehavior<platform::RectTransform>();
+    if (a_onCanvas) {
+        rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});
+    }
+    rect->SetSizeDelta(a_size);
+    rect->SetAnchoredPosition(a_point);
+    if (a_image) {
+        widget.AddBehavior<platform::ImageWidget>();
+    }
+    widget.AddBehavior<structure::KeyHolderWriter>(Key(a_name));
+    return widget;
+}
+
+platform::TextWidget& Text(SceneObject& a_canvas, const std::string& a_name,
+                           platform::Vector2 a_point) {
+    return *Widget(a_canvas, a_name, a_point, {120.0F, 30.0F}, true, false)
+                .AddBehavior<platform::TextWidget>();
+}
+
+void WidgetScene(SceneObject& a_component) {
+    SceneObject& canvas = Child(a_component, "Canvas");
+    canvas.AddBehavior<platform::Canvas>()->SetScaleMode(platform::CanvasScaleMode::ConstantPixelSize);
+    auto* script = canvas.AddBehavior<WidgetSceneScript>();
+    TestUISystemTest::Widgets widgets;
+
+    SceneObject& field = Widget(canvas, "TextField", {300.0F, 900.0F}, {300.0F, 40.0F}, true);
+    widgets.TextField = field.AddBehavior<platform::InputFieldWidget>();
+    Widget(field, "Text", {0.0F, 0.0F}, {280.0F, 30.0F}, false, false)
+        .AddBehavior<platform::TextWidget>();
+
+    SceneObject& toggle = Widget(canvas, "Toggle", {300.0F, 700.0F}, {40.0F, 40.0F}, true);
+    script->toggle = toggle.AddBehavior<platform::ToggleWidget>();
+    script->toggle.Get()->SetIsOn(true);
+    widgets.Toggle = &toggle;
+    widgets.ToggleState = &Text(canvas, "ToggleState", {600.0F, 700.0F});
+    script->toggleState = widgets.ToggleState;
+
+    SceneObject& button = Widget(canvas, "Button", {300.0F, 500.0F}, {160.0F, 30.0F}, true);
+    script->button = button.AddBehavior<ui::engine::ButtonKBehavior>();
+    widgets.Button = &button;
+    widgets.ButtonState = &Text(canvas, "ButtonState", {600.0F, 500.0F});
+    script->buttonState = widgets.ButtonState;
+
+    // 0 to 12 over 360 pixels, 30 pixels a step; the handle stands at 5.
+    SceneObject& slider = Widget(canvas, "Slider", {580.0F, 300.0F}, {360.0F, 20.0F}, true);
+    auto* sliderWidget = slider.AddBehavior<platform::SliderWidget>();
+    sliderWidget->SetMaxValue(12.0F);
+    sliderWidget->SetWholeNumbers(true);
+    sliderWidget->SetValue(5.0F);
+    script->slider = sliderWidget;
+    widgets.SliderHandle = &Widget(slider, "SliderHandle", {-30.0F, 0.0F}, {20.0F, 20.0F}, false);
+    widgets.SliderHandleEnd =
+        &Widget(slider, "SliderHandleEnd", {175.0F, 0.0F}, {10.0F, 10.0F}, false, false);
+    widgets.SliderValueText = &Text(canvas, "SliderValueText", {900.0F, 300.0F});
+    script->sliderValue = widgets.SliderValueText;
+
+    SceneObject& window = Widget(canvas, "Window", {1400.0F, 500.0F}, {300.0F, 200.0F}, true);
+    auto* windowView = window.AddBehavior<ui::engine::WindowKBehavior>();
+    SceneObject& header = Widget(window, "HeaderBar", {0.0F, 85.0F}, {300.0F, 30.0F}, false);
+    windowView->SetHeaderBar(header.AddBehavior<ui::engine::DraggableKBehavior>());
+    SceneObject& close = Widget(window, "CloseButton", {135.0F, 85.0F}, {20.0F, 20.0F}, false);
+    windowView->SetCloseButton(close.AddBehavior<ui::engine::ButtonKBehavior>());
+    script->window = windowView;
+
+    a_component.AddBehavior<TestUISystemTest>()->SetWidgets(widgets);
+}
+
 }  // namespace
 
 const std::vector<SuiteScene>& ControlSuiteScenes() {
     static const std::vector<SuiteScene>* s_scenes = new std::vector<SuiteScene>{
+        ComponentScene("UISystemTests", "TestUISystemTest", WidgetScene),
         ComponentScene("ControlTests", "TestControlsSystemTest", ControlsScene),
         ComponentScene("ControlTests", "TestAbstractListControlUnitTest", ListSuite),
         ComponentScene("ControlTests", "TestPropertyAccessViewControlUnitTest", PropertySuite),
