@@ -43,6 +43,15 @@ stats::IStatPtr Stat(const char* a_id, std::int32_t a_value) {
     return std::make_shared<stats::StatInt>(Key(a_id), a_value);
 }
 
+// The text of the first text widget at or below the view.
+std::string TextOf(const platform::Ref<ui::engine::PropertyTextViewControlKBehavior>& a_view) {
+    return Checked(Checked(a_view.Get(), "a property view")
+                       .Object()
+                       .GetBehaviorInChildren<platform::TextWidget>(true),
+                   "the text widget of a property view")
+        .Text();
+}
+
 }  // namespace
 
 void TestTemplateUIFactoryMock::initTypes() {
@@ -243,12 +252,7 @@ void TestPropertyAccessViewControlUnitTest::compareTexts(TestResult& a_result, c
         {PropertyViewControlBehavior3, a_c, "Property 3 is not equal"},
     };
     for (const auto& check : checks) {
-        const auto& widget =
-            Checked(Checked(check.view.Get(), "a property view")
-                        .Object()
-                        .GetBehaviorInChildren<platform::TextWidget>(true),
-                    "the text widget of a property view");
-        a_result.Compare<std::string>(widget.Text(), check.text, check.message);
+        a_result.Compare<std::string>(TextOf(check.view), check.text, check.message);
     }
 }
 
@@ -283,11 +287,7 @@ void TestPropertyAccessViewControlUnitTest::testUnloadModel(TestResult& a_result
         {PropertyViewControlBehavior3, "Property 3 should be empty"},
     };
     for (const auto& check : checks) {
-        const auto& widget = Checked(Checked(check.view.Get(), "a property view")
-                                         .Object()
-                                         .GetBehaviorInChildren<platform::TextWidget>(true),
-                                     "the text widget of a property view");
-        a_result.Compare<std::string>(widget.Text(), "", check.message);
+        a_result.Compare<std::string>(TextOf(check.view), "", check.message);
     }
 }
 
