@@ -54,27 +54,23 @@ void UIMessageSystem::show(const Key& a_area, const Key& a_type, const Key& a_me
         return;
     }
     const resource::ResourceIdPtr id = resource::MakeResourceId(a_type, m_category);
-    auto* view = shows->Show<kel::ui::engine::LabelKBehavior>(id, a_area, -1.0F);
-    if (view == nullptr) {
+    SceneObjectPoolEntry* copy = shows->Show(id, a_area, -1.0F);
+    if (copy == nullptr) {
         return;
     }
-    SceneObjectPoolEntry* copy = view->Object().GetBehavior<SceneObjectPoolEntry>();
-    if (view->Label() == nullptr) {
+    auto* view = copy->Object().GetBehavior<kel::ui::engine::LabelKBehavior>();
+    if (view != nullptr && view->Label() == nullptr) {
         view->SetComponent(basic::KObject::Make<kel::ui::Label>(Key("Label")));
     }
-    const kel::ui::LabelPtr label = view->Label();
+    const kel::ui::LabelPtr label = view != nullptr ? view->Label() : nullptr;
     if (label == nullptr) {
-        debug::Logger::Error(kTag, Format("Message {0} cannot be shown: the view of {1} takes no "
-                                          "label",
+        debug::Logger::Error(kTag, Format("Message {0} cannot be shown: {1} has no label view",
                                           a_messageId, id));
         shows->Hide(copy);
         return;
     }
     label->SetObjectEnabled(true);
     label->SetText(translation::Translator::Translation(a_messageId, a_namespace));
-    if (copy == nullptr) {
-        return;
-    }
     const std::uint64_t show = ++m_shows;
     m_lastShow.insert_or_assign(copy, show);
     if (a_autoReturnIn > 0.0F) {

@@ -77,6 +77,7 @@ protected:
                 a_root.GetEngine().CreateObject(name, &a_root);
             });
         }
+        AddTemplate("UI.Plain", [](SceneObject& a_root) { AddRect(a_root); });
         AddTemplate("UI.Circle", [](SceneObject& a_root) {
             AddRect(a_root);
             a_root.AddBehavior<ButtonKBehavior>();
@@ -122,7 +123,8 @@ protected:
 class Messages : public UIServices {
 protected:
     Messages() {
-        Await(UIMessageSystem::Instance()->Init(Key("Messages"), Key("UI"), {Key("Error")}));
+        Await(UIMessageSystem::Instance()->Init(Key("Messages"), Key("UI"),
+                                                {Key("Error"), Key("Plain")}));
     }
     static UIMessageSystem& System() { return *UIMessageSystem::Instance(); }
 };
@@ -200,12 +202,14 @@ TEST_F(Messages, AFlashsReturnNeverHidesACopyShownAnewSince) {
     }
 }
 
-TEST_F(Messages, AnUnknownTypeOrAreaShowsNothingAfterTheShowSystemsAssertions) {
+TEST_F(Messages, AnUnknownTypeOrAreaOrATemplateWithoutLabelViewShowsNothing) {
     System().ShowMainMessage(Key("Warning"), Key("NoRad"), Key("Message"));
     EXPECT_TRUE(EngineLogContains("Cannot find template for UI.Warning"));
     System().ShowMessage(Key("Nowhere"), Key("Error"), Key("NoRad"), Key("Message"));
     EXPECT_TRUE(EngineLogContains("Cannot find area Nowhere for template UI.Error"));
-    EXPECT_TRUE(Shown("Messages").empty());
+    System().FlashMainMessage(Key("Plain"), Key("NoRad"), Key("Message"), 2.0F);
+    EXPECT_TRUE(EngineLogContains("Message NoRad cannot be shown: UI.Plain has no label view"));
+    EXPECT_TRUE(Shown("Messages").empty()) << "the plain copy went back to its pool at once";
 }
 
 class Dialogs : public UIServices {
