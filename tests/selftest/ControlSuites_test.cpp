@@ -1,6 +1,6 @@
-// The UI control suites of the self-test facility (list control, property access view control
-// and the controls scene), one CTest entry per suite component, each run in a fresh headless
-// engine under the bridge.
+// The UI system and control suites of the self-test facility (the widgets driven by the
+// emulators, the list control, the property access view control and the controls scene), one
+// CTest entry per suite component, each run in a fresh headless engine under the bridge.
 
 #include <gtest/gtest.h>
 
