@@ -4,21 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "core/basic/KObjectBehavior.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/InputFieldWidget.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SliderWidget.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
-#include "core/basic/KObjectBehavior.h"
-#include "core/basic/SlotDelegate.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/InputFieldWidget.h"
-#include "platform/engine/ui/SliderWidget.h"
 #include "platform/engine/ui/ToggleWidget.h"
 #include "selftest/suites/ControlSuites.h"
 #include "selftest/suites/UISystemSuite.h"
@@ -28,9 +28,9 @@
 #include "ui/ui/Window.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DraggableKBehavior.h"
-#include "ui/ui/engine/WindowKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
+#include "ui/ui/engine/WindowKBehavior.h"
 
 namespace kel::testing {
 namespace {
@@ -224,7 +224,8 @@ platform::TextWidget& Text(SceneObject& a_canvas, const std::string& a_name,
 
 void WidgetScene(SceneObject& a_component) {
     SceneObject& canvas = Child(a_component, "Canvas");
-    canvas.AddBehavior<platform::Canvas>()->SetScaleMode(platform::CanvasScaleMode::ConstantPixelSize);
+    canvas.AddBehavior<platform::Canvas>()->SetScaleMode(
+        platform::CanvasScaleMode::ConstantPixelSize);
     auto* script = canvas.AddBehavior<WidgetSceneScript>();
     TestUISystemTest::Widgets widgets;
 

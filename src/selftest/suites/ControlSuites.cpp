@@ -34,8 +34,8 @@ std::shared_ptr<ui::Image> MakeImage(const char* a_id) {
 }
 
 void BindTemplateManager(resource::engine::TemplateResourceManagerKBehavior& a_view) {
-    a_view.SetComponent(basic::KObject::Make<resource::TemplateResourceManager>(
-        Key("ResourceManager")));
+    a_view.SetComponent(
+        basic::KObject::Make<resource::TemplateResourceManager>(Key("ResourceManager")));
 }
 
 // A new int stat of the id and value.
@@ -108,19 +108,19 @@ void TestControlsSystemTest::Prepare() {
 
 void TestControlsSystemTest::logSelections(const ui::controls::AbstractListControlPtr& a_control) {
     const std::weak_ptr<ui::controls::AbstractListControl> watched = a_control;
-    a_control->Connect(m_subscriber.get(), ui::controls::Keys::ListModel().CurrentItem,
-                       basic::SlotDelegate(basic::SlotGuard(m_subscriber.get()),
-                                           [watched](const basic::BasicSignalParameterPtr&) {
-                                               const auto control = watched.lock();
-                                               if (control == nullptr) {
-                                                   return;
-                                               }
-                                               const ui::UIItemPtr item = control->CurrentItem();
-                                               debug::Logger::Warning(
-                                                   control->Type().Type(),
-                                                   Format("Item selected {0}",
-                                                          item != nullptr ? item->Id() : Key()));
-                                           }));
+    a_control->Connect(
+        m_subscriber.get(), ui::controls::Keys::ListModel().CurrentItem,
+        basic::SlotDelegate(
+            basic::SlotGuard(m_subscriber.get()), [watched](const basic::BasicSignalParameterPtr&) {
+                const auto control = watched.lock();
+                if (control == nullptr) {
+                    return;
+                }
+                const ui::UIItemPtr item = control->CurrentItem();
+                debug::Logger::Warning(
+                    control->Type().Type(),
+                    Format("Item selected {0}", item != nullptr ? item->Id() : Key()));
+            }));
 }
 
 void TestControlsSystemTest::testScroll(TestResult&) {}
@@ -174,7 +174,8 @@ void TestAbstractListControlUnitTest::compareListAndModel(TestResult& a_result) 
         a_result.Verify(std::find(items.begin(), items.end(), value) != items.end(),
                         "model entry is missing on the list");
         ui::engine::UIItemKBehavior* itemView = view.ViewOf(value);
-        a_result.Verify(itemView != nullptr, "model entry is missing on the dictionary of behavior");
+        a_result.Verify(itemView != nullptr,
+                        "model entry is missing on the dictionary of behavior");
         auto* image = dynamic_cast<ui::engine::ImageKBehavior*>(
             &Checked(itemView, "the view of model entry " + value->Id().FullPath()));
         a_result.Verify(std::find(images.begin(), images.end(), image) != images.end(),
@@ -192,11 +193,10 @@ void TestAbstractListControlUnitTest::testChangeModel(TestResult& a_result) {
     compareListAndModel(a_result);
     const auto changed = std::make_shared<bool>(false);
     const auto mock = basic::KObject::Make<MockKObject>();
-    m_listControl->Connect(mock.get(), basic::Keys::Signal().CountChanged,
-                           basic::SlotDelegate(basic::SlotGuard(mock.get()),
-                                               [changed](const basic::BasicSignalParameterPtr&) {
-                                                   *changed = true;
-                                               }));
+    m_listControl->Connect(
+        mock.get(), basic::Keys::Signal().CountChanged,
+        basic::SlotDelegate(basic::SlotGuard(mock.get()),
+                            [changed](const basic::BasicSignalParameterPtr&) { *changed = true; }));
     m_model->Insert(mvc::MakeTableId(2), MakeImage("TestImage3"));
     a_result.Verify(*changed, "changed signal not received");
     compareListAndModel(a_result);

@@ -131,14 +131,14 @@ Routine TestUISystemTest::testSlider() {
 }
 
 Routine TestUISystemTest::testWindow() {
-    auto& handle =
-        Checked(Object().GetBehaviorInChildren<ui::engine::DraggableKBehavior>(true),
-                "the window's drag handle");
-    auto& frame = Checked(Object().GetBehaviorInChildren<ui::engine::FrameKBehavior>(true),
-                                "the window");
+    auto& handle = Checked(Object().GetBehaviorInChildren<ui::engine::DraggableKBehavior>(true),
+                           "the window's drag handle");
+    auto& frame =
+        Checked(Object().GetBehaviorInChildren<ui::engine::FrameKBehavior>(true), "the window");
     const platform::Ref<platform::RectTransform> window =
         frame.Object().GetBehavior<platform::RectTransform>();
-    const platform::Vector2 start = Checked(window.Get(), "the window's rectangle").AnchoredPosition();
+    const platform::Vector2 start =
+        Checked(window.Get(), "the window's rectangle").AnchoredPosition();
     const platform::Ref<platform::SceneObject> windowObject = &frame.Object();
 
     Routine toWindow = MouseEmulator::WaitForMoveTo({start.x, start.y, 0.0F});
@@ -149,8 +149,7 @@ Routine TestUISystemTest::testWindow() {
     co_yield std::move(down);
     MouseEmulator::MoveBy(100, 0);
     const float expected = start.x + 100.0F;
-    const float current =
-        window.Get() != nullptr ? window.Get()->AnchoredPosition().x : start.x;
+    const float current = window.Get() != nullptr ? window.Get()->AnchoredPosition().x : start.x;
     Routine dragged = NextResult().WaitFor(
         [window, expected] {
             const platform::RectTransform* rect = window.Get();
@@ -158,16 +157,16 @@ Routine TestUISystemTest::testWindow() {
                    extension::math::KMath::IsAlmostEqual(expected, rect->AnchoredPosition().x,
                                                          MouseEmulator::PixelError());
         },
-        Format("Object has not been dragged to the expected {0} position, but is on {1}",
-               expected, current),
+        Format("Object has not been dragged to the expected {0} position, but is on {1}", expected,
+               current),
         kWaitBudget);
     co_yield std::move(dragged);
     Routine up = MouseEmulator::WaitForLeftButtonUp();
     co_yield std::move(up);
     mvc::engine::KComponentKBehavior* close =
         m_componentFinder->Find(basic::MakeIncrementalId(structure::Key("CloseButton")));
-    Routine toClose = MouseEmulator::WaitForMoveToObject(
-        close != nullptr ? &close->Object() : nullptr);
+    Routine toClose =
+        MouseEmulator::WaitForMoveToObject(close != nullptr ? &close->Object() : nullptr);
     co_yield std::move(toClose);
     MouseEmulator::LeftButtonClick();
     Routine closed = NextResult().WaitFor(

@@ -8,8 +8,8 @@ namespace kel::game::ui {
 using structure::Key;
 
 std::shared_ptr<basic::ICompleteable> UIButtonSystem::Init(const Key& a_buttonArea,
-                                                          const Key& a_uiResourceCategory,
-                                                          const std::vector<Key>& a_buttons) {
+                                                           const Key& a_uiResourceCategory,
+                                                           const std::vector<Key>& a_buttons) {
     m_buttonArea = a_buttonArea;
     m_category = a_uiResourceCategory;
     UIDynamicShowSystem* shows = UIDynamicShowSystem::Instance();

@@ -26,8 +26,8 @@ resource::ResourceIdPtr UIDialogSystem::TemplateId(const Key& a_type,
 }
 
 std::shared_ptr<basic::ICompleteable> UIDialogSystem::Init(const Key& a_dialogArea,
-                                                          const Key& a_uiResourceCategory,
-                                                          const std::vector<Key>& a_dialogs) {
+                                                           const Key& a_uiResourceCategory,
+                                                           const std::vector<Key>& a_dialogs) {
     m_dialogArea = a_dialogArea;
     m_category = a_uiResourceCategory;
     UIDynamicShowSystem* shows = UIDynamicShowSystem::Instance();

@@ -64,8 +64,8 @@ void UIMessageSystem::show(const Key& a_area, const Key& a_type, const Key& a_me
     }
     const kel::ui::LabelPtr label = view != nullptr ? view->Label() : nullptr;
     if (label == nullptr) {
-        debug::Logger::Error(kTag, Format("Message {0} cannot be shown: {1} has no label view",
-                                          a_messageId, id));
+        debug::Logger::Error(
+            kTag, Format("Message {0} cannot be shown: {1} has no label view", a_messageId, id));
         shows->Hide(copy);
         return;
     }

@@ -83,7 +83,8 @@ protected:
             a_root.AddBehavior<ButtonKBehavior>();
         });
 
-        const std::filesystem::path image = testsupport::ResourcesFolder() / "DB" / "Translations.db";
+        const std::filesystem::path image =
+            testsupport::ResourcesFolder() / "DB" / "Translations.db";
         std::filesystem::create_directories(image.parent_path());
         std::filesystem::remove(image);
         datatest::BuildTranslations(image.string(),
@@ -186,7 +187,8 @@ TEST_F(Messages, AFlashsReturnNeverHidesACopyShownAnewSince) {
         const char* name;
         float reshownFor;
     };
-    for (const Case& c : {Case{"shown again for good", -1.0F}, Case{"flashed again for 3 s", 3.0F}}) {
+    for (const Case& c :
+         {Case{"shown again for good", -1.0F}, Case{"flashed again for 3 s", 3.0F}}) {
         System().FlashMainMessage(Key("Error"), Key("NoRad"), Key("Message"), 2.0F);
         LabelKBehavior* view = Shown("Messages").front();
         StepSeconds(1.0);
