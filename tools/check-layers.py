@@ -113,6 +113,8 @@ TIERS = {
         ("window views", ["ui/engine/WindowKBehavior", "ui/engine/DialogKBehavior",
                           "ui/engine/SelectableItemKBehavior",
                           "ui/engine/TouchEventRecognizerKBehavior"]),
+        ("UI services over the views", ["game/ui/UIMessageSystem", "game/ui/UIDialogSystem",
+                                        "game/ui/UIButtonSystem"]),
         ("item factories", ["ui/engine/UIItemTemplateFactory", "ui/engine/UIItemControlTemplateFactory",
                             "ui/engine/UIItemFactory", "ui/engine/VisibilityContainer"]),
         ("control views", ["ui/engine/AbstractListControlKBehavior", "ui/engine/TabControlKBehavior",
