@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <random>
-#include <set>
 #include <utility>
 
 #include "battlefield/game/map/NodeSlot.h"
@@ -28,7 +27,8 @@ constexpr float kRoundTime = 30.0F;
 
 }  // namespace
 
-void MatchGuard::run(const std::function<void()>& a_command) {
+template <class Command>
+void MatchGuard::run(const Command& a_command) {
     GuardBook& book = *m_book;
     if (book.finished) {
         return;
@@ -48,7 +48,8 @@ void MatchGuard::run(const std::function<void()>& a_command) {
 
 void MatchGuard::check() const {
     GuardBook& book = *m_book;
-    std::set<const game::map::NodeSlot*> taken;
+    std::vector<const game::map::NodeSlot*>& seen = book.seenSlots;
+    seen.clear();
     for (const FactionPtr& side : book.sides) {
         if (side->RAD() < 0) {
             book.violations.push_back(
@@ -59,7 +60,11 @@ void MatchGuard::check() const {
             if (slot == nullptr) {
                 continue;
             }
-            if (!taken.insert(slot).second || slot->Actor() != unit) {
+            const bool seenBefore = std::find(seen.begin(), seen.end(), slot) != seen.end();
+            if (!seenBefore) {
+                seen.push_back(slot);
+            }
+            if (seenBefore || slot->Actor() != unit) {
                 book.violations.push_back(Format("a slot holds two units; {0} is one of them", id));
             }
         }

@@ -67,6 +67,9 @@ struct GuardBook {
     std::function<bool()> over;
     bool finished = false;
     std::vector<std::string> violations;
+    // The slots the check after a command has seen so far; kept, so that the check allocates
+    // nothing once it has seen the most units of the match.
+    std::vector<const game::map::NodeSlot*> seenSlots;
 };
 
 class MatchGuard : public ForwardingInputSystem {
@@ -97,7 +100,8 @@ public:
 
 private:
     // Runs the command unless the match is over or past its limit, then checks the rules.
-    void run(const std::function<void()>& a_command);
+    template <class Command>
+    void run(const Command& a_command);
     void check() const;
 
     std::shared_ptr<GuardBook> m_book;
