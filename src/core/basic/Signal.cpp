@@ -10,10 +10,12 @@ namespace kel::basic {
 
 // The slot list, shared between the signal and its running emissions (main thread only,
 // so the count of holders is a plain integer). A holder other than the signal makes a
-// change copy the list first.
+// change copy the list first. An emission walks `calls`, what each slot's call reads, kept
+// together in one array beside the slots themselves (their identities and closures).
 struct Signal::SlotList {
     std::size_t holders = 1;
     std::vector<SlotDelegate> slots;
+    std::vector<SlotDelegate::Call> calls;  // calls[i] is slots[i].GetCall()
     // The argument Emit() made last. Only Emit() changes it, and only while no emission
     // holds the list, so a running emission may hand it on by reference.
     BasicSignalParameterPtr argument;
@@ -45,8 +47,8 @@ private:
 template <class List>
 void EmitOn(List* a_list, const BasicSignalParameterPtr& a_parameter) {
     const EmissionHold<List> hold(a_list);
-    for (const SlotDelegate& slot : a_list->slots) {
-        slot(a_parameter);
+    for (const SlotDelegate::Call& call : a_list->calls) {
+        call(a_parameter);
     }
 }
 
@@ -69,10 +71,13 @@ bool Signal::Connect(ISignalSubscriber*, const structure::Key&, const SlotDelega
         auto* copy = new SlotList();
         copy->slots.reserve(m_slots->slots.size() + 1);
         copy->slots = m_slots->slots;
+        copy->calls.reserve(m_slots->calls.size() + 1);
+        copy->calls = m_slots->calls;
         SlotList::Release(m_slots);
         m_slots = copy;
     }
     m_slots->slots.push_back(a_slot);
+    m_slots->calls.push_back(a_slot.GetCall());
     return true;
 }
 
@@ -90,10 +95,12 @@ bool Signal::Disconnect(ISignalSubscriber*, const structure::Key&, const SlotDel
     if (m_slots->holders > 1) {
         auto* copy = new SlotList();
         copy->slots = m_slots->slots;
+        copy->calls = m_slots->calls;
         SlotList::Release(m_slots);
         m_slots = copy;
     }
     m_slots->slots.erase(m_slots->slots.begin() + position);
+    m_slots->calls.erase(m_slots->calls.begin() + position);
     return true;
 }
 
