@@ -56,9 +56,10 @@ class SlotDelegate {
 public:
     using Parameter = BasicSignalParameterPtr;
 
-    // What a call of the slot reads, and nothing else: the invoker, the object called, the
-    // member function and the watched liveness, in 48 bytes. A list of slots keeps these
-    // together, apart from the slots' identities, so that an emission walks one array.
+    // A slot is two parts. Its call is what a call of the slot reads, and nothing else: the
+    // invoker, the object called, the member function and the watched liveness, in 48 bytes.
+    // Its rest is what only comparing and owning need: the identity and the closure's owner.
+    // A list of slots may keep the parts apart, its calls together in one array for emissions.
     class Call {
     public:
         // Calls the present slot unless its target is gone.
@@ -76,6 +77,12 @@ public:
         void* m_target = nullptr;           // the object called (the closure for a closure)
         MethodBits m_method = {};           // the member function
         std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
+    };
+    class Rest {
+    private:
+        friend class SlotDelegate;
+        const void* m_identity = nullptr;  // the target's most-derived address, or the closure
+        std::shared_ptr<void> m_closure;   // owns the closure
     };
 
     // The absent slot ("no slot"); calling it does nothing.
@@ -130,8 +137,14 @@ public:
             m_call(a_parameter);
         }
     }
-    // What a call of the slot reads (see Call); calling it needs a present slot.
+    // The slot's parts (see Call); calling the call needs a present slot.
     [[nodiscard]] const Call& GetCall() const noexcept { return m_call; }
+    [[nodiscard]] const Rest& GetRest() const noexcept { return m_rest; }
+    // True when the parts are those of a slot equal to this one.
+    [[nodiscard]] bool Equals(const Call& a_call, const Rest& a_rest) const noexcept {
+        return m_call.m_invoke == a_call.m_invoke && m_rest.m_identity == a_rest.m_identity &&
+               m_call.m_method == a_call.m_method;
+    }
 
     // True when the slot is present.
     [[nodiscard]] bool HasValue() const noexcept { return m_call.m_invoke != nullptr; }
@@ -144,12 +157,12 @@ public:
     // The same target object and member function, or the same closure; two absent
     // slots are equal.
     friend bool operator==(const SlotDelegate& a_left, const SlotDelegate& a_right) noexcept {
-        return a_left.equals(a_right);
+        return a_left.Equals(a_right.m_call, a_right.m_rest);
     }
 
     // A hash consistent with ==.
     [[nodiscard]] std::size_t GetHashCode() const noexcept {
-        return std::hash<const void*>()(m_identity) ^
+        return std::hash<const void*>()(m_rest.m_identity) ^
                (reinterpret_cast<std::uintptr_t>(m_call.m_invoke) * 31u);
     }
 
@@ -157,11 +170,6 @@ public:
     [[nodiscard]] std::string ToString() const;
 
 private:
-    [[nodiscard]] bool equals(const SlotDelegate& a_other) const noexcept {
-        return m_call.m_invoke == a_other.m_call.m_invoke && m_identity == a_other.m_identity &&
-               m_call.m_method == a_other.m_call.m_method;
-    }
-
     template <class T>
     static const void* identityOf(const T* a_target) noexcept {
         if constexpr (std::is_polymorphic_v<T>) {
@@ -176,7 +184,7 @@ private:
                     const void* a_identity) {
         static_assert(sizeof(M) <= sizeof(MethodBits));
         m_call.m_target = const_cast<C*>(a_target);
-        m_identity = a_identity;
+        m_rest.m_identity = a_identity;
         std::memcpy(m_call.m_method.data(), &a_method, sizeof(M));
         m_call.m_invoke = &invokeMethod<C, Const, M>;
     }
@@ -197,10 +205,10 @@ private:
         using Closure = std::decay_t<F>;
         auto closure = std::make_shared<Closure>(std::forward<F>(a_function));
         m_call.m_target = closure.get();
-        m_identity = closure.get();
-        m_closure = std::move(closure);
+        m_rest.m_identity = closure.get();
+        m_rest.m_closure = std::move(closure);
         // An unguarded closure watches itself: it lives while the slot does.
-        m_call.m_guard = m_closure;
+        m_call.m_guard = m_rest.m_closure;
         m_call.m_invoke = &invokeClosure<Closure>;
     }
 
@@ -211,9 +219,8 @@ private:
 
     void watch(std::weak_ptr<const void> a_life) { m_call.m_guard = std::move(a_life); }
 
-    Call m_call;                       // what a call reads comes first
-    const void* m_identity = nullptr;  // the target's most-derived address, or the closure
-    std::shared_ptr<void> m_closure;   // owns the closure
+    Call m_call;  // what a call reads comes first
+    Rest m_rest;
 };
 
 }  // namespace kel::basic
