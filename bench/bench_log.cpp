@@ -35,21 +35,23 @@ void UseQuietLog() {
 
 constexpr std::string_view kMessage = "Player Noname.Player0 Activate() with 17 Rad in round 12";
 
-void BM_LogLine(benchmark::State& a_state) {
+// One line of the level per iteration.
+void LogLines(benchmark::State& a_state,
+              void (*a_log)(const kel::debug::LogTag&, std::string_view)) {
     UseQuietLog();
     for (auto _ : a_state) {
-        Logger::Log("Noname.Player0", kMessage);
+        a_log("Noname.Player0", kMessage);
     }
     a_state.SetItemsProcessed(a_state.iterations());
+}
+
+void BM_LogLine(benchmark::State& a_state) {
+    LogLines(a_state, &Logger::Log);
 }
 BENCHMARK(BM_LogLine);
 
 void BM_LogWarning(benchmark::State& a_state) {
-    UseQuietLog();
-    for (auto _ : a_state) {
-        Logger::Warning("Noname.Player0", kMessage);
-    }
-    a_state.SetItemsProcessed(a_state.iterations());
+    LogLines(a_state, &Logger::Warning);
 }
 BENCHMARK(BM_LogWarning);
 

@@ -118,17 +118,23 @@ void ConnectAll(Publisher& a_publisher, const std::vector<std::shared_ptr<Listen
     }
 }
 
+// Emits the publisher's signal once per iteration to the listeners' slots.
+void EmitToListeners(benchmark::State& a_state, Publisher& a_publisher,
+                     const std::vector<std::shared_ptr<Listener>>& a_listeners) {
+    const AllocationCount allocations;
+    for (auto _ : a_state) {
+        a_publisher.Fire();
+    }
+    allocations.Report(a_state);
+    benchmark::DoNotOptimize(a_listeners.front()->count);
+    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+}
+
 void BM_KObjectSignal_Emit(benchmark::State& a_state) {
     auto publisher = KObject::Make<Publisher>();
     auto listeners = MakeListeners(a_state.range(0));
     ConnectAll(*publisher, listeners);
-    const AllocationCount allocations;
-    for (auto _ : a_state) {
-        publisher->Fire();
-    }
-    allocations.Report(a_state);
-    benchmark::DoNotOptimize(listeners.front()->count);
-    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+    EmitToListeners(a_state, *publisher, listeners);
 }
 
 // The same emission to slots on closures guarded by their listener (one call less per slot
@@ -144,13 +150,7 @@ void BM_KObjectSignal_EmitGuardedClosures(benchmark::State& a_state) {
                                             target->OnFired(a_parameter);
                                         }));
     }
-    const AllocationCount allocations;
-    for (auto _ : a_state) {
-        publisher->Fire();
-    }
-    allocations.Report(a_state);
-    benchmark::DoNotOptimize(listeners.front()->count);
-    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+    EmitToListeners(a_state, *publisher, listeners);
 }
 
 void BM_KObjectSignal_EmitGivenParameter(benchmark::State& a_state) {
