@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 #include "battlefield/game/map/Level.h"
 #include "battlefield/game/map/NodeSelectionSystem.h"
 #include "battlefield/game/map/NodeTransitionSystem.h"

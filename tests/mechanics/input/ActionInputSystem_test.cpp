@@ -33,6 +33,7 @@
 #include "mechanics/actions/ControllerOf.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/input/ActionInputSystem.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/support/AbilityFixture.h"
 #include "support/EngineTest.h"
@@ -56,7 +57,7 @@ protected:
         kel::game::crafting::Constants::Init(3, 4);
         SetActionTiming(GetParam());
         SetDeathTiming(StubTiming::Instant());
-        battlefieldtest::InstallHitStubs(GetParam());
+        kel::StartLibrary();
         Engine().Paths().SetAnswerLatency(GetParam().kind == StubTiming::Kind::Instant ? 0 : 1);
         battlefieldtest::LayOutLane1(Map());
         EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, "Vuzu.Bestia", {{"Action", 2}}));

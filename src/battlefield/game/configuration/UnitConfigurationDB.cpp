@@ -89,8 +89,9 @@ struct UnitConfigurationDB::StoredConfiguration {
 };
 
 void UnitConfigurationDB::WritableUnitConfiguration::SetData(
-    EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
+    std::string a_configName, EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
     std::vector<Key> a_abilityIds, std::vector<mvc::TableIdPtr> a_abilityTableIds) {
+    setConfigName(std::move(a_configName));
     setEquipment(std::move(a_equipmentsIds), std::move(a_abilityIds));
     setTableIds(std::move(a_equipmentTableIds), std::move(a_abilityTableIds));
 }
@@ -354,8 +355,9 @@ UnitConfigurationPtr UnitConfigurationDB::insertOrUpdate(const Key& a_id, const 
         if (writable == nullptr) {
             return nullptr;
         }
-        writable->SetData(equipmentTableIds(writable->UnitTypeId(), a_equipmentIds), a_equipmentIds,
-                          a_abilityIds, abilityTableIds(writable->UnitTypeId(), a_abilityIds));
+        writable->SetData(a_name, equipmentTableIds(writable->UnitTypeId(), a_equipmentIds),
+                          a_equipmentIds, a_abilityIds,
+                          abilityTableIds(writable->UnitTypeId(), a_abilityIds));
         return *held;
     }
     UnitConfigurationPtr configuration =

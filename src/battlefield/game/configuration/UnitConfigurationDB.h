@@ -52,9 +52,9 @@ public:
     public:
         using UnitConfiguration::UnitConfiguration;
 
-        // Replaces the equipment, the abilities and their cells (id, name and type stay).
-        void SetData(EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
-                     std::vector<structure::Key> a_abilityIds,
+        // Replaces the name, the equipment, the abilities and their cells (id and type stay).
+        void SetData(std::string a_configName, EquipmentTableIdMap a_equipmentTableIds,
+                     EquipmentIds a_equipmentsIds, std::vector<structure::Key> a_abilityIds,
                      std::vector<mvc::TableIdPtr> a_abilityTableIds);
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 // CameraEffectController: the battle scene's camera shaker (one per scene). The weapon actions
-// shake it when a projectile starts and when it hits (the mechanics' ICameraShake), the camera
-// modes clean it up before a camera change (ICameraEffectCleanup).
+// shake it when a projectile starts and when it hits (ICameraShake), the camera modes clean it
+// up before a camera change (ICameraEffectCleanup).
 //
 // Shake(power) stops the running shakes and starts, for every configured camera, a routine
 // with the force -power. Each camera has one rest position while it shakes: the world position
@@ -17,16 +17,16 @@
 
 #include "core/basic/TypeName.h"
 #include "core/structure/SingletonBehavior.h"
-#include "mechanics/actions/engine/ICameraShake.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
+#include "ui/ui/engine/ICameraShake.h"
 
 namespace kel::ui::engine {
 
 class CameraEffectController final : public structure::SingletonBehavior<CameraEffectController>,
-                                     public game::actionsystem::engine::ICameraShake {
+                                     public ICameraShake {
 public:
     // The force magnitude at which a shake ends.
     static constexpr float m_minmalForce = 0.1F;

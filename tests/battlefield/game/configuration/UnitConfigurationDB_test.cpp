@@ -167,9 +167,10 @@ TEST_F(UnitConfigurationDBTest, RewritingAStoredDesignReplacesItsRowAndChildRows
                                       Slots({{"Slot.Head", "Weapon.Laser"}}),
                                       {Key("Ability.Heal")});
     changed.SetConfigId(striker->ConfigId());
-    // The design in memory is updated in place; its id and name stay.
+    // The design in memory is updated in place, its name as the row's; its id stays.
     EXPECT_EQ(store->WriteConfiguration(changed), striker);
-    EXPECT_EQ(striker->ConfigName(), "Striker");
+    EXPECT_EQ(striker->ConfigName(), "Renamed");
+    EXPECT_EQ(striker->ConfigId().Hash(), 1u);
     EXPECT_EQ(SlotPaths(striker->EquipmentsIds()), (std::vector<std::string>{"Slot.Head"}));
     EXPECT_TRUE(striker->EquipmentTableIds().Contains(MakeSlotId(Key("Slot.Head"))));
     EXPECT_EQ(Hashes(striker->AbilityIds()), (std::vector{Key("Ability.Heal").Hash()}));

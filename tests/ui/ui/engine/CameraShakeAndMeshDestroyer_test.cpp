@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "core/structure/GlobalPool.h"
+#include "core/structure/Installed.h"
 #include "core/structure/engine/SingleSceneObjectPool.h"
-#include "mechanics/actions/engine/ICameraShake.h"
-#include "mechanics/actions/engine/IMeshDestroyer.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/RigidBody.h"
 #include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
 #include "ui/ui/engine/CameraEffectController.h"
+#include "ui/ui/engine/ICameraShake.h"
+#include "ui/ui/engine/IMeshDestroyer.h"
 #include "ui/ui/engine/MeshDestroyer.h"
 
 namespace {
@@ -54,8 +55,8 @@ protected:
 }  // namespace
 
 TEST_F(CameraShakeTest, TheWeaponActionsFindTheShakerThroughTheirSeam) {
-    EXPECT_EQ(kel::game::actionsystem::engine::FindCameraShake(), m_shaker);
-    kel::game::actionsystem::engine::ShakeCameras({0.0F, 0.0F, 0.0F});
+    EXPECT_EQ(kel::ui::engine::FindCameraShake(), m_shaker);
+    kel::ui::engine::ShakeCameras({0.0F, 0.0F, 0.0F});
     EXPECT_EQ(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
 }
 
@@ -135,10 +136,10 @@ protected:
         });
         m_pool = std::make_unique<kel::structure::engine::SingleSceneObjectPool>(
             kel::structure::GlobalPool::Instance(), wreck, nullptr, nullptr);
-        MeshDestroyer::InstallMaker();
     }
-    ~MeshDestroyerTest() override { kel::game::actionsystem::engine::SetMeshDestroyerMaker({}); }
 
+    kel::structure::Installed<kel::ui::engine::MeshDestroyerMaker>::Scope m_maker{
+        MeshDestroyer::Maker()};
     std::unique_ptr<kel::structure::engine::SingleSceneObjectPool> m_pool;
 };
 
@@ -149,9 +150,9 @@ TEST_F(MeshDestroyerTest, ExplodedPartsFlyAndComeBackInPlaceWithTheModelInItsPoo
     ASSERT_NE(entry, nullptr);
     SceneObject& model = entry->Object();
     auto* destroyer =
-        dynamic_cast<MeshDestroyer*>(kel::game::actionsystem::engine::TakeMeshDestroyer(model));
+        dynamic_cast<MeshDestroyer*>(kel::ui::engine::TakeMeshDestroyer(model));
     ASSERT_NE(destroyer, nullptr);
-    EXPECT_EQ(kel::game::actionsystem::engine::TakeMeshDestroyer(model), destroyer);
+    EXPECT_EQ(kel::ui::engine::TakeMeshDestroyer(model), destroyer);
     entry->ReturnToPool();
 
     for (const Vector3 place : {Vector3{0.0F, 0.0F, 0.0F}, Vector3{10.0F, 0.0F, -4.0F}}) {
