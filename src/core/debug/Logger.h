@@ -8,11 +8,11 @@
 //
 // Lines reach the file in batches. A warning, an error, an assert and an engine warning,
 // error or exception are written at once, with every line held before them; plain lines
-// are held until the batch is full (16 KiB), a second has passed since the first of them,
-// Flush is called, or the process ends: at exit, in std::terminate and on a fatal signal
-// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS where no one else handles it)
-// the held lines are written before the process goes on ending. After exit began, every
-// line is written at once.
+// are held until the batch is full (16 KiB), a line comes a second or more after the first
+// of them, Flush is called, or the process ends: at exit, in std::terminate and on a fatal
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS where no one else
+// handles it) the held lines are written before the process goes on ending. After exit
+// began, every line is written at once.
 
 #include <atomic>
 #include <chrono>

@@ -95,7 +95,7 @@ TEST_F(Search, LookupsByTypeFindWhatDynamicCastFindsForEveryObjectOfAClass) {
     EXPECT_EQ(dynamic_cast<Leaf*>(other), objects[0]->GetBehavior<Leaf>());
 }
 
-// Asks its own object for a Leaf while it is being destroyed, when it is a Leaf no more.
+// Asks its own object for its IOther part while it is being destroyed, when it has none.
 class AskingBase : public platform::Behavior {
 public:
     ~AskingBase() override { foundWhileDestroyed = Object().GetBehavior<IOther>() != nullptr; }
@@ -103,13 +103,20 @@ public:
 };
 class AskingLeaf final : public AskingBase, public IOther {};
 
-TEST_F(Search, ALookupDuringTheFirstDestructionOfAClassDoesNotHideItsLaterObjects) {
-    Engine().CreateObject("First")->AddBehavior<AskingLeaf>();
-    Engine().DestroyImmediate(&Engine().FindObjectOfType<AskingLeaf>()->Object());
-    EXPECT_FALSE(AskingBase::foundWhileDestroyed);  // as dynamic_cast: the IOther part is gone
-    SceneObject* second = Engine().CreateObject("Second");
-    auto* leaf = second->AddBehavior<AskingLeaf>();
-    EXPECT_EQ(second->GetBehavior<IOther>(), static_cast<IOther*>(leaf));
+TEST_F(Search, ALookupDuringDestructionFindsWhatDynamicCastFinds) {
+    // The first object goes before anything is learnt of its class (what its destruction sees
+    // must not hide the next object's part), the second after a lookup learnt where it sits.
+    for (const bool lookUpFirst : {false, true}) {
+        SCOPED_TRACE(lookUpFirst ? "after a lookup" : "before any lookup");
+        SceneObject* object = Engine().CreateObject("Asking");
+        auto* leaf = object->AddBehavior<AskingLeaf>();
+        if (lookUpFirst) {
+            EXPECT_EQ(object->GetBehavior<IOther>(), static_cast<IOther*>(leaf));
+        }
+        AskingBase::foundWhileDestroyed = true;
+        Engine().DestroyImmediate(object);
+        EXPECT_FALSE(AskingBase::foundWhileDestroyed);  // as dynamic_cast: the IOther part is gone
+    }
 }
 
 TEST_F(Search, FindsActiveBehaviorsKeptSceneFirstThenScenesInLoadOrderPreOrderAddOrder) {
