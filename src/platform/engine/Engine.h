@@ -248,7 +248,7 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
     std::vector<T*> found;
     VisitActiveBehaviors([&found](Behavior& a_behaviour) {
-        if (auto* typed = dynamic_cast<T*>(&a_behaviour)) {
+        if (auto* typed = BehaviorCast<T>(&a_behaviour)) {
             found.push_back(typed);
         }
         return true;
@@ -260,7 +260,7 @@ template <class T>
 T* Engine::FindObjectOfType() const {
     T* first = nullptr;
     VisitActiveBehaviors([&first](Behavior& a_behaviour) {
-        first = dynamic_cast<T*>(&a_behaviour);
+        first = BehaviorCast<T>(&a_behaviour);
         return first == nullptr;
     });
     return first;

@@ -162,6 +162,7 @@ T* SceneObject::AddBehavior(Args&&... a_args) {
         made = std::make_unique<T>(std::forward<Args>(a_args)...);
     }
     T* raw = made.get();
+    static_cast<Behavior*>(raw)->m_classNumber = detail::BehaviorClassNumberOf<T>();
     AttachBehavior(std::move(made));
     return raw;
 }
@@ -182,7 +183,7 @@ std::unique_ptr<SceneObject> SceneObject::TakeOut(List& a_owners, const SceneObj
 template <class T>
 T* SceneObject::GetBehavior() const {
     for (const auto& behaviour : m_behaviours) {
-        if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+        if (auto* typed = BehaviorCast<T>(behaviour.get())) {
             return typed;
         }
     }
@@ -193,7 +194,7 @@ template <class T>
 std::vector<T*> SceneObject::GetBehaviors() const {
     std::vector<T*> found;
     for (const auto& behaviour : m_behaviours) {
-        if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+        if (auto* typed = BehaviorCast<T>(behaviour.get())) {
             found.push_back(typed);
         }
     }
@@ -216,7 +217,7 @@ std::vector<T*> SceneObject::GetBehaviorsInChildren(bool a_includeInactive) cons
             return;
         }
         for (const auto& behaviour : a_object.m_behaviours) {
-            if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+            if (auto* typed = BehaviorCast<T>(behaviour.get())) {
                 found.push_back(typed);
             }
         }

@@ -80,17 +80,25 @@ TEST_F(SdlAudio, TheBlocksArePlayedInOrderAfterTheLeadOfSilence) {
     ASSERT_TRUE(Drained(*output));
     output.reset();
 
-    // The device may have played silence of its own before the first block came.
+    // The device may have played silence of its own before the first block came, and on a
+    // loaded machine between the two blocks (it ran dry before the second was queued): the
+    // blocks hold no zero sample, so what they played is the samples that are not silence.
     const std::vector<float> played = Played();
     std::size_t start = 0;
     while (start < played.size() && played[start] == 0.0F) {
         ++start;
     }
     EXPECT_GE(start, static_cast<std::size_t>(SdlAudioOutput::kLead * kFormat.sampleRate));
-    ASSERT_GE(played.size(), start + 800U);
+    std::vector<float> sound;
+    for (std::size_t i = start; i < played.size(); ++i) {
+        if (played[i] != 0.0F) {
+            sound.push_back(played[i]);
+        }
+    }
+    ASSERT_EQ(sound.size(), 800U);
     for (std::size_t i = 0; i < 400U; ++i) {
-        ASSERT_FLOAT_EQ(played[start + i], 0.25F + static_cast<float>(i) / 10000.0F) << i;
-        ASSERT_FLOAT_EQ(played[start + 400U + i], 0.5F + static_cast<float>(i) / 10000.0F) << i;
+        ASSERT_FLOAT_EQ(sound[i], 0.25F + static_cast<float>(i) / 10000.0F) << i;
+        ASSERT_FLOAT_EQ(sound[400U + i], 0.5F + static_cast<float>(i) / 10000.0F) << i;
     }
 }
 

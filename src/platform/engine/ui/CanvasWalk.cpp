@@ -29,19 +29,19 @@ void Walk(const SceneObject& a_object, const Rect& a_parentUnits, const Rect& a_
     for (std::size_t i = 0; i < a_object.BehaviorCount(); ++i) {
         const Behavior* behaviour = a_object.BehaviorAt(i);
         if (a_visit.graphic == nullptr) {
-            a_visit.graphic = dynamic_cast<const Graphic*>(behaviour);
+            a_visit.graphic = BehaviorCast<Graphic>(behaviour);
         }
         if (a_visit.renderer == nullptr) {
-            a_visit.renderer = dynamic_cast<const WidgetRenderer*>(behaviour);
+            a_visit.renderer = BehaviorCast<WidgetRenderer>(behaviour);
         }
         if (rect == nullptr) {
-            rect = dynamic_cast<const RectTransform*>(behaviour);
+            rect = BehaviorCast<RectTransform>(behaviour);
         }
         if (scroll == nullptr) {
-            scroll = dynamic_cast<const ScrollViewWidget*>(behaviour);
+            scroll = BehaviorCast<ScrollViewWidget>(behaviour);
         }
-        canvas = canvas || dynamic_cast<const Canvas*>(behaviour) != nullptr;
-        if (const auto* group = dynamic_cast<const AlphaGroup*>(behaviour);
+        canvas = canvas || BehaviorCast<Canvas>(behaviour) != nullptr;
+        if (const auto* group = BehaviorCast<AlphaGroup>(behaviour);
             group != nullptr && group->Enabled()) {
             a_visit.groupAlpha *= group->Alpha();
             a_visit.passesPointer = a_visit.passesPointer || !group->BlocksPointer();
