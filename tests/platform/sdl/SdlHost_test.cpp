@@ -1,8 +1,9 @@
 // The SDL host in a real window: shows a fixture canvas (coloured panels, a text label,
-// an image with pixels, an image whose sprite has none, a button) over a fixture world,
-// writes a screenshot and checks pixels at known places in it, then pushes a click into
-// SDL's event queue and checks that the button got it, resizes the window to portrait and
-// closes it. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there is
+// rich text in colour and in italics, an image with pixels, an image read from a packaged
+// PNG named by a picture manifest, an image whose sprite has none, a button, an input field
+// showing its caret) over a fixture world, writes a screenshot and checks pixels at known
+// places in it, then pushes a click into SDL's event queue and checks that the button got
+// it, resizes the window to portrait (the canvas scales to show whole) and closes it. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there is
 // no display to open a window on.
 //
 // Usage: test_platform_sdl SCREENSHOT.png
@@ -12,18 +13,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/InputState.h"
+#include "platform/engine/PictureManifest.h"
 #include "platform/engine/VirtualKeyCode.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/InputFieldWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
@@ -39,6 +44,7 @@ constexpr platform::Color kBlue{0.1F, 0.2F, 0.9F, 1.0F};
 constexpr platform::Color kGreen{0.0F, 1.0F, 0.0F, 1.0F};
 constexpr platform::Color kYellow{1.0F, 1.0F, 0.0F, 1.0F};
 constexpr platform::Color kGrey{0.4F, 0.4F, 0.4F, 1.0F};
+constexpr platform::Color kCyan{0.0F, 0.8F, 1.0F, 1.0F};
 
 int g_failures = 0;
 int g_checks = 0;
@@ -80,6 +86,40 @@ platform::TextWidget* Label(platform::Engine& a_engine, const char* a_name,
     return text;
 }
 
+platform::RichTextWidget* RichLabel(platform::Engine& a_engine, const char* a_name,
+                                    platform::SceneObject* a_parent, platform::Rect a_rect,
+                                    const char* a_markup) {
+    auto* text =
+        Widget(a_engine, a_name, a_parent, a_rect)->AddBehavior<platform::RichTextWidget>();
+    text->SetText(a_markup);
+    text->SetFontSize(40);
+    return text;
+}
+
+// A packaged resources folder beside the screenshot holding a cyan PNG and a manifest that
+// names it "Pictures.Cyan"; true when it is written and read into the catalogue.
+bool PackagePicture(platform::Engine& a_engine, const std::string& a_screenshotPath) {
+    const std::filesystem::path folder =
+        std::filesystem::path(a_screenshotPath).parent_path() / "sdl_host_resources";
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Pictures", error);
+    SDL_Surface* cyan = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    if (cyan == nullptr) {
+        return false;
+    }
+    SDL_FillRect(cyan, nullptr, SDL_MapRGBA(cyan->format, 0, 204, 255, 255));
+    const bool saved = IMG_SavePNG(cyan, (folder / "Pictures" / "Cyan.png").c_str()) == 0;
+    SDL_FreeSurface(cyan);
+    FILE* manifest = std::fopen((folder / "Pictures" / "Manifest.txt").c_str(), "w");
+    if (!saved || manifest == nullptr) {
+        return false;
+    }
+    std::fputs("Pictures.Cyan Pictures/Cyan.png\n", manifest);
+    std::fclose(manifest);
+    platform::SetResourcesPath(folder);
+    return platform::AddPicturesFromManifest(a_engine.Assets(), "Pictures/Manifest") == 1;
+}
+
 // The fixture: a world of one unit seen by an orthographic camera (100 pixels a unit),
 // and a canvas over it. Gives the button.
 platform::ButtonWidget* BuildFixture(platform::Engine& a_engine) {
@@ -111,6 +151,16 @@ platform::ButtonWidget* BuildFixture(platform::Engine& a_engine) {
         ->SetSprite(std::make_shared<platform::Picture>("Green", 2, 2, pixels));
     Panel(a_engine, "Missing", canvas, {550, 200, 200, 100}, {1, 1, 1, 1})
         ->SetSprite(std::make_shared<platform::Picture>("Units/Missing", 64, 64));
+    Panel(a_engine, "Packaged", canvas, {680, 50, 100, 100}, {1, 1, 1, 1});
+    RichLabel(a_engine, "Rich", canvas, {300, 520, 240, 60}, "<b><color=#FF2020>RED</color></b>");
+    RichLabel(a_engine, "Slanted", canvas, {300, 410, 240, 60}, "<i>Slant</i>");
+    platform::SceneObject* field = Widget(a_engine, "Field", canvas, {560, 320, 220, 40});
+    auto* input = field->AddBehavior<platform::InputFieldWidget>();
+    input->SetCaretWidth(3);
+    input->SetCaretBlinkRate(0);
+    auto* fieldText =
+        Widget(a_engine, "FieldText", field, {0, 0, 220, 40})->AddBehavior<platform::TextWidget>();
+    fieldText->SetFontSize(24);
     platform::ImageWidget* buttonImage =
         Panel(a_engine, "Button", canvas, {50, 400, 200, 80}, kGrey);
     Label(a_engine, "Caption", &buttonImage->Object(), {0, 0, 200, 80}, "Press", 24);
@@ -150,11 +200,27 @@ public:
     }
     // How many pixels of the rectangle are brighter than the background by far.
     [[nodiscard]] int BrightPixels(platform::Rect a_rect) const {
+        return Count(a_rect, [](SDL_Color a_seen) {
+            return a_seen.r > 200 && a_seen.g > 200 && a_seen.b > 200;
+        });
+    }
+    // How many pixels of the rectangle are near the colour (text edges blend, so the glyphs'
+    // inner pixels count).
+    [[nodiscard]] int ColouredPixels(platform::Rect a_rect, platform::Color a_color) const {
+        return Count(a_rect, [a_color](SDL_Color a_seen) {
+            const auto near = [](Uint8 a_value, float a_wanted) {
+                return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 40;
+            };
+            return near(a_seen.r, a_color.r) && near(a_seen.g, a_color.g) &&
+                   near(a_seen.b, a_color.b);
+        });
+    }
+    template <class Test>
+    [[nodiscard]] int Count(platform::Rect a_rect, Test a_test) const {
         int count = 0;
         for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
             for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
-                const SDL_Color seen = At(x, y);
-                count += seen.r > 200 && seen.g > 200 && seen.b > 200 ? 1 : 0;
+                count += a_test(At(x, y)) ? 1 : 0;
             }
         }
         return count;
@@ -197,6 +263,20 @@ int main(int a_argc, char** a_argv) {
     platform::ButtonWidget* button = BuildFixture(engine);
     int clicks = 0;
     button->OnClick().AddListener([&clicks] { ++clicks; });
+    const bool packaged = PackagePicture(engine, screenshotPath);
+    Check(packaged, "the packaged PNG is named by the picture manifest");
+    if (packaged) {
+        const auto load = engine.Assets().LoadAsync<platform::Picture>("Pictures.Cyan");
+        engine.Step();
+        for (platform::ImageWidget* image : engine.FindObjectsOfType<platform::ImageWidget>()) {
+            if (image->Object().Name() == "Packaged") {
+                image->SetSprite(load->Result());
+            }
+        }
+    }
+    for (platform::InputFieldWidget* field : engine.FindObjectsOfType<platform::InputFieldWidget>()) {
+        engine.Events().Select(&field->Object());  // editing: the caret shows
+    }
 
     platform::sdl::HostOptions options;
     options.title = "Vandrel host test";
@@ -234,6 +314,15 @@ int main(int a_argc, char** a_argv) {
                   "the image whose sprite has no pixels is a placeholder");
             Check(shot.Is(605, 405, kYellow), "the world's unit shows from the camera");
             Check(shot.Is(60, 410, kGrey), "the button is drawn");
+            Check(shot.Is(730, 100, kCyan), "the image shows the pixels of its PNG file");
+            Check(shot.ColouredPixels({300, 520, 240, 60}, kRed) > 100,
+                  "the rich text is drawn in its colour");
+            Check(shot.BrightPixels({300, 520, 240, 60}) == 0,
+                  "the coloured rich text is not drawn in the widget's colour");
+            Check(shot.BrightPixels({300, 410, 240, 60}) > 100, "italic text is drawn");
+            Check(shot.BrightPixels({560, 320, 10, 40}) > 20,
+                  "the empty field shows its caret at its left edge");
+            Check(shot.BrightPixels({570, 320, 210, 40}) == 0, "and nothing else");
         }
     }
 
@@ -327,6 +416,20 @@ int main(int a_argc, char** a_argv) {
     }
     Check(engine.Screen().Width() == kHeight && engine.Screen().Height() == kWidth,
           "the engine's screen follows the window into portrait");
+    // The canvas laid out for 800x600 now shows whole at 600/800 of its size.
+    host->RequestScreenshot(screenshotPath, 2);
+    host->Run(2);
+    {
+        const Screenshot shot(screenshotPath);
+        Check(shot.Loaded() && shot.Width() == kHeight, "the portrait screenshot is written");
+        if (shot.Loaded()) {
+            Check(shot.Is(112, 94, kRed) && shot.Is(180, 140, kRed),
+                  "the red panel is scaled with the canvas");
+            Check(shot.Is(200, 94, platform::sdl::SdlRenderer::kClearColor),
+                  "right of the scaled red panel is the background");
+            Check(shot.Is(560, 75, kCyan), "the packaged picture is still on the screen");
+        }
+    }
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

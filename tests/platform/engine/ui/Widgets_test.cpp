@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "WidgetFixture.h"
@@ -274,6 +275,107 @@ TEST_F(InputFieldTest, EditingEndsOnReturnOrDeselectionAndBackspaceRemovesAChara
     field->SetText("a long text");
     field->SetCharacterLimit(4);
     EXPECT_EQ(field->Text(), "a lo");
+}
+
+TEST_F(InputFieldTest, TheCaretMovesWithTheKeysAndTextGoesInAtIt) {
+    using Field = platform::InputFieldWidget;
+    const struct Step {
+        const char* typed;  // or null for the key
+        int key;
+        const char* text;
+        std::size_t caret;
+    } single[] = {
+        {"h\xC3\xA9llo", 0, "h\xC3\xA9llo", 5},
+        {nullptr, Field::kLeftKey, "h\xC3\xA9llo", 4},
+        {nullptr, Field::kLeftKey, "h\xC3\xA9llo", 3},
+        {"X", 0, "h\xC3\xA9lXlo", 4},
+        {nullptr, Field::kHomeKey, "h\xC3\xA9lXlo", 0},
+        {nullptr, Field::kLeftKey, "h\xC3\xA9lXlo", 0},
+        {nullptr, Field::kDeleteKey, "\xC3\xA9lXlo", 0},
+        {nullptr, Field::kBackspaceKey, "\xC3\xA9lXlo", 0},
+        {nullptr, Field::kRightKey, "\xC3\xA9lXlo", 1},
+        {nullptr, Field::kBackspaceKey, "lXlo", 0},
+        {nullptr, Field::kEndKey, "lXlo", 4},
+        {nullptr, Field::kRightKey, "lXlo", 4},
+        {nullptr, Field::kDeleteKey, "lXlo", 4},
+    };
+    const Step multi[] = {
+        {"ab\ncd", 0, "ab\ncd", 5},
+        {nullptr, Field::kUpKey, "ab\ncd", 2},
+        {nullptr, Field::kHomeKey, "ab\ncd", 0},
+        {nullptr, Field::kDownKey, "ab\ncd", 3},
+        {nullptr, Field::kDownKey, "ab\ncd", 5},
+        {nullptr, Field::kHomeKey, "ab\ncd", 3},
+        {nullptr, Field::kUpKey, "ab\ncd", 0},
+        {nullptr, Field::kUpKey, "ab\ncd", 0},
+        {nullptr, Field::kEndKey, "ab\ncd", 2},
+        {nullptr, Field::kReturnKey, "ab\n\ncd", 3},
+    };
+    for (const bool multiLine : {false, true}) {
+        SCOPED_TRACE(multiLine ? "multi-line" : "single line");
+        field->SetText("");
+        field->SetMultiLine(multiLine);
+        Engine().Events().Select(object);
+        for (const Step& step : multiLine ? std::span<const Step>(multi) : std::span<const Step>(single)) {
+            SCOPED_TRACE(step.typed != nullptr ? step.typed : std::to_string(step.key));
+            if (step.typed != nullptr) {
+                Type(step.typed);
+            } else {
+                Key(step.key);
+            }
+            EXPECT_EQ(field->Text(), step.text);
+            EXPECT_EQ(field->CaretPosition(), step.caret);
+        }
+        Engine().Events().Select(nullptr);
+    }
+}
+
+TEST_F(InputFieldTest, TheCaretIsDrawnInsideTheFieldWhileItEditsAndBlinks) {
+    platform::NullRenderer renderer;
+    const auto caretRects = [&] {
+        platform::DrawFrame(Engine(), renderer);
+        std::vector<Rect> rects;
+        for (const auto& call : renderer.CallsOf(platform::NullRenderer::Kind::Rect)) {
+            if (call.rect.width <= 1.0F) {
+                rects.push_back(call.rect);
+            }
+        }
+        return rects;
+    };
+    field->SetCaretWidth(1);
+    field->SetText("a text far longer than the field is wide");
+    EXPECT_TRUE(caretRects().empty());  // not editing
+    Engine().Events().Select(object);
+    std::vector<Rect> caret = caretRects();
+    ASSERT_EQ(caret.size(), 1U);
+    const Rect box{0, 0, 200, 30};
+    EXPECT_EQ(caret[0].Intersect(box), caret[0]);
+    EXPECT_GT(caret[0].x, 150.0F);  // at the end: the text moved left to show it
+    const auto texts = renderer.CallsOf(platform::NullRenderer::Kind::Text);
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_GT(texts[0].text.scroll.x, 0.0F);
+    EXPECT_FALSE(texts[0].text.wrap);
+
+    Key(platform::InputFieldWidget::kHomeKey);
+    caret = caretRects();
+    ASSERT_EQ(caret.size(), 1U);
+    EXPECT_FLOAT_EQ(caret[0].x, 0.0F);
+    StepFrames(40);  // past half a blink
+    EXPECT_TRUE(caretRects().empty());
+    Key(platform::InputFieldWidget::kRightKey);  // a move shows it again
+    EXPECT_EQ(caretRects().size(), 1U);
+    Engine().Events().Select(nullptr);
+    EXPECT_TRUE(caretRects().empty());
+}
+
+TEST_F(InputFieldTest, ARichTextComponentShowsTheTypedMarkupAsText) {
+    Engine().DestroyImmediate(&text->Object());
+    auto* rich = MakeRect("Rich", object, {0, 0, 200, 30})->AddBehavior<platform::RichTextWidget>();
+    Engine().Events().Select(object);
+    Type("<b>x&lt;");
+    EXPECT_EQ(field->Text(), "<b>x&lt;");
+    EXPECT_THAT(rich->Runs(), ElementsAre(platform::TextRun{"<b>x&lt;", false, false,
+                                                            rich->GetColor(), rich->FontSize()}));
 }
 
 TEST_F(Widgets, AStackLayoutPlacesItsActiveChildrenInSiblingOrder) {
