@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -121,54 +122,61 @@ private:
     using WireKey = platform::multiplayer::WireKey;
     using Ints = std::vector<std::int32_t>;
 
-    // What a held call waits for.
+    // What a received call waits for before it is judged: the match's players, or the object
+    // bound and the match running.
     enum class Need { Players, Open };
+    // Who may send a call: its owner at any time, or only while the player is the active one
+    // on the receiving device (the sending device's own activation excepted).
+    enum class Sender { Owner, ActivePlayer, Activation };
+    // Why a received call was refused, or null when it was applied.
+    using Refusal = const char*;
+
+    // One remote call: its name, the types of its arguments in the order sent, what a
+    // received call waits for, who may send it, and what every device does with it (the
+    // checks of its arguments, then the command on the wrapped input system).
+    template <class... Args>
+    struct Call {
+        const char* name;
+        Need need;
+        Sender sender;
+        Refusal (*apply)(NetworkInputSystem&, Args...);
+    };
+    // The table of every remote call (NetworkInputSystem.cpp).
+    struct Calls;
     struct HeldCall {
         Need need;
-        std::function<void()> apply;
+        std::function<void()> judge;
     };
 
-    // Sends the command to every device, unless this device's own player is not the active
-    // one while the match runs (its activation excepted): a call made after the player's turn
+    // Sends the call to every device, unless this device's own player is not the active one
+    // while the match runs (its activation excepted): a call made after the player's turn
     // ended here would reach the other device when the player may be active again there.
     template <class... Args>
-    void send(const char* a_method, Args&&... a_arguments) {
-        if (mayShare(a_method)) {
-            (void)remoteCall(a_method, std::forward<Args>(a_arguments)...);
-        }
-    }
-    [[nodiscard]] bool mayShare(const char* a_method) const;
+    void send(const Call<Args...>& a_call, std::type_identity_t<Args>... a_arguments);
+    // Registers the handler of the call.
+    template <class... Args>
+    void listen(const Call<Args...>& a_call);
+    // Judges a received call now when what it waits for is there, else holds it behind the
+    // others.
+    template <class... Args>
+    void receive(const Call<Args...>& a_call, const Context& a_context,
+                 const Args&... a_arguments);
+    // Admits the sender, then applies the call; a refusal is logged and counted.
+    template <class... Args>
+    void judge(const Call<Args...>& a_call, const Context& a_context, Args... a_arguments);
+
+    [[nodiscard]] bool mayShare(const char* a_method, Sender a_sender) const;
     // True when the round system of this device has this player active.
     [[nodiscard]] bool activeHere() const;
 
-    // Applies the call now when what it needs is there, else holds it behind the others.
-    void receive(Need a_need, std::function<void()> a_apply);
+    void hold(Need a_need, std::function<void()> a_judge);
     void replayHeld();
     [[nodiscard]] bool ready(Need a_need) const;
     // Logs the refusal of the call and counts it.
     void refuse(const char* a_method, const std::string& a_reason);
-    // The common checks of every call but "prepareRPC": owner and active player.
-    [[nodiscard]] bool admit(const char* a_method, const Context& a_context, bool a_activate);
-
-    void onPrepare(const Context& a_context, const WireKey& a_playerId);
-    void onCommand(const char* a_method, const Context& a_context,
-                   const std::function<void(game::input::IInputSystem&)>& a_command,
-                   bool a_activate = false);
-    void onJumpToNode(const Context& a_context, std::int32_t a_lane, std::int32_t a_node,
-                      std::int32_t a_slot);
-    void onSelect(const char* a_method, const Context& a_context, const WireKey& a_direction,
-                  bool a_unit);
-    void onBuildUnit(const Context& a_context, const WireKey& a_configId);
-    void onGenerateRad(const Context& a_context, std::int32_t a_rad);
-    void onAttack(const Context& a_context, const WireKey& a_weapon, const WireKey& a_faction,
-                  const WireKey& a_unit);
-    void onMove(const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
-                const Ints& a_slots);
-    void onAbilityUnit(const Context& a_context, const WireKey& a_ability, const WireKey& a_faction,
-                       const WireKey& a_unit);
-    void onAbilityNode(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane,
-                       std::int32_t a_node);
-    void onAbilityLane(const Context& a_context, const WireKey& a_ability, std::int32_t a_lane);
+    // The sender check of the call: the owner, and when the call asks for it the active
+    // player.
+    [[nodiscard]] bool admit(const char* a_method, const Context& a_context, Sender a_sender);
 
     // A living unit of the match under the faction and unit ids, or none.
     [[nodiscard]] game::unit::ActorPtr findUnit(const WireKey& a_faction,
