@@ -1,5 +1,6 @@
 #include "mechanics/network/NetworkInputSystem.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "battlefield/game/map/Path.h"
 #include "battlefield/game/target/ITargetReceiver.h"
 #include "battlefield/game/unit/Keys.h"
+#include "core/basic/Text.h"
 #include "core/debug/Logger.h"
 #include "mechanics/abilities/behavior/AbilityCommandBehavior.h"
 #include "mechanics/input/ActionInputSystem.h"
@@ -53,6 +55,24 @@ const Key* findDirection(const WireKey& a_direction) {
     }
     return nullptr;
 }
+
+// What a held argument counts against the bound of the held bytes.
+std::size_t HeldSize(std::int32_t /*a_value*/) {
+    return sizeof(std::int32_t);
+}
+std::size_t HeldSize(const std::vector<std::int32_t>& a_values) {
+    return sizeof(a_values) + a_values.size() * sizeof(std::int32_t);
+}
+std::size_t HeldSize(const WireKey& a_key) {
+    std::size_t size = sizeof(a_key) + a_key.name.size() + a_key.fullPath.size();
+    for (const WireKey* space = a_key.nameSpace.get(); space != nullptr;
+         space = space->nameSpace.get()) {
+        size += sizeof(*space) + space->name.size() + space->fullPath.size();
+    }
+    return size;
+}
+// What every held call counts besides its arguments: its context and its closure.
+constexpr std::size_t kHeldCallBytes = 128;
 
 template <class T>
 T* at(const std::vector<T*>& a_items, std::int32_t a_index) {
@@ -111,7 +131,7 @@ void NetworkInputSystem::SetPlayers(std::vector<IInputSystemPtr> a_players) {
 
 void NetworkInputSystem::Open(const game::input::RoundSystemPtr& a_roundSystem) {
     m_roundSystem = a_roundSystem;
-    m_open = a_roundSystem != nullptr;
+    m_open = !m_closed && a_roundSystem != nullptr;
     replayHeld();
 }
 
@@ -204,7 +224,7 @@ struct NetworkInputSystem::Calls {
             a_self.m_playerId = (*player)->Player()->Configuration()->PlayerId();
             return nullptr;
         }};
-    static constexpr Call<> Activate{"activateRPC", Need::Open, Sender::Activation,
+    static constexpr Call<> Activate{"activateRPC", Need::Open, Sender::NewTurn,
                                      &Command<&IInputSystem::Activate>};
     static constexpr Call<> Deactivate{"deactivateRPC", Need::Open, Sender::ActivePlayer,
                                        &Command<&IInputSystem::Deactivate>};
@@ -315,18 +335,18 @@ struct NetworkInputSystem::Calls {
     static constexpr Call<WireKey, Int, Int> AbilityNode{
         "performAbilityNodeTargetRPC", Need::Open, Sender::ActivePlayer,
         [](Self& a_self, WireKey a_ability, Int a_lane, Int a_node) -> Refusal {
-            return aimAndPerform<game::target::INodeTargetReceiver>(
-                       *a_self.m_lokalInputSystem, a_self.findAbility(a_ability),
-                       a_self.nodeAt(a_lane, a_node))
+            return aimAndPerform<game::target::INodeTargetReceiver>(*a_self.m_lokalInputSystem,
+                                                                    a_self.findAbility(a_ability),
+                                                                    a_self.nodeAt(a_lane, a_node))
                        ? nullptr
                        : "no such ability of the selected unit or no such node";
         }};
     static constexpr Call<WireKey, Int> AbilityLane{
         "performAbilityLaneTargetRPC", Need::Open, Sender::ActivePlayer,
         [](Self& a_self, WireKey a_ability, Int a_lane) -> Refusal {
-            return aimAndPerform<game::target::ILaneTargetReceiver>(
-                       *a_self.m_lokalInputSystem, a_self.findAbility(a_ability),
-                       a_self.laneAt(a_lane))
+            return aimAndPerform<game::target::ILaneTargetReceiver>(*a_self.m_lokalInputSystem,
+                                                                    a_self.findAbility(a_ability),
+                                                                    a_self.laneAt(a_lane))
                        ? nullptr
                        : "no such ability of the selected unit or no such lane";
         }};
@@ -358,9 +378,8 @@ void NetworkInputSystem::listen(const Call<Args...>& a_call) {
 template <class... Args>
 void NetworkInputSystem::receive(const Call<Args...>& a_call, const Context& a_context,
                                  const Args&... a_arguments) {
-    hold(a_call.need, [this, &a_call, a_context, a_arguments...] {
-        judge(a_call, a_context, a_arguments...);
-    });
+    hold(a_call.need, (kHeldCallBytes + ... + HeldSize(a_arguments)),
+         [this, &a_call, a_context, a_arguments...] { judge(a_call, a_context, a_arguments...); });
 }
 
 template <class... Args>
@@ -486,16 +505,43 @@ void NetworkInputSystem::registerRemoteCalls() {
     std::apply([this](const auto&... a_calls) { (listen(a_calls), ...); }, Calls::All());
 }
 
+void NetworkInputSystem::refusedRemoteCall(const Context& /*a_context*/,
+                                           const std::string& a_method,
+                                           const std::string& a_reason) {
+    refuse(ShownText(a_method).c_str(), a_reason);
+}
+
 bool NetworkInputSystem::ready(Need a_need) const {
     return a_need == Need::Players ? !m_otherPlayers.empty() : IsOpen();
 }
 
-void NetworkInputSystem::hold(Need a_need, std::function<void()> a_judge) {
-    if (m_held.empty() && ready(a_need)) {
+bool NetworkInputSystem::holds(Need a_need) const {
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [a_need](const HeldCall& a_call) { return a_call.need == a_need; });
+}
+
+double NetworkInputSystem::now() const {
+    return GetEngine().Time().UnscaledTime();
+}
+
+void NetworkInputSystem::hold(Need a_need, std::size_t a_bytes, std::function<void()> a_judge) {
+    if (m_closed) {
+        return;
+    }
+    if (ready(a_need) && !holds(a_need)) {
         a_judge();
         return;
     }
-    m_held.push_back(HeldCall{a_need, std::move(a_judge)});
+    if (m_held.size() >= m_heldLimits.calls) {
+        overflow("more than " + std::to_string(m_heldLimits.calls) + " calls held");
+        return;
+    }
+    if (m_heldBytes + a_bytes > m_heldLimits.bytes) {
+        overflow("more than " + std::to_string(m_heldLimits.bytes) + " bytes of calls held");
+        return;
+    }
+    m_heldBytes += a_bytes;
+    m_held.push_back(HeldCall{a_need, a_bytes, now(), std::move(a_judge)});
 }
 
 void NetworkInputSystem::replayHeld() {
@@ -503,12 +549,39 @@ void NetworkInputSystem::replayHeld() {
         return;
     }
     m_replaying = true;
-    while (!m_held.empty() && ready(m_held.front().need)) {
-        HeldCall call = std::move(m_held.front());
-        m_held.erase(m_held.begin());
+    const auto due = [this](const HeldCall& a_call) { return ready(a_call.need); };
+    for (auto it = std::find_if(m_held.begin(), m_held.end(), due); it != m_held.end();
+         it = std::find_if(m_held.begin(), m_held.end(), due)) {
+        HeldCall call = std::move(*it);
+        m_held.erase(it);
+        m_heldBytes -= call.bytes;
         call.judge();
     }
     m_replaying = false;
+}
+
+void NetworkInputSystem::Update() {
+    if (!m_held.empty() && now() - m_held.front().since > m_heldLimits.seconds) {
+        overflow("a call held for more than " + ToText(m_heldLimits.seconds) + " s");
+    }
+}
+
+void NetworkInputSystem::overflow(const std::string& a_reason) {
+    debug::Logger::Error(k_type(), "NetworkInputSystem holds the calls of player " +
+                                       m_playerId.FullPath() + " past the limit: " + a_reason);
+    Close();
+    if (m_onHeldOverflow) {
+        const auto handler = std::move(m_onHeldOverflow);
+        m_onHeldOverflow = nullptr;
+        handler(a_reason);
+    }
+}
+
+void NetworkInputSystem::Close() {
+    m_closed = true;
+    m_open = false;
+    m_held.clear();
+    m_heldBytes = 0;
 }
 
 void NetworkInputSystem::refuse(const char* a_method, const std::string& a_reason) {
@@ -525,7 +598,7 @@ bool NetworkInputSystem::activeHere() const {
 }
 
 bool NetworkInputSystem::mayShare(const char* a_method, Sender a_sender) const {
-    if (!IsOpen() || activeHere() || a_sender == Sender::Activation) {
+    if (!IsOpen() || activeHere() || a_sender == Sender::NewTurn) {
         return true;
     }
     debug::Logger::Warning(k_type(), std::string("NetworkInputSystem does not send ") + a_method +
@@ -539,14 +612,33 @@ bool NetworkInputSystem::admit(const char* a_method, const Context& a_context, S
         refuse(a_method, "the sender does not own the object");
         return false;
     }
-    if (a_sender == Sender::Owner || activeHere()) {
-        return true;
+    switch (a_sender) {
+        case Sender::Owner:
+            return true;
+        case Sender::ActivePlayer:
+            if (!activeHere()) {
+                refuse(a_method, "the player is not the active one");
+                return false;
+            }
+            return true;
+        case Sender::NewTurn: {
+            // On the sending device the round system hands the turn over by this very call,
+            // before it makes the player the active one; here it has done so already.
+            const game::input::RoundSystemPtr round = m_roundSystem.lock();
+            const IInputSystemPtr turn = round != nullptr ? round->TurnPlayerInput() : nullptr;
+            if (turn == nullptr || m_lokalInputSystem == nullptr ||
+                turn->Player() != m_lokalInputSystem->Player()) {
+                refuse(a_method, "the round system has not handed the turn to the player");
+                return false;
+            }
+            if (m_activatedTurn == round->TurnsBegun()) {
+                refuse(a_method, "the player's turn is activated already");
+                return false;
+            }
+            m_activatedTurn = round->TurnsBegun();
+            return true;
+        }
     }
-    // The sending device's round system activates its player before making it the active one.
-    if (a_sender == Sender::Activation && IsMine()) {
-        return true;
-    }
-    refuse(a_method, "the player is not the active one");
     return false;
 }
 

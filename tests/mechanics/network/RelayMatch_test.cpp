@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battlefield/game/crafting/Constants.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/LoopbackHub.h"
+#include "platform/multiplayer/WireCodec.h"
 #include "support/TestEnvironment.h"
 
 namespace networktest {
@@ -196,6 +198,55 @@ TEST_F(RelayMatchTest, TheOtherPlayerLeavingEndsTheMatchWithAMessageAndNoNewRoom
     }
     EXPECT_FALSE(m_devices[0].client->InRoom());
     EXPECT_EQ(m_devices[0].client->State(), ConnectionState::Disconnected);
+}
+
+TEST_F(RelayMatchTest, CallsNoHandlerTakesCountAsRefusedInTheResult) {
+    using platform::multiplayer::Value;
+    RelayMatchSetup setup;
+    setup.sendBudget = 0;
+    setup.roundCap = 2;
+    Make(setup);
+    ASSERT_TRUE(PumpUntil(
+        [this] {
+            return Match(0).GetPhase() == RelayMatch::Phase::Running &&
+                   Match(1).GetPhase() == RelayMatch::Phase::Running;
+        },
+        200));
+    // Six calls to the second device's networked input system, past its own client: unknown
+    // methods, arguments of wrong types, wrong counts of them.
+    const struct {
+        const char* method;
+        std::vector<Value> arguments;
+    } forged[] = {
+        {"refillRPC", {}},
+        {"generateRadRPC", {Value::Text("2")}},
+        {"generateRadRPC", {}},
+        {"skipActionRPC", {Value::Int(0)}},
+        {"jumpToNodeRPC", {Value::Int(0), Value::Int(0)}},
+        {"moveRPC", {Value::Int(0), Value::Int(0), Value::Int(0)}},
+    };
+    On(1, [&] {
+        for (kel::network::NetworkInputSystem* input : Match(1).Match()->NetworkInputs()) {
+            if (!input->IsMine()) {
+                continue;
+            }
+            for (const auto& call : forged) {
+                platform::multiplayer::Message message;
+                message.kind = platform::multiplayer::MessageKind::RemoteCall;
+                message.player = m_devices[1].client->LocalPlayer()->number;
+                message.objectId = input->NetworkObject()->Id();
+                message.text = call.method;
+                message.values = call.arguments;
+                m_hub->SendRaw(*m_devices[1].client,
+                               *platform::multiplayer::EncodeMessage(message));
+            }
+        }
+    });
+    ASSERT_TRUE(BothDone());
+    EXPECT_EQ(Match(0).Result().refused, 6);
+    EXPECT_EQ(Match(1).Result().refused, 0);
+    EXPECT_EQ(Match(0).Result().error, "");
+    EXPECT_EQ(Match(0).Result().match.hash, Match(1).Result().match.hash);
 }
 
 TEST_F(RelayMatchTest, AMatchThatHangsEndsAtItsBound) {
