@@ -6,6 +6,13 @@ target_compile_options(vandrel_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
     -Wimplicit-fallthrough)
+# GCC 12, once it inlines libstdc++'s string and vector code (-O2 and up), reports overlaps and
+# overflows there that cannot happen ("accessing 9223372036854775810 or more bytes", "writing 1
+# or more bytes into a region of size 0") for plain concatenations and inserts. Those two
+# warnings are off for that compiler's optimised builds only; its Debug build keeps them, and
+# the sanitizers check the real accesses at run time.
+target_compile_options(vandrel_options INTERFACE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>:-Wno-restrict;-Wno-stringop-overflow>)
 if(VANDREL_SANITIZE)
     target_compile_options(vandrel_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
