@@ -17,6 +17,7 @@
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
@@ -45,6 +46,7 @@ struct Stage {
             platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
         }
         kel::game::crafting::Constants::Init(3, 4);
+        kel::StartLibrary();
         std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
         if (!content.has_value()) {
             throw std::runtime_error("the match content cannot be read");
@@ -80,9 +82,10 @@ struct TurnMatch {
         const auto& types = kel::game::unit::Keys::Player();
         for (int player = 0; player < 2; ++player) {
             auto input = kel::game::input::ActionInputSystemFactory::Create(
-                a_scene.SideConfiguration(player,
-                                          player == 0 ? types.AIPlayerType : types.HumanPlayerType,
-                                          {"Gunner", "Guard", "Brute"}),
+                a_scene.SideConfiguration(
+                    player, player == 0 ? types.AIPlayerType : types.HumanPlayerType,
+                    kel::match::MatchSide{
+                        kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
                 &a_scene.Map().Level(), a_scene.Loader(), 30);
             input->BuildHero();
             sides.push_back(input->Player());
@@ -133,10 +136,9 @@ void BM_ComputerMatch(benchmark::State& a_state) {
     std::int64_t commands = 0;
     std::int64_t matches = 0;
     for (auto _ : a_state) {
-        kel::match::ComputerMatchSetup setup;
+        kel::match::MatchPlan setup;
         setup.seed = seed++;
-        const kel::match::ComputerMatchResult result =
-            kel::match::PlayComputerMatch(*stage.scene, setup);
+        const kel::match::MatchResult result = kel::match::PlayComputerMatch(*stage.scene, setup);
         commands += static_cast<std::int64_t>(result.commands);
         ++matches;
         benchmark::DoNotOptimize(result.hash);
@@ -151,7 +153,7 @@ void BM_ThousandMatchesPeakMemory(benchmark::State& a_state) {
     for (auto _ : a_state) {
         double after100 = 0;
         for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
-            kel::match::ComputerMatchSetup setup;
+            kel::match::MatchPlan setup;
             setup.seed = seed;
             benchmark::DoNotOptimize(kel::match::PlayComputerMatch(*stage.scene, setup).hash);
             if (seed == 100) {

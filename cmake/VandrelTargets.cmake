@@ -1,6 +1,8 @@
 # Shared compile options and the helpers that make one static library per
 # subsystem folder and one test program per test folder.
 
+include(GNUInstallDirs)
+
 add_library(vandrel_options INTERFACE)
 target_compile_options(vandrel_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
@@ -50,4 +52,16 @@ function(vandrel_tests name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${labels}")
+endfunction()
+
+# vandrel_resources_beside(<target>): the program finds the packaged resources relative to
+# its own executable, never through the build tree's absolute path: installed, the
+# resources folder under the data folder of the prefix (VANDREL_INSTALLED_RESOURCES); in the
+# build tree, the folder the build lays out (VANDREL_BUILT_RESOURCES).
+function(vandrel_resources_beside target)
+    file(RELATIVE_PATH installed "${CMAKE_INSTALL_FULL_BINDIR}"
+         "${CMAKE_INSTALL_FULL_DATADIR}/vandrel/resources")
+    file(RELATIVE_PATH built "${CMAKE_CURRENT_BINARY_DIR}" "${VANDREL_RESOURCES_DIR}")
+    target_compile_definitions(${target} PRIVATE
+        VANDREL_INSTALLED_RESOURCES="${installed}" VANDREL_BUILT_RESOURCES="${built}")
 endfunction()

@@ -3,10 +3,12 @@
 // and without --headless it then shows the engine's frames in a window (SDL2) until the
 // window is closed; otherwise it runs headless and says so.
 //
-// Exits with 1, saying why on the standard error, when the data folder cannot be made,
+// Exits with 1, saying why on the standard error, when no packaged resources are found
+// beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
-// cannot be put in place; with 2 on an argument it does not know. Only a log it has
-// written is named.
+// cannot be put in place (also when another process on the same data folder keeps its
+// lock past the wait); with 2 on an argument it does not know. Only a log it has written
+// is named.
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +21,9 @@
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "platform/engine/Engine.h"
@@ -59,6 +63,35 @@ void Report(const std::string& a_problem) {
     std::fprintf(stderr, "vandrel: %s\n", a_problem.c_str());
 }
 
+// Puts the databases in place, holding the data folder's lock meanwhile (another process
+// on the same data folder places its databases first; this one waits); adds what failed.
+void PlaceDatabases(const std::filesystem::path& a_dataFolder,
+                    std::vector<std::string>& a_problems) {
+    const platform::DataFolderLock lock;
+    if (!lock.Held()) {
+        a_problems.push_back("the data folder " + a_dataFolder.string() +
+                             " cannot be locked: " + lock.Problem());
+        return;
+    }
+    for (const DatabaseImage& database : kDatabases) {
+        const std::string image = FileHelper::ResourceName(database.relativePath);
+        const bool packaged = IsPackaged(database.relativePath);
+        if (!platform::HasResource(image)) {
+            if (packaged) {
+                a_problems.push_back("the packaged image " + image + " is missing from " +
+                                     platform::ResourcesPath().string());
+            }
+            continue;
+        }
+        std::string path;
+        if (!FileHelper::TryFileWritablePath(database.relativePath, database.replacedOnStart,
+                                             path)) {
+            a_problems.push_back(std::string(database.relativePath) +
+                                 " cannot be put in place in " + a_dataFolder.string());
+        }
+    }
+}
+
 // Shows the engine's frames in a window until it is closed; false, saying why, when no
 // window can be opened.
 bool RunInWindow() {
@@ -92,9 +125,13 @@ int main(int a_argc, char** a_argv) {
             return 2;
         }
     }
-    if (platform::ResourcesPath().empty()) {
-        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    std::string resourcesProblem;
+    if (!platform::UseResourcesBesideProgram({VANDREL_INSTALLED_RESOURCES, VANDREL_BUILT_RESOURCES},
+                                             resourcesProblem)) {
+        Report(resourcesProblem);
+        return 1;
     }
+    kel::StartLibrary();
     const std::filesystem::path dataFolder = platform::PersistentDataPath();
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
@@ -107,23 +144,7 @@ int main(int a_argc, char** a_argv) {
                             "Vandrel 0.94 alpha starting; data folder " + dataFolder.string());
 
     std::vector<std::string> problems;
-    for (const DatabaseImage& database : kDatabases) {
-        const std::string image = FileHelper::ResourceName(database.relativePath);
-        const bool packaged = IsPackaged(database.relativePath);
-        if (!platform::HasResource(image)) {
-            if (packaged) {
-                problems.push_back("the packaged image " + image + " is missing from " +
-                                   platform::ResourcesPath().string());
-            }
-            continue;
-        }
-        std::string path;
-        if (!FileHelper::TryFileWritablePath(database.relativePath, database.replacedOnStart,
-                                             path)) {
-            problems.push_back(std::string(database.relativePath) + " cannot be put in place in " +
-                               dataFolder.string());
-        }
-    }
+    PlaceDatabases(dataFolder, problems);
     if (!kel::debug::Logger::IsWritingLogFile()) {
         problems.push_back("the log " + kel::debug::Logger::LogFilePath() + " cannot be written");
     }

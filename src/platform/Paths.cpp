@@ -70,4 +70,31 @@ void SetResourcesPath(const std::filesystem::path& a_path) {
     state.resources = a_path;
 }
 
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+bool UseResourcesBesideProgram(std::initializer_list<std::string_view> a_relative,
+                               std::string& a_problem) {
+    if (!ResourcesPath().empty()) {
+        return true;
+    }
+    const std::filesystem::path folder = ProgramFolder();
+    std::string tried;
+    for (std::string_view relative : a_relative) {
+        const std::filesystem::path candidate = (folder / relative).lexically_normal();
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(candidate, error)) {
+            SetResourcesPath(candidate);
+            return true;
+        }
+        tried += (tried.empty() ? "" : ", ") + candidate.string();
+    }
+    a_problem = "no packaged resources beside the program (looked in " + tried +
+                "; VANDREL_RESOURCES_DIR can name them)";
+    return false;
+}
+
 }  // namespace platform

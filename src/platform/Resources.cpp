@@ -70,6 +70,10 @@ bool HasResource(std::string_view a_name) {
     return FindResource(a_name).has_value();
 }
 
+std::optional<std::filesystem::path> ResourceFile(std::string_view a_name) {
+    return FindResource(a_name);
+}
+
 namespace {
 
 // Closes the descriptor when the scope ends.

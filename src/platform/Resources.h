@@ -3,6 +3,7 @@
 // relative to the resources folder, without its extension ("DB/Missions").
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ std::optional<std::vector<std::uint8_t>> LoadResourceBytes(std::string_view a_na
 
 // True when a packaged resource of that name exists.
 bool HasResource(std::string_view a_name);
+
+// The file of the packaged resource, for a reader that opens it where it lies and only
+// reads it (a database image read in place); none as for LoadResourceBytes.
+std::optional<std::filesystem::path> ResourceFile(std::string_view a_name);
 
 enum class ResourceCopy {
     Copied,   // every byte written

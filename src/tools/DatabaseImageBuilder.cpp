@@ -19,6 +19,7 @@
 #include "core/structure/Key.h"
 #include "core/structure/external/CityHash.h"
 #include "data/db/SqlIdentifier.h"
+#include "tools/ContentRules.h"
 
 namespace vandrel::tools {
 namespace {
@@ -639,9 +640,21 @@ std::string JournalMode(sqlite3* a_db) {
     return mode;
 }
 
+// Checks the rules of the game's content; false after the violations, each at its line.
+bool CheckRules(sqlite3* a_db, const std::string& a_name, const SourceLines& a_lines,
+                std::ostream& a_errors) {
+    const std::vector<RuleViolation> violations = CheckContentRules(a_db);
+    for (const RuleViolation& violation : violations) {
+        const int line = violation.rowid >= 0 ? a_lines.OfRow(violation.table, violation.rowid)
+                                              : a_lines.OfTable(violation.table);
+        a_errors << a_name << ":" << line << ": " << violation.message << "\n";
+    }
+    return violations.empty();
+}
+
 // Runs the source on the new database and checks the result; false after the errors.
 bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_name,
-               std::ostream& a_errors) {
+               bool a_contentRules, std::ostream& a_errors) {
     KeyNames names;
     SourceLines lines;
     Authorization authorization{&lines, {}};
@@ -659,7 +672,8 @@ bool BuildInto(sqlite3* a_db, const std::string& a_text, const std::string& a_na
     (void)sqlite3_update_hook(a_db, OnRowChange, &lines);
     const bool ran = RunSource(a_db, a_text, a_name, lines, authorization, a_errors);
     (void)sqlite3_update_hook(a_db, nullptr, nullptr);
-    const bool checked = ran && ImageChecker(a_db, a_name, names, lines, a_errors).Check();
+    const bool checked = ran && ImageChecker(a_db, a_name, names, lines, a_errors).Check() &&
+                         (!a_contentRules || CheckRules(a_db, a_name, lines, a_errors));
     (void)sqlite3_set_authorizer(a_db, nullptr, nullptr);
     return checked;
 }
@@ -689,6 +703,18 @@ bool WriteImage(sqlite3* a_built, const std::filesystem::path& a_file, std::ostr
 
 bool DatabaseImageBuilder::Build(const std::filesystem::path& a_source,
                                  const std::filesystem::path& a_image, std::ostream& a_errors) {
+    return build(a_source, a_image, true, a_errors);
+}
+
+bool DatabaseImageBuilder::BuildFixture(const std::filesystem::path& a_source,
+                                        const std::filesystem::path& a_image,
+                                        std::ostream& a_errors) {
+    return build(a_source, a_image, false, a_errors);
+}
+
+bool DatabaseImageBuilder::build(const std::filesystem::path& a_source,
+                                 const std::filesystem::path& a_image, bool a_contentRules,
+                                 std::ostream& a_errors) {
     const std::string name = a_source.string();
     std::string text;
     if (!ReadSource(a_source, text, a_errors)) {
@@ -718,7 +744,7 @@ bool DatabaseImageBuilder::Build(const std::filesystem::path& a_source,
                      << (db.handle != nullptr ? sqlite3_errmsg(db.handle) : "cannot open") << "\n";
             return false;
         }
-        built = BuildInto(db.handle, text, name, a_errors) &&
+        built = BuildInto(db.handle, text, name, a_contentRules, a_errors) &&
                 WriteImage(db.handle, temporary, a_errors);
     }
     if (!built) {

@@ -14,7 +14,9 @@
 //   of its Name, an unsigned value that is not 0, and no two names share a hash;
 // - every key referenced by hash has its key-table row: columns declared with
 //   REFERENCES KeyTable(Hash), and columns named like a key table (the table conventions);
-//   their values are unsigned key hashes, never 0.
+//   their values are unsigned key hashes, never 0;
+// - the rules of the game's content (ContentRules.h), unless the build is of a test fixture,
+//   whose small invented content breaks them on purpose.
 // A source writes its own image and nothing else: ATTACH (and so VACUUM INTO), DETACH and
 // changes of the journal mode are refused, and every image is in rollback-journal mode. A
 // source that ends inside a transaction or savepoint, or holds a NUL byte, is refused.
@@ -37,6 +39,13 @@ public:
     // the source fails or a check does not pass (nothing is written then).
     static bool Build(const std::filesystem::path& a_source, const std::filesystem::path& a_image,
                       std::ostream& a_errors);
+    // The same with the checks of the table conventions only (a test fixture's image).
+    static bool BuildFixture(const std::filesystem::path& a_source,
+                             const std::filesystem::path& a_image, std::ostream& a_errors);
+
+private:
+    static bool build(const std::filesystem::path& a_source, const std::filesystem::path& a_image,
+                      bool a_contentRules, std::ostream& a_errors);
 };
 
 }  // namespace vandrel::tools

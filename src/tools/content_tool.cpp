@@ -3,6 +3,9 @@
 //
 //   vandrel-content hash TEXT...            prints the key hash of each full path, one per line
 //   vandrel-content build SOURCE.sql IMAGE  builds the database image IMAGE from its source
+//   vandrel-content build --fixture SOURCE.sql IMAGE
+//                                           the same for a test fixture: the table conventions
+//                                           are checked, the rules of the game's content not
 
 #include <stdlib.h>
 
@@ -22,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: vandrel-content hash TEXT...\n"
-                 "       vandrel-content build SOURCE.sql IMAGE\n");
+                 "       vandrel-content build [--fixture] SOURCE.sql IMAGE\n");
     return 2;
 }
 
@@ -65,12 +68,19 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (command == "build" && argc == 4) {
+    const bool fixture = argc == 5 && std::string_view(argv[2]) == "--fixture";
+    if (command == "build" && (argc == 4 || fixture)) {
+        const char* source = argv[fixture ? 3 : 2];
+        const char* image = argv[fixture ? 4 : 3];
         try {
             const TemporaryDataFolder dataFolder;
-            return vandrel::tools::DatabaseImageBuilder::Build(argv[2], argv[3], std::cerr) ? 0 : 1;
+            using vandrel::tools::DatabaseImageBuilder;
+            const bool built = fixture
+                                   ? DatabaseImageBuilder::BuildFixture(source, image, std::cerr)
+                                   : DatabaseImageBuilder::Build(source, image, std::cerr);
+            return built ? 0 : 1;
         } catch (const std::exception& a_error) {  // the temporary folder is gone by now
-            std::cerr << argv[2] << ": " << a_error.what() << "\n";
+            std::cerr << source << ": " << a_error.what() << "\n";
             return 1;
         }
     }

@@ -3,7 +3,11 @@
 //
 //   vandrel-sim [--matches N] [--seed S] [--relay H:P]
 //   match I: rounds R, winner P, commands C, hash H
-//   total: N matches, C commands
+//   total: N matches, C commands; Council won W, Vuzu won W, K at the round cap; Council
+//   moving first: Council W, Vuzu W; Vuzu moving first: Council W, Vuzu W
+//
+// (the total is one line). Every match is the Council against the Vuzu; the seed says which of
+// them moves first.
 //
 // With --relay, one match is played over vandrel-relay at H:P against another vandrel-sim
 // with the same seed: one computer player in each process (see "Over the relay" below).
@@ -20,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +33,7 @@
 
 #include "battlefield/game/crafting/Constants.h"
 #include "core/debug/Logger.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/match/ComputerMatch.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
@@ -47,6 +53,40 @@ constexpr std::uint64_t kMaxMatches = 1000000;
 void Report(const std::string& a_problem) {
     std::fprintf(stderr, "vandrel-sim: %s\n", a_problem.c_str());
 }
+
+// The outcomes of the matches played: wins per faction, overall and by the faction that moved
+// first, and the matches that reached the round cap.
+class Tally {
+public:
+    void Add(const kel::match::MatchResult& a_result) {
+        ++m_matches;
+        m_commands += a_result.commands;
+        if (a_result.winnerFaction.empty()) {
+            ++m_capped;
+            return;
+        }
+        ++m_wins[a_result.winnerFaction];
+        ++m_winsByFirst[a_result.firstFaction][a_result.winnerFaction];
+    }
+    // The total line.
+    void Print() {
+        std::printf(
+            "total: %llu matches, %llu commands; Council won %d, Vuzu won %d, %d at the round "
+            "cap; Council moving first: Council %d, Vuzu %d; Vuzu moving first: Council %d, Vuzu "
+            "%d\n",
+            static_cast<unsigned long long>(m_matches), static_cast<unsigned long long>(m_commands),
+            m_wins["Council"], m_wins["Vuzu"], m_capped, m_winsByFirst["Council"]["Council"],
+            m_winsByFirst["Council"]["Vuzu"], m_winsByFirst["Vuzu"]["Council"],
+            m_winsByFirst["Vuzu"]["Vuzu"]);
+    }
+
+private:
+    std::uint64_t m_matches = 0;
+    std::uint64_t m_commands = 0;
+    int m_capped = 0;
+    std::map<std::string, int> m_wins;
+    std::map<std::string, std::map<std::string, int>> m_winsByFirst;
+};
 
 struct RelayAddress {
     std::string host;
@@ -190,11 +230,13 @@ int PlayOverRelay(kel::match::MatchScene& a_scene, const Options& a_options) {
         Report("match 1: " + outcome.error);
         return 3;
     }
-    const kel::match::ComputerMatchResult& result = outcome.match;
+    const kel::match::MatchResult& result = outcome.match;
     std::printf("match 1: rounds %d, winner %s, commands %zu, hash %s\n", result.rounds,
                 result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
                 kel::match::HexHash(result.hash).c_str());
-    std::printf("total: 1 matches, %zu commands\n", result.commands);
+    Tally tally;
+    tally.Add(result);
+    tally.Print();
     bool sound = true;
     for (const std::string& violation : result.violations) {
         Report("match 1: " + violation);
@@ -222,13 +264,17 @@ int main(int a_argc, char** a_argv) {
     // The standard output is the matches' lines; the log file keeps the turns' log lines.
     static platform::ProblemLogHandler problems(platform::ConsoleLogHandler());
     platform::SetLogHandler(&problems);
-    if (platform::ResourcesPath().empty()) {
-        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    std::string resourcesProblem;
+    if (!platform::UseResourcesBesideProgram({VANDREL_INSTALLED_RESOURCES, VANDREL_BUILT_RESOURCES},
+                                             resourcesProblem)) {
+        Report(resourcesProblem);
+        return 1;
     }
     std::error_code error;
     std::filesystem::create_directories(platform::PersistentDataPath(), error);
     // The maximum unit level, as the game flow sets it before the players are made.
     kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
 
     platform::Engine engine;
     std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
@@ -245,14 +291,14 @@ int main(int a_argc, char** a_argv) {
     if (options->relay.has_value()) {
         return PlayOverRelay(scene, *options);
     }
-    std::uint64_t total = 0;
+    Tally tally;
     bool sound = true;
     for (std::uint64_t match = 1; match <= options->matches; ++match) {
-        kel::match::ComputerMatchSetup setup;
+        kel::match::MatchPlan setup;
         setup.seed = static_cast<std::uint32_t>(options->seed + match - 1);
         setup.roundCap = kRoundCap;
-        const kel::match::ComputerMatchResult result = kel::match::PlayComputerMatch(scene, setup);
-        total += result.commands;
+        const kel::match::MatchResult result = kel::match::PlayComputerMatch(scene, setup);
+        tally.Add(result);
         std::printf("match %llu: rounds %d, winner %s, commands %zu, hash %s\n",
                     static_cast<unsigned long long>(match), result.rounds,
                     result.winner.empty() ? "none" : result.winner.c_str(), result.commands,
@@ -267,8 +313,6 @@ int main(int a_argc, char** a_argv) {
             sound = false;
         }
     }
-    std::printf("total: %llu matches, %llu commands\n",
-                static_cast<unsigned long long>(options->matches),
-                static_cast<unsigned long long>(total));
+    tally.Print();
     return sound ? 0 : 1;
 }

@@ -35,6 +35,8 @@ std::vector<std::string> Environment(const GameOptions& a_options) {
     }
     environment.push_back("VANDREL_DATA_DIR=" + a_options.data.string());
     environment.push_back("VANDREL_RESOURCES_DIR=" + a_options.resources.string());
+    environment.insert(environment.end(), a_options.environment.begin(),
+                       a_options.environment.end());
     return environment;
 }
 
@@ -99,7 +101,8 @@ GameRun WaitForGame(pid_t a_child, std::chrono::milliseconds a_limit) {
     return run;
 }
 
-GameRun RunGame(const GameOptions& a_options, std::chrono::milliseconds a_limit) {
+GameRun RunGame(const GameOptions& a_options, std::chrono::milliseconds a_limit,
+                const OutputWatch& a_watch) {
     int out[2];
     int err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -125,6 +128,9 @@ GameRun RunGame(const GameOptions& a_options, std::chrono::milliseconds a_limit)
             const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
             if (got > 0) {
                 texts[i].append(buffer, static_cast<std::size_t>(got));
+                if (i == 0 && a_watch) {
+                    a_watch(child, texts[0]);
+                }
             } else {
                 close(fds[i].fd);
                 fds[i].fd = -1;

@@ -6,18 +6,25 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace apptest {
 
+// The resources of this build (the packaged images).
+inline const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
+
 struct GameOptions {
     std::filesystem::path data;       // VANDREL_DATA_DIR
     std::filesystem::path resources;  // VANDREL_RESOURCES_DIR
     bool refuseWrites = false;        // no file may grow (as on a full disk)
-    // The program's arguments. The game always runs without a display (DISPLAY,
-    // WAYLAND_DISPLAY and SDL_VIDEODRIVER are left out of its environment).
+    // The program's arguments. The game runs without a display (DISPLAY,
+    // WAYLAND_DISPLAY and SDL_VIDEODRIVER are left out of its environment) unless one is
+    // given below.
     std::vector<std::string> arguments{"--headless"};
+    // Variables ("NAME=value") added to its environment.
+    std::vector<std::string> environment{};
 };
 
 struct GameRun {
@@ -32,8 +39,12 @@ struct GameRun {
 pid_t StartGame(const GameOptions& a_options);
 // Waits for the child to end, killing it when it has not ended within the time.
 GameRun WaitForGame(pid_t a_child, std::chrono::milliseconds a_limit);
+// Sees the game's process and its standard output so far, whenever more of it came.
+using OutputWatch = std::function<void(pid_t a_child, const std::string& a_out)>;
+
 // Runs the game to its end, capturing what it prints.
 GameRun RunGame(const GameOptions& a_options,
-                std::chrono::milliseconds a_limit = std::chrono::seconds(30));
+                std::chrono::milliseconds a_limit = std::chrono::seconds(30),
+                const OutputWatch& a_watch = {});
 
 }  // namespace apptest

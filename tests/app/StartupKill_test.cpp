@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "GameProcess.h"
+#include "platform/DataFolderLock.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -102,7 +103,8 @@ protected:
     // After a complete start: content from its image, player data kept or copied, and no
     // other file.
     void expectCompleteStart() const {
-        std::set<std::string> expected = {"logger_output.txt", "DB"};
+        std::set<std::string> expected = {"logger_output.txt", platform::DataFolderLock::kFileName,
+                                          "DB"};
         for (const Database& database : kDatabases) {
             expected.insert(database.path);
             const auto now = Read(m_data / database.path);

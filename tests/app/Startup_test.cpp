@@ -1,5 +1,7 @@
 // The start of `vandrel`: what it says and how it exits when its folders are not usable.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -9,17 +11,16 @@
 #include <fstream>
 
 #include "GameProcess.h"
+#include "platform/DataFolderLock.h"
 #include "support/TestEnvironment.h"
 
 using apptest::GameOptions;
 using apptest::GameRun;
+using apptest::kBuildResources;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-// The resources of this build (the packaged images).
-const std::filesystem::path kBuildResources = VANDREL_RESOURCES_DIR;
 
 enum class Log { NotOpened, NotWritten, Written };
 
@@ -114,4 +115,21 @@ TEST(Startup, WithoutADisplayOrWithHeadlessItRunsHeadlessAndSaysSo) {
         EXPECT_EQ(run.exitCode, testCase.exitCode) << run.err;
         EXPECT_THAT(run.out + run.err, HasSubstr(testCase.says));
     }
+}
+
+TEST(Startup, AnotherProcessKeepingTheDataFolderLockedEndsTheStartWithAReason) {
+    const auto data = testsupport::DataFolder() / "game";
+    std::filesystem::create_directories(data);
+    // The other process: a lock of another open file on the lock file, never let go.
+    const int other = open((data / platform::DataFolderLock::kFileName).c_str(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    const GameRun run = apptest::RunGame({data, kBuildResources});
+    close(other);
+    ASSERT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("vandrel: the data folder " + data.string() +
+                                   " cannot be locked: another process held the lock file "));
+    EXPECT_FALSE(std::filesystem::exists(data / "DB" / "Translations.db"));
 }

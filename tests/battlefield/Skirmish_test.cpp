@@ -19,8 +19,8 @@
 #include <tuple>
 #include <vector>
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
 #include "battlefield/game/actionsystem/Keys.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/Keys.h"

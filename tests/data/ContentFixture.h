@@ -1,7 +1,8 @@
 #pragma once
 // Fixture databases written as content sources and built by the content tool, so that key
 // hashes come from the project's own key code (key('Council.Gladius')) and every image
-// passes the same checks as the shipped ones.
+// passes the checks of the table conventions the shipped ones pass (the rules of the game's
+// content are left to the shipped images: fixtures break them on purpose).
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,8 @@ inline void BuildImage(const std::string& a_image, const std::string& a_source) 
     const auto source = folder / (std::filesystem::path(a_image).filename().string() + ".sql");
     const auto errors = folder / "errors.txt";
     std::ofstream(source, std::ios::binary | std::ios::trunc) << a_source;
-    const std::string command = std::string(VANDREL_CONTENT_TOOL) + " build '" + source.string() +
-                                "' '" + a_image + "' 2>'" + errors.string() + "'";
+    const std::string command = std::string(VANDREL_CONTENT_TOOL) + " build --fixture '" +
+                                source.string() + "' '" + a_image + "' 2>'" + errors.string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << testsupport::ReadFile(errors);
 }

@@ -17,6 +17,11 @@ TEST(PlatformResources, ReadsByNameWithoutExtension) {
     EXPECT_FALSE(platform::HasResource("DB/Missing"));
     EXPECT_FALSE(platform::HasResource("../data"));
     EXPECT_FALSE(platform::HasResource("/etc/passwd"));
+    const auto file = platform::ResourceFile("DB/Missions");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->filename(), "Missions.db");
+    EXPECT_FALSE(platform::ResourceFile("DB/Missing").has_value());
+    EXPECT_FALSE(platform::ResourceFile("../data").has_value());
 }
 
 TEST(PlatformResources, CopyWritesTheBytesAtTheFilesPositionOrSaysTheResourceIsMissing) {

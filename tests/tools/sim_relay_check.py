@@ -24,7 +24,7 @@ import time
 
 MATCH_LINE = re.compile(
     r"^match 1: rounds \d+, winner \S+, commands \d+, hash ([0-9a-f]+)$", re.M)
-TOTAL_LINE = re.compile(r"^total: 1 matches, \d+ commands$", re.M)
+TOTAL_LINE = re.compile(r"^total: 1 matches, \d+ commands; .+$", re.M)
 LEFT = "vandrel-sim: match 1: The other player left the match"
 
 

@@ -11,17 +11,7 @@
 namespace kel::structure {
 
 template <class T>
-class SingletonBehavior : public platform::Behavior {
-public:
-    // The instance, found or made; several active ones log an error and give the first.
-    [[nodiscard]] static T* Instance() {
-        return detail::FindOrCreateSingleton<T>(detail::kBehaviorTag, false);
-    }
-    // Stores the instance; a living one stored already logs an error and is replaced.
-    static void SetInstance(T* a_instance) {
-        detail::SetSingleton<T>(detail::kBehaviorTag, a_instance);
-    }
-
+class SingletonBehavior : public detail::FoundOrMadeSingleton<T, platform::Behavior, false> {
 protected:
     SingletonBehavior() = default;
 };

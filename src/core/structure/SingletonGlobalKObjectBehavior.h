@@ -10,17 +10,8 @@
 namespace kel::structure {
 
 template <class T>
-class SingletonGlobalKObjectBehavior : public basic::KObjectBehavior {
-public:
-    // The instance, found or made; several active ones log an error and give the first.
-    [[nodiscard]] static T* Instance() {
-        return detail::FindOrCreateSingleton<T>(detail::kBehaviorTag, true);
-    }
-    // Stores the instance; a living one stored already logs an error and is replaced.
-    static void SetInstance(T* a_instance) {
-        detail::SetSingleton<T>(detail::kBehaviorTag, a_instance);
-    }
-
+class SingletonGlobalKObjectBehavior
+    : public detail::FoundOrMadeSingleton<T, basic::KObjectBehavior, true> {
 protected:
     SingletonGlobalKObjectBehavior() = default;
 };

@@ -37,10 +37,10 @@ void HitAction::Play() {
     ActionSequence::Play();
 }
 
-void HitAction::InstallMaker() {
-    unit::engine::SetHitActionMaker([](const structure::Key& a_id) -> std::shared_ptr<IAction> {
+unit::engine::HitActionMaker HitAction::Maker() {
+    return [](const structure::Key& a_id) -> std::shared_ptr<IAction> {
         return basic::KObject::Make<HitAction>(a_id);
-    });
+    };
 }
 
 }  // namespace kel::game::actionsystem

@@ -7,13 +7,14 @@
 // The hit action itself is never registered under "Action.Hit" of a controller: it would play
 // itself. A controller's table holds only the scene's action behaviours, so it cannot be.
 //
-// InstallMaker makes it the maker of every controller's hit action (SetHitActionMaker).
+// Maker() is the maker of every controller's hit action, installed by the library's start-up.
 //
 // Make it with KObject::Make<HitAction>(id).
 
 #include <memory>
 
 #include "battlefield/game/actionsystem/ActionSequence.h"
+#include "battlefield/game/unit/engine/ActorActionSeams.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
@@ -34,8 +35,9 @@ public:
     // Plays the target controller's hit reaction (see the class comment).
     void Play() override;
 
-    // Installs HitActions as the hit actions of the controllers initialised from now on.
-    static void InstallMaker();
+    // The maker of HitActions, the hit actions of controllers once installed
+    // (Installed<unit::engine::HitActionMaker>, by the library's start-up).
+    [[nodiscard]] static unit::engine::HitActionMaker Maker();
 };
 
 }  // namespace kel::game::actionsystem

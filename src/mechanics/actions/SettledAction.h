@@ -35,6 +35,8 @@ public:
     bool Settle();
     // True once the wrapped action was played.
     [[nodiscard]] bool Settled() const noexcept { return m_played; }
+    // The wrapped action.
+    [[nodiscard]] const ActionRef& Wrapped() const noexcept { return m_settled; }
 
 private:
     void onSettledCompleted(const basic::BasicSignalParameterPtr& a_parameter);

@@ -152,6 +152,7 @@ void AIInputSystemController::escape(unit::Actor& a_hero) {
 
 void AIInputSystemController::fill(unit::Actor& a_hero) {
     m_controlled->JumpToNode(a_hero.CurrentSlot());
+    // Every stop of the build loop goes on to turn the hero's left-over points into Rad.
     while (a_hero.CurrentAction() > 0) {
         const std::int32_t before = a_hero.CurrentAction();
         if (!(unitMapDensity() < m_minimalUnitMapDensity)) {
@@ -165,19 +166,19 @@ void AIInputSystemController::fill(unit::Actor& a_hero) {
             if (!MapHelper::SelectLeftOrRightDirection(
                     a_hero.CurrentNode(), [](Node* a_node) { return a_node->FreeCount() >= 1; },
                     [](Node* a_node) { return a_node->FreeCount() >= 2; }, direction, steps)) {
-                return;
+                break;
             }
             for (; steps > 0 && a_hero.CurrentAction() > 0; --steps) {
                 moveOneNode(direction);
             }
             if (a_hero.CurrentAction() <= 0) {
-                return;
+                break;
             }
         }
         if (a_hero.CurrentNode()->OneFree()) {
             const configuration::UnitConfigurationPtr chosen = chooseUnit();
             if (chosen == nullptr) {
-                return;
+                break;
             }
             m_controlled->BuildUnit(chosen->ConfigId());
         }

@@ -298,9 +298,14 @@ void ActionInputSystem::PerformAbility(const capability::AbilityPtr& a_ability) 
             return;
         }
     }
+    // Held across the call: settling may end the owner's life and drop its abilities.
+    const auto keep = command;
     if (!a_ability->Execute()) {
         return;
     }
+    // The ability's damage and repair land before the command goes on, as an attack's do,
+    // whatever its animations still do.
+    (void)keep->SettleEffects();
     (void)m_player->UseRAD(a_ability->RadCost());
     (void)useAction(cost);
 }

@@ -13,7 +13,8 @@
 // that can, the whole command is refused. Attacks play in one sequence; its damage entries are
 // settled at fixed points: before the sequence is cleared and at the start of every command,
 // whatever damage is still pending is applied first, so the outcome never depends on how
-// long the animations take.
+// long the animations take. An ability's damage and repair entries are its command's settled
+// entries and land before PerformAbility spends anything.
 //
 // Make it with KObject::Make<ActionInputSystem>(level, cursor, side), or through
 // ActionInputSystemFactory.
@@ -22,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 #include "battlefield/game/map/Level.h"
 #include "battlefield/game/map/NodeSelectionSystem.h"
 #include "battlefield/game/map/NodeTransitionSystem.h"

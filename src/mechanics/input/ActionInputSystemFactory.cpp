@@ -4,7 +4,6 @@
 
 #include "battlefield/game/map/NodeSelectionSystem.h"
 #include "battlefield/game/unit/Faction.h"
-#include "mechanics/actions/HitAction.h"
 
 namespace kel::game::input {
 
@@ -12,7 +11,6 @@ ActionInputSystemPtr ActionInputSystemFactory::Create(unit::FactionConfiguration
                                                       map::Level* a_level,
                                                       unit::IUnitLoaderPtr a_loader,
                                                       std::int32_t a_startRad) {
-    actionsystem::HitAction::InstallMaker();
     const map::Node* start = a_factionConfig != nullptr && a_level != nullptr
                                  ? a_factionConfig->StartPosition().Node(*a_level)
                                  : nullptr;

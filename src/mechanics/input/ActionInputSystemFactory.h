@@ -2,8 +2,8 @@
 // ActionInputSystemFactory: makes the input system of one player when a match is set up: the
 // side from the player's configuration with the map's start Rad and the unit loader, a cursor
 // on the node of the configuration's start position, and the input system over level, cursor
-// and side. It also installs the mechanics' hit action as the controllers' hit action, so the
-// units of the match react to hits.
+// and side. The units react to hits once the library's start-up installed the hit action
+// (StartLibrary).
 
 #include <cstdint>
 

@@ -1,10 +1,13 @@
 #pragma once
 // ForwardingInputSystem: the base of an input system placed in front of a player's real one (a
 // check, a recorder). It passes every query on and repeats the inner system's "Completed" as
-// its own, so a round system given the decorators passes turns as with the real ones; the
-// commands are the derived class's, which passes them on through Inner().
+// its own, so a round system given the decorators passes turns as with the real ones. Every
+// command goes through forward with the call that passes it on to Inner(): the default runs
+// it at once, a guard decides around it. A derived class may also take a command whole by
+// overriding it.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/KObject.h"
@@ -42,8 +45,79 @@ public:
         return m_inner->FindNextNode(a_direction);
     }
 
+    void Activate() override {
+        forward(InputCommand::Activate, [this] { m_inner->Activate(); });
+    }
+    void Deactivate() override {
+        forward(InputCommand::Deactivate, [this] { m_inner->Deactivate(); });
+    }
+    void ResetActions() override {
+        forward(InputCommand::ResetActions, [this] { m_inner->ResetActions(); });
+    }
+    void JumpToNode(game::map::NodeSlot* a_nodeSlot) override {
+        forward(InputCommand::JumpToNode, [&] { m_inner->JumpToNode(a_nodeSlot); });
+    }
+    void SelectNextNode(const structure::Key& a_direction) override {
+        forward(InputCommand::SelectNextNode, [&] { m_inner->SelectNextNode(a_direction); });
+    }
+    void SelectNextUnit(const structure::Key& a_direction) override {
+        forward(InputCommand::SelectNextUnit, [&] { m_inner->SelectNextUnit(a_direction); });
+    }
+    void BuildHero() override {
+        forward(InputCommand::BuildHero, [this] { m_inner->BuildHero(); });
+    }
+    void BuildUnit(const structure::Key& a_unitType) override {
+        forward(InputCommand::BuildUnit, [&] { m_inner->BuildUnit(a_unitType); });
+    }
+    void PerformAbility(const game::capability::AbilityPtr& a_ability) override {
+        forward(InputCommand::PerformAbility, [&] { m_inner->PerformAbility(a_ability); });
+    }
+    void GenerateRad(std::int32_t a_rad) override {
+        forward(InputCommand::GenerateRad, [&] { m_inner->GenerateRad(a_rad); });
+    }
+    void Attack(const game::crafting::WeaponPtr& a_weapon,
+                const game::unit::ActorPtr& a_targetActor) override {
+        forward(InputCommand::Attack, [&] { m_inner->Attack(a_weapon, a_targetActor); });
+    }
+    void Move(const game::map::Path& a_path) override {
+        forward(InputCommand::Move, [&] { m_inner->Move(a_path); });
+    }
+    void MoveAll() override {
+        forward(InputCommand::MoveAll, [this] { m_inner->MoveAll(); });
+    }
+    void LevelUpUnit() override {
+        forward(InputCommand::LevelUpUnit, [this] { m_inner->LevelUpUnit(); });
+    }
+    void SkipAction() override {
+        forward(InputCommand::SkipAction, [this] { m_inner->SkipAction(); });
+    }
+
 protected:
+    // The commands, in the order of the input interface.
+    enum class InputCommand {
+        Activate,
+        Deactivate,
+        ResetActions,
+        JumpToNode,
+        SelectNextNode,
+        SelectNextUnit,
+        BuildHero,
+        BuildUnit,
+        PerformAbility,
+        GenerateRad,
+        Attack,
+        Move,
+        MoveAll,
+        LevelUpUnit,
+        SkipAction,
+    };
+
     explicit ForwardingInputSystem(game::input::IInputSystemPtr a_inner);
+
+    // Runs a command: a_pass passes it on to the inner system. The default passes it on.
+    virtual void forward(InputCommand /*a_command*/, const std::function<void()>& a_pass) {
+        a_pass();
+    }
 
     // Connects to the inner system's "Completed".
     void PostConstruct() override;

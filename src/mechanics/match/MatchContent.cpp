@@ -17,6 +17,7 @@
 #include "data/db/exension/PropertyHelper.h"
 #include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
+#include "platform/Resources.h"
 
 namespace kel::match {
 namespace {
@@ -30,15 +31,22 @@ using structure::Key;
 
 constexpr const char* kTag = "MatchContent";
 
-// One family of entities: its entity table, key table and type key table.
+// One family of entities: its entity table, key table and type key table, and whether its
+// entities have slots.
 struct Family {
     const char* table;
     const char* keys;
     const char* types;
+    bool slotted = true;
 };
 constexpr Family kUnits{"Unit", "UnitKey", "UnitTypeKey"};
 constexpr Family kEquipment{"Equipment", "EquipmentKey", "EquipmentTypeKey"};
 constexpr Family kParts{"Part", "PartKey", "PartTypeKey"};
+constexpr Family kHeroes{"Hero", "HeroKey", "HeroTypeKey", false};
+// The hero stats that name its faction and the unit types of its deck slots.
+constexpr const char* kFactionStat = "Faction";
+constexpr const char* kSlotStat = "UnitType.Slot.";
+constexpr int kHeroSlots = 3;
 
 // The rows of the statement, with the expected columns; none when it could not run.
 std::optional<std::vector<PropertyList>> Rows(db::sqlite::SqliteDatabase& a_db, const Key& a_id,
@@ -86,12 +94,22 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
                "{1}.Hash JOIN {2} ON {0}.{2} = {2}.Hash ORDER BY {0}.rowid;",
                a_family.table, keys, a_family.types),
         named);
-    const auto slots = Rows(a_db, Key(std::string(a_family.table) + ".MatchSlots"),
-                            Format("SELECT {0}.Name AS 'Entity', SlotKey.Name AS 'Name' FROM Slot "
-                                   "JOIN {0} ON Slot.IdKey = {0}.Hash JOIN SlotKey ON "
-                                   "Slot.SlotKey = SlotKey.Hash ORDER BY Slot.rowid;",
-                                   keys),
-                            named);
+    const std::string slotQuery =
+        a_family.slotted
+            ? Format(
+                  "SELECT {0}.Name AS 'Entity', SlotKey.Name AS 'Name' FROM Slot JOIN {0} ON "
+                  "Slot.IdKey = {0}.Hash JOIN SlotKey ON Slot.SlotKey = SlotKey.Hash ORDER BY "
+                  "Slot.rowid;",
+                  keys)
+            : std::string("SELECT NULL AS 'Entity', NULL AS 'Name' WHERE 0;");
+    const auto slots =
+        Rows(a_db, Key(std::string(a_family.table) + ".MatchSlots"), slotQuery, named);
+    const auto tags = Rows(a_db, Key(std::string(a_family.table) + ".MatchTags"),
+                           Format("SELECT {0}.Name AS 'Entity', TagKey.Name AS 'Name' FROM Tag "
+                                  "JOIN {0} ON Tag.IdKey = {0}.Hash JOIN TagKey ON "
+                                  "Tag.TagKey = TagKey.Hash ORDER BY Tag.rowid;",
+                                  keys),
+                           named);
     const auto stats = Rows(
         a_db, Key(std::string(a_family.table) + ".MatchStats"),
         Format("SELECT {0}.Name AS 'Entity', StatKey.Name AS 'Name', Stat.Value AS 'Value' FROM "
@@ -101,7 +119,7 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
                keys),
         {MakeProperty<std::string>(Key("Entity"), ""), MakeProperty<std::string>(Key("Name"), ""),
          MakeProperty<std::int64_t>(Key("Value"), 0), MakeProperty<std::string>(Key("Value"), "")});
-    if (!entities || !slots || !stats) {
+    if (!entities || !slots || !tags || !stats) {
         return std::nullopt;
     }
     std::vector<ContentEntity> family;
@@ -112,17 +130,23 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
             WarnRow(a_family.table, id.empty() ? "no name" : "no type or a second row of " + id);
             continue;
         }
-        family.push_back(ContentEntity{Key(id), Key(type), {}, {}});
+        family.push_back(ContentEntity{Key(id), Key(type), {}, {}, {}});
     }
-    for (const PropertyList& row : *slots) {
-        ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
-        const std::string slot = TextOf(row, "Name");
-        if (entity == nullptr || slot.empty()) {
-            WarnRow("Slot", "no slot, or no entity of " + std::string(a_family.table));
-            continue;
+    // The named rows of a table (slots, tags) appended to their entities' list.
+    const auto collect = [&](const std::vector<PropertyList>& a_rows, const char* a_table,
+                             std::vector<Key> ContentEntity::*a_list) {
+        for (const PropertyList& row : a_rows) {
+            ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
+            const std::string name = TextOf(row, "Name");
+            if (entity == nullptr || name.empty()) {
+                WarnRow(a_table, "no name, or no entity of " + std::string(a_family.table));
+                continue;
+            }
+            (entity->*a_list).emplace_back(name);
         }
-        entity->slots.emplace_back(slot);
-    }
+    };
+    collect(*slots, "Slot", &ContentEntity::slots);
+    collect(*tags, "Tag", &ContentEntity::tags);
     for (const PropertyList& row : *stats) {
         ContentEntity* entity = EntityOf(family, Key(TextOf(row, "Entity")));
         const std::string stat = TextOf(row, "Name");
@@ -152,6 +176,39 @@ std::optional<std::vector<ContentEntity>> ReadFamily(db::sqlite::SqliteDatabase&
     return family;
 }
 
+// The key the hero's stat of the id holds; none without one.
+Key KeyStat(const ContentEntity& a_hero, const std::string& a_stat) {
+    for (const IPropertyPtr& stat : a_hero.stats) {
+        if (stat->Id() == Key(a_stat)) {
+            const auto value = basic::TypedProperty<Key>(stat);
+            return value != nullptr ? value->Value() : Key();
+        }
+    }
+    return Key();
+}
+
+// The heroes of the entities; a hero without its faction or a slot stat is left out.
+std::vector<ContentHero> HeroesOf(const std::vector<ContentEntity>& a_entities) {
+    std::vector<ContentHero> heroes;
+    for (const ContentEntity& entity : a_entities) {
+        ContentHero hero{entity.id, KeyStat(entity, kFactionStat), {}};
+        bool complete = hero.faction.HasValue();
+        for (int slot = 0; slot < kHeroSlots && complete; ++slot) {
+            hero.unitTypes.push_back(KeyStat(entity, kSlotStat + std::to_string(slot)));
+            complete = hero.unitTypes.back().HasValue();
+        }
+        if (!complete) {
+            debug::Logger::Warning(
+                kTag, Format("MatchContent skips the hero {0}: it lacks its faction or the unit "
+                             "type of a deck slot",
+                             entity.id));
+            continue;
+        }
+        heroes.push_back(std::move(hero));
+    }
+    return heroes;
+}
+
 }  // namespace
 
 std::optional<MatchContent> MatchContent::Load() {
@@ -160,8 +217,19 @@ std::optional<MatchContent> MatchContent::Load() {
         debug::Logger::Error(kTag, Format("MatchContent cannot put {0} in place", kDatabase));
         return std::nullopt;
     }
+    const std::string configuration(kConfigurationDatabase);
+    const auto image = platform::ResourceFile(configuration.substr(0, configuration.rfind('.')));
+    if (!image) {
+        debug::Logger::Error(kTag,
+                             Format("MatchContent finds no packaged {0}", kConfigurationDatabase));
+        return std::nullopt;
+    }
     db::sqlite::SqliteDatabase database(path, db::sqlite::OpenMode::Existing);
-    return Read(database);
+    std::optional<MatchContent> content = Read(database);
+    if (content) {
+        content->m_configurationPath = image->string();
+    }
+    return content;
 }
 
 std::optional<MatchContent> MatchContent::Read(db::sqlite::SqliteDatabase& a_db) {
@@ -171,88 +239,20 @@ std::optional<MatchContent> MatchContent::Read(db::sqlite::SqliteDatabase& a_db)
             debug::Logger::Error(kTag, Format("MatchContent cannot open {0}", a_db.FileName()));
             return std::nullopt;
         }
-        MatchContent content;
         auto units = ReadFamily(a_db, kUnits);
         auto equipment = ReadFamily(a_db, kEquipment);
         auto parts = ReadFamily(a_db, kParts);
-        const auto designs = Rows(
-            a_db, Key("MatchDesigns"),
-            "SELECT c.UnitConfigurationKey AS 'Key', c.UnitConfigurationName AS 'Name', "
-            "UnitTypeKey.Name AS 'Type' FROM DefaultUnitConfiguration AS c JOIN UnitTypeKey ON "
-            "c.UnitTypeKey = UnitTypeKey.Hash ORDER BY c.UnitConfigurationKey;",
-            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Name"), ""),
-             MakeProperty<std::string>(Key("Type"), "")});
-        const auto mounts = Rows(
-            a_db, Key("MatchMounts"),
-            "SELECT m.UnitConfigurationKey AS 'Key', SlotKey.Name AS 'Slot', EquipmentKey.Name "
-            "AS 'Equipment' FROM UnitMount AS m JOIN SlotKey ON m.SlotKey = SlotKey.Hash JOIN "
-            "EquipmentKey ON m.EquipmentKey = EquipmentKey.Hash ORDER BY m.rowid;",
-            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Slot"), ""),
-             MakeProperty<std::string>(Key("Equipment"), "")});
-        const auto decks = Rows(
-            a_db, Key("MatchDecks"),
-            "SELECT d.DeckConfigurationKey AS 'Key', d.DeckConfigurationName AS 'Name', "
-            "d.HeroKey AS 'Hero', u.UnitConfigurationKey AS 'Design' FROM DeckConfiguration AS d "
-            "JOIN DeckUnit AS u ON u.DeckConfigurationKey = d.DeckConfigurationKey ORDER BY "
-            "d.DeckConfigurationKey, u.rowid;",
-            {MakeProperty<std::int64_t>(Key("Key"), 0), MakeProperty<std::string>(Key("Name"), ""),
-             MakeProperty<std::int64_t>(Key("Hero"), 0),
-             MakeProperty<std::int64_t>(Key("Design"), 0)});
-        if (!units || !equipment || !parts || !designs || !mounts || !decks) {
+        const auto heroes = ReadFamily(a_db, kHeroes);
+        if (!units || !equipment || !parts || !heroes) {
             debug::Logger::Error(kTag, Format("MatchContent cannot read {0}", a_db.FileName()));
             return std::nullopt;
         }
+        MatchContent content;
         content.m_units = std::move(*units);
         content.m_equipment = std::move(*equipment);
         content.m_parts = std::move(*parts);
-
-        std::vector<std::int64_t> designKeys;  // the stored key of each design, in order
-        for (const PropertyList& row : *designs) {
-            const auto key = IntegerOf(row, "Key");
-            const std::string name = TextOf(row, "Name");
-            const std::string type = TextOf(row, "Type");
-            if (!key || name.empty() || type.empty() || content.Design(Key(name)) != nullptr) {
-                WarnRow("DefaultUnitConfiguration", "no name or type, or a second design " + name);
-                continue;
-            }
-            content.m_designs.push_back(ContentDesign{Key(name), name, Key(type), {}});
-            designKeys.push_back(*key);
-        }
-        const auto designOf = [&](const std::optional<std::int64_t>& a_key) -> ContentDesign* {
-            const auto found = std::find(designKeys.begin(), designKeys.end(), a_key.value_or(0));
-            return a_key && found != designKeys.end()
-                       ? &content.m_designs[static_cast<std::size_t>(found - designKeys.begin())]
-                       : nullptr;
-        };
-        for (const PropertyList& row : *mounts) {
-            ContentDesign* design = designOf(IntegerOf(row, "Key"));
-            const std::string slot = TextOf(row, "Slot");
-            const std::string equipmentName = TextOf(row, "Equipment");
-            if (design == nullptr || slot.empty() || equipmentName.empty()) {
-                WarnRow("UnitMount", "no design, slot or equipment");
-                continue;
-            }
-            design->equipment.emplace_back(Key(slot), Key(equipmentName));
-        }
-        std::vector<std::int64_t> deckKeys;
-        for (const PropertyList& row : *decks) {
-            const auto key = IntegerOf(row, "Key");
-            const ContentDesign* design = designOf(IntegerOf(row, "Design"));
-            if (!key || design == nullptr) {
-                WarnRow("DeckUnit", "no deck or no design");
-                continue;
-            }
-            if (deckKeys.empty() || deckKeys.back() != *key) {
-                const std::string name = TextOf(row, "Name");
-                content.m_decks.push_back(ContentDeck{Key(name), name, Key(), {}});
-                deckKeys.push_back(*key);
-            }
-            ContentDeck& deck = content.m_decks.back();
-            deck.designs.push_back(design->id);
-            if (IntegerOf(row, "Hero").value_or(0) == db::StoredHash(design->id)) {
-                deck.hero = design->id;
-            }
-        }
+        content.m_heroes = HeroesOf(*heroes);
+        content.m_databasePath = a_db.FileName();
         return content;
     } catch (const std::exception& a_error) {
         debug::Logger::Error(
@@ -261,16 +261,11 @@ std::optional<MatchContent> MatchContent::Read(db::sqlite::SqliteDatabase& a_db)
     }
 }
 
-const ContentDesign* MatchContent::Design(const Key& a_id) const {
-    const auto found = std::find_if(m_designs.begin(), m_designs.end(),
-                                    [&a_id](const ContentDesign& a_d) { return a_d.id == a_id; });
-    return found != m_designs.end() ? &*found : nullptr;
-}
-
-const ContentDeck* MatchContent::Deck(const Key& a_id) const {
-    const auto found = std::find_if(m_decks.begin(), m_decks.end(),
-                                    [&a_id](const ContentDeck& a_d) { return a_d.id == a_id; });
-    return found != m_decks.end() ? &*found : nullptr;
+const ContentHero* MatchContent::Hero(const Key& a_id) const {
+    const auto found =
+        std::find_if(m_heroes.begin(), m_heroes.end(),
+                     [&a_id](const ContentHero& a_h) { return a_h.id.Hash() == a_id.Hash(); });
+    return found != m_heroes.end() ? &*found : nullptr;
 }
 
 resource::ResourceLinksPtr MatchContent::Links(const ContentEntity& a_entity,

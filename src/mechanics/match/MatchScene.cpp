@@ -4,18 +4,30 @@
 #include <cstdint>
 #include <utility>
 
+#include "battlefield/game/actionsystem/Keys.h"
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/Keys.h"
-#include "battlefield/game/crafting/SlotId.h"
 #include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/map/Position.h"
 #include "battlefield/game/unit/Actor.h"
+#include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/debug/Logger.h"
+#include "data/resource/GenericResource.h"
+#include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
 #include "data/resource/TemplateResource.h"
+#include "mechanics/abilities/Keys.h"
+#include "mechanics/abilities/db/AbilityConfigurationDB.h"
+#include "mechanics/abilities/db/AbilityModuleResourceLinksDBController.h"
+#include "mechanics/abilities/db/AbilityModuleResourceLinksListModel.h"
+#include "mechanics/abilities/db/AbilityResourceLinksListModel.h"
+#include "mechanics/abilities/db/TargetFilterResourceLinksDBController.h"
+#include "mechanics/abilities/engine/AbilityModuleKBehavior.h"
+#include "mechanics/abilities/engine/ModularAbilityKBehavior.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "platform/engine/SceneManager.h"
 
@@ -29,18 +41,16 @@ namespace {
 const char* const kTag = "MatchScene";
 // The resource id of every entity's view.
 const char* const kViewKey = "GameModel";
+// The tag of the unit types whose units are squads, and a squad's members (one: the lane
+// map gives every slot one sub-slot).
+const char* const kSquadTag = "Tag.Squad";
+constexpr int kSquadMembers = 1;
+// The tables of the player's designs, the default designs and the decks.
+const char* const kDesignTable = "UnitConfiguration";
+const char* const kDefaultDesignTable = "DefaultUnitConfiguration";
+const char* const kDeckTable = "DeckConfiguration";
 // The frames a scene load may take.
 constexpr int kLoadFrames = 10;
-
-// The cell of the model's entry of the category; none without one.
-mvc::TableIdPtr CellOf(const resource::ResourceLinksListModelPtr& a_model, const Key& a_category) {
-    for (const auto& entry : a_model->Entrys()) {
-        if (entry->Value()->Category() == a_category) {
-            return entry->ModelId();
-        }
-    }
-    return nullptr;
-}
 
 // Adds the view template to the entity's links.
 resource::ResourceLinksPtr WithView(resource::ResourceLinksPtr a_links,
@@ -48,6 +58,20 @@ resource::ResourceLinksPtr WithView(resource::ResourceLinksPtr a_links,
     a_links->InsertResource(std::make_shared<resource::TemplateResource>(
         resource::MakeResourceId(Key(kViewKey), a_links->Category()), a_view));
     return a_links;
+}
+
+// The template of the name, registered with the builder when the engine has none yet.
+std::shared_ptr<platform::Template> TemplateOf(platform::Engine& a_engine,
+                                               const std::string& a_name,
+                                               platform::TemplateBuilder a_builder) {
+    if (auto known = a_engine.Templates().Find(a_name)) {
+        return known;
+    }
+    return a_engine.Templates().Register(a_name, std::move(a_builder));
+}
+
+bool Tagged(const ContentEntity& a_entity, const Key& a_tag) {
+    return std::find(a_entity.tags.begin(), a_entity.tags.end(), a_tag) != a_entity.tags.end();
 }
 
 }  // namespace
@@ -72,7 +96,7 @@ MatchScene::MatchScene(platform::Engine& a_engine, MatchContent a_content,
     }
     m_map->Level().Init(game::map::engine::TwoPlayerGameConfiguration());
     fillModels(a_actions);
-    m_ready = true;
+    m_ready = openStores();
 }
 
 void MatchScene::fillModels(const MatchSceneActions& a_actions) {
@@ -82,51 +106,161 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
         MakeSceneFactory<game::unit::engine::SceneUnitFactory>(m_engine, "UnitFactory", view);
     auto* equipmentFactory = MakeSceneFactory<game::crafting::engine::MockEquipmentFactory>(
         m_engine, "EquipmentFactory", view);
-    auto* abilityFactory =
-        MakeSceneFactory<game::unit::engine::SceneAbilityFactory>(m_engine, "AbilityFactory", view);
+    m_abilityFactory = MakeSceneFactory<game::capability::engine::AbilityFactory>(
+        m_engine, "AbilityFactory", resource::Keys::Template().AbilityTemplate);
 
     game::unit::engine::UnitViewActions body;
     body.death = a_actions.death;
     body.damage = a_actions.damage ? a_actions.damage : [](platform::SceneObject& a_holder) {
         return a_holder.AddBehavior<game::actionsystem::engine::WeaponDamageAction>();
     };
-    const std::vector<Key> slots = {Key("Arm"), Key("Back")};
-    auto& templates = m_engine.Templates();
-    const auto unitView =
-        templates.Register("MatchUnitView", [body, slots](platform::SceneObject& a_root) {
-            (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
-        });
-    const auto weaponView = templates.Register(
-        "MatchWeaponView", [weapon = a_actions.weapon](platform::SceneObject& a_root) {
+    const auto weaponView = TemplateOf(
+        m_engine, "MatchWeaponView", [weapon = a_actions.weapon](platform::SceneObject& a_root) {
             (void)game::unit::engine::BuildTurretView(a_root, weapon);
         });
-    const auto armourView = templates.Register(
-        "MatchArmourView",
+    const auto armourView = TemplateOf(
+        m_engine, "MatchArmourView",
         [](platform::SceneObject& a_root) { (void)game::unit::engine::BuildArmourView(a_root); });
 
     const auto& types = game::crafting::Keys::Type();
+    const Key squad(kSquadTag);
+    std::vector<Key> squadTypes;
     m_unitModel = basic::KObject::Make<resource::ResourceLinksListModel>();
     for (const ContentEntity& unit : m_content.Units()) {
+        const bool isSquad = Tagged(unit, squad);
+        if (isSquad) {
+            squadTypes.push_back(unit.type);
+        }
+        const auto unitView =
+            TemplateOf(m_engine, "MatchUnitView." + unit.id.FullPath(),
+                       [body, slots = unit.slots, isSquad](platform::SceneObject& a_root) {
+                           if (isSquad) {
+                               // The turns of a headless match run without frames: the members
+                               // attack together.
+                               (void)game::unit::engine::BuildSquadUnitView(a_root, kSquadMembers,
+                                                                            slots, body, 0.0F);
+                           } else {
+                               (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
+                           }
+                       });
         (void)m_unitModel->Append(WithView(MatchContent::Links(unit, types.UnitType), unitView));
     }
+    unitFactory->SetSquadTypes(std::move(squadTypes));
+
+    // Every equipment carries its first ready-made configuration, as the game's equipment
+    // factory builds it, so an ability finds the weapon of its configuration.
+    m_database = std::make_shared<db::sqlite::SqliteDatabase>(m_content.DatabasePath(),
+                                                              db::sqlite::OpenMode::Existing);
+    m_equipmentConfigurations =
+        std::make_shared<game::crafting::EquipmentConfigurationDB>(m_database);
     m_equipmentModel = basic::KObject::Make<resource::ResourceLinksListModel>();
     for (const ContentEntity& equipment : m_content.Equipment()) {
         // The stand-in equipment factory reads the kind as a number: 1 a weapon, 0 armour.
         const bool weapon = equipment.type == types.Weapon;
-        (void)m_equipmentModel->Append(WithView(
+        auto links = WithView(
             MatchContent::Links(equipment, types.EquipmentType,
                                 {std::make_shared<basic::Property<std::int32_t>>(
                                     game::crafting::Keys::Equipment().Type, weapon ? 1 : 0)}),
-            weapon ? weaponView : armourView));
+            weapon ? weaponView : armourView);
+        for (const auto& configuration : m_equipmentConfigurations->EquipmentConfigurations()) {
+            if (configuration->EquipmentKey() == equipment.id) {
+                links->InsertResource(
+                    std::make_shared<
+                        resource::GenericResource<game::crafting::EquipmentConfiguration>>(
+                        resource::MakeResourceId(resource::Keys::Entry().Configuration,
+                                                 equipment.id),
+                        configuration));
+                break;
+            }
+        }
+        (void)m_equipmentModel->Append(std::move(links));
     }
-    m_abilityModel = basic::KObject::Make<resource::ResourceLinksListModel>();
+    fillAbilities(a_actions);
 
     m_configurator =
         basic::KObject::Make<game::unit::UnitConfigurator>(Key("MatchUnitConfigurator"));
     m_configurator->InitModels(m_unitModel, m_equipmentModel, m_abilityModel);
-    m_configurator->InitFactories(unitFactory, equipmentFactory, abilityFactory);
+    m_configurator->InitFactories(unitFactory, equipmentFactory, m_abilityFactory);
     m_loader = std::make_shared<game::unit::UnitLoader>(m_configurator, unitFactory,
-                                                        equipmentFactory, abilityFactory);
+                                                        equipmentFactory, m_abilityFactory);
+}
+
+void MatchScene::fillAbilities(const MatchSceneActions& a_actions) {
+    namespace abilitydb = game::capability::db;
+    // The shared ability template: the ability's view with the effect actions every module
+    // kind plays (modules without actions of their own find them here).
+    const auto& actions = game::actionsystem::Keys::Actions();
+    const auto& abilityActions = game::actionsystem::Keys::AbilityActions();
+    const std::vector<Key> effects = {actions.StartWeaponAttack, actions.WeaponAttack,
+                                      abilityActions.WeaponAttack, abilityActions.ApplyEffect};
+    const auto abilityView = TemplateOf(
+        m_engine, "MatchAbilityView",
+        [effects, maker = a_actions.weapon](platform::SceneObject& a_root) {
+            auto* view = a_root.AddBehavior<game::capability::engine::ModularAbilityKBehavior>();
+            std::vector<game::actionsystem::engine::ActionKBehavior*> made;
+            for (const Key& effect : effects) {
+                made.push_back(game::unit::engine::AddAction(a_root, effect, maker));
+            }
+            view->SetActions(made);
+        });
+    const auto moduleView =
+        TemplateOf(m_engine, "MatchAbilityModuleView", [](platform::SceneObject& a_root) {
+            (void)a_root.AddBehavior<game::capability::engine::AbilityModuleKBehavior>();
+        });
+
+    auto abilities = basic::KObject::Make<abilitydb::AbilityResourceLinksListModel>(
+        std::make_shared<abilitydb::AbilityConfigurationDB>(m_database, m_equipmentConfigurations),
+        basic::KObject::Make<abilitydb::AbilityModuleResourceLinksListModel>(
+            std::make_shared<abilitydb::AbilityModuleResourceLinksDBController>(m_database),
+            std::make_shared<abilitydb::TargetFilterResourceLinksDBController>(m_database)));
+    const auto& templates = resource::Keys::Template();
+    for (const resource::ResourceLinksPtr& entry : abilities->Values()) {
+        entry->InsertResource(std::make_shared<resource::TemplateResource>(
+            resource::MakeResourceId(templates.AbilityTemplate,
+                                     game::capability::Keys::Tables().Ability),
+            abilityView));
+        // Every module's effect template is the scene's one effect view.
+        std::vector<resource::ResourceIdPtr> moduleTemplates;
+        for (const auto& id : entry->Links()) {
+            if (id->Id() == templates.AbilityModuleTemplate) {
+                moduleTemplates.push_back(id);
+            }
+        }
+        for (const auto& id : moduleTemplates) {
+            (void)entry->AssignResource(std::make_shared<resource::TemplateResource>(
+                resource::MakeResourceId(id->Id(), id->Category()), moduleView));
+        }
+    }
+    m_abilityModel = std::move(abilities);
+}
+
+bool MatchScene::openStores() {
+    if (m_content.ConfigurationPath().empty()) {
+        debug::Logger::Error(kTag, "MatchScene has no designs and decks to read");
+        return false;
+    }
+    m_configurationDatabase = std::make_shared<db::sqlite::SqliteDatabase>(
+        m_content.ConfigurationPath(), db::sqlite::OpenMode::ReadOnly);
+    m_designs = std::make_shared<game::configuration::UnitConfigurationDB>(
+        m_configurationDatabase, m_unitModel, m_equipmentModel, m_abilityModel, Key(kDesignTable),
+        std::vector<Key>{Key(kDefaultDesignTable)});
+    m_decks = std::make_shared<game::configuration::DeckConfigurationDB>(
+        m_configurationDatabase, m_designs, Key(kDeckTable));
+    if (m_decks->DeckConfigurations().empty()) {
+        debug::Logger::Error(kTag, "MatchScene finds no deck in the shipped designs");
+        return false;
+    }
+    return true;
+}
+
+std::vector<game::configuration::DeckConfigurationPtr> MatchScene::Decks() const {
+    return m_decks != nullptr ? m_decks->DeckConfigurations()
+                              : std::vector<game::configuration::DeckConfigurationPtr>{};
+}
+
+Key MatchScene::DeckFaction(const game::configuration::DeckConfiguration& a_deck) const {
+    const ContentHero* hero = m_content.Hero(a_deck.Hero());
+    return hero != nullptr ? hero->faction : Key();
 }
 
 void MatchScene::ReturnUnits(const std::vector<game::unit::FactionPtr>& a_sides) const {
@@ -142,59 +276,53 @@ void MatchScene::ReturnUnits(const std::vector<game::unit::FactionPtr>& a_sides)
     }
 }
 
-game::configuration::UnitConfigurationPtr MatchScene::design(const ContentDesign& a_design) const {
-    using game::configuration::UnitConfiguration;
-    UnitConfiguration::EquipmentIds equipmentIds;
-    UnitConfiguration::EquipmentTableIdMap cells;
-    for (const auto& [slot, equipment] : a_design.equipment) {
-        const auto slotId = game::crafting::MakeSlotId(slot);
-        equipmentIds.Set(slotId, equipment);
-        if (const auto cell = CellOf(m_equipmentModel, equipment)) {
-            cells.Set(slotId, cell);
+game::configuration::DeckConfigurationPtr MatchScene::Deck(const MatchSide& a_side) const {
+    std::vector<game::configuration::DeckConfigurationPtr> decks;
+    for (const auto& deck : Decks()) {
+        if (DeckFaction(*deck) == a_side.faction && !deck->UnitConfigurations().empty()) {
+            decks.push_back(deck);
         }
     }
-    return std::make_shared<UnitConfiguration>(Key(a_design.name), a_design.name, a_design.unitType,
-                                               std::move(equipmentIds), std::vector<Key>{},
-                                               CellOf(m_unitModel, a_design.unitType),
-                                               std::move(cells), std::vector<mvc::TableIdPtr>{});
+    if (decks.empty()) {
+        debug::Logger::Error(kTag,
+                             Format("MatchScene finds no deck of the faction {0}", a_side.faction));
+        return nullptr;
+    }
+    const auto& deck = decks[a_side.deck % decks.size()];
+    const auto& designs = deck->UnitConfigurations();
+    // The hero's design first, then those after it in the side's order.
+    std::vector<game::configuration::UnitConfigurationPtr> ordered{designs.front()};
+    std::vector<bool> taken(designs.size(), false);
+    for (const std::size_t position : a_side.order) {
+        if (position + 1 < designs.size() && !taken[position + 1]) {
+            taken[position + 1] = true;
+            ordered.push_back(designs[position + 1]);
+        }
+    }
+    for (std::size_t i = 1; i < designs.size(); ++i) {
+        if (!taken[i]) {
+            ordered.push_back(designs[i]);
+        }
+    }
+    return std::make_shared<game::configuration::DeckConfiguration>(
+        deck->ConfigId(), deck->ConfigName(), deck->Hero(), std::move(ordered));
 }
 
-game::configuration::DeckConfigurationPtr MatchScene::Deck(
-    const std::vector<std::string>& a_designs) const {
-    const Key id("Deck");
-    const ContentDeck* deck = m_content.Deck(id);
-    std::vector<game::configuration::UnitConfigurationPtr> designs;
+game::unit::FactionConfigurationPtr MatchScene::SideConfiguration(int a_player,
+                                                                  const Key& a_playerType,
+                                                                  const MatchSide& a_side) const {
+    const game::configuration::DeckConfigurationPtr deck = Deck(a_side);
     if (deck == nullptr) {
-        debug::Logger::Error(kTag, "MatchScene finds no deck \"Deck\" in the content");
-        return std::make_shared<game::configuration::DeckConfiguration>(id, "Deck", Key(),
-                                                                        std::move(designs));
+        return nullptr;
     }
-    const auto add = [&](const Key& a_id) {
-        if (const ContentDesign* found = m_content.Design(a_id)) {
-            designs.push_back(design(*found));
-        }
-    };
-    add(deck->hero);
-    for (const std::string& name : a_designs) {
-        const Key design(name);
-        if (!(design == deck->hero) &&
-            std::find(deck->designs.begin(), deck->designs.end(), design) != deck->designs.end()) {
-            add(design);
-        }
-    }
-    return std::make_shared<game::configuration::DeckConfiguration>(id, "Deck", deck->hero,
-                                                                    std::move(designs));
-}
-
-game::unit::FactionConfigurationPtr MatchScene::SideConfiguration(
-    int a_player, const Key& a_playerType, const std::vector<std::string>& a_designs) const {
     const auto& directions = game::map::Keys::Direction();
     const bool first = a_player == 0;
     return std::make_shared<game::unit::FactionConfiguration>(
         first ? game::map::engine::Player0() : game::map::engine::Player1(), a_playerType,
-        Key("Vuzu"), Key("Vuzu.Bestia"), Key(first ? "Red" : "Blue"),
+        a_side.faction, deck->UnitConfigurations().front()->UnitTypeId(),
+        Key(first ? "Red" : "Blue"),
         first ? game::map::Position(1, 0, 0) : game::map::Position(1, 4, 0),
-        first ? directions.Forward : directions.Backward, Deck(a_designs));
+        first ? directions.Forward : directions.Backward, deck);
 }
 
 }  // namespace kel::match

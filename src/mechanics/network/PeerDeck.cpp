@@ -48,6 +48,7 @@ PeerDeck::PeerDeck(const match::MatchContent& a_content, std::vector<PeerFaction
     for (const match::ContentEntity& equipment : a_content.Equipment()) {
         m_equipment.push_back(Entity{equipment.id, equipment.slots});
     }
+    m_heroes = a_content.Heroes();
 }
 
 std::optional<std::string> PeerDeck::checkDesign(
@@ -107,17 +108,19 @@ std::optional<std::string> PeerDeck::Check(const SerializedDeckConfiguration& a_
             return reason;
         }
     }
-    const auto hero = std::find_if(designs.begin(), designs.end(),
-                                   [&a_deck](const SerializedUnitConfiguration& a_d) {
-                                       return a_d.ConfigId() == a_deck.Hero();
-                                   });
-    if (hero == designs.end()) {
-        return Format("the hero {0} is none of its designs", Shown(a_deck.Hero()));
+    const match::ContentHero* hero = FindById(m_heroes, a_deck.Hero());
+    if (hero == nullptr) {
+        return Format("the hero {0} is no hero of the content", Shown(a_deck.Hero()));
     }
-    if (hero->UnitTypeId() != faction->heroUnitType) {
-        return Format("the hero {0} is of the unit type {1}, not of the hero type {2}",
-                      Shown(a_deck.Hero()), Shown(hero->UnitTypeId()),
-                      Shown(faction->heroUnitType));
+    if (hero->faction != a_deck.Faction()) {
+        return Format("the hero {0} leads the {1}, not the {2}", Shown(a_deck.Hero()),
+                      Shown(hero->faction), Shown(a_deck.Faction()));
+    }
+    if (std::none_of(designs.begin(), designs.end(),
+                     [&faction](const SerializedUnitConfiguration& a_d) {
+                         return a_d.UnitTypeId() == faction->heroUnitType;
+                     })) {
+        return Format("no design is of the hero type {0}", Shown(faction->heroUnitType));
     }
     return std::nullopt;
 }

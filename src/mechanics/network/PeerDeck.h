@@ -8,7 +8,8 @@
 //   up, each slot is one that unit offers (once), each equipment is equipment of the content
 //   that fits its slot; its ability ids are known abilities (without known abilities, a
 //   design carries none); no two designs share an id;
-// - the hero is one of the deck's designs, of the faction's hero type.
+// - the hero is a hero of the content that leads the deck's faction, and one of the designs
+//   is of the faction's hero type (the design its hero unit is built from).
 // Received keys are only compared (by hash, as keys compare) with the content's keys; no key
 // is made from a received name, so nothing is registered or interned. The check changes
 // nothing; a rejected deck is logged as an error (tag "PeerDeck") and the caller drops the
@@ -43,7 +44,7 @@ struct PeerDeckResult {
 
 class PeerDeck {
 public:
-    // The rules of the content: its units and equipment, the factions a peer may play, and
+    // The rules of the content: its units, equipment and heroes, the factions a peer may play, and
     // the ability configuration ids a design may carry (none given: no design carries one).
     PeerDeck(const match::MatchContent& a_content, std::vector<PeerFaction> a_factions,
              std::vector<structure::Key> a_abilityIds = {});
@@ -72,6 +73,7 @@ private:
 
     std::vector<Entity> m_unitTypes;
     std::vector<Entity> m_equipment;
+    std::vector<match::ContentHero> m_heroes;
     std::vector<PeerFaction> m_factions;
     std::vector<structure::Key> m_abilityIds;
 };

@@ -7,8 +7,6 @@
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/debug/Logger.h"
-#include "mechanics/input/ActionInputSystemFactory.h"
-#include "mechanics/match/MatchState.h"
 #include "mechanics/network/Keys.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/MultiplayerClient.h"
@@ -186,25 +184,30 @@ void RelayMatch::setUp() {
     const auto& types = game::unit::Keys::Player();
     game::map::Level& level = m_scene.Map().Level();
     m_book = std::make_shared<match::GuardBook>();
-    m_book->level = &level;
-    m_book->limit = m_setup.commandLimit;
-    const std::vector<match::SideSetup> setups = match::SeededSides(m_setup.seed);
-    for (int side = 0; side < 2; ++side) {
-        const match::SideSetup& setup = setups[static_cast<std::size_t>(side)];
-        auto input = game::input::ActionInputSystemFactory::Create(
-            m_scene.SideConfiguration(
-                side, side == m_result.side ? types.HumanPlayerType : types.NetworkPlayerType,
-                setup.designs),
-            &level, m_scene.Loader(), setup.startRad);
-        m_book->sides.push_back(input->Player());
-        if (side == 0) {
-            m_guards.push_back(basic::KObject::Make<RoundCountingGuard>(std::move(input), m_book,
-                                                                        m_rounds, *m_match));
-        } else {
-            m_guards.push_back(basic::KObject::Make<match::MatchGuard>(std::move(input), m_book));
-        }
+    match::MatchPlan plan;
+    plan.seed = m_setup.seed;
+    for (std::size_t side = 0; side < 2; ++side) {
+        plan.playerTypes[side] = static_cast<int>(side) == m_result.side ? types.HumanPlayerType
+                                                                         : types.NetworkPlayerType;
     }
-    m_book->over = [this] { return heroOut(0) || heroOut(1) || m_rounds > m_setup.roundCap; };
+    plan.roundCap = m_setup.roundCap;
+    plan.commandLimit = m_setup.commandLimit;
+    plan.countRounds = [this] { return m_rounds; };
+    match::MatchSides sides = match::SetUpMatch(
+        m_scene, plan, m_book,
+        [this](IInputSystemPtr a_input, std::size_t a_side) -> IInputSystemPtr {
+            if (a_side == 0) {
+                return basic::KObject::Make<RoundCountingGuard>(std::move(a_input), m_book,
+                                                                m_rounds, *m_match);
+            }
+            return basic::KObject::Make<match::MatchGuard>(std::move(a_input), m_book);
+        });
+    if (!sides.error.empty()) {
+        m_book = nullptr;  // no result to read off a match that was not made
+        Fail("the match cannot be set up: " + sides.error);
+        return;
+    }
+    m_guards = std::move(sides.players);
     if (!m_match->SetUp(m_guards, &level, k_roundTime)) {
         Fail("the match cannot be set up");
         return;
@@ -258,32 +261,16 @@ void RelayMatch::finish() {
     }
 }
 
-bool RelayMatch::heroOut(std::size_t a_side) const {
-    const FactionPtr& side = m_book->sides[a_side];
-    return side->Hero() != nullptr && !side->OwnsUnit(side->Hero().get());
-}
-
 void RelayMatch::fillResult() {
     if (m_book == nullptr) {
         return;
     }
-    match::ComputerMatchResult& result = m_result.match;
-    result.rounds = m_rounds;
-    result.winner.clear();
-    if (heroOut(0) != heroOut(1)) {
-        result.winner = m_book->sides[heroOut(0) ? 1 : 0]->Id().FullPath();
-    }
+    m_result.match = match::ReadResult(*m_book, m_match->Round().get());
     std::size_t activations = 0;
     for (const auto& [player, count] : m_book->activations) {
         activations += static_cast<std::size_t>(count);
     }
-    result.commands = m_book->commands - std::min(activations, m_book->commands);
-    const auto& round = m_match->Round();
-    const FactionPtr active = round != nullptr ? round->ActivePlayer() : nullptr;
-    result.hash = match::Capture(m_scene.Map().Level(), m_book->sides,
-                                 active != nullptr ? active->Id().FullPath() : "")
-                      .Hash();
-    result.violations = m_book->violations;
+    m_result.match.commands = m_book->commands - std::min(activations, m_book->commands);
     m_result.refused = 0;
     for (NetworkInputSystem* input : m_match->NetworkInputs()) {
         m_result.refused += input->RefusedCount();

@@ -4,9 +4,11 @@
 // a MatchScene. Step() runs one frame and moves the match on:
 // 1. connects, and joins (or creates) a room of the match map;
 // 2. once two players are in the room, sets the match up: room player with the lower number
-//    plays side 0 (the lane map's first player), the other side 1. Both sides are set up from
-//    the seed alike on both devices (start Rad and the deck's designs after the hero), so both
-//    devices must be given the same seed;
+//    plays side 0 (the lane map's first player), the other side 1. Both sides are set up by
+//    SetUpMatch (match/MatchSetUp.h) from the seed alike on both devices (the factions, their
+//    decks and the order of the designs after the hero, start Rad, the engine's random
+//    stream), so both devices must be given the same seed; content without a deck the seed
+//    asks for ends the match with "the match cannot be set up: " and the set-up's error;
 // 3. plays through NetworkMatch: this device's side is configured as a human player, so the
 //    networked input system factory wraps it and every command of the computer player driving
 //    it (AIInputSystemController) goes to the other device as its remote call; the other side
@@ -35,8 +37,9 @@
 #include <vector>
 
 #include "mechanics/input/AIInputSystemController.h"
-#include "mechanics/match/ComputerMatch.h"
+#include "mechanics/match/MatchGuard.h"
 #include "mechanics/match/MatchScene.h"
+#include "mechanics/match/MatchSetUp.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "platform/multiplayer/IMultiplayerClient.h"
@@ -57,11 +60,11 @@ struct RelayMatchSetup {
 };
 
 struct RelayMatchResult {
-    // Rounds, winner, the final state hash and the guards' violations, as a computer match
-    // gives them. The commands are those besides activations: a device activates the other
-    // device's player twice (its round system, then the player's own call), so only these
-    // agree between the devices.
-    match::ComputerMatchResult match;
+    // Rounds, winner and the factions, the final state hash and the guards' violations, as a
+    // computer match gives them. The commands are those besides activations: a device
+    // activates the other device's player twice (its round system, then the player's own
+    // call), so only these agree between the devices.
+    match::MatchResult match;
     int side = -1;      // the side this device played, -1 before the set-up
     int refused = 0;    // remote calls refused on this device
     std::string error;  // why the match did not come to its end; empty when it did
@@ -109,7 +112,6 @@ private:
     [[nodiscard]] bool mayPlayTurn();
     void finish();
     void fillResult();
-    [[nodiscard]] bool heroOut(std::size_t a_side) const;
 
     match::MatchScene& m_scene;
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> m_client;

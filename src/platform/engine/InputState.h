@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Vector.h"
+#include "platform/engine/VirtualKeyCode.h"
 
 namespace platform {
 
@@ -56,6 +57,13 @@ public:
     [[nodiscard]] bool GetKey(int a_key) const noexcept;
     [[nodiscard]] bool GetKeyDown(int a_key) const noexcept;
     [[nodiscard]] bool GetKeyUp(int a_key) const noexcept;
+    [[nodiscard]] bool GetKey(VirtualKeyCode a_key) const noexcept { return GetKey(Code(a_key)); }
+    [[nodiscard]] bool GetKeyDown(VirtualKeyCode a_key) const noexcept {
+        return GetKeyDown(Code(a_key));
+    }
+    [[nodiscard]] bool GetKeyUp(VirtualKeyCode a_key) const noexcept {
+        return GetKeyUp(Code(a_key));
+    }
     // The text typed since the last frame (UTF-8).
     [[nodiscard]] const std::string& InputString() const noexcept { return m_frame.text; }
     // The pointer moves, mouse button presses and releases, key presses and typed text of
@@ -75,6 +83,7 @@ public:
     // Adds wheel clicks (y vertical, x horizontal).
     void AddMouseScroll(Vector2 a_clicks) noexcept;
     void SetKey(int a_key, bool a_pressed);
+    void SetKey(VirtualKeyCode a_key, bool a_pressed) { SetKey(Code(a_key), a_pressed); }
     // Appends typed text.
     void AddInputString(std::string_view a_text);
     // An unknown axis name logs an engine error and changes nothing; values are clamped to
@@ -84,6 +93,8 @@ public:
 
 private:
     friend class Engine;
+
+    static constexpr int Code(VirtualKeyCode a_key) noexcept { return static_cast<int>(a_key); }
 
     // Held state and the presses and releases seen since the last frame.
     template <int N>

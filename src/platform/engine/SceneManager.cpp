@@ -113,15 +113,17 @@ void SceneManager::CompleteUnload(const std::shared_ptr<AsyncOperation>& a_opera
 }
 
 void SceneManager::UnloadNow(Scene& a_scene) {
+    // No new roots from here on, and no listener of the active-scene change below can make
+    // the scene active again.
+    a_scene.m_loaded = false;
     if (&a_scene == m_active) {
         for (const auto& other : m_loaded) {
-            if (other.get() != &a_scene) {
+            if (other.get() != &a_scene && other->IsLoaded()) {
                 ChangeActive(*other);
                 break;
             }
         }
     }
-    a_scene.m_loaded = false;  // no new roots from here on
     for (int round = 0; round < 8 && !a_scene.m_roots.empty(); ++round) {
         std::vector<Ref<SceneObject>> roots;
         for (const auto& root : a_scene.m_roots) {

@@ -76,7 +76,9 @@ public:
     // The scene new root objects go to; there always is one.
     [[nodiscard]] Scene& ActiveScene() const noexcept { return *m_active; }
     // Makes a loaded scene the active one (the change event follows at once when it changes);
-    // refuses the kept scene and scenes that are not loaded, with false.
+    // refuses the kept scene and scenes that are not loaded, with false. A scene counts as
+    // unloaded from the start of its unload, so a listener of the change event that the
+    // unload fires cannot make it active again.
     bool SetActiveScene(Scene& a_scene);
     // Calls the listener whenever the active scene changes, with the previous scene (still there
     // during the call, though it may be unloaded right after) and the new one. Returns an id for

@@ -66,7 +66,8 @@ std::shared_ptr<LoopbackClient> LoopbackHub::CreateClient() {
 
 void LoopbackHub::Pump() {
     ++m_pumps;
-    // The hub's clock for the message-rate window is the pump count.
+    // The hub's clock, for the message rate and the handshake deadline, is the pump count.
+    m_server.Expire(m_pumps);
     std::deque<std::pair<ClientId, std::vector<std::uint8_t>>> frames;
     frames.swap(m_toServer);
     for (auto& [client, frame] : frames) {
@@ -138,11 +139,13 @@ void LoopbackHub::SendRaw(const LoopbackClient& a_client, std::vector<std::uint8
 void LoopbackHub::Open(ClientId a_client) {
     Inbox& inbox = m_inboxes[a_client];
     inbox.frames.clear();
-    inbox.connected = m_server.Accept(a_client);
-    if (!inbox.connected) {
+    // Connected first, so that a refusal reaches the client before the connection closes.
+    inbox.connected = true;
+    if (!m_server.Accept(a_client, m_pumps) && inbox.connected) {
         Queue(inbox, std::nullopt);
-        return;
+        inbox.connected = false;
     }
+    // As over a real transport, the connection opens before the server's answer arrives.
     if (auto client = inbox.client.lock()) {
         client->TransportOpened();
     }

@@ -1,6 +1,7 @@
 #include "platform/multiplayer/MultiplayerClient.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Log.h"
 
@@ -43,6 +44,8 @@ bool MultiplayerClient::Connect(const std::string& a_gameVersion) {
     }
     m_gameVersion = a_gameVersion;
     m_state = ConnectionState::Connecting;
+    m_waiting.clear();
+    m_sendBucket = TokenBucket(m_sendRate, m_sendBurst, SendClock());
     if (!OpenTransport()) {
         m_state = ConnectionState::Disconnected;
         return false;
@@ -59,6 +62,46 @@ void MultiplayerClient::Disconnect() {
 
 void MultiplayerClient::Service() {
     PollTransport();
+    SendWaiting();
+}
+
+void MultiplayerClient::LimitSendRate(std::uint32_t a_perSecond, std::uint32_t a_burst,
+                                      std::function<std::uint64_t()> a_clockMilliseconds) {
+    m_sendRate = a_perSecond;
+    m_sendBurst = a_burst;
+    m_sendClock = std::move(a_clockMilliseconds);
+    m_sendBucket = TokenBucket(m_sendRate, m_sendBurst, SendClock());
+    SendWaiting();
+}
+
+std::uint64_t MultiplayerClient::SendClock() const {
+    if (m_sendClock) {
+        return m_sendClock();
+    }
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+void MultiplayerClient::Transmit(std::vector<std::uint8_t> a_frame) {
+    if (!m_sendBucket.Limited()) {
+        SendFrame(std::move(a_frame));
+        return;
+    }
+    m_waiting.push_back(std::move(a_frame));
+    SendWaiting();
+}
+
+void MultiplayerClient::SendWaiting() {
+    if (m_waiting.empty()) {
+        return;
+    }
+    const std::uint64_t now = SendClock();
+    while (!m_waiting.empty() && m_sendBucket.Take(now)) {
+        std::vector<std::uint8_t> frame = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        SendFrame(std::move(frame));
+    }
 }
 
 void MultiplayerClient::TransportOpened() {
@@ -74,6 +117,7 @@ void MultiplayerClient::TransportClosed(std::string_view a_reason) {
         return;
     }
     m_state = ConnectionState::Disconnected;
+    m_waiting.clear();
     ForgetRoom();
     std::string reason(a_reason);
     Notify([&](IMultiplayerCallbacks& a_callbacks) { a_callbacks.OnDisconnected(reason); });
@@ -81,6 +125,10 @@ void MultiplayerClient::TransportClosed(std::string_view a_reason) {
 
 bool MultiplayerClient::JoinRandomOrCreateRoom(const RoomOptions& a_options) {
     if (m_state != ConnectionState::Connected || InRoom() || m_joining) {
+        return false;
+    }
+    if (!FitRoom(a_options.customRoomProperties)) {
+        LogMultiplayerError("room properties too large");
         return false;
     }
     Message join;
@@ -130,6 +178,10 @@ bool MultiplayerClient::SetLocalPlayerProperties(const Properties& a_properties)
     }
     if (merged.size() > WireLimits::kMaxProperties) {
         LogMultiplayerError("too many player properties");
+        return false;
+    }
+    if (!FitPlayer(merged)) {
+        LogMultiplayerError("player properties too large");
         return false;
     }
     Message message;
@@ -182,7 +234,7 @@ std::shared_ptr<NetworkedObject> MultiplayerClient::Instantiate(const std::strin
         return nullptr;
     }
     ++m_objectsMade;
-    SendFrame(std::move(*frame));
+    Transmit(std::move(*frame));
     Notify([&](IMultiplayerCallbacks& a_callbacks) { a_callbacks.OnInstantiated(object); });
     return object;
 }
@@ -215,7 +267,7 @@ bool MultiplayerClient::RemoteCall(const NetworkedObject& a_object, const std::s
                         &error)) {
         LogMultiplayerError("remote call not applied: " + error);
     }
-    SendFrame(std::move(*frame));
+    Transmit(std::move(*frame));
     return true;
 }
 
@@ -236,7 +288,7 @@ bool MultiplayerClient::SendToServer(const Message& a_message) {
         LogMultiplayerError("message not sent: " + error);
         return false;
     }
-    SendFrame(std::move(*frame));
+    Transmit(std::move(*frame));
     return true;
 }
 

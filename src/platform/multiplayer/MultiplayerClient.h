@@ -2,14 +2,20 @@
 // The client side of the protocol over any transport: the state of the connection and the
 // room, the networked objects, and the callbacks. A transport derives from it, carries the
 // frames and reports when the connection opens, closes and a frame arrives.
+//
+// It can keep its own sending within a message rate (LimitSendRate): frames beyond the
+// bucket wait, in the order sent, and go out from Service() as it refills, so a burst of
+// calls is slowed down instead of refused by the server.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/multiplayer/IMultiplayerClient.h"
+#include "platform/multiplayer/TokenBucket.h"
 
 namespace platform::multiplayer {
 
@@ -46,6 +52,15 @@ public:
     bool Ping(std::int32_t a_nonce);
     std::int32_t LastPong() const { return m_lastPong; }
 
+    // Sends at most `a_burst` frames at once and `a_perSecond` a second on average, by the
+    // clock (milliseconds; the steady clock when none is given), from now on; the bucket
+    // starts full, and again at every connection; frames still waiting when the connection
+    // closes are dropped. 0 a second: no limit, the default.
+    void LimitSendRate(std::uint32_t a_perSecond, std::uint32_t a_burst,
+                       std::function<std::uint64_t()> a_clockMilliseconds = {});
+    // Frames waiting for the send rate.
+    std::size_t WaitingFrames() const { return m_waiting.size(); }
+
 protected:
     // Begins opening the connection; false when it cannot start. The transport then calls
     // TransportOpened or TransportClosed.
@@ -63,10 +78,15 @@ protected:
     void ReceiveFrame(std::span<const std::uint8_t> a_frame);
     // Encodes and sends; false (and logged) when the message breaks a limit.
     bool SendToServer(const Message& a_message);
-    // Sends bytes as they are (forged frames in tests).
+    // Sends bytes as they are, past the send rate (forged frames in tests).
     void SendRawFrame(std::vector<std::uint8_t> a_frame) { SendFrame(std::move(a_frame)); }
 
 private:
+    // Sends the frame now, or after the waiting ones when the send rate says so.
+    void Transmit(std::vector<std::uint8_t> a_frame);
+    // Sends the waiting frames the send rate allows.
+    void SendWaiting();
+    std::uint64_t SendClock() const;
     void Handle(const Message& a_message);
     void ForgetRoom();
     RoomPlayer* FindPlayer(std::int32_t a_number);
@@ -84,6 +104,11 @@ private:
     NetworkedObjectRegistry m_objects;
     std::int32_t m_objectsMade = 0;
     std::int32_t m_lastPong = 0;
+    std::uint32_t m_sendRate = 0;
+    std::uint32_t m_sendBurst = 0;
+    std::function<std::uint64_t()> m_sendClock;
+    TokenBucket m_sendBucket;
+    std::deque<std::vector<std::uint8_t>> m_waiting;
 };
 
 }  // namespace platform::multiplayer

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/multiplayer/TokenBucket.h"
+
 namespace platform::multiplayer {
 
 namespace {
@@ -37,13 +39,14 @@ bool Holds(const Properties& a_room, const Properties& a_wanted) {
 
 struct RoomServer::Client {
     ClientId id = 0;
+    std::uint64_t origin = kNoOrigin;
+    std::uint64_t connectedAt = 0;
     bool welcomed = false;
     std::string gameVersion;
     std::string room;  // empty when in none
     std::int32_t number = 0;
     Properties properties;
-    std::uint64_t windowStart = 0;
-    std::size_t messagesInWindow = 0;
+    TokenBucket messages;
 };
 
 struct RoomServer::Room {
@@ -61,17 +64,35 @@ RoomServer::RoomServer(IRoomTransport& a_transport, RoomServerLimits a_limits)
 
 RoomServer::~RoomServer() = default;
 
-bool RoomServer::Accept(ClientId a_client) {
+bool RoomServer::Accept(ClientId a_client, std::uint64_t a_nowMilliseconds,
+                        std::uint64_t a_origin) {
     if (a_client == kNoClient || m_clients.count(a_client) != 0) {
         m_transport.LogLine("refused " + ClientText(a_client) + ": id in use");
         return false;
     }
-    if (m_clients.size() >= m_limits.maxClients) {
-        m_transport.LogLine("refused " + ClientText(a_client) + ": server full");
+    const auto fromOrigin = m_pendingByOrigin.find(a_origin);
+    const char* refusal = nullptr;
+    if (m_welcomed >= m_limits.maxClients) {
+        refusal = "server full";
+    } else if (PendingCount() >= m_limits.maxPendingClients) {
+        refusal = "server busy: too many connections waiting for their hello";
+    } else if (a_origin != kNoOrigin && fromOrigin != m_pendingByOrigin.end() &&
+               fromOrigin->second >= m_limits.maxPendingPerOrigin) {
+        refusal = "too many connections from one address waiting for their hello";
+    }
+    if (refusal) {
+        RefuseConnection(a_client, refusal);
         return false;
     }
     auto client = std::make_unique<Client>();
     client->id = a_client;
+    client->origin = a_origin;
+    client->connectedAt = a_nowMilliseconds;
+    client->messages =
+        TokenBucket(m_limits.messagesPerSecond, m_limits.messageBurst, a_nowMilliseconds);
+    if (a_origin != kNoOrigin) {
+        ++m_pendingByOrigin[a_origin];
+    }
     m_clients.emplace(a_client, std::move(client));
     m_transport.LogLine(ClientText(a_client) + " connected");
     return true;
@@ -84,16 +105,9 @@ void RoomServer::Receive(ClientId a_client, std::span<const std::uint8_t> a_fram
         return;
     }
     Client& client = *it->second;
-    if (m_limits.maxMessagesPerWindow != 0) {
-        if (a_nowMilliseconds < client.windowStart ||
-            a_nowMilliseconds - client.windowStart >= m_limits.windowMilliseconds) {
-            client.windowStart = a_nowMilliseconds;
-            client.messagesInWindow = 0;
-        }
-        if (++client.messagesInWindow > m_limits.maxMessagesPerWindow) {
-            RefuseAndDrop(a_client, "message rate exceeded");
-            return;
-        }
+    if (!client.messages.Take(a_nowMilliseconds)) {
+        RefuseAndDrop(a_client, "message rate exceeded");
+        return;
     }
     std::string error;
     std::optional<Message> message = DecodeMessage(a_frame, &error);
@@ -112,18 +126,50 @@ void RoomServer::Receive(ClientId a_client, std::span<const std::uint8_t> a_fram
     Handle(client, std::move(*message));
 }
 
+void RoomServer::Expire(std::uint64_t a_nowMilliseconds) {
+    if (m_limits.handshakeMilliseconds == 0 || PendingCount() == 0) {
+        return;
+    }
+    std::vector<ClientId> late;
+    for (const auto& [id, client] : m_clients) {
+        if (!client->welcomed && a_nowMilliseconds >= client->connectedAt &&
+            a_nowMilliseconds - client->connectedAt >= m_limits.handshakeMilliseconds) {
+            late.push_back(id);
+        }
+    }
+    for (ClientId id : late) {
+        RefuseAndDrop(id, "no hello in time");
+    }
+}
+
 void RoomServer::Remove(ClientId a_client) {
     auto it = m_clients.find(a_client);
     if (it == m_clients.end()) {
         return;
     }
     Leave(*it->second, false);
+    Forget(*it->second);
     m_clients.erase(it);
     m_transport.LogLine(ClientText(a_client) + " disconnected");
 }
 
+void RoomServer::Forget(Client& a_client) {
+    if (a_client.welcomed) {
+        --m_welcomed;
+        return;
+    }
+    auto origin = m_pendingByOrigin.find(a_client.origin);
+    if (origin != m_pendingByOrigin.end() && --origin->second == 0) {
+        m_pendingByOrigin.erase(origin);
+    }
+}
+
 std::size_t RoomServer::ClientCount() const {
-    return m_clients.size();
+    return m_welcomed;
+}
+
+std::size_t RoomServer::PendingCount() const {
+    return m_clients.size() - m_welcomed;
 }
 
 std::size_t RoomServer::RoomCount() const {
@@ -134,14 +180,20 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
     switch (a_message.kind) {
         case MessageKind::Hello: {
             if (a_client.welcomed) {
-                Refuse(a_client, "hello repeated");
+                Refuse(a_client.id, "hello repeated");
                 return;
             }
             if (a_message.protocol != kProtocolVersion) {
                 RefuseAndDrop(a_client.id, "protocol mismatch");
                 return;
             }
+            if (m_welcomed >= m_limits.maxClients) {
+                RefuseAndDrop(a_client.id, "server full");
+                return;
+            }
+            Forget(a_client);  // no longer pending
             a_client.welcomed = true;
+            ++m_welcomed;
             a_client.gameVersion = a_message.text;
             Message welcome;
             welcome.kind = MessageKind::Welcome;
@@ -155,7 +207,7 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
             return;
         case MessageKind::Leave:
             if (a_client.room.empty()) {
-                Refuse(a_client, "not in a room");
+                Refuse(a_client.id, "not in a room");
                 return;
             }
             Leave(a_client, true);
@@ -173,7 +225,7 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
     // The rest is room traffic.
     Room* room = RoomOf(a_client);
     if (!room) {
-        Refuse(a_client, "not in a room");
+        Refuse(a_client.id, "not in a room");
         return;
     }
     a_message.player = a_client.number;
@@ -184,7 +236,11 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
                 SetProperty(merged, property.name, property.value);
             }
             if (merged.size() > WireLimits::kMaxProperties) {
-                Refuse(a_client, "too many player properties");
+                Refuse(a_client.id, "too many player properties");
+                return;
+            }
+            if (!FitPlayer(merged)) {
+                Refuse(a_client.id, "player properties too large");
                 return;
             }
             a_client.properties = std::move(merged);
@@ -197,15 +253,15 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
         case MessageKind::Instantiate: {
             std::int32_t id = a_message.objectId;
             if (id <= 0 || id / kObjectIdSpan != a_client.number) {
-                Refuse(a_client, "object id outside the owner's range");
+                Refuse(a_client.id, "object id outside the owner's range");
                 return;
             }
             if (room->owners.count(id) != 0) {
-                Refuse(a_client, "object id in use");
+                Refuse(a_client.id, "object id in use");
                 return;
             }
             if (room->owners.size() >= m_limits.maxObjectsPerRoom) {
-                Refuse(a_client, "too many objects in the room");
+                Refuse(a_client.id, "too many objects in the room");
                 return;
             }
             room->owners.emplace(id, a_client.number);
@@ -215,25 +271,25 @@ void RoomServer::Handle(Client& a_client, Message a_message) {
         case MessageKind::RemoteCall: {
             auto owner = room->owners.find(a_message.objectId);
             if (owner == room->owners.end()) {
-                Refuse(a_client, "remote call on an unknown object");
+                Refuse(a_client.id, "remote call on an unknown object");
                 return;
             }
             if (owner->second != a_client.number) {
-                Refuse(a_client, "remote call from a player who does not own the object");
+                Refuse(a_client.id, "remote call from a player who does not own the object");
                 return;
             }
             SendToRoom(*room, a_message, a_client.id);
             return;
         }
         default:
-            Refuse(a_client, "unexpected message");
+            Refuse(a_client.id, "unexpected message");
             return;
     }
 }
 
 void RoomServer::JoinOrCreate(Client& a_client, const Message& a_message) {
     if (!a_client.room.empty()) {
-        Refuse(a_client, "already in a room");
+        Refuse(a_client.id, "already in a room");
         return;
     }
     Room* room = nullptr;
@@ -247,12 +303,18 @@ void RoomServer::JoinOrCreate(Client& a_client, const Message& a_message) {
         }
     }
     if (!room) {
-        if (m_rooms.size() >= m_limits.maxRooms) {
+        const char* failure = nullptr;
+        if (!FitRoom(a_message.properties)) {
+            failure = "room properties too large";
+        } else if (m_rooms.size() >= m_limits.maxRooms) {
+            failure = "no room available";
+        }
+        if (failure) {
             Message failed;
             failed.kind = MessageKind::JoinFailed;
-            failed.text = "no room available";
+            failed.text = failure;
             Send(a_client.id, failed);
-            m_transport.LogLine("refused " + ClientText(a_client.id) + ": no room available");
+            m_transport.LogLine("refused " + ClientText(a_client.id) + ": " + failure);
             return;
         }
         auto made = std::make_unique<Room>();
@@ -337,12 +399,12 @@ void RoomServer::SendToRoom(const Room& a_room, const Message& a_message, Client
     }
 }
 
-void RoomServer::Refuse(Client& a_client, std::string_view a_reason) {
+void RoomServer::Refuse(ClientId a_client, std::string_view a_reason) {
     Message refused;
     refused.kind = MessageKind::Refused;
     refused.text = std::string(a_reason);
-    Send(a_client.id, refused);
-    m_transport.LogLine("refused " + ClientText(a_client.id) + ": " + std::string(a_reason));
+    Send(a_client, refused);
+    m_transport.LogLine("refused " + ClientText(a_client) + ": " + std::string(a_reason));
 }
 
 void RoomServer::RefuseAndDrop(ClientId a_client, std::string_view a_reason) {
@@ -350,8 +412,13 @@ void RoomServer::RefuseAndDrop(ClientId a_client, std::string_view a_reason) {
     if (it == m_clients.end()) {
         return;
     }
-    Refuse(*it->second, a_reason);
+    Refuse(a_client, a_reason);
     Remove(a_client);
+    m_transport.DropClient(a_client);
+}
+
+void RoomServer::RefuseConnection(ClientId a_client, std::string_view a_reason) {
+    Refuse(a_client, a_reason);
     m_transport.DropClient(a_client);
 }
 

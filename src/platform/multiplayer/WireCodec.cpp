@@ -444,6 +444,32 @@ const Value* FindProperty(const Properties& a_properties, std::string_view a_nam
     return it != a_properties.end() && it->name == a_name ? &it->value : nullptr;
 }
 
+std::optional<std::size_t> EncodedSize(const Properties& a_properties) {
+    try {
+        Writer writer;
+        writer.Properties(a_properties);
+        return writer.Take().size();
+    } catch (const WireError&) {
+        return std::nullopt;
+    }
+}
+
+bool FitRoom(const Properties& a_properties) {
+    const std::optional<std::size_t> size = EncodedSize(a_properties);
+    return size && *size <= Limits::kMaxRoomPropertiesBytes;
+}
+
+bool FitPlayer(const Properties& a_properties) {
+    const std::optional<std::size_t> size = EncodedSize(a_properties);
+    return size && *size <= Limits::kMaxPlayerPropertiesBytes;
+}
+
+// A Joined message at every limit: room name, room and player properties at their largest.
+static_assert(1 + 1 + (4 + Limits::kMaxRoomNameBytes) + 4 + 4 + Limits::kMaxRoomPropertiesBytes +
+                      4 + Limits::kMaxPlayersPerRoom * (4 + Limits::kMaxPlayerPropertiesBytes) <=
+                  Limits::kMaxFrameBytes,
+              "the Joined message must fit in a frame");
+
 std::optional<std::vector<std::uint8_t>> EncodeMessage(const Message& a_message,
                                                        std::string* a_error) {
     try {

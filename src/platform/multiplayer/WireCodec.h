@@ -37,6 +37,12 @@ struct WireLimits {
     static constexpr std::size_t kMaxArguments = 16;
     static constexpr std::size_t kMaxProperties = 16;
     static constexpr std::int32_t kMaxPlayersPerRoom = 2;
+    // Encoded sizes (count and entries) of a room's properties and of one player's merged
+    // properties: with a room name of at most kMaxRoomNameBytes, the Joined message, which
+    // carries them all, always fits in a frame.
+    static constexpr std::size_t kMaxRoomPropertiesBytes = 4 * 1024;
+    static constexpr std::size_t kMaxPlayerPropertiesBytes = 28 * 1024;
+    static constexpr std::size_t kMaxRoomNameBytes = 32;
 };
 
 enum class MessageKind : std::uint8_t {
@@ -98,6 +104,13 @@ struct Message {
 void SetProperty(Properties& a_properties, std::string a_name, Value a_value);
 // A property's value, or null.
 const Value* FindProperty(const Properties& a_properties, std::string_view a_name);
+
+// The encoded size of a property list, or none when it breaks a limit.
+std::optional<std::size_t> EncodedSize(const Properties& a_properties);
+// Whether a room may be made with these properties, and a player may hold these (merged)
+// properties: within the limits above, so that every message about them fits in a frame.
+bool FitRoom(const Properties& a_properties);
+bool FitPlayer(const Properties& a_properties);
 
 // The frame of a message, or none with the reason when it breaks a limit.
 std::optional<std::vector<std::uint8_t>> EncodeMessage(const Message& a_message,

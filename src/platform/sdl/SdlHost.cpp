@@ -6,12 +6,32 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+// LeakSanitizer's suppressions for whatever links the host (the game and the host's test
+// program), for system libraries only: SDL talks to the session bus (screensaver and
+// input-method services) through libdbus, which keeps a buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+// A clean exit prints nothing of them.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
 
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
+#include "platform/engine/VirtualKeyCode.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace platform::sdl {
@@ -26,50 +46,92 @@ bool IsSet(const char* a_variable) {
     return value != nullptr && *value != '\0';
 }
 
-// The virtual-key code of an SDL key, or -1 for keys the engine has no code for.
-int VirtualKey(SDL_Keycode a_key) {
+// SDL's video drivers that show no window on any screen.
+bool ShowsNoWindow(const char* a_driver) {
+    return a_driver == nullptr || std::strcmp(a_driver, "offscreen") == 0 ||
+           std::strcmp(a_driver, "dummy") == 0;
+}
+
+// Why SDL's video is no use for a window: the display named, and the driver it fell back to.
+std::string NoWindowReason(const char* a_driver) {
+    const char* display = std::getenv("DISPLAY");
+    std::string reason = "no display server answers";
+    if (display != nullptr && *display != '\0') {
+        reason += std::string(" at DISPLAY=") + display;
+    }
+    return reason + "; SDL could start only its \"" + (a_driver ? a_driver : "none") +
+           "\" video driver, which shows no window";
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps the GL drivers (Mesa's ".../dri/*_dri.so" or "libgallium") loaded for the rest of
+// the process. The GL library unloads its driver when the window goes, and LeakSanitizer
+// then reports what the driver keeps in its globals as leaked, from a module it can no
+// longer name.
+void KeepGraphicsDriversLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* a_info, std::size_t, void*) {
+            const char* name = a_info->dlpi_name;
+            if (name != nullptr && (std::strstr(name, "/dri/") != nullptr ||
+                                    std::strstr(name, "libgallium") != nullptr)) {
+                (void)dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGraphicsDriversLoaded() {}
+#endif
+
+// The virtual key of an SDL key; none for keys the engine has no code for.
+std::optional<platform::VirtualKeyCode> VirtualKey(SDL_Keycode a_key) {
+    using platform::VirtualKeyCode;
+    const auto offset = [](VirtualKeyCode a_first, SDL_Keycode a_steps) {
+        return static_cast<VirtualKeyCode>(static_cast<int>(a_first) + a_steps);
+    };
     if (a_key >= SDLK_a && a_key <= SDLK_z) {
-        return 'A' + (a_key - SDLK_a);
+        return offset(VirtualKeyCode::VK_A, a_key - SDLK_a);
     }
     if (a_key >= SDLK_0 && a_key <= SDLK_9) {
-        return '0' + (a_key - SDLK_0);
+        return offset(VirtualKeyCode::VK_0, a_key - SDLK_0);
     }
     if (a_key >= SDLK_F1 && a_key <= SDLK_F12) {
-        return 0x70 + (a_key - SDLK_F1);
+        return offset(VirtualKeyCode::F1, a_key - SDLK_F1);
     }
     switch (a_key) {
         case SDLK_BACKSPACE:
-            return 0x08;
+            return VirtualKeyCode::BACK;
         case SDLK_TAB:
-            return 0x09;
+            return VirtualKeyCode::TAB;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return 0x0D;
+            return VirtualKeyCode::RETURN;
         case SDLK_ESCAPE:
-            return 0x1B;
+            return VirtualKeyCode::ESCAPE;
         case SDLK_SPACE:
-            return 0x20;
+            return VirtualKeyCode::SPACE;
         case SDLK_LEFT:
-            return 0x25;
+            return VirtualKeyCode::LEFT;
         case SDLK_UP:
-            return 0x26;
+            return VirtualKeyCode::UP;
         case SDLK_RIGHT:
-            return 0x27;
+            return VirtualKeyCode::RIGHT;
         case SDLK_DOWN:
-            return 0x28;
+            return VirtualKeyCode::DOWN;
         case SDLK_DELETE:
-            return 0x2E;
+            return VirtualKeyCode::DELETE;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
-            return 0x10;
+            return VirtualKeyCode::SHIFT;
         case SDLK_LCTRL:
         case SDLK_RCTRL:
-            return 0x11;
+            return VirtualKeyCode::CONTROL;
         case SDLK_LALT:
         case SDLK_RALT:
-            return 0x12;
+            return VirtualKeyCode::MENU;
         default:
-            return -1;
+            return std::nullopt;
     }
 }
 
@@ -111,6 +173,13 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         SDL_Quit();
         return nullptr;
     }
+    // With no display server at hand SDL falls back to a driver that draws into memory; a
+    // window nobody sees is no window.
+    if (ShowsNoWindow(SDL_GetCurrentVideoDriver())) {
+        a_error = NoWindowReason(SDL_GetCurrentVideoDriver());
+        SDL_Quit();
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         a_error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
         SDL_Quit();
@@ -121,11 +190,14 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         a_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = nullptr;
     if (window != nullptr && !a_options.softwareRendering) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        // Presenting waits for the display's refresh, so frames come at most at its rate.
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (window != nullptr && renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    KeepGraphicsDriversLoaded();
     if (renderer == nullptr) {
         a_error = std::string("SDL cannot make a window to draw in: ") + SDL_GetError();
         if (window != nullptr) {
@@ -199,8 +271,13 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
         case SDL_WINDOWEVENT:
             if (a_event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 updateScreenSize();
+                m_redraw = true;
             } else if (a_event.window.event == SDL_WINDOWEVENT_CLOSE) {
                 Quit();
+            } else if (a_event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       a_event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       a_event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                m_redraw = true;  // what the window showed may be gone
             }
             break;
         case SDL_MOUSEMOTION:
@@ -244,7 +321,9 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (a_event.key.repeat == 0) {
-                input.SetKey(VirtualKey(a_event.key.keysym.sym), a_event.type == SDL_KEYDOWN);
+                if (const auto key = VirtualKey(a_event.key.keysym.sym)) {
+                    input.SetKey(*key, a_event.type == SDL_KEYDOWN);
+                }
             }
             break;
         case SDL_TEXTINPUT:
@@ -262,26 +341,40 @@ bool SdlHost::RunFrame() {
     }
     const int rate = m_engine.Time().TargetFrameRate() > 0 ? m_engine.Time().TargetFrameRate()
                                                            : kDefaultFrameRate;
-    const double shortest = 1.0 / rate;
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    double elapsed = shortest;
-    if (m_lastFrame != 0) {
-        elapsed = static_cast<double>(now - m_lastFrame) / frequency;
-        if (elapsed < shortest) {
-            SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
-            now = SDL_GetPerformanceCounter();
-            elapsed = static_cast<double>(now - m_lastFrame) / frequency;
-        }
+    const auto seconds = [] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    const double wait = m_pacer.Wait(seconds());
+    if (wait > 0.0) {
+        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     }
-    m_lastFrame = now;
+    const double elapsed = m_pacer.Begin(seconds(), 1.0 / rate);
     m_engine.Step(std::min(elapsed, kLongestFrame));
-    DrawFrame(m_engine, *m_drawer);
     ++m_frames;
-    if (m_frames == m_screenshotFrame) {
-        writeScreenshot();
+    // A hidden or minimized window shows nothing: its frames are stepped, not drawn.
+    const bool shown =
+        (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+    const bool screenshot = m_frames == m_screenshotFrame;
+    if (!shown && !screenshot) {
+        m_redraw = true;
+        return !IsQuitting();
     }
-    SDL_RenderPresent(m_renderer);
+    // The frame is drawn for real only when it shows something new: an idle window costs
+    // the stepping and the recording, not the drawing.
+    const int next = m_shown == 0 ? 1 : 0;
+    NullRenderer& frame = m_recorded[next];
+    DrawFrame(m_engine, frame);
+    if (m_redraw || screenshot || m_shown < 0 || !frame.SameFrameAs(m_recorded[m_shown])) {
+        frame.ReplayInto(*m_drawer);
+        if (screenshot) {
+            writeScreenshot();
+        }
+        SDL_RenderPresent(m_renderer);
+        m_shown = next;
+        m_redraw = false;
+        ++m_framesDrawn;
+    }
     return !IsQuitting();
 }
 

@@ -3,10 +3,17 @@
 // the engine's input (mouse and the first touch as the pointer, with the origin turned
 // to the bottom-left corner; the wheel; keys as virtual-key codes; typed text), steps the
 // engine by the real time since the last frame (waiting first, so that frames come at most
-// at the target frame rate; a stall counts as at most kLongestFrame), draws the frame
-// (DrawFrame) and shows it. The window's size is the engine's screen size, and follows
-// resizing; closing the window sets the quit flag. It can write the window's pixels to a
-// PNG file after a given number of frames.
+// at the target frame rate, on FramePacer's schedule; a stall counts as at most
+// kLongestFrame), and records the frame (DrawFrame); only a frame that shows something
+// new (another size or other draw calls than the frame on screen), or that the window
+// needs again (exposed, shown, restored, resized), is drawn and shown, so an idle window
+// costs the stepping and the recording; an accelerated renderer also waits for the
+// display's refresh. A hidden or minimized window's frames are stepped but not drawn. The window's
+// size is the engine's screen size, and follows resizing; closing the window sets the quit flag. It
+// can write the window's pixels to a PNG file after a given number of frames.
+//
+// SDL's "offscreen" and "dummy" video drivers show no window: Open refuses them (SDL falls
+// back to "offscreen" when DISPLAY names no server), so the caller runs headless instead.
 //
 // One host at a time; it owns SDL's video, fonts and image parts while it lives. Tests and
 // tools never link this library: they stay headless.
@@ -15,6 +22,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "platform/engine/FramePacer.h"
+#include "platform/engine/render/NullRenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -46,7 +56,8 @@ public:
     // or SDL is told its video driver.
     [[nodiscard]] static bool DisplayAvailable();
     // Opens the window for the engine; null, with the reason in a_error, when SDL cannot
-    // start or make the window. Throws std::logic_error while another host is open.
+    // start, finds no driver that shows a window, or cannot make the window. Throws
+    // std::logic_error while another host is open.
     [[nodiscard]] static std::unique_ptr<SdlHost> Open(Engine& a_engine,
                                                        const HostOptions& a_options,
                                                        std::string& a_error);
@@ -66,6 +77,8 @@ public:
 
     [[nodiscard]] SDL_Window* Window() const noexcept { return m_window; }
     [[nodiscard]] std::int64_t FramesRun() const noexcept { return m_frames; }
+    // The frames drawn and shown (the others showed nothing new).
+    [[nodiscard]] std::int64_t FramesDrawn() const noexcept { return m_framesDrawn; }
 
 private:
     SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer,
@@ -78,7 +91,11 @@ private:
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
     std::unique_ptr<SdlRenderer> m_drawer;
-    std::uint64_t m_lastFrame = 0;  // SDL performance counter
+    FramePacer m_pacer;
+    NullRenderer m_recorded[2];  // the frame on screen (m_shown) and the one after it
+    int m_shown = -1;
+    bool m_redraw = true;
+    std::int64_t m_framesDrawn = 0;
     std::int64_t m_frames = 0;
     float m_pointScaleX = 1.0F;  // window points to pixels
     float m_pointScaleY = 1.0F;

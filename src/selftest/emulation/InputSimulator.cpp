@@ -131,14 +131,14 @@ MouseSimulator& MouseSimulator::Sleep(std::chrono::milliseconds) {
 
 KeyboardSimulator& KeyboardSimulator::KeyDown(VirtualKeyCode a_key) {
     if (platform::Engine* engine = TargetEngine()) {
-        engine->Input().SetKey(static_cast<int>(a_key), true);
+        engine->Input().SetKey(a_key, true);
     }
     return *this;
 }
 
 KeyboardSimulator& KeyboardSimulator::KeyUp(VirtualKeyCode a_key) {
     if (platform::Engine* engine = TargetEngine()) {
-        engine->Input().SetKey(static_cast<int>(a_key), false);
+        engine->Input().SetKey(a_key, false);
     }
     return *this;
 }

@@ -14,9 +14,12 @@
 #include <span>
 #include <string_view>
 
-#include "selftest/emulation/VirtualKeyCode.h"
+#include "platform/engine/VirtualKeyCode.h"
 
 namespace kel::testing {
+
+// The keys the keyboard simulator presses are the engine's virtual keys.
+using platform::VirtualKeyCode;
 
 class KeyboardSimulator;
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/engine/VirtualKeyCode.h"
 #include "selftest/emulation/InputSimulator.h"
-#include "selftest/emulation/VirtualKeyCode.h"
 
 namespace kel::testing {
 

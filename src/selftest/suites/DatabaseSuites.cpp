@@ -1,7 +1,5 @@
 #include "selftest/suites/DatabaseSuites.h"
 
-#include <sqlite3.h>
-
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -24,41 +22,14 @@
 #include "data/resource/ResourceId.h"
 #include "platform/Paths.h"
 #include "selftest/TestAbort.h"
+#include "selftest/suites/FixtureDatabase.h"
 
 namespace kel::db::testing {
 namespace {
 
+using kel::testing::RunInTransaction;
 using kel::testing::TestResult;
 using structure::Key;
-
-// Runs the statements on a connection of its own to the file (made when missing); an error
-// raises with SQLite's message.
-void RunOnOwnConnection(const std::string& a_file, const char* a_statements) {
-    sqlite3* connection = nullptr;
-    if (sqlite3_open_v2(a_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        const std::string message = connection != nullptr ? sqlite3_errmsg(connection) : "";
-        sqlite3_close(connection);
-        throw std::runtime_error("cannot open " + a_file + ": " + message);
-    }
-    char* error = nullptr;
-    const int code = sqlite3_exec(connection, a_statements, nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    if (code != SQLITE_OK && sqlite3_get_autocommit(connection) == 0) {
-        (void)sqlite3_exec(connection, "ROLLBACK;", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(connection);
-    if (code != SQLITE_OK) {
-        throw std::runtime_error(message);
-    }
-}
-
-// Runs the statements as one transaction on a connection of its own: either all of them
-// land or, on an error (raised with SQLite's message), none.
-void RunInTransaction(const std::string& a_file, const std::string& a_statements) {
-    RunOnOwnConnection(a_file, ("SAVEPOINT fixture;" + a_statements + "RELEASE fixture;").c_str());
-}
 
 std::shared_ptr<kel::basic::Property<std::int32_t>> Int(const Key& a_key, std::int32_t a_value) {
     return std::make_shared<kel::basic::Property<std::int32_t>>(a_key, a_value);

@@ -1,12 +1,14 @@
 #pragma once
 // ColorTable: how the models ask for a named colour. The process-wide colour table of
-// the scenes (the engine-side ColorDB) is installed here when it is made; a label
-// colours itself by a name through FindColor. A name the table does not hold, and every
+// the scenes (the engine-side ColorDB) installs itself, watched, when it is made
+// (InstalledColorTable); a label colours itself by a name through FindColor. A name the table does not hold, and every
 // name while no table is installed, gives grey (0.5, 0.5, 0.5, 1) and the error
 // "ColorDB cannot find Color {0}" (tag "ColorDB"), which the table reuses (Missing).
 
 #include <memory>
 
+#include "core/basic/Liveness.h"
+#include "core/structure/Installed.h"
 #include "core/structure/Key.h"
 #include "platform/engine/Color.h"
 
@@ -20,11 +22,11 @@ public:
     [[nodiscard]] virtual platform::Color FindColor(const structure::Key& a_name) const = 0;
 };
 
+// The hook: the table the models ask, watched, so it is forgotten once its handle expires.
+using InstalledColorTable = structure::Installed<basic::Watched<const IColorTable>>;
+
 class ColorTable {
 public:
-    // Installs the table the models ask from now on; it is watched through the handle and
-    // forgotten once the handle expires. None uninstalls.
-    static void Install(const IColorTable* a_table, std::weak_ptr<const void> a_life);
     // The installed table's colour for the name; Missing(name) without a live table.
     [[nodiscard]] static platform::Color FindColor(const structure::Key& a_name);
     // Logs that the name is not held and gives grey.

@@ -12,7 +12,6 @@
 #include "battlefield/game/target/ITarget.h"
 #include "battlefield/game/target/ITargetFilter.h"
 #include "battlefield/game/target/TargetView.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/support/MapQueryFixture.h"
 #include "core/basic/IncrementalId.h"
@@ -24,6 +23,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
+#include "ui/UITestSupport.h"
+#include "ui/ui/Keys.h"
 
 namespace battlefieldtest {
 
@@ -41,9 +42,10 @@ private:
     std::function<bool(const kel::game::unit::Actor&)> m_allow;
 };
 
-// Presses the view's selection button (the plain stand-in's release).
+// Presses the view's selection button: writes a release into it, as the button's view does.
 inline void Press(const kel::game::target::TargetView& a_view) {
-    dynamic_cast<kel::game::target::PlainSelectionButton&>(*a_view.SelectionButton()).Release();
+    (void)uitest::Write(*a_view.SelectionButton(),
+                        uitest::MakeState(kel::ui::Keys::Signal::Input().Released));
 }
 inline void Press(const kel::game::target::TargetViewPtr& a_view) {
     Press(*a_view);

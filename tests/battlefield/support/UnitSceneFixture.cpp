@@ -8,6 +8,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
+#include "core/structure/Installed.h"
 #include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
 #include "data/resource/ResourceLinks.h"
@@ -164,12 +165,12 @@ UnitSceneTest::~UnitSceneTest() {
 }
 
 void InstallHitStubs(StubTiming a_timing) {
-    kel::game::unit::engine::SetHitActionMaker(
+    (void)kel::structure::Installed<kel::game::unit::engine::HitActionMaker>::Install(
         [a_timing](const Key& a_id) { return KObject::Make<HitStubAction>(a_id, a_timing); });
 }
 
 void UninstallHitStubs() {
-    kel::game::unit::engine::SetHitActionMaker(nullptr);
+    kel::structure::Installed<kel::game::unit::engine::HitActionMaker>::Uninstall();
 }
 
 kel::mvc::TableIdPtr UnitSceneTest::CellOf(const kel::resource::ResourceLinksListModelPtr& a_model,

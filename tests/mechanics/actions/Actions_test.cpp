@@ -20,11 +20,13 @@
 #include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
+#include "core/structure/Installed.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "mechanics/actions/ControllerOf.h"
 #include "mechanics/actions/DamageAction.h"
 #include "mechanics/actions/HitAction.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/actions/RepairAction.h"
 #include "support/TestEnvironment.h"
 
@@ -200,7 +202,7 @@ TEST_P(CombatActionTest, AHitWithoutAReactionOrWithoutATargetCompletesAtOnce) {
 }
 
 TEST_P(CombatActionTest, TheInstalledMakerGivesEveryControllerAHitActionAimedAtItsUnit) {
-    HitAction::InstallMaker();
+    kel::StartLibrary();
     const ActorPtr unit = Unit("P1.0", Side("Player1"));
     auto* controller = kel::game::actionsystem::ControllerOf(unit.get());
     ASSERT_NE(controller, nullptr);
@@ -208,7 +210,7 @@ TEST_P(CombatActionTest, TheInstalledMakerGivesEveryControllerAHitActionAimedAtI
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Id(), unit->Id());
     EXPECT_EQ(hit->TargetActor(), unit);
-    kel::game::unit::engine::SetHitActionMaker({});
+    kel::structure::Installed<kel::game::unit::engine::HitActionMaker>::Uninstall();
     EXPECT_EQ(kel::game::actionsystem::ControllerOf(battlefieldtest::MakeActor("Loose").get()),
               nullptr)
         << "a unit without a side has no controller to be found";

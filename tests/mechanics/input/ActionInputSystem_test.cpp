@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +26,14 @@
 #include "core/structure/Key.h"
 #include "mechanics/abilities/behavior/ModularAbilityBehavior.h"
 #include "mechanics/abilities/behavior/OneActorTargetAbilityBehavior.h"
+#include "mechanics/abilities/modules/AbstractRepairAbilityModule.h"
+#include "mechanics/abilities/modules/FireProjectileAbilityModule.h"
+#include "mechanics/abilities/modules/ModuleFixture.h"
 #include "mechanics/abilities/target/FriendActorTargetFilter.h"
 #include "mechanics/actions/ControllerOf.h"
 #include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/input/ActionInputSystem.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/support/AbilityFixture.h"
 #include "support/EngineTest.h"
@@ -52,7 +57,7 @@ protected:
         kel::game::crafting::Constants::Init(3, 4);
         SetActionTiming(GetParam());
         SetDeathTiming(StubTiming::Instant());
-        battlefieldtest::InstallHitStubs(GetParam());
+        kel::StartLibrary();
         Engine().Paths().SetAnswerLatency(GetParam().kind == StubTiming::Kind::Instant ? 0 : 1);
         battlefieldtest::LayOutLane1(Map());
         EXPECT_TRUE(battlefieldtest::AddEntryStats(m_unitModel, "Vuzu.Bestia", {{"Action", 2}}));
@@ -307,6 +312,74 @@ TEST_P(ActionInputSystemTest, PerformAbilityChecksOwnerTargetAndFilterAndSpendsA
             std::find(trace->begin(), trace->end(), "Execute Zap") != trace->end();
         EXPECT_EQ(executed, c.accepted || !c.moduleResult);
     }
+}
+
+// Red's hero, one node from Blue's, uses an ability of one real module (a projectile at Blue's
+// hero, or a repair of itself after a blow) whose animations take the test's timing, then
+// skips; the armour of the target and Red's points after each step, and once the animations
+// are over.
+std::vector<std::string> AbilityTrace(ActionInputSystem& a_red, ActionInputSystem& a_blue,
+                                      const MapHandles& a_map, StubTiming a_timing, bool a_repair,
+                                      const std::function<void()>& a_playOut) {
+    using kel::game::capability::behavior::ModularAbilityBehavior;
+    using kel::game::capability::behavior::OneActorTargetAbilityBehavior;
+    using kel::game::capability::modules::FireProjectileAbilityModule;
+    using kel::game::capability::modules::RepairActorAbilityModule;
+    Approach(a_red, a_blue, a_map);
+    a_red.Activate();
+    const ActorPtr target = a_repair ? a_red.Hero() : a_blue.Hero();
+    if (a_repair) {
+        target->AddDamage(1);
+    }
+    std::vector<kel::game::actionsystem::ActionRef> animations;
+    for (const Key& id : {mechanicstest::StartKey(), mechanicstest::AbilityAttackKey(),
+                          mechanicstest::EffectKey()}) {
+        animations.emplace_back(KObject::Make<battlefieldtest::StubAction>(id, a_timing));
+    }
+    kel::game::capability::modules::AbilityModulePtr module;
+    if (a_repair) {
+        module =
+            mechanicstest::ModuleOf<RepairActorAbilityModule>("Mend", {{"Armor", 1}, {"Range", 2}});
+    } else {
+        module = mechanicstest::ModuleOf<FireProjectileAbilityModule>(
+            "Missile", {{"Damage", 1}, {"Range", 2}});
+    }
+    module->SetActionAccess(std::make_shared<kel::game::actionsystem::ActionAccess>(animations));
+    auto ability = mechanicstest::MakeAbility<OneActorTargetAbilityBehavior>("Launcher");
+    mechanicstest::CommandOf<ModularAbilityBehavior>(*ability)->AddAbilityModule(module);
+    ability->Own(a_red.Hero());
+    EXPECT_TRUE(
+        mechanicstest::CommandOf<OneActorTargetAbilityBehavior>(*ability)->SetTarget(target));
+
+    std::vector<std::string> trace;
+    const auto note = [&](const char* a_step) {
+        trace.push_back(std::string(a_step) + ": armour " + std::to_string(target->Armor()) +
+                        ", points " + std::to_string(a_red.CurrentAction()));
+    };
+    note("before");
+    a_red.PerformAbility(ability);
+    note("ability");
+    a_red.SkipAction();
+    note("skip");
+    a_playOut();
+    note("played out");
+    return trace;
+}
+
+TEST_P(ActionInputSystemTest, AnAbilitysDamageLandsBeforeTheCommandReturnsInEveryTiming) {
+    EXPECT_EQ(
+        AbilityTrace(*m_red, *m_blue, Map(), GetParam(), false,
+                     [this] { (void)StepUntil([] { return false; }, 10); }),
+        (std::vector<std::string>{"before: armour 2, points 2", "ability: armour 1, points 1",
+                                  "skip: armour 1, points 0", "played out: armour 1, points 0"}));
+}
+
+TEST_P(ActionInputSystemTest, AnAbilitysRepairLandsBeforeTheCommandReturnsInEveryTiming) {
+    EXPECT_EQ(
+        AbilityTrace(*m_red, *m_blue, Map(), GetParam(), true,
+                     [this] { (void)StepUntil([] { return false; }, 10); }),
+        (std::vector<std::string>{"before: armour 1, points 2", "ability: armour 2, points 1",
+                                  "skip: armour 2, points 0", "played out: armour 2, points 0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, ActionInputSystemTest,

@@ -31,7 +31,7 @@ using kel::structure::Key;
 class ComputerTurnTest : public matchtest::MatchTest,
                          public ::testing::WithParamInterface<StubTiming> {
 protected:
-    ComputerTurnTest() : MatchTest(GetParam()) {
+    ComputerTurnTest() : MatchTest(GetParam(), matchtest::MatchContentKind::Fixture) {
         const auto& types = kel::game::unit::Keys::Player();
         for (int player = 0; player < 2; ++player) {
             m_inputs.push_back(kel::game::input::ActionInputSystemFactory::Create(

@@ -88,6 +88,7 @@ struct Scenario {
     std::vector<std::pair<int, int>> fillers;  // own 1-Rad units, 0 points, on the nodes
     Texts trace;
     std::vector<std::pair<int, int>> enemies = {};  // further enemy units, slot 1 of the nodes
+    std::vector<std::pair<int, int>> ready = {};    // own "Troop" units, full points, slot 1
 };
 
 const std::vector<Scenario>& Scenarios() {
@@ -95,7 +96,7 @@ const std::vector<Scenario>& Scenarios() {
         3, 5, 3, {{0, 1, 1, 1}, {1, 1, 2, 1}, {0, 2, 1, 2}}};
     static const std::vector<Scenario> scenarios = {
         // No enemy in the lane: Attack; 20 Rad buys the 15 (20 is not below 20), then nothing is
-        // affordable: Fill stops and the hero's last points advance it.
+        // affordable: Fill stops and the hero's last points become Rad.
         {"TwentyRadBuysTheFifteen",
          {},
          {kHero, {"Dear", "Troop", 20}, {"Cheap", "Troop", 15}},
@@ -105,8 +106,7 @@ const std::vector<Scenario>& Scenarios() {
          0,
          4,
          {},
-         {"Jump 1.0.0", "Build Cheap", "Jump 1.0.0", "Move 1.0.0>1.1.0", "Jump 1.1.0",
-          "Move 1.1.0>1.2.0", "Deactivate", "Jump 1.2.0", "Jump 1.0.1"}},
+         {"Jump 1.0.0", "Build Cheap", "Rad 4", "Rad 4", "Deactivate", "Jump 1.0.0", "Jump 1.0.1"}},
         // Equal costs: the later card is built, every time.
         {"EqualCostsBuildTheLater",
          {},
@@ -117,8 +117,8 @@ const std::vector<Scenario>& Scenarios() {
          0,
          4,
          {},
-         {"Jump 1.0.0", "Build Second", "Build Second", "Jump 1.0.0", "Move 1.0.0>1.1.0",
-          "Deactivate", "Jump 1.1.0", "Jump 1.0.1", "Jump 1.0.2"}},
+         {"Jump 1.0.0", "Build Second", "Build Second", "Rad 4", "Deactivate", "Jump 1.0.0",
+          "Jump 1.0.1", "Jump 1.0.2"}},
         // 300 Rad of own units on 3 lanes of 10 nodes: density 10.0, nothing is built, every
         // point of the hero becomes Rad.
         {"DensityTenBuildsNothing",
@@ -143,25 +143,26 @@ const std::vector<Scenario>& Scenarios() {
          0,
          4,
          {{1, 1}, {1, 1}},
-         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Build Troop", "Jump 2.1.0",
-          "Move 2.1.0>2.2.0", "Deactivate", "Jump 2.2.0", "Jump 1.1.1", "Jump 1.1.2",
-          "Jump 2.1.1"}},
-        // At the lane's end with nothing in reach: every point is skipped.
+         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Build Troop", "Rad 4", "Deactivate",
+          "Jump 2.1.0", "Jump 1.1.1", "Jump 1.1.2", "Jump 2.1.1"}},
+        // A unit at its lane's end with nothing in reach skips every point (the hero, who can
+        // afford nothing, turns its points into Rad first).
         {"LaneEndSkips",
          {},
-         {kHero, {"Troop", "Troop", 50}},
+         {kHero, {"Troop", "Troop", 50, 2}},
          0,
-         1,
-         4,
+         2,
+         0,
          0,
          0,
          {},
-         {"Jump 1.4.0", "Jump 1.4.0", "Skip", "Skip", "Skip", "Deactivate"}},
-        // An enemy two nodes away and armour 4: the hero escapes to the side whose lane has no
-        // enemy within 2 nodes (Right on a tie) and does not shoot.
+         {"Jump 2.0.0", "Rad 4", "Rad 4", "Rad 4", "Jump 2.0.0", "Jump 1.4.1", "Skip", "Skip",
+          "Deactivate"},
+         {},
+         {{1, 4}}},
         // An enemy two nodes away and armour 4: the hero steps aside towards the lane whose
         // nearest enemy is more than 2 nodes away (a lane without enemies does not stop the
-        // walk) and does not shoot; its points left advance it there.
+        // walk) and does not shoot; with nothing affordable its points left become Rad.
         {"WeakHeroEscapesSideways",
          wide,
          {kWeakHero, {"Troop", "Troop", 50}},
@@ -171,8 +172,8 @@ const std::vector<Scenario>& Scenarios() {
          2,
          4,
          {},
-         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Jump 2.1.0", "Jump 2.1.0",
-          "Move 2.1.0>2.2.0", "Jump 2.2.0", "Move 2.2.0>2.3.0", "Deactivate", "Jump 2.3.0"},
+         {"Jump 1.1.0", "Move 1.1.0>2.1.0", "Jump 2.1.0", "Jump 2.1.0", "Rad 4", "Rad 4",
+          "Deactivate", "Jump 2.1.0"},
          {{1, 3}}},
     };
     return scenarios;
@@ -197,6 +198,9 @@ TEST_P(ComputerCases, PlayTheirTurnWithExactCommands) {
     for (const auto& [lane, node] : scenario.enemies) {
         ASSERT_TRUE(battlefieldtest::MakeActor("Enemy", enemy->Player())
                         ->Move(Map().SlotAt(lane, node, 1)));
+    }
+    for (const auto& [lane, node] : scenario.ready) {
+        (void)Build(*ai, "Troop", lane, node, 1);
     }
     const auto controller = Controller(ai, enemy);
     controller->PerformTurn();

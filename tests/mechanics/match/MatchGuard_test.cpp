@@ -1,7 +1,7 @@
 // The simulator's run-time checks: a MatchGuard passes commands on and, after each, reports a
 // negative Rad and a slot of two units; past its limit, or once the match is over, it refuses.
 
-#include "mechanics/match/ComputerMatch.h"
+#include "mechanics/match/MatchGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ using kel::match::MatchGuard;
 
 class MatchGuardTest : public matchtest::MatchTest {
 protected:
-    MatchGuardTest() {
+    MatchGuardTest()
+        : MatchTest(battlefieldtest::StubTiming::Instant(), matchtest::MatchContentKind::Fixture) {
         m_input = kel::game::input::ActionInputSystemFactory::Create(SideConfiguration(0),
                                                                      &Map().Level(), Loader(), 50);
         m_book->level = &Map().Level();

@@ -24,6 +24,8 @@ using kel::structure::Key;
 
 class MatchStateTest : public matchtest::MatchTest {
 protected:
+    MatchStateTest()
+        : MatchTest(battlefieldtest::StubTiming::Instant(), matchtest::MatchContentKind::Fixture) {}
     void SetUp() override {
         m_sides = {KObject::Make<kel::game::unit::Faction>(SideConfiguration(0), 20, Loader()),
                    KObject::Make<kel::game::unit::Faction>(SideConfiguration(1), 20, Loader())};

@@ -1,6 +1,6 @@
-// The peer's deck against the packaged content: the content's own deck is accepted, and a
-// table of bad decks, forged byte by byte as a peer could send them, is rejected with its
-// reason, without registering any received key.
+// The peer's deck against the tests' own content (support/content/DB): the content's own deck
+// is accepted, and a table of bad decks, forged byte by byte as a peer could send them, is
+// rejected with its reason, without registering any received key.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/structure/external/CityHash.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/network/PeerDeck.h"
+#include "mechanics/support/MatchFixture.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 
@@ -119,27 +120,26 @@ private:
 class PeerDeckTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
-        testsupport::WriteResource(kel::match::MatchContent::kDatabase,
-                                   testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+        matchtest::InstallContent(matchtest::MatchContentKind::Fixture);
         auto content = kel::match::MatchContent::Load();
         ASSERT_TRUE(content.has_value());
         m_content = std::move(*content);
     }
 
-    // The content's deck as its player would publish it.
-    ForgedDeck ContentDeck() const {
-        const kel::match::ContentDeck& deck = m_content.Decks().at(0);
-        ForgedDeck forged{Key("Vuzu"), deck.hero, {}};
-        for (const Key& id : deck.designs) {
-            const kel::match::ContentDesign* design = m_content.Design(id);
-            ForgedDesign unit{design->id, design->unitType, {}, {}, {}};
-            for (const auto& [slot, equipment] : design->equipment) {
-                unit.slots.push_back(slot);
-                unit.equipment.push_back(equipment);
-            }
-            forged.designs.push_back(unit);
-        }
-        return forged;
+    // The content's deck as its player would publish it: the Vuzu hero "Hero" with its design
+    // first, then the gunner, the guard and the brute.
+    static ForgedDeck ContentDeck() {
+        const Key arm("Arm");
+        const Key back("Back");
+        const Key gun("Gun");
+        const Key plate("Plate");
+        return ForgedDeck{
+            Key("Vuzu"),
+            Key("Hero"),
+            {ForgedDesign{Key("Hero"), Key("Vuzu.Bestia"), {arm, back}, {gun, plate}, {}},
+             ForgedDesign{Key("Gunner"), Key("Vuzu.Trooper"), {arm}, {gun}, {}},
+             ForgedDesign{Key("Guard"), Key("Vuzu.Trooper"), {back}, {plate}, {}},
+             ForgedDesign{Key("Brute"), Key("Vuzu.Trooper"), {arm, back}, {gun, plate}, {}}}};
     }
 
     PeerDeck Rules() const { return PeerDeck(m_content, {{Key("Vuzu"), Key("Vuzu.Bestia")}}); }
@@ -193,10 +193,13 @@ TEST_F(PeerDeckTest, ABadDeckRejectsThePeerWithItsReason) {
         {"an ability where the content gives none",
          [](ForgedDeck& a_d) { a_d.designs[1].abilities = {Ghost("Ability.7")}; },
          "the design Gunner has the unknown ability Ability.7"},
-        {"hero not in the deck", [](ForgedDeck& a_d) { a_d.hero = Ghost("Champion"); },
-         "the hero Champion is none of its designs"},
-        {"hero not of the hero type", [](ForgedDeck& a_d) { a_d.hero = Key("Gunner"); },
-         "the hero Gunner is of the unit type Vuzu.Trooper, not of the hero type Vuzu.Bestia"},
+        {"hero the content does not know", [](ForgedDeck& a_d) { a_d.hero = Ghost("Champion"); },
+         "the hero Champion is no hero of the content"},
+        {"hero of another faction", [](ForgedDeck& a_d) { a_d.hero = Key("Rival"); },
+         "the hero Rival leads the Council, not the Vuzu"},
+        {"no design of the hero type",
+         [](ForgedDeck& a_d) { a_d.designs.erase(a_d.designs.begin()); },
+         "no design is of the hero type Vuzu.Bestia"},
         {"two designs of one id", [](ForgedDeck& a_d) { a_d.designs[2].id = Key("Gunner"); },
          "two designs have the id Gunner"},
         {"unknown faction", [](ForgedDeck& a_d) { a_d.faction = Ghost("Krell"); },

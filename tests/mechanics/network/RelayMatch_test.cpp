@@ -12,6 +12,7 @@
 #include "battlefield/game/crafting/Constants.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
+#include "mechanics/support/MatchFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/LoopbackHub.h"
 #include "platform/multiplayer/WireCodec.h"
@@ -43,8 +44,7 @@ class RelayMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kel::game::crafting::Constants::Init(3, 4);
-        testsupport::WriteResource(kel::match::MatchContent::kDatabase,
-                                   testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+        matchtest::InstallContent(matchtest::MatchContentKind::Shipped);
         m_content = kel::match::MatchContent::Load();
         ASSERT_TRUE(m_content.has_value());
     }
@@ -161,9 +161,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RelayMatchCases,
                          [](const auto& a_info) { return std::string(a_info.param.name); });
 
 TEST_F(RelayMatchTest, PacedTurnsStayUnderTheRelaysMessageRate) {
-    // The hub's rate window counts pumps; the devices' clock is the pump count in milliseconds.
-    m_limits.maxMessagesPerWindow = 200;
-    m_limits.windowMilliseconds = 1000;
+    // The relay's message rate on the hub's clock (its pump count as milliseconds); the
+    // clients keep to three quarters of it on the same clock, as the ENet client does; the
+    // devices' pacing clock is the pump count in milliseconds.
+    constexpr platform::multiplayer::RoomServerLimits relay = platform::multiplayer::RelayLimits();
+    m_limits.messagesPerSecond = relay.messagesPerSecond;
+    m_limits.messageBurst = relay.messageBurst;
     RelayMatchSetup setup;
     setup.seed = 5;  // to the round cap: some 1,600 commands, far over the rate unpaced
     setup.sendBudget = 100;
@@ -171,6 +174,10 @@ TEST_F(RelayMatchTest, PacedTurnsStayUnderTheRelaysMessageRate) {
         return RelayMatchSetup::Clock::time_point(std::chrono::milliseconds(m_pumps));
     };
     Make(setup);
+    for (Device& device : m_devices) {
+        device.client->LimitSendRate(relay.messagesPerSecond * 3 / 4, relay.messageBurst * 3 / 4,
+                                     [this] { return m_hub->PumpCount(); });
+    }
     ASSERT_TRUE(BothDone(400000));
     ExpectSameEnd(Match(0).Result(), Match(1).Result());
 }

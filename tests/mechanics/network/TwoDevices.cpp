@@ -6,7 +6,7 @@
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
-#include "mechanics/input/ActionInputSystemFactory.h"
+#include "mechanics/match/MatchSetUp.h"
 #include "mechanics/network/Keys.h"
 #include "platform/engine/Engine.h"
 
@@ -14,6 +14,7 @@ namespace networktest {
 
 using kel::basic::KObject;
 using kel::game::input::IInputSystemPtr;
+using kel::structure::Key;
 using platform::Engine;
 
 std::size_t CommandsBesidesActivations(const matchtest::RefereeBook& a_book) {
@@ -142,42 +143,43 @@ bool TwoDevices::SetUpMatch(int d, std::int32_t a_startRad,
         Device& device = (*this)[d];
         On(d, [&] {
             DeviceFixture& fixture = *device.fixture;
-            device.sides.clear();
-            device.inputs.clear();
             device.book = std::make_shared<matchtest::RefereeBook>();
-            std::vector<IInputSystemPtr> real;
-            for (int player = 0; player < 2; ++player) {
-                auto input = kel::game::input::ActionInputSystemFactory::Create(
-                    fixture.SideConfiguration(
-                        player, player == d ? types.HumanPlayerType : types.NetworkPlayerType,
-                        a_designs),
-                    &fixture.Map().Level(), fixture.Loader(), a_startRad);
-                device.sides.push_back(input->Player());
-                real.push_back(std::move(input));
+            kel::match::MatchPlan plan;
+            for (std::size_t player = 0; player < 2; ++player) {
+                plan.playerTypes[player] =
+                    static_cast<int>(player) == d ? types.HumanPlayerType : types.NetworkPlayerType;
+                plan.sides.push_back({{Key("Vuzu"), 0, {}}, a_startRad});
             }
-            device.book->level = &fixture.Map().Level();
-            device.book->limit = 20000;
+            // The fixture content's Vuzu deck of the designs named.
+            plan.configure = [&fixture, &a_designs](int a_player, const Key& a_type,
+                                                    const kel::match::SideSetup&) {
+                return fixture.SideConfiguration(a_player, a_type, a_designs);
+            };
             device.book->state = [&device] {
                 const auto round = device.match->Round();
                 const auto active = round != nullptr ? round->ActivePlayer() : nullptr;
-                return device.fixture->State(device.sides,
+                return device.fixture->State(device.book->sides,
                                              active != nullptr ? active->Id().FullPath() : "");
             };
+            kel::match::MatchSides match = kel::match::SetUpMatch(
+                fixture.Scene(), plan, device.book,
+                [&device](IInputSystemPtr a_input, std::size_t) -> IInputSystemPtr {
+                    return KObject::Make<matchtest::Referee>(std::move(a_input), device.book);
+                });
+            EXPECT_EQ(match.error, "");
+            device.inputs = std::move(match.players);
+            device.sides = device.book->sides;
             // Over when a hero is out, or past a count of commands. Activations are not
             // counted: a device activates the other device's player twice (its round system,
             // then the player's own "activateRPC"), so their number differs between devices.
             device.book->over = [&device] {
-                for (const auto& side : device.sides) {
-                    const auto& hero = side->Hero();
-                    if (hero != nullptr && !side->BuildUnits().Contains(hero->Id())) {
+                for (const auto& side : device.book->sides) {
+                    if (kel::match::HeroOut(side)) {
                         return true;
                     }
                 }
                 return CommandsBesidesActivations(*device.book) > kCommandCap;
             };
-            for (const IInputSystemPtr& input : real) {
-                device.inputs.push_back(KObject::Make<matchtest::Referee>(input, device.book));
-            }
         });
         bool setUp = false;
         On(d, [&] {

@@ -36,7 +36,9 @@ inline constexpr std::size_t kCommandCap = 1200;
 // One device: the match fixture made into an object of its own.
 class DeviceFixture : public matchtest::MatchTest {
 public:
-    explicit DeviceFixture(battlefieldtest::StubTiming a_timing) : MatchTest(a_timing) {}
+    // On the tests' own content: the network tests name its designs.
+    explicit DeviceFixture(battlefieldtest::StubTiming a_timing)
+        : MatchTest(a_timing, matchtest::MatchContentKind::Fixture) {}
     void TestBody() override {}
 
     using MatchTest::Deck;
@@ -45,6 +47,7 @@ public:
     using MatchTest::LogLines;
     using MatchTest::Map;
     using MatchTest::RulesMap;
+    using MatchTest::Scene;
     using MatchTest::SideConfiguration;
     using MatchTest::State;
     using MatchTest::StepFrames;

@@ -7,11 +7,11 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/engine/UnitViews.h"
 #include "battlefield/support/UnitSceneFixture.h"
+#include "mechanics/StartLibrary.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
-#include "mechanics/input/ActionInputSystemFactory.h"
 #include "mechanics/input/RoundSystem.h"
-#include "mechanics/match/ComputerMatch.h"
+#include "mechanics/match/MatchSetUp.h"
 #include "platform/engine/SceneObject.h"
 #include "support/TestEnvironment.h"
 
@@ -23,12 +23,26 @@ using kel::game::input::IInputSystemPtr;
 using kel::game::unit::FactionPtr;
 using kel::structure::Key;
 
-MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
-    kel::game::crafting::Constants::Init(3, 4);
-    battlefieldtest::InstallHitStubs(a_timing);
-    // The content database the build packages, as the game finds it.
+void InstallContent(MatchContentKind a_kind) {
+    const bool shipped = a_kind == MatchContentKind::Shipped;
     testsupport::WriteResource(kel::match::MatchContent::kDatabase,
-                               testsupport::ReadFile(VANDREL_UNITS_PARTS_IMAGE));
+                               testsupport::ReadFile(shipped ? VANDREL_UNITS_PARTS_IMAGE
+                                                             : VANDREL_FIXTURE_UNITS_PARTS_IMAGE));
+    testsupport::WriteResource(
+        kel::match::MatchContent::kConfigurationDatabase,
+        testsupport::ReadFile(shipped ? VANDREL_USER_CONFIGURATION_IMAGE
+                                      : VANDREL_FIXTURE_USER_CONFIGURATION_IMAGE));
+    if (shipped) {
+        testsupport::WriteResource("DB/Translations.db",
+                                   testsupport::ReadFile(VANDREL_TRANSLATIONS_IMAGE));
+    }
+}
+
+MatchTest::MatchTest(StubTiming a_timing, MatchContentKind a_content) : m_timing(a_timing) {
+    kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
+    // The content databases, as the game finds them.
+    InstallContent(a_content);
     std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
     EXPECT_TRUE(content.has_value());
     const kel::game::unit::engine::ActionMaker stubs = [a_timing](platform::SceneObject& a_holder) {
@@ -45,6 +59,40 @@ MatchTest::MatchTest(StubTiming a_timing) : m_timing(a_timing) {
 
 MatchTest::~MatchTest() {
     battlefieldtest::UninstallHitStubs();
+}
+
+kel::game::configuration::DeckConfigurationPtr MatchTest::Deck(
+    const std::vector<std::string>& a_designs, const Key& a_faction) const {
+    const auto deck = m_scene->Deck(kel::match::MatchSide{a_faction, 0, {}});
+    if (deck == nullptr) {
+        ADD_FAILURE() << "no deck of " << a_faction.FullPath();
+        return nullptr;
+    }
+    const auto& all = deck->UnitConfigurations();
+    std::vector<kel::game::configuration::UnitConfigurationPtr> designs{all.front()};
+    for (const std::string& name : a_designs) {
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            if (all[i]->ConfigName() == name) {
+                designs.push_back(all[i]);
+            }
+        }
+    }
+    return std::make_shared<kel::game::configuration::DeckConfiguration>(
+        deck->ConfigId(), deck->ConfigName(), deck->Hero(), std::move(designs));
+}
+
+kel::game::unit::FactionConfigurationPtr MatchTest::SideConfiguration(
+    int a_player, const Key& a_playerType, const std::vector<std::string>& a_designs,
+    const Key& a_faction) const {
+    const auto side =
+        m_scene->SideConfiguration(a_player, a_playerType, kel::match::MatchSide{a_faction, 0, {}});
+    if (side == nullptr) {
+        ADD_FAILURE() << "no side of " << a_faction.FullPath();
+        return nullptr;
+    }
+    return std::make_shared<kel::game::unit::FactionConfiguration>(
+        side->PlayerId(), side->PlayerType(), side->FactionType(), side->HeroUnitType(),
+        side->Color(), side->StartPosition(), side->ForwardDirection(), Deck(a_designs, a_faction));
 }
 
 kel::match::MatchState MatchTest::State(const std::vector<FactionPtr>& a_sides,
@@ -77,32 +125,29 @@ std::string TraceLine(const CommandRecord& a_record, bool a_withHash) {
 MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
     const Key& aiType = kel::game::unit::Keys::Player().AIPlayerType;
     const Key& humanType = kel::game::unit::Keys::Player().HumanPlayerType;
-    const std::vector<kel::match::SideSetup> setups = kel::match::SeededSides(a_setup.seed);
-    std::vector<FactionPtr> sides;
-    std::vector<IInputSystemPtr> inputs;
-    for (int player = 0; player < 2; ++player) {
-        const kel::match::SideSetup& setup = setups[static_cast<std::size_t>(player)];
-        auto input = kel::game::input::ActionInputSystemFactory::Create(
-            SideConfiguration(player, a_setup.computer[player] ? aiType : humanType, setup.designs),
-            &Map().Level(), Loader(), setup.startRad);
-        sides.push_back(input->Player());
-        inputs.push_back(std::move(input));
+    kel::match::MatchPlan plan;
+    plan.seed = a_setup.seed;
+    for (std::size_t side = 0; side < 2; ++side) {
+        plan.playerTypes[side] = a_setup.computer[side] ? aiType : humanType;
     }
-
+    plan.roundCap = a_setup.roundCap;
+    plan.commandLimit = a_setup.commandLimit;
     auto book = std::make_shared<RefereeBook>();
     kel::game::input::RoundSystemPtr round;
-    book->level = &Map().Level();
-    book->limit = a_setup.commandLimit;
-    book->state = [&] {
+    book->state = [this, own = book.get(), &round] {
         const FactionPtr active = round != nullptr ? round->ActivePlayer() : nullptr;
-        return State(sides, active != nullptr ? active->Id().FullPath() : "");
+        return State(own->sides, active != nullptr ? active->Id().FullPath() : "");
     };
-    std::vector<std::shared_ptr<Referee>> referees;
-    std::vector<IInputSystemPtr> players;
-    for (const IInputSystemPtr& input : inputs) {
-        referees.push_back(KObject::Make<Referee>(input, book));
-        players.push_back(referees.back());
+    kel::match::MatchSides match = kel::match::SetUpMatch(
+        *m_scene, plan, book, [&book](IInputSystemPtr a_input, std::size_t) -> IInputSystemPtr {
+            return KObject::Make<Referee>(std::move(a_input), book);
+        });
+    if (!match.error.empty()) {
+        ADD_FAILURE() << match.error;
+        return MatchResult{};
     }
+    const std::vector<IInputSystemPtr> players = std::move(match.players);
+    const std::vector<FactionPtr>& sides = book->sides;
     round = KObject::Make<kel::game::input::RoundSystem>(players, 30.0F);
     const auto queue = KObject::Make<kel::game::input::AITurnQueue>(round);
     for (int player = 0; player < 2; ++player) {
@@ -111,22 +156,9 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
                 players[static_cast<std::size_t>(player)], round, &Map().Level()));
         }
     }
-    for (const auto& referee : referees) {
-        referee->BuildHero();
+    for (const auto& player : players) {
+        player->BuildHero();
     }
-    std::vector<std::string> heroes;
-    for (const FactionPtr& side : sides) {
-        heroes.push_back(side->Hero() != nullptr ? side->Hero()->Id().FullPath() : "");
-    }
-    MatchResult result;
-    const auto heroAlive = [&](std::size_t a_side) {
-        return !heroes[a_side].empty() && sides[a_side]->BuildUnits().Contains(Key(heroes[a_side]));
-    };
-    const std::string first = sides[0]->Id().FullPath();
-    book->over = [&] {
-        result.rounds = book->activations[first];
-        return !heroAlive(0) || !heroAlive(1) || result.rounds > a_setup.roundCap;
-    };
     queue->Start();
     // Human turns: the script plays, then the turn ends unless the script ended it; the
     // computer's turns run inside the human's last command.
@@ -137,15 +169,20 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
             break;  // the computer's turns are the queue's
         }
         if (a_setup.scripts[index]) {
-            a_setup.scripts[index](*players[index], result.rounds);
+            a_setup.scripts[index](*players[index], book->countRounds());
         }
         if (round->ActivePlayer() == active) {
             players[index]->Deactivate();
         }
     }
     StepFrames(20);  // let delayed actions run out
-    const FactionPtr last = round->ActivePlayer();
-    result.final = State(sides, last != nullptr ? last->Id().FullPath() : "");
+    const kel::match::MatchResult outcome = kel::match::ReadResult(*book, round.get());
+    MatchResult result;
+    result.rounds = outcome.rounds;
+    result.winner = outcome.winner;
+    result.final = outcome.final;
+    result.hash = outcome.hash;
+    result.commands = outcome.commands;
 
     RulesOracle oracle(RulesMap());
     for (const CommandRecord& record : book->records) {
@@ -157,12 +194,8 @@ MatchResult MatchTest::PlayMatch(const MatchSetup& a_setup) {
         (void)oracle.Check(record);
     }
     result.violations = oracle.Violations();
-    result.commands = book->records.size();
     result.limitBreached = book->limitBreached;
     result.turnFaults = book->turnFaults;
-    result.hash = result.final.Hash();
-    result.winner =
-        heroAlive(0) == heroAlive(1) ? "" : sides[heroAlive(0) ? 0 : 1]->Id().FullPath();
     return result;
 }
 

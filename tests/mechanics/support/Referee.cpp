@@ -63,6 +63,7 @@ void Referee::run(CommandRecord a_record, const std::function<void()>& a_command
     }
     const std::size_t index = book.records.size();
     book.records.push_back(std::move(a_record));
+    ++book.commands;
     book.open.push_back(index);
     ++book.depth;
     a_command();

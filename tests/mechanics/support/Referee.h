@@ -24,24 +24,20 @@
 #include "core/structure/StaticKey.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/match/ForwardingInputSystem.h"
+#include "mechanics/match/MatchGuard.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/support/RulesOracle.h"
 
 namespace matchtest {
 
-// What every referee of a match shares: the recorded commands in the order they began, the
-// state reader and the guard.
-struct RefereeBook {
+// What every referee of a match shares: the match's book (the level, the sides, the commands
+// counted, the activations, the limit and the end: once the end answers true the match is over
+// and every further command is refused unrecorded), the recorded commands in the order they
+// began and the state reader.
+struct RefereeBook : kel::match::GuardBook {
     std::function<MatchState()> state;
-    kel::game::map::Level* level = nullptr;
     std::vector<CommandRecord> records;
-    std::size_t limit = 0;  // 0: no guard
     bool limitBreached = false;
-    // Asked after every command; once it answers true the match is over and every further
-    // command is refused unrecorded.
-    std::function<bool()> over;
-    bool finished = false;
-    std::map<std::string, int> activations;  // per player
     // "Completed" per player since its last activation, and the turns that broke the rule
     // "one Completed a turn, and the player is no longer active after it".
     std::map<std::string, int> completed;

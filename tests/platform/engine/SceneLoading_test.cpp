@@ -124,6 +124,38 @@ TEST_F(SceneLoading, ActiveSceneChangesAreAnnouncedWithThePreviousAndTheNextScen
     EXPECT_FALSE(Engine().Scenes().SetActiveScene(Engine().Scenes().KeptScene()));
 }
 
+// A listener that keeps one scene active (as the scene stack does) cannot hold on to that scene
+// while it is being unloaded: the active scene is always a loaded one.
+TEST_F(SceneLoading, AListenerCannotMakeASceneActiveWhileItIsBeingUnloaded) {
+    platform::SceneManager& scenes = Engine().Scenes();
+    Strings refused;
+    scenes.OnActiveSceneChanged([&](Scene&, Scene& a_next) {
+        Scene* menu = scenes.FindScene("Menu");
+        if (menu != nullptr && &a_next != menu && !scenes.SetActiveScene(*menu)) {
+            refused.push_back(menu->Name());
+        }
+    });
+    scenes.LoadSceneAsync("Menu", LoadSceneMode::Additive);
+    StepFrames(1);
+    ASSERT_TRUE(scenes.SetActiveScene(*scenes.FindScene("Menu")));
+
+    scenes.UnloadSceneAsync("Menu");  // unloading the active scene
+    StepFrames(1);
+    EXPECT_EQ(LoadedNames(), (Strings{"Untitled"}));
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Untitled");
+    EXPECT_TRUE(scenes.ActiveScene().IsLoaded());
+    EXPECT_EQ(refused, Strings{"Menu"});
+
+    scenes.LoadSceneAsync("Menu", LoadSceneMode::Additive);
+    StepFrames(1);
+    scenes.LoadSceneAsync("Level");  // single: makes Level active, then unloads Menu
+    StepFrames(1);
+    EXPECT_EQ(LoadedNames(), (Strings{"Level"}));
+    EXPECT_EQ(&scenes.ActiveScene(), scenes.FindScene("Level"));
+    SceneObject* made = Engine().CreateObject("AfterTheLoad");
+    EXPECT_EQ(&made->GetScene(), scenes.FindScene("Level"));
+}
+
 TEST_F(SceneLoading, UnknownSceneNameCompletesAsFailedWithAnEngineError) {
     const auto load = Engine().Scenes().LoadSceneAsync("Nowhere");
     EXPECT_TRUE(testsupport::EngineLogContains(

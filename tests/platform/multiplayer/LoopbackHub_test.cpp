@@ -261,7 +261,7 @@ TEST_F(LoopbackHubTest, AMalformedOrFloodingPeerIsToldWhyAndDisconnected) {
     EXPECT_TRUE(a.Saw("left 2"));
 
     auto limited =
-        LoopbackHub::Create(RoomServerLimits{.maxMessagesPerWindow = 5, .windowMilliseconds = 10});
+        LoopbackHub::Create(RoomServerLimits{.messagesPerSecond = 100, .messageBurst = 5});
     Device flooder(*limited);
     ASSERT_TRUE(flooder.client->Connect("1"));
     limited->Pump();
@@ -272,6 +272,77 @@ TEST_F(LoopbackHubTest, AMalformedOrFloodingPeerIsToldWhyAndDisconnected) {
     EXPECT_TRUE(flooder.Saw("refused: message rate exceeded"));
     EXPECT_EQ(flooder.client->State(), ConnectionState::Disconnected);
     EXPECT_EQ(limited->Server().ClientCount(), 0u);
+}
+
+TEST_F(LoopbackHubTest, AFullServerTellsTheNextClientWhyBeforeClosing) {
+    auto small = LoopbackHub::Create(RoomServerLimits{.maxClients = 2});
+    Device a(*small), b(*small), c(*small);
+    for (Device* device : {&a, &b, &c}) {
+        ASSERT_TRUE(device->client->Connect("1"));
+        small->Pump();
+    }
+    small->Pump();
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"refused: server full",
+                                                "disconnected: connection closed by the server"}));
+    EXPECT_TRUE(a.Saw("connected") && b.Saw("connected"));
+}
+
+TEST_F(LoopbackHubTest, AClientOverItsSendRateSendsLaterInOrderAndIsNotRefused) {
+    // The server allows 10 a second in bursts of 5 (the pump count is its clock); the client
+    // keeps to the same on the same clock.
+    auto limited =
+        LoopbackHub::Create(RoomServerLimits{.messagesPerSecond = 10, .messageBurst = 5});
+    Device a(*limited), b(*limited);
+    for (Device* device : {&a, &b}) {
+        device->client->LimitSendRate(10, 5, [&] { return limited->PumpCount(); });
+        ASSERT_TRUE(device->client->Connect("1"));
+        ASSERT_TRUE(limited->PumpUntil(
+            [&] { return device->client->State() == ConnectionState::Connected; }, 5));
+        ASSERT_TRUE(device->client->JoinRandomOrCreateRoom(MapRoom()));
+        ASSERT_TRUE(limited->PumpUntil([&] { return device->client->InRoom(); }, 5));
+    }
+    // Room for the bucket to fill up again after the hello and the join.
+    for (int i = 0; i < 1000; ++i) {
+        limited->Pump();
+    }
+    b.seen.clear();
+    for (int event = 0; event < 20; ++event) {
+        ASSERT_TRUE(a.client->RaiseEvent(9, Value::Int(event)));
+    }
+    EXPECT_EQ(a.client->WaitingFrames(), 15u);
+    limited->Pump();
+    EXPECT_EQ(b.seen.size(), 5u) << "the burst went out at once";
+    ASSERT_TRUE(limited->PumpUntil([&] { return b.seen.size() == 20; }, 2000));
+    std::vector<std::string> expected;
+    for (int event = 0; event < 20; ++event) {
+        expected.push_back("event 9 " + std::to_string(event) + " from 1");
+    }
+    EXPECT_EQ(b.seen, expected);
+    EXPECT_FALSE(a.Saw("refused: message rate exceeded"));
+    EXPECT_EQ(a.client->State(), ConnectionState::Connected);
+}
+
+TEST_F(LoopbackHubTest, PropertiesTooLargeForTheNextJoinerAreRefusedByTheClientItself) {
+    Device a(*hub), b(*hub);
+    Meet(a, b);
+    const auto deck = [](std::size_t a_bytes) {
+        return Properties{Property{"deck", Value::Bytes(std::vector<std::uint8_t>(a_bytes, 1))}};
+    };
+    ASSERT_TRUE(a.client->SetLocalPlayerProperties(deck(20000)));
+    EXPECT_FALSE(a.client->SetLocalPlayerProperties(deck(WireLimits::kMaxPlayerPropertiesBytes)));
+    EXPECT_EQ(a.client->LocalPlayer()->properties, deck(20000))
+        << "the refused set changed nothing";
+    hub->Pump();
+    EXPECT_EQ(b.client->PlayersInRoom().front().properties, deck(20000));
+
+    Device c(*hub);
+    ASSERT_TRUE(c.client->Connect("1"));
+    hub->Pump();
+    RoomOptions large = MapRoom("Large");
+    SetProperty(large.customRoomProperties, "banner",
+                Value::Bytes(std::vector<std::uint8_t>(WireLimits::kMaxRoomPropertiesBytes, 2)));
+    EXPECT_FALSE(c.client->JoinRandomOrCreateRoom(large));
+    EXPECT_TRUE(c.client->JoinRandomOrCreateRoom(MapRoom("Large")));
 }
 
 TEST_F(LoopbackHubTest, AServerOnlyMessageIsRefused) {

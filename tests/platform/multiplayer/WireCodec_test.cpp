@@ -379,6 +379,36 @@ private:
     std::mt19937 m_random;
 };
 
+TEST(WireCodec, AJoinedMessageWithRoomAndPlayerPropertiesAtTheirLimitsFitsAFrame) {
+    // Properties of many values, filled up to exactly the size allowed.
+    const auto filled = [](std::size_t a_bytes) {
+        Properties properties;
+        for (int i = 0; i < 3; ++i) {
+            SetProperty(properties, "p" + std::to_string(i), Value::Int(i));
+        }
+        const std::size_t rest = a_bytes - *EncodedSize(properties) - (4 + 4 + 1 + 4);
+        SetProperty(properties, "rest", Value::Bytes(std::vector<std::uint8_t>(rest, 3)));
+        EXPECT_EQ(*EncodedSize(properties), a_bytes);
+        return properties;
+    };
+    const Properties room = filled(WireLimits::kMaxRoomPropertiesBytes);
+    const Properties player = filled(WireLimits::kMaxPlayerPropertiesBytes);
+    EXPECT_TRUE(FitRoom(room));
+    EXPECT_TRUE(FitPlayer(player));
+    Properties over = player;
+    SetProperty(over, "z", Value::Bool(true));
+    EXPECT_FALSE(FitPlayer(over));
+
+    Message joined = Make(MessageKind::Joined);
+    joined.text = std::string(WireLimits::kMaxRoomNameBytes, 'r');
+    joined.player = 2;
+    joined.maxPlayers = WireLimits::kMaxPlayersPerRoom;
+    joined.properties = room;
+    joined.players = {PlayerInfo{1, player}, PlayerInfo{2, player}};
+    std::string error;
+    EXPECT_TRUE(EncodeMessage(joined, &error).has_value()) << error;
+}
+
 TEST(WireCodec, FuzzedFramesDecodeExactlyOrAreRefused) {
     MessageMaker maker(20240611);
     int decoded = 0;

@@ -18,6 +18,8 @@
 
 #include "platform/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/InputState.h"
+#include "platform/engine/VirtualKeyCode.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
@@ -234,6 +236,41 @@ int main(int a_argc, char** a_argv) {
         }
     }
 
+    // An idle window: frames that show nothing new are stepped, not drawn again; a change,
+    // and a frame the window needs again (exposed), are drawn.
+    for (int frame = 0; frame < 30; ++frame) {  // the window's first exposures pass
+        const std::int64_t before = host->FramesDrawn();
+        host->Run(3);
+        if (host->FramesDrawn() == before) {
+            break;
+        }
+    }
+    const std::int64_t drawn = host->FramesDrawn();
+    const std::int64_t run = host->FramesRun();
+    host->Run(10);
+    Check(host->FramesRun() == run + 10 && host->FramesDrawn() == drawn,
+          "frames that show nothing new are stepped, not drawn again");
+    platform::ImageWidget* blue = nullptr;
+    for (platform::ImageWidget* image : engine.FindObjectsOfType<platform::ImageWidget>()) {
+        blue = image->Object().Name() == "Blue" ? image : blue;
+    }
+    Check(blue != nullptr, "the blue panel is found");
+    if (blue != nullptr) {
+        blue->SetColor(kGreen);
+    }
+    host->Run(3);
+    Check(host->FramesDrawn() == drawn + 1, "a frame that shows a change is drawn, once");
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(host->Window());
+    SDL_PushEvent(&exposed);
+    host->Run(1);
+    Check(host->FramesDrawn() == drawn + 2, "a frame the window needs again is drawn");
+    if (blue != nullptr) {
+        blue->SetColor(kBlue);
+    }
+
     // A click through SDL's event queue: SDL's y runs downward from the top.
     const int buttonX = 150;
     const int buttonY = kHeight - 1 - 440;
@@ -255,6 +292,31 @@ int main(int a_argc, char** a_argv) {
     }
     host->Run(2);
     Check(clicks == 2, "the button got the tap from SDL's event queue");
+
+    // Keys: SDL's keys arrive as the engine's virtual keys; keys without one are dropped.
+    const auto pushKey = [](Uint32 a_type, SDL_Keycode a_key) {
+        SDL_Event key{};
+        key.type = a_type;
+        key.key.state = a_type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        key.key.keysym.sym = a_key;
+        SDL_PushEvent(&key);
+    };
+    using platform::VirtualKeyCode;
+    for (const SDL_Keycode key : {SDLK_a, SDLK_F3, SDLK_RSHIFT, SDLK_KP_ENTER, SDLK_CAPSLOCK}) {
+        pushKey(SDL_KEYDOWN, key);
+    }
+    host->RunFrame();
+    const platform::InputState& keys = engine.Input();
+    Check(keys.GetKeyDown(VirtualKeyCode::VK_A) && keys.GetKeyDown(VirtualKeyCode::F3) &&
+              keys.GetKeyDown(VirtualKeyCode::SHIFT) && keys.GetKeyDown(VirtualKeyCode::RETURN),
+          "SDL's keys are pressed as the engine's virtual keys");
+    Check(!keys.GetKey(VirtualKeyCode::VK_B) && !keys.GetKey(VirtualKeyCode::F4),
+          "no other key is pressed");
+    pushKey(SDL_KEYUP, SDLK_a);
+    host->RunFrame();
+    Check(keys.GetKeyUp(VirtualKeyCode::VK_A) && !keys.GetKey(VirtualKeyCode::VK_A) &&
+              keys.GetKey(VirtualKeyCode::F3),
+          "a key's release reaches the engine");
 
     // Portrait: the engine follows the window's new size.
     SDL_SetWindowSize(host->Window(), kHeight, kWidth);

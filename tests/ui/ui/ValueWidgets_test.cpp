@@ -66,7 +66,7 @@ TEST(Label, StartsEmptyBlackAndColoursItselfByName) {
     OneColorTable table;
     table.name = Key("Red");
     table.color = Color{1.0F, 0.0F, 0.0F, 1.0F};
-    kel::ui::ColorTable::Install(&table, table.life);
+    const kel::ui::InstalledColorTable::Scope installed({&table, table.life});
     label->SetColorKey(Key("Red"));
     EXPECT_EQ(label->Color(), table.color);
     label->SetColorKey(Key("Blue"));

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battlefield/game/actionsystem/engine/TargetAccessAction.h"
+#include "battlefield/game/actionsystem/IActionTargetAccess.h"
 
 namespace kel::game::actionsystem {
 
@@ -56,8 +56,8 @@ void ActionAccess::insert(const ActionRef& a_action, const IActionTargetAccess* 
     }
     ActionList& list = listOf(action->Id());
     if (a_target != nullptr) {
-        if (auto* timeline = dynamic_cast<engine::TargetAccessAction*>(action)) {
-            timeline->SetTargetAccess(*a_target);
+        if (auto* taker = dynamic_cast<IActionTargetAccessTaker*>(action)) {
+            taker->SetTargetAccess(*a_target);
         }
     }
     action->Init();

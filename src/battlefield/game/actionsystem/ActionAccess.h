@@ -1,8 +1,9 @@
 #pragma once
 // ActionAccess: the plain action table of weapons, actor views and abilities. Actions are
 // inserted in order, each under its id (an id's list keeps insertion order) and each
-// initialised as it is inserted. Given a target access, the timeline actions among them
-// (engine::TargetAccessAction) get it before they are initialised.
+// initialised as it is inserted. Given a target access, the actions among them that take one
+// (IActionTargetAccessTaker: the engine side's TargetAccessAction) get it before they are
+// initialised.
 
 #include <vector>
 

@@ -3,6 +3,9 @@
 // engine object a timeline binds to that track (weapon views and actor controllers offer
 // their tracks this way). ActionTrack is one entry: the track key, the object to bind and
 // whether the track's root motion starts where the unit stands (RootOverride).
+// IActionTargetAccessTaker is an action that binds to such a table: an action table built
+// with a target access hands it to each of its actions that takes one, before initialising
+// them (the engine side's TargetAccessAction is one).
 
 #include <vector>
 
@@ -45,7 +48,21 @@ protected:
     IActionTargetAccess& operator=(const IActionTargetAccess&) = default;
 };
 
+class IActionTargetAccessTaker {
+public:
+    virtual ~IActionTargetAccessTaker() = default;
+    // Keeps the access's tracks to bind them.
+    virtual void SetTargetAccess(const IActionTargetAccess& a_target) = 0;
+
+protected:
+    IActionTargetAccessTaker() = default;
+    IActionTargetAccessTaker(const IActionTargetAccessTaker&) = default;
+    IActionTargetAccessTaker& operator=(const IActionTargetAccessTaker&) = default;
+};
+
 }  // namespace kel::game::actionsystem
 
 KEL_TYPE_NAME(kel::game::actionsystem::IActionTargetAccess,
               "KEL.Lib.Game.ActionSystem.IActionTargetAccess")
+KEL_TYPE_NAME(kel::game::actionsystem::IActionTargetAccessTaker,
+              "KEL.Lib.Game.ActionSystem.IActionTargetAccessTaker")

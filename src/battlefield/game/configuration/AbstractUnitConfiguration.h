@@ -43,6 +43,7 @@ protected:
     AbstractUnitConfiguration& operator=(const AbstractUnitConfiguration&) = default;
 
     void setConfigId(structure::Key a_configId) { m_configId = std::move(a_configId); }
+    void setConfigName(std::string a_configName) { m_configName = std::move(a_configName); }
     void setEquipment(EquipmentIds a_equipmentsIds, std::vector<structure::Key> a_abilityIds) {
         m_equipmentsIds = std::move(a_equipmentsIds);
         m_abilityIds = std::move(a_abilityIds);

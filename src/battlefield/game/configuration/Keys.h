@@ -37,10 +37,13 @@ struct Keys {
         structure::Key DeleteAbilityQueryId{"DeleteAbilityQueryId"};
         structure::Key InsertUnitConfigQueryId{"InsertUnitConfigQueryId"};
         structure::Key DeleteUnitConfigQueryId{"DeleteUnitConfigQueryId"};
-        // The next free configuration key (also past the keys of deck entries), whether the
-        // deck entry table exists, and the keys another table holds too.
+        // The next free configuration key (also past the keys of deck entries), the stored
+        // keys passed over as no key hash, whether the deck entry table exists, and the keys
+        // another table holds too.
         structure::Key NextFreeKeyQuery{"NextFreeKeyQuery"};
         structure::Key NextFreeKeyWithDecksQuery{"NextFreeKeyWithDecksQuery"};
+        structure::Key UnusableKeysQuery{"UnusableKeysQuery"};
+        structure::Key UnusableKeysWithDecksQuery{"UnusableKeysWithDecksQuery"};
         structure::Key DeckUnitTableQuery{"DeckUnitTableQuery"};
         structure::Key SharedKeysQuery{"SharedKeysQuery"};
     };

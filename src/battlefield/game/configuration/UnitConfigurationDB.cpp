@@ -1,7 +1,6 @@
 #include "battlefield/game/configuration/UnitConfigurationDB.h"
 
 #include <exception>
-#include <limits>
 #include <utility>
 
 #include "battlefield/game/configuration/Keys.h"
@@ -36,7 +35,23 @@ constexpr const char* kReadSlots =
     "SELECT {1} AS '{1}', {2} AS '{2}.Hash', {3} AS '{3}.Hash' FROM {0} ORDER BY rowid;";
 constexpr const char* kReadAbilities =
     "SELECT {1} AS '{1}', {2} AS '{2}.Hash' FROM {0} ORDER BY rowid;";
-constexpr const char* kMaxKey = "SELECT MAX( {1} ) AS {1} FROM {0}";
+// The keys of a table {0} whose column {1} is a design's key, as one branch of the keys used.
+constexpr const char* kUsedKeys = "SELECT {1} FROM {0}";
+// After "WITH used( k ) AS ( <one SELECT per table> ), ": the keys a design can take, integers
+// from 1 to 2^32-1 (the rest is no key hash and is passed over).
+constexpr const char* kStorableKeys =
+    "storable( k ) AS ( SELECT k FROM used WHERE typeof( k ) = 'integer' AND k BETWEEN 1 AND "
+    "4294967295 ) ";
+// The next free key, named {1}: 1 + the highest storable key, else, once the highest is taken,
+// the lowest one that is free; NULL when every key is taken.
+constexpr const char* kNextFreeKey =
+    "SELECT COALESCE( ( SELECT MAX( k ) + 1 FROM storable HAVING MAX( k ) < 4294967295 ), "
+    "( SELECT c FROM ( SELECT 1 AS c UNION ALL SELECT k + 1 FROM storable WHERE k < 4294967295 ) "
+    "WHERE c NOT IN ( SELECT k FROM storable ) ORDER BY c LIMIT 1 ) ) AS '{1}';";
+// The integer keys used that are no key hash, named {1}.
+constexpr const char* kUnusableKeys =
+    "SELECT k AS '{1}' FROM used WHERE typeof( k ) = 'integer' AND k NOT BETWEEN 1 AND "
+    "4294967295;";
 constexpr const char* kTableExists =
     "SELECT COUNT(*) AS '{1}' FROM sqlite_master WHERE type = 'table' AND name = '{0}' COLLATE "
     "NOCASE;";
@@ -74,8 +89,9 @@ struct UnitConfigurationDB::StoredConfiguration {
 };
 
 void UnitConfigurationDB::WritableUnitConfiguration::SetData(
-    EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
+    std::string a_configName, EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
     std::vector<Key> a_abilityIds, std::vector<mvc::TableIdPtr> a_abilityTableIds) {
+    setConfigName(std::move(a_configName));
     setEquipment(std::move(a_equipmentsIds), std::move(a_abilityIds));
     setTableIds(std::move(a_equipmentTableIds), std::move(a_abilityTableIds));
 }
@@ -139,6 +155,8 @@ void UnitConfigurationDB::prepareStatements() {
     m_readAbilitiesQueryId = column.AbilityConfigurationId + name;
     m_nextFreeKeyQueryId = query.NextFreeKeyQuery + name;
     m_nextFreeKeyWithDecksQueryId = query.NextFreeKeyWithDecksQuery + name;
+    m_unusableKeysQueryId = query.UnusableKeysQuery + name;
+    m_unusableKeysWithDecksQueryId = query.UnusableKeysWithDecksQuery + name;
     m_deckUnitTableQueryId = query.DeckUnitTableQuery;
     m_sharedKeysQueryIds.clear();
     for (const Key& other : m_otherTableNames) {
@@ -186,19 +204,23 @@ void UnitConfigurationDB::prepareStatements() {
                              db::FormatSql(kReadSlots, *mounts, *key, *slot, *equipment));
     (void)m_db->PrepareQuery(m_readAbilitiesQueryId,
                              db::FormatSql(kReadAbilities, *abilities, *key, *ability));
-    // The highest key of every table a new design's key must be free in.
-    std::string maxKeys = db::FormatSql(kMaxKey, *own, *key);
+    // The keys of every table a new design's key must be free in.
+    std::string used = db::FormatSql(kUsedKeys, *own, *key);
     for (const SqlIdentifier& other : others) {
-        maxKeys += " UNION ALL " + db::FormatSql(kMaxKey, other, *key);
+        used += " UNION ALL " + db::FormatSql(kUsedKeys, other, *key);
     }
-    maxKeys += " UNION ALL " + db::FormatSql(kMaxKey, *mounts, *key);
-    maxKeys += " UNION ALL " + db::FormatSql(kMaxKey, *abilities, *key);
-    const std::string highest = db::FormatSql("SELECT MAX( {1} ) AS '{1}' FROM ( ", *own, *key);
-    (void)m_db->PrepareQuery(m_nextFreeKeyQueryId, highest + maxKeys + " );");
+    used += " UNION ALL " + db::FormatSql(kUsedKeys, *mounts, *key);
+    used += " UNION ALL " + db::FormatSql(kUsedKeys, *abilities, *key);
     // A deck entry that still names a deleted design must not pass to the next new one.
-    (void)m_db->PrepareQuery(
-        m_nextFreeKeyWithDecksQueryId,
-        highest + maxKeys + " UNION ALL " + db::FormatSql(kMaxKey, *deckUnits, *key) + " );");
+    const std::string withDecks = used + " UNION ALL " + db::FormatSql(kUsedKeys, *deckUnits, *key);
+    const auto prepare = [&](const Key& a_id, const std::string& a_used, const char* a_select) {
+        (void)m_db->PrepareQuery(a_id, "WITH used( k ) AS ( " + a_used + " ), " + kStorableKeys +
+                                           db::FormatSql(a_select, *own, *key));
+    };
+    prepare(m_nextFreeKeyQueryId, used, kNextFreeKey);
+    prepare(m_nextFreeKeyWithDecksQueryId, withDecks, kNextFreeKey);
+    prepare(m_unusableKeysQueryId, used, kUnusableKeys);
+    prepare(m_unusableKeysWithDecksQueryId, withDecks, kUnusableKeys);
     (void)m_db->PrepareQuery(m_deckUnitTableQueryId, db::FormatSql(kTableExists, *deckUnits, *key));
     for (std::size_t i = 0; i < others.size(); ++i) {
         (void)m_db->PrepareQuery(m_sharedKeysQueryIds[i],
@@ -333,8 +355,9 @@ UnitConfigurationPtr UnitConfigurationDB::insertOrUpdate(const Key& a_id, const 
         if (writable == nullptr) {
             return nullptr;
         }
-        writable->SetData(equipmentTableIds(writable->UnitTypeId(), a_equipmentIds), a_equipmentIds,
-                          a_abilityIds, abilityTableIds(writable->UnitTypeId(), a_abilityIds));
+        writable->SetData(a_name, equipmentTableIds(writable->UnitTypeId(), a_equipmentIds),
+                          a_equipmentIds, a_abilityIds,
+                          abilityTableIds(writable->UnitTypeId(), a_abilityIds));
         return *held;
     }
     UnitConfigurationPtr configuration =
@@ -467,22 +490,33 @@ std::optional<Key> UnitConfigurationDB::nextFreeKey() {
     const auto deckTables =
         db::exension::PropertyHelper::FindProperty<std::int64_t>(column, decks->Result());
     const bool withDecks = deckTables != nullptr && deckTables->Value() > 0;
+    // A stored key that is no key hash belongs to no design a key can name: it is passed over
+    // with the row-reading warning, so that one such row does not block every new design.
+    const Key& unusableQuery = withDecks ? m_unusableKeysWithDecksQueryId : m_unusableKeysQueryId;
+    const auto unusable =
+        m_db->ReadMultiple(unusableQuery, {}, {MakeProperty<std::int64_t>(column, 0)});
+    if (!detail::Ran(*unusable)) {
+        return std::nullopt;
+    }
+    for (const db::PropertyList& row : unusable->Results()) {
+        if (const auto value =
+                db::exension::PropertyHelper::FindProperty<std::int64_t>(column, row)) {
+            db::WarnNoKeyHash(unusableQuery, column, value->Value());
+        }
+    }
     const auto result = m_db->Read(withDecks ? m_nextFreeKeyWithDecksQueryId : m_nextFreeKeyQueryId,
                                    {}, {MakeProperty<std::int64_t>(column, 0)});
     if (!detail::Ran(*result)) {
         return std::nullopt;
     }
-    const auto highest =
+    const auto next =
         db::exension::PropertyHelper::FindProperty<std::int64_t>(column, result->Result());
-    const std::int64_t next =
-        (highest != nullptr ? std::max<std::int64_t>(highest->Value(), 0) : 0) + 1;
-    if (next > std::numeric_limits<std::uint32_t>::max()) {
-        debug::Logger::Error(kTag, Format("UnitConfigurationDB has no free configuration key left "
-                                          "after {0}",
-                                          next - 1));
+    const Key key = next != nullptr ? db::KeyFromStored("", next->Value()) : Key();
+    if (!key.HasValue()) {
+        debug::Logger::Error(kTag, "UnitConfigurationDB has no free configuration key left");
         return std::nullopt;
     }
-    return db::KeyFromStored("", next);
+    return key;
 }
 
 bool UnitConfigurationDB::writeChildRows(const Key& a_key,

@@ -11,7 +11,9 @@
 // the order they were written (rowid order). A new design's key is the next key free in T,
 // in every other configuration table given at construction, in both child tables and, when
 // the database has it, in the deck entry table "DeckUnit", so a new design never takes over
-// another table's child rows nor the deck entries of a deleted design. A write or delete runs in
+// another table's child rows nor the deck entries of a deleted design: 1 + the highest key
+// used, or, once 2^32-1 is used, the lowest key free. A stored key that is no key hash (below
+// 1, above 2^32-1) is passed over with the row-reading warning. A write or delete runs in
 // one transaction: on any failure it is rolled back, an error is logged and memory is left as it
 // was.
 //
@@ -50,9 +52,9 @@ public:
     public:
         using UnitConfiguration::UnitConfiguration;
 
-        // Replaces the equipment, the abilities and their cells (id, name and type stay).
-        void SetData(EquipmentTableIdMap a_equipmentTableIds, EquipmentIds a_equipmentsIds,
-                     std::vector<structure::Key> a_abilityIds,
+        // Replaces the name, the equipment, the abilities and their cells (id and type stay).
+        void SetData(std::string a_configName, EquipmentTableIdMap a_equipmentTableIds,
+                     EquipmentIds a_equipmentsIds, std::vector<structure::Key> a_abilityIds,
                      std::vector<mvc::TableIdPtr> a_abilityTableIds);
     };
 
@@ -144,6 +146,8 @@ private:
     structure::Key m_readAbilitiesQueryId;
     structure::Key m_nextFreeKeyQueryId;
     structure::Key m_nextFreeKeyWithDecksQueryId;
+    structure::Key m_unusableKeysQueryId;
+    structure::Key m_unusableKeysWithDecksQueryId;
     structure::Key m_deckUnitTableQueryId;
     std::vector<structure::Key> m_sharedKeysQueryIds;
 };

@@ -4,8 +4,11 @@
 
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/crafting/Requirement.h"
+#include "core/basic/Box.h"
 #include "core/basic/Format.h"
+#include "core/basic/IProperty.h"
 #include "core/debug/Logger.h"
+#include "core/mvc/KComponent.h"
 
 namespace kel::game::crafting {
 
@@ -30,6 +33,13 @@ void Equipment::PostConstruct() {
     StatComponent::PostConstruct();
     if (m_requirement != nullptr) {
         m_requirement->Init(*this);
+    }
+}
+
+void Equipment::Reidentify(const Key& a_id) {
+    // The component's "Id" is read-only to outsiders; its owner stores the new key raw.
+    if (const basic::IPropertyPtr id = Property(mvc::KComponent::k_Keys().Id)) {
+        (void)id->RawTrySetValue(kel::Box(a_id));
     }
 }
 

@@ -50,6 +50,10 @@ public:
               resource::ResourceLinksPtr a_resources,
               std::shared_ptr<crafting::Requirement> a_requirement);
 
+    // Takes the id (a squad's merged weapon carries its squad's id, and follows it when the
+    // squad is handed out again under another).
+    void Reidentify(const structure::Key& a_id);
+
     // The display name.
     [[nodiscard]] structure::Key Name() const { return m_name->Value(); }
     // Sets the name; the "Name" property emits only when it changes.

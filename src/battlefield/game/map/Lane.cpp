@@ -1,11 +1,13 @@
 #include "battlefield/game/map/Lane.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Level.h"
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "platform/engine/SceneObject.h"
 
 namespace kel::game::map {
 
@@ -21,6 +23,17 @@ void Lane::Init(Level* a_level, Lane* a_left, Lane* a_right) {
     const std::vector<Node*> nodes = Nodes();
     if (nodes.empty()) {
         debug::Logger::Error(Keys::Type().Lane, Format("Lane {0} has no nodes", m_name));
+    }
+    // A node listed twice would chain the lane into a loop, in which every step search runs
+    // to its bound: the lane's nodes are then left unwired.
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (std::find(nodes.begin(), nodes.begin() + static_cast<std::ptrdiff_t>(i), nodes[i]) !=
+            nodes.begin() + static_cast<std::ptrdiff_t>(i)) {
+            debug::Logger::Error(Keys::Type().Lane,
+                                 Format("Lane {0} lists node {1} twice; the lane is refused",
+                                        m_name, nodes[i]->Object().Name()));
+            return;
+        }
     }
     Node* first = nodes.empty() ? nullptr : nodes.front();
     Node* last = nodes.empty() ? nullptr : nodes.back();

@@ -32,7 +32,9 @@ public:
     // nodes collect their slots: their transitions are matched against the slots the first
     // and the last node hold at that moment), then the nodes and their transitions. A lane
     // without nodes, or without an entry node, is logged as an error and initialises what it
-    // has.
+    // has. A lane that lists one node twice is refused: "Lane {0} lists node {1} twice; the
+    // lane is refused" ({1} the node's object name) is logged and neither its nodes nor its
+    // entry nodes are wired (chained, they would form a loop).
     void Init(Level* a_level, Lane* a_left, Lane* a_right);
 
     // A new namespace-less key made from the name.

@@ -5,7 +5,6 @@
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSubSlot.h"
-#include "battlefield/game/unit/Actor.h"
 #include "core/basic/Keys.h"
 #include "platform/engine/SceneObject.h"
 

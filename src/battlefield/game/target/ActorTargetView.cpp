@@ -2,18 +2,19 @@
 
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/target/Keys.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ui/ColorTable.h"
+#include "ui/ui/Keys.h"
 
 namespace kel::game::target {
 
 using structure::Key;
 
 ActorTargetView::ActorTargetView(Key a_id) : TargetView(std::move(a_id)) {
-    m_propertyAccess =
-        TargetViewWidgets::Current().MakePropertyAccess(Keys::ViewPart().PropertyAccessViewControl);
+    m_propertyAccess = basic::KObject::Make<ui::controls::PropertyAccessViewControl>(
+        Keys::ViewPart().PropertyAccessViewControl);
 }
 
 ITarget* ActorTargetView::Target() const {
@@ -22,9 +23,7 @@ ITarget* ActorTargetView::Target() const {
 
 void ActorTargetView::Load(const std::shared_ptr<unit::Actor>& a_actor) {
     m_payload = a_actor;
-    if (m_propertyAccess != nullptr && a_actor != nullptr) {
-        TargetViewWidgets::Current().LoadPropertyAccess(*m_propertyAccess, a_actor);
-    }
+    m_propertyAccess->Load(a_actor);
     map::NodeSlot* slot = a_actor != nullptr ? a_actor->CurrentSlot() : nullptr;
     if (slot != nullptr) {
         SetPosition(slot->Object().Position());
@@ -33,15 +32,14 @@ void ActorTargetView::Load(const std::shared_ptr<unit::Actor>& a_actor) {
 
 OverviewTargetView::OverviewTargetView(Key a_id) : ActorTargetView(std::move(a_id)) {
     m_factionColor =
-        mvc::AddSignalizingProperty(*this, Keys::View().Color, platform::Color{0, 0, 0, 1});
+        mvc::AddSignalizingProperty(*this, ui::Keys::Renderer().Color, platform::Color{0, 0, 0, 1});
 }
 
 void OverviewTargetView::Load(const std::shared_ptr<unit::Actor>& a_actor) {
     ActorTargetView::Load(a_actor);
     const unit::FactionPtr side = a_actor != nullptr ? a_actor->Faction() : nullptr;
     if (side != nullptr && side->Configuration() != nullptr) {
-        m_factionColor->SetValue(
-            TargetViewWidgets::Current().FindColor(side->Configuration()->Color()));
+        m_factionColor->SetValue(ui::ColorTable::FindColor(side->Configuration()->Color()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
 #include "platform/engine/Color.h"
+#include "ui/ui/controls/PropertyAccessViewControl.h"
 
 namespace kel::game::unit {
 class Actor;
@@ -26,7 +27,7 @@ public:
     // The view kind "ActorTargetView".
     static const structure::Key& k_Kind() { return structure::StaticKey<"ActorTargetView">(); }
 
-    [[nodiscard]] const mvc::KComponentPtr& PropertyAccess() const noexcept {
+    [[nodiscard]] const ui::controls::PropertyAccessViewControlPtr& PropertyAccess() const noexcept {
         return m_propertyAccess;
     }
     // The unit on offer; none before Load or once it is gone.
@@ -39,7 +40,7 @@ public:
     virtual void Load(const std::shared_ptr<unit::Actor>& a_actor);
 
 private:
-    mvc::KComponentPtr m_propertyAccess;
+    ui::controls::PropertyAccessViewControlPtr m_propertyAccess;
     std::weak_ptr<unit::Actor> m_payload;
 };
 

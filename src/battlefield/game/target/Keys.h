@@ -1,8 +1,8 @@
 #pragma once
 // The target systems' key tables (Target.Keys): the ids of the systems, the ids of a target
-// view's parts, and the keys of what views and systems signal and hold. Keys of one text are
-// one key, so "Released" and "Color" are the UI framework's input and renderer keys and
-// "Position" the transform key, though this layer sits below the UI.
+// view's parts, and the keys of what views and systems signal and hold that the UI's and the
+// core's tables do not name (views signal and colour with the UI's keys, follow positions with
+// the transform key "Position").
 
 #include "core/structure/Key.h"
 
@@ -27,12 +27,6 @@ struct Keys {
         structure::Key TargetCube{"TargetCube"};
     };
     struct ViewKeys {
-        // The selection button's signal (the UI's input key).
-        structure::Key Released{"Released"};
-        // A label's text (the UI's label key).
-        structure::Key Text{"Text"};
-        // The colour properties of views (the UI's renderer key).
-        structure::Key Color{"Color"};
         structure::Key IntermediateNode{"IntermediateNode"};
     };
 

@@ -9,18 +9,17 @@
 #include "core/mvc/Item.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
+#include "ui/ui/Label.h"
 
 namespace kel::game::target {
 
 class LabelledTargetView : public TargetView {
 public:
-    [[nodiscard]] const mvc::KComponentPtr& OverViewNameLabel() const noexcept {
+    [[nodiscard]] const ui::LabelPtr& OverViewNameLabel() const noexcept {
         return m_overViewNameLabel;
     }
-    [[nodiscard]] const mvc::KComponentPtr& DetailNameLabel() const noexcept {
-        return m_detailNameLabel;
-    }
-    [[nodiscard]] const mvc::KComponentPtr& DetailDescription() const noexcept {
+    [[nodiscard]] const ui::LabelPtr& DetailNameLabel() const noexcept { return m_detailNameLabel; }
+    [[nodiscard]] const ui::LabelPtr& DetailDescription() const noexcept {
         return m_detailDescription;
     }
     [[nodiscard]] const mvc::ItemPtr& TargetCube() const noexcept { return m_targetCube; }
@@ -29,9 +28,9 @@ protected:
     explicit LabelledTargetView(structure::Key a_id);
 
 private:
-    mvc::KComponentPtr m_overViewNameLabel;
-    mvc::KComponentPtr m_detailNameLabel;
-    mvc::KComponentPtr m_detailDescription;
+    ui::LabelPtr m_overViewNameLabel;
+    ui::LabelPtr m_detailNameLabel;
+    ui::LabelPtr m_detailDescription;
     mvc::ItemPtr m_targetCube;
 };
 

@@ -7,7 +7,6 @@
 #include "battlefield/game/map/MapHelper.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/target/Keys.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "core/basic/KObject.h"
@@ -53,15 +52,15 @@ void LaneTargetView::Load(map::Node* a_startNode, const unit::Faction* a_faction
         return;
     }
     m_payload = lane;
-    TargetViewWidgets::SetText(OverViewNameLabel().get(), lane->Object().Name());
-    TargetViewWidgets::SetText(DetailNameLabel().get(), lane->Object().Name());
+    OverViewNameLabel()->SetText(lane->Object().Name());
+    DetailNameLabel()->SetText(lane->Object().Name());
     std::string description;
     for (const std::shared_ptr<unit::Actor>& enemy : a_enemies) {
         if (enemy != nullptr) {
             description += enemy->UnitType().FullPath() + "\n";
         }
     }
-    TargetViewWidgets::SetText(DetailDescription().get(), description);
+    DetailDescription()->SetText(description);
 
     const Key forwardDirection = map::MapHelper::ForwardDirectionOf(a_faction, a_startNode);
     const int reach = ReachOf(a_startNode, forwardDirection);

@@ -7,7 +7,6 @@
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/target/Keys.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/Actor.h"
 #include "core/basic/KObject.h"
 #include "platform/engine/SceneObject.h"
@@ -62,8 +61,8 @@ void NodeTargetView::Load(map::Node* a_node, map::NodeSlot* a_startSlot, const K
     SetPosition(a_node->Object().Position());
     const Key name("N" + std::to_string(map::MapHelper::Index(a_node)) + ".L" +
                    std::to_string(map::MapHelper::Index(a_node->Parent())));
-    TargetViewWidgets::SetText(OverViewNameLabel().get(), name.FullPath());
-    TargetViewWidgets::SetText(DetailNameLabel().get(), "Node " + name.FullPath());
+    OverViewNameLabel()->SetText(name.FullPath());
+    DetailNameLabel()->SetText("Node " + name.FullPath());
     emitLoaded();
 }
 
@@ -97,7 +96,7 @@ void NodeTargetView::onSelectionButtonClickedSlot(
     } else {
         description = OccupantsOf(*node);
     }
-    TargetViewWidgets::SetText(DetailDescription().get(), description);
+    DetailDescription()->SetText(description);
 }
 
 }  // namespace kel::game::target

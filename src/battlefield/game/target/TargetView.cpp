@@ -1,11 +1,11 @@
 #include "battlefield/game/target/TargetView.h"
 
 #include "battlefield/game/target/Keys.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/mvc/Keys.h"
 #include "core/structure/Pool.h"
+#include "ui/ui/Keys.h"
 
 namespace kel::game::target {
 
@@ -23,12 +23,9 @@ TargetView::TargetView(Key a_id)
     m_overView = basic::KObject::Make<mvc::KComponent>(parts.OverView);
     m_detailView = basic::KObject::Make<mvc::KComponent>(parts.DetailView);
     m_detailView->SetObjectEnabled(false);
-    m_selectionButton = TargetViewWidgets::Current().MakeButton(parts.SelectionButton);
-    if (m_selectionButton != nullptr) {
-        m_selectionButton->Connect(
-            this, Keys::View().Released,
-            basic::SlotDelegate(this, &TargetView::onSelectionButtonClickedSlot));
-    }
+    m_selectionButton = basic::KObject::Make<ui::Button>(parts.SelectionButton);
+    m_selectionButton->Connect(this, ui::Keys::Signal::Input().Released,
+                               basic::SlotDelegate(this, &TargetView::onSelectionButtonClickedSlot));
 }
 
 void TargetView::onSelectionButtonClickedSlot(

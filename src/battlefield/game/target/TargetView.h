@@ -6,8 +6,9 @@
 // ("Position") on screen. Target systems make, load and pool views (a view is a pool entry:
 // Activate enables it, ResetIt disables it); their engine side is a TargetViewKBehavior.
 //
-// Signals: "Loaded" (the kinds that announce loading), "Unloaded" (Unload). The parts come
-// from the installed widgets (TargetViewWidgets). Make views with KObject::Make<T>(id).
+// Signals: "Loaded" (the kinds that announce loading), "Unloaded" (Unload). The selection
+// button is the UI's Button ("SelectionButton"); its view writes the pointer's states into it.
+// Make views with KObject::Make<T>(id).
 
 #include <memory>
 
@@ -26,6 +27,7 @@
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
 #include "platform/engine/Vector.h"
+#include "ui/ui/Button.h"
 
 namespace kel::structure {
 class Pool;
@@ -46,7 +48,7 @@ public:
 
     [[nodiscard]] const mvc::KComponentPtr& OverView() const noexcept { return m_overView; }
     [[nodiscard]] const mvc::KComponentPtr& DetailView() const noexcept { return m_detailView; }
-    [[nodiscard]] const mvc::KComponentPtr& SelectionButton() const noexcept {
+    [[nodiscard]] const ui::ButtonPtr& SelectionButton() const noexcept {
         return m_selectionButton;
     }
 
@@ -80,7 +82,7 @@ protected:
 private:
     mvc::KComponentPtr m_overView;
     mvc::KComponentPtr m_detailView;
-    mvc::KComponentPtr m_selectionButton;
+    ui::ButtonPtr m_selectionButton;
     basic::SharedOrWatched<ITarget> m_target;
     basic::SignalizingPropertyPtr<bool> m_selected;
     basic::SignalizingPropertyPtr<platform::Vector3> m_worldPosition;

@@ -315,6 +315,7 @@ void Actor::Reidentify(const structure::Key& a_id) {
         (void)id->RawTrySetValue(kel::Box(a_id));
     }
     m_type.reset();  // a type description names its object
+    reidentifyWeapons();
 }
 
 void Actor::Reset() {

@@ -193,11 +193,15 @@ public:
     // abilities, name, faction, configuration, path and the "Died" connections stay.
     void Reset();
     // Takes the id of a new build: a unit handed out again from the pool is the unit the
-    // faction's counter names, never the one it was first made as. Views bound to the unit
+    // faction's counter names, never the one it was first made as. The weapons whose ids are
+    // made from the unit's take the new one too (reidentifyWeapons). Views bound to the unit
     // keep what they read of the old id until they are bound again.
     void Reidentify(const structure::Key& a_id);
 
 protected:
+    // Gives the weapons whose ids are made from the unit's id the unit's id now; the plain
+    // unit has none (a mounted weapon's id names its equipment and slot).
+    virtual void reidentifyWeapons() {}
     // Takes a mounted weapon; the plain unit lists it. False refuses the mount.
     virtual bool mountWeapon(const crafting::WeaponPtr& a_weapon);
     // Gives back an unmounted weapon; false when it was not taken.

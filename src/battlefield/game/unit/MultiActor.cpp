@@ -14,13 +14,22 @@ namespace kel::game::unit {
 
 using structure::Key;
 
+namespace {
+
+// The merged weapon's equipment configuration: the squad's id as id and equipment key, its
+// full path as name, no parts.
+std::shared_ptr<crafting::EquipmentConfiguration> MergedConfiguration(const Key& a_squad) {
+    return std::make_shared<crafting::EquipmentConfiguration>(a_squad, a_squad, a_squad.FullPath());
+}
+
+}  // namespace
+
 MultiActor::MultiActor(Key a_id, const Key& a_unitType,
                        const std::vector<crafting::SlotIdPtr>& a_supportedSlots,
                        resource::ResourceLinksPtr a_resources)
     : Actor(std::move(a_id), a_unitType, a_supportedSlots, std::move(a_resources)) {
     m_mergedWeapon = basic::KObject::Make<crafting::Weapon>(
-        Id(), std::vector<crafting::SlotIdPtr>{},
-        std::make_shared<crafting::EquipmentConfiguration>(Id(), Id(), Id().FullPath()),
+        Id(), std::vector<crafting::SlotIdPtr>{}, MergedConfiguration(Id()),
         basic::KObject::Make<resource::ResourceLinks>(Id()),
         basic::KObject::Make<crafting::BasicRequirement>(false));
     m_mergedWeapon->SetName(Name());
@@ -36,6 +45,11 @@ bool MultiActor::mountWeapon(const crafting::WeaponPtr& a_weapon) {
 
 bool MultiActor::removeWeapon(const crafting::WeaponPtr& a_weapon) {
     return m_mergedWeapon->RemoveStatSet(a_weapon);
+}
+
+void MultiActor::reidentifyWeapons() {
+    m_mergedWeapon->Reidentify(Id());
+    m_mergedWeapon->SetConfiguration(MergedConfiguration(Id()));
 }
 
 void MultiActor::onNameChangedSlot(const basic::BasicSignalParameterPtr&) {

@@ -5,7 +5,9 @@
 // name, no parts), links of the squad's id and a non-hero basic requirement, whose "Range"
 // is a maximum stat. The merged weapon is not mounted and its stats are not the squad's;
 // each mounted weapon's stat set joins it instead, so damage per level adds up and the range
-// is the largest. It takes the squad's name, and every later rename.
+// is the largest. It takes the squad's name, and every later rename, and the squad's id when
+// the squad is handed out again under another (the attack names the weapon by id, so the
+// merged weapon of a squad of one id has that id on every device, whatever the pool did).
 //
 // Make squads with KObject::Make<MultiActor>(id, unit type, supported slots, resource links).
 
@@ -38,6 +40,8 @@ protected:
     bool mountWeapon(const crafting::WeaponPtr& a_weapon) override;
     // Takes the weapon's stat set out of the merged weapon; false when it is no member.
     bool removeWeapon(const crafting::WeaponPtr& a_weapon) override;
+    // The merged weapon and its equipment configuration take the squad's id.
+    void reidentifyWeapons() override;
 
 private:
     void onNameChangedSlot(const basic::BasicSignalParameterPtr& a_parameter);

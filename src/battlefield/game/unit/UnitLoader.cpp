@@ -27,20 +27,25 @@ using structure::Key;
 
 const char* const kTag = "UnitLoader";
 
+bool SameCategory(const Key& a_left, const Key& a_right) {
+    return a_left.HasValue() == a_right.HasValue() && (!a_left.HasValue() || a_left == a_right);
+}
+
 // The id of one pool queue: a configuration, by its key's hash (two designs of one name are
-// two queues), and the owner category (none is a category of its own).
+// two queues), the owner category (none is a category of its own) and the design's content
+// (two contents under one key are two queues).
 class UnitPoolId : public basic::IncrementalId {
 public:
-    UnitPoolId(const Key& a_configId, Key a_category)
+    UnitPoolId(const Key& a_configId, Key a_category, UnitLoader::DesignContent a_content)
         : IncrementalId(Key(Format("{0}.{1}", a_configId.Hash(), a_category), a_configId.Hash())),
           m_configHash(a_configId.Hash()),
-          m_category(std::move(a_category)) {}
+          m_category(std::move(a_category)),
+          m_content(std::move(a_content)) {}
 
     [[nodiscard]] bool Equals(const IncrementalId* a_other) const override {
         const auto* other = dynamic_cast<const UnitPoolId*>(a_other);
         return other != nullptr && other->m_configHash == m_configHash &&
-               other->m_category.HasValue() == m_category.HasValue() &&
-               (!m_category.HasValue() || other->m_category == m_category);
+               SameCategory(other->m_category, m_category) && other->m_content == m_content;
     }
     [[nodiscard]] std::size_t GetHashCode() const override {
         return (std::size_t{m_configHash} * 31U) ^ m_category.Hash();
@@ -49,6 +54,7 @@ public:
 private:
     std::uint32_t m_configHash;
     Key m_category;
+    UnitLoader::DesignContent m_content;
 };
 
 // The links of the model's entry of the table id; none without one (nothing is logged).
@@ -65,10 +71,6 @@ resource::ResourceLinksPtr EntryOf(const resource::ResourceLinksListModelPtr& a_
     return nullptr;
 }
 
-bool SameCategory(const Key& a_left, const Key& a_right) {
-    return a_left.HasValue() == a_right.HasValue() && (!a_left.HasValue() || a_left == a_right);
-}
-
 }  // namespace
 
 UnitLoader::UnitLoader(UnitConfiguratorPtr a_unitConfigurator, Factory* a_unitFactory,
@@ -80,8 +82,18 @@ UnitLoader::UnitLoader(UnitConfiguratorPtr a_unitConfigurator, Factory* a_unitFa
 
 UnitLoader::~UnitLoader() = default;
 
-basic::IncrementalIdPtr UnitLoader::poolIdOf(const Key& a_configId, const Key& a_category) {
-    return std::make_shared<const UnitPoolId>(a_configId, a_category);
+UnitLoader::DesignContent UnitLoader::DesignContent::Of(
+    const configuration::AbstractUnitConfiguration& a_design) {
+    DesignContent content{a_design.ConfigName(), a_design.UnitTypeId(), {}, a_design.AbilityIds()};
+    for (const auto& [slot, equipment] : a_design.EquipmentsIds()) {
+        content.equipment.emplace_back(slot != nullptr ? slot->Id() : Key(), equipment);
+    }
+    return content;
+}
+
+basic::IncrementalIdPtr UnitLoader::poolIdOf(const Key& a_configId, const Key& a_category,
+                                             const DesignContent& a_content) {
+    return std::make_shared<const UnitPoolId>(a_configId, a_category, a_content);
 }
 
 ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration,
@@ -90,8 +102,10 @@ ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration,
         return nullptr;
     }
     const Key& configId = a_configuration->ConfigId();
+    DesignContent content = DesignContent::Of(*a_configuration);
     for (const CachedTemplate& cached : m_templates) {
-        if (cached.configId == configId && SameCategory(cached.ownerCategory, a_ownerCategory)) {
+        if (cached.configId == configId && SameCategory(cached.ownerCategory, a_ownerCategory) &&
+            cached.content == content) {
             return cached.actor;
         }
     }
@@ -128,7 +142,12 @@ ActorPtr UnitLoader::Template(const UnitConfigurationPtr& a_configuration,
             (void)actor->AddAbility(ability);
         }
     }
-    m_templates.push_back({configId, a_ownerCategory, actor});
+    // Another content of the key and owner is a design of the past: its template goes.
+    std::erase_if(m_templates, [&](const CachedTemplate& a_cached) {
+        return a_cached.configId == configId &&
+               SameCategory(a_cached.ownerCategory, a_ownerCategory);
+    });
+    m_templates.push_back({configId, a_ownerCategory, std::move(content), actor});
     return actor;
 }
 
@@ -139,20 +158,23 @@ bool UnitLoader::DeleteTemplate(const Key& a_configId) {
     const bool found = removed != m_templates.end();
     m_templates.erase(removed, m_templates.end());
     // Units waiting in the pool carry the old equipment: take them out and destroy them.
-    for (const auto& [configId, poolId] : m_poolIds) {
-        if (!(configId == a_configId)) {
-            continue;
-        }
-        while (m_unitPool.QueuedCount(poolId) > 0) {
-            structure::IPoolEntry* entry = m_unitPool.Retrieve(poolId, [] { return nullptr; });
-            auto* behavior = dynamic_cast<ActorKBehavior*>(entry);
-            if (behavior == nullptr) {
-                break;
-            }
-            platform::Engine::Current().DestroyImmediate(&behavior->Object());
+    for (const PoolQueue& queue : m_poolQueues) {
+        if (queue.configId == a_configId) {
+            destroyWaiting(queue.poolId);
         }
     }
     return found;
+}
+
+void UnitLoader::destroyWaiting(const basic::IncrementalIdPtr& a_poolId) {
+    while (m_unitPool.QueuedCount(a_poolId) > 0) {
+        structure::IPoolEntry* entry = m_unitPool.Retrieve(a_poolId, [] { return nullptr; });
+        auto* behavior = dynamic_cast<ActorKBehavior*>(entry);
+        if (behavior == nullptr) {
+            break;
+        }
+        platform::Engine::Current().DestroyImmediate(&behavior->Object());
+    }
 }
 
 ActorPtr UnitLoader::CreateOrRetrieve(const Key& a_uniqueId,
@@ -161,13 +183,24 @@ ActorPtr UnitLoader::CreateOrRetrieve(const Key& a_uniqueId,
     if (a_configuration == nullptr) {
         return nullptr;
     }
-    const basic::IncrementalIdPtr poolId = poolIdOf(a_configuration->ConfigId(), a_uniqueCategory);
-    const bool known =
-        std::any_of(m_poolIds.begin(), m_poolIds.end(), [&poolId](const auto& a_entry) {
-            return basic::IncrementalId::AreEqual(a_entry.second.get(), poolId.get());
+    const Key& configId = a_configuration->ConfigId();
+    DesignContent content = DesignContent::Of(*a_configuration);
+    const auto queue =
+        std::find_if(m_poolQueues.begin(), m_poolQueues.end(), [&](const PoolQueue& a_queue) {
+            return a_queue.configId == configId && SameCategory(a_queue.category, a_uniqueCategory);
         });
-    if (!known) {
-        m_poolIds.emplace_back(a_configuration->ConfigId(), poolId);
+    basic::IncrementalIdPtr poolId;
+    if (queue != m_poolQueues.end() && queue->content == content) {
+        poolId = queue->poolId;
+    } else {
+        poolId = poolIdOf(configId, a_uniqueCategory, content);
+        if (queue != m_poolQueues.end()) {
+            // Another content of the key and owner is a design of the past: its waiting units
+            // carry the old equipment.
+            destroyWaiting(queue->poolId);
+            m_poolQueues.erase(queue);
+        }
+        m_poolQueues.push_back({configId, a_uniqueCategory, std::move(content), poolId});
     }
     structure::IPoolEntry* entry = m_unitPool.Retrieve(poolId, [&]() -> structure::IPoolEntry* {
         return createPooled(a_uniqueId, a_configuration);
@@ -350,7 +383,12 @@ engine::AbstractAbilityKBehavior* UnitLoader::RetrieveAbilityBehavior(
 }
 
 std::size_t UnitLoader::WaitingCount(const Key& a_configId, const Key& a_uniqueCategory) const {
-    return m_unitPool.QueuedCount(poolIdOf(a_configId, a_uniqueCategory));
+    for (const PoolQueue& queue : m_poolQueues) {
+        if (queue.configId == a_configId && SameCategory(queue.category, a_uniqueCategory)) {
+            return m_unitPool.QueuedCount(queue.poolId);
+        }
+    }
+    return 0;
 }
 
 }  // namespace kel::game::unit

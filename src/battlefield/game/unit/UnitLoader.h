@@ -5,17 +5,23 @@
 // are recycled through a pool of their actor views (ActorKBehavior), one queue per
 // configuration and owner category, handed out oldest first.
 //
-// Templates are cached by (configuration id, owner category): the ids of two players'
-// configurations may collide (a design a peer sent carries the peer's key). The pool queue of a
-// configuration is named by the configuration id's hash and the category, not by its name, so
-// two designs of one name never share units. DeleteTemplate drops every template of the id and
-// destroys the units of that configuration waiting in the pool, so a design saved again is
-// built anew everywhere.
+// Templates are cached by (configuration id, owner category, the design's content: name, unit
+// type, the equipment of each slot and the abilities): the ids of two players' configurations
+// may collide (a design a peer sent carries the peer's key), and another design may come under
+// a key already seen (a peer's design of the next match, a design saved again). The pool queues
+// are keyed alike, by the configuration id's hash, the category and the content, not by the
+// name, so two designs of one name, or two contents of one key, never share units. A new
+// content for a configuration id and category replaces the old one: its template is dropped
+// and its units waiting in the pool are destroyed. DeleteTemplate drops every template of the
+// id and destroys the units of that configuration waiting in the pool, so a design saved again
+// is built anew everywhere.
 //
 // The factories are engine behaviours, kept as engine references; the configurator is shared.
 // One loader exists in the process. Main thread only.
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -90,19 +96,43 @@ public:
     [[nodiscard]] engine::AbstractAbilityKBehavior* RetrieveAbilityBehavior(
         const AbilityPtr& a_ability) const;
 
-    // The number of units waiting in the pool of the configuration and category.
+    // The number of units waiting in the pool of the configuration and category (for the
+    // content the loader holds for them).
     [[nodiscard]] std::size_t WaitingCount(const structure::Key& a_configId,
                                            const structure::Key& a_uniqueCategory) const;
+
+    // What of a design its units are built from: name, unit type, equipment per slot (slot
+    // and equipment keys, in slot order) and ability ids, in order. Keys compare as keys do.
+    struct DesignContent {
+        std::string name;
+        structure::Key unitType;
+        std::vector<std::pair<structure::Key, structure::Key>> equipment;
+        std::vector<structure::Key> abilities;
+
+        [[nodiscard]] static DesignContent Of(
+            const configuration::AbstractUnitConfiguration& a_design);
+        friend bool operator==(const DesignContent&, const DesignContent&) = default;
+    };
 
 private:
     struct CachedTemplate {
         structure::Key configId;
         structure::Key ownerCategory;
+        DesignContent content;
         ActorPtr actor;
+    };
+    struct PoolQueue {
+        structure::Key configId;
+        structure::Key category;
+        DesignContent content;
+        basic::IncrementalIdPtr poolId;
     };
 
     [[nodiscard]] static basic::IncrementalIdPtr poolIdOf(const structure::Key& a_configId,
-                                                          const structure::Key& a_category);
+                                                          const structure::Key& a_category,
+                                                          const DesignContent& a_content);
+    // Destroys the units waiting in the queue.
+    void destroyWaiting(const basic::IncrementalIdPtr& a_poolId);
     [[nodiscard]] engine::ActorKBehavior* createPooled(
         const structure::Key& a_uniqueId,
         const configuration::UnitConfigurationPtr& a_configuration);
@@ -118,8 +148,9 @@ private:
     platform::Ref<Factory> m_abilityFactory;
     std::vector<CachedTemplate> m_templates;
     structure::Pool m_unitPool;
-    // Every pool queue made, with its configuration id (DeleteTemplate empties them).
-    std::vector<std::pair<structure::Key, basic::IncrementalIdPtr>> m_poolIds;
+    // Every pool queue in use, one per configuration id and category (DeleteTemplate empties
+    // them; a new content replaces one).
+    std::vector<PoolQueue> m_poolQueues;
 };
 
 using UnitLoaderPtr = std::shared_ptr<UnitLoader>;

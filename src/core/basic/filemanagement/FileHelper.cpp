@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/debug/Logger.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 
@@ -36,9 +37,22 @@ std::filesystem::path WithSuffix(std::filesystem::path a_path, const char* a_suf
     return a_path;
 }
 
-// The temporary file a copy is written to before it is renamed over the target.
+// The temporary file this process writes a copy to before it renames it over the target:
+// a name of its own, so another process's copy is never truncated or renamed by it.
 std::filesystem::path TemporaryOf(const std::filesystem::path& a_target) {
-    return WithSuffix(a_target, ".tmp");
+    return WithSuffix(a_target, (".tmp." + std::to_string(::getpid())).c_str());
+}
+
+// Whether a file name is a temporary copy of the target: "<target>.tmp.<process id>", or
+// "<target>.tmp", the name older builds wrote.
+bool IsTemporaryOf(const std::string& a_name, const std::string& a_target) {
+    const std::string prefix = a_target + ".tmp";
+    if (a_name.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    const std::string rest = a_name.substr(prefix.size());
+    return rest.empty() || (rest.size() > 1 && rest[0] == '.' &&
+                            rest.find_first_not_of("0123456789", 1) == std::string::npos);
 }
 
 void LogSystemError(const std::string& a_what, const std::filesystem::path& a_path) {
@@ -68,10 +82,29 @@ bool SyncFolder(const std::filesystem::path& a_folder) {
     return synced;
 }
 
+// Removes the target's temporary copies that copies which never finished left behind (of
+// any process: only the holder of the data folder's lock copies); true when none is left.
+bool RemoveLeftoverTemporaries(const std::filesystem::path& a_target) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(a_target.parent_path(), error);
+    if (error) {
+        return true;  // no folder, no leftovers
+    }
+    const std::string target = a_target.filename().string();
+    bool removed = true;
+    for (const auto& entry : entries) {
+        if (IsTemporaryOf(entry.path().filename().string(), target)) {
+            removed = RemoveFile(entry.path()) && removed;
+        }
+    }
+    return removed;
+}
+
 // Writes the image to the temporary file and flushes it; false, with the temporary file
 // removed and the reason logged, when the image is missing or a step fails.
 bool WriteTemporary(const std::string& a_resourceName, const std::filesystem::path& a_temporary) {
-    const int fd = ::open(a_temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        ::open(a_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogSystemError("Cannot write", a_temporary);
         return false;
@@ -158,8 +191,15 @@ bool FileHelper::TryFileWritablePath(std::string_view a_relativePath, bool a_ove
     }
     const std::filesystem::path full = platform::PersistentDataPath() / relative;
     a_fullPath = full.string();
-    // A temporary file left by a copy that never finished is of no use to anyone.
-    if (!RemoveFile(TemporaryOf(full))) {
+    const platform::DataFolderLock lock;
+    if (!lock.Held()) {
+        debug::Logger::Error(kTag,
+                             "Cannot put " + a_fullPath +
+                                 " in place: the data folder cannot be locked: " + lock.Problem());
+        return false;
+    }
+    // Temporary files left by copies that never finished are of no use to anyone.
+    if (!RemoveLeftoverTemporaries(full)) {
         return false;
     }
     struct stat status {};

@@ -90,4 +90,19 @@ bool StoredSingletonDestroyed() {
 inline constexpr std::string_view kBehaviorTag = "Singleton(behavior)";
 inline constexpr std::string_view kGlobalTag = "Singleton(global)";
 
+// The base of a behaviour singleton found in the loaded scenes or made there (T derives it
+// through its public class; Base is the behaviour class; Kept: the object made is kept across
+// scene loads).
+template <class T, class Base, bool Kept>
+class FoundOrMadeSingleton : public Base {
+public:
+    // The instance, found or made; several active ones log an error and give the first.
+    [[nodiscard]] static T* Instance() { return FindOrCreateSingleton<T>(kBehaviorTag, Kept); }
+    // Stores the instance; a living one stored already logs an error and is replaced.
+    static void SetInstance(T* a_instance) { SetSingleton<T>(kBehaviorTag, a_instance); }
+
+protected:
+    FoundOrMadeSingleton() = default;
+};
+
 }  // namespace kel::structure::detail

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -103,9 +104,12 @@ public:
         sqlite3* handle = nullptr;
         // One thread at a time uses a connection (the main thread, or the one worker of the
         // queued variant), so SQLite need not lock it on every call.
-        const int create = a_mode == OpenMode::CreateWhenMissing ? SQLITE_OPEN_CREATE : 0;
-        const int code = sqlite3_open_v2(
-            path.c_str(), &handle, SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int access = a_mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY
+                           : a_mode == OpenMode::CreateWhenMissing
+                               ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                               : SQLITE_OPEN_READWRITE;
+        const int code =
+            sqlite3_open_v2(path.c_str(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
         if (code != SQLITE_OK) {
             const std::string message =
                 handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
@@ -158,35 +162,39 @@ void Check(int a_code, sqlite3* a_handle, const std::string& a_fileName, const K
     }
 }
 
-// Binds one parameter value: none as NULL, truth values and integers as INTEGER, floating
-// values as REAL, texts as TEXT, bytes as BLOB. Any other value raises.
+// The value of the first of the integer types T the box holds, as a 64-bit integer; none
+// when it holds none of them.
+template <class... T>
+std::optional<std::int64_t> IntegerOf(const Box& a_value) {
+    std::optional<std::int64_t> integer;
+    const auto take = [&](const auto* a_held) {
+        if (!integer && a_held != nullptr) {
+            integer = static_cast<std::int64_t>(*a_held);
+        }
+    };
+    (take(a_value.As<T>()), ...);
+    return integer;
+}
+
+// Binds one parameter value: none as NULL, truth values and integers as INTEGER (an unsigned
+// 64-bit value only when it fits), floating values as REAL, texts as TEXT, bytes as BLOB. Any
+// other value raises.
 void BindValue(sqlite3_stmt* a_statement, int a_index, const Box& a_value, sqlite3* a_handle,
                const std::string& a_fileName, const Key& a_queryId, const Key& a_parameter) {
     int code = SQLITE_OK;
-    auto bindInteger = [&](std::int64_t a_integer) {
-        code = sqlite3_bind_int64(a_statement, a_index, a_integer);
-    };
+    const auto* u64 = a_value.As<std::uint64_t>();
+    std::optional<std::int64_t> integer =
+        IntegerOf<std::int32_t, std::int64_t, std::uint32_t, std::int16_t, std::uint16_t,
+                  std::int8_t, std::uint8_t>(a_value);
+    if (const auto* b = a_value.As<bool>()) {
+        integer = *b ? 1 : 0;
+    } else if (u64 != nullptr && *u64 <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+        integer = static_cast<std::int64_t>(*u64);
+    }
     if (!a_value.HasValue()) {
         code = sqlite3_bind_null(a_statement, a_index);
-    } else if (const auto* b = a_value.As<bool>()) {
-        bindInteger(*b ? 1 : 0);
-    } else if (const auto* i32 = a_value.As<std::int32_t>()) {
-        bindInteger(*i32);
-    } else if (const auto* i64 = a_value.As<std::int64_t>()) {
-        bindInteger(*i64);
-    } else if (const auto* u32 = a_value.As<std::uint32_t>()) {
-        bindInteger(*u32);
-    } else if (const auto* i16 = a_value.As<std::int16_t>()) {
-        bindInteger(*i16);
-    } else if (const auto* u16 = a_value.As<std::uint16_t>()) {
-        bindInteger(*u16);
-    } else if (const auto* i8 = a_value.As<std::int8_t>()) {
-        bindInteger(*i8);
-    } else if (const auto* u8 = a_value.As<std::uint8_t>()) {
-        bindInteger(*u8);
-    } else if (const auto* u64 = a_value.As<std::uint64_t>();
-               u64 != nullptr && *u64 <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
-        bindInteger(static_cast<std::int64_t>(*u64));
+    } else if (integer.has_value()) {
+        code = sqlite3_bind_int64(a_statement, a_index, *integer);
     } else if (const auto* d = a_value.As<double>()) {
         code = sqlite3_bind_double(a_statement, a_index, *d);
     } else if (const auto* f = a_value.As<float>()) {

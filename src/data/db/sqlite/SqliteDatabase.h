@@ -31,10 +31,12 @@ namespace kel::db::sqlite {
 
 // Whether Open may create a missing file. A database that comes from a packaged image
 // (FileHelper) must exist: a missing one is an error, never a new empty file that would
-// later keep the image from being copied.
+// later keep the image from being copied. ReadOnly opens an existing file for reading only
+// (a packaged image read in place): every write is refused by SQLite.
 enum class OpenMode {
     CreateWhenMissing,
     Existing,
+    ReadOnly,
 };
 
 class SqliteDatabase : public IKELDatabase {

@@ -44,7 +44,7 @@ void ModularAbilityBehavior::Init(const unit::ActorPtr& a_owner) {
 bool ModularAbilityBehavior::Execute() {
     // Held across the call: a module's effect may drop the last other reference.
     const auto self = Self();
-    ActionSequence()->Clear();
+    clearSequence();
     bool result = true;
     const std::vector<modules::AbilityModulePtr> modules = m_modules;
     for (const modules::AbilityModulePtr& module : modules) {

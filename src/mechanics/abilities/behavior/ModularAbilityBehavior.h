@@ -40,8 +40,9 @@ public:
     // Keeps the owner, then initialises every module in order with this command and its
     // sequence.
     void Init(const unit::ActorPtr& a_owner) override;
-    // Empties the sequence, executes every module in order (each one, whatever the others
-    // answered) and plays the sequence when all of them answered true; that answer.
+    // Settles what the last execution left and empties the sequence, executes every module in
+    // order (each one, whatever the others answered) and plays the sequence when all of them
+    // answered true; that answer.
     bool Execute() override;
 
 protected:

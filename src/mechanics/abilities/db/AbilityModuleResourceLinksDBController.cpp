@@ -20,7 +20,8 @@ constexpr const char* kTag = "AbilityModuleResourceLinksDBController";
 
 AbilityModuleResourceLinksDBController::AbilityModuleResourceLinksDBController(
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db)
-    : m_db(a_db),
+    : ParameterStatReader(kTag),
+      m_db(a_db),
       m_keysDB(a_db),
       m_statDB(a_db, Keys::Tables().AbilityModuleStats),
       m_paramsDB(a_db, Keys::Tables().AbilityModule, Keys::Tables().AbilityModuleKey,
@@ -28,49 +29,20 @@ AbilityModuleResourceLinksDBController::AbilityModuleResourceLinksDBController(
     (void)m_keysDB.Prepare(Keys::Tables().AbilityModuleKey);
 }
 
-bool AbilityModuleResourceLinksDBController::IsRead(const Key& a_resourceId) const {
-    return std::find(m_readTables.begin(), m_readTables.end(), a_resourceId) != m_readTables.end();
-}
-
-bool AbilityModuleResourceLinksDBController::Read(const Key& a_resourceId) {
-    const auto& entry = kel::resource::Keys::Entry();
-    const bool parameter = a_resourceId == entry.Parameter;
-    if (!parameter && !(a_resourceId == entry.Stat)) {
-        return false;
-    }
-    return GuardedRead(kTag, a_resourceId, [&] {
-        if (!IsRead(entry.Keys)) {
-            readKeys();
-        }
-        if (parameter) {
-            readParameters();
-        } else {
-            readStats();
-        }
-        if (!IsRead(a_resourceId)) {
-            m_readTables.push_back(a_resourceId);
-        }
-    });
-}
-
 std::optional<std::vector<kel::resource::PropertyResourcePtr>>
 AbilityModuleResourceLinksDBController::Resources(const Key& a_resourceId) const {
-    const auto& entry = kel::resource::Keys::Entry();
-    if (a_resourceId == entry.Parameter) {
-        return m_parameterResources;
-    }
-    if (a_resourceId == entry.Stat) {
-        return m_statResources;
-    }
-    if (a_resourceId == entry.Tag) {
+    if (a_resourceId == kel::resource::Keys::Entry().Tag) {
         return m_tagResources;
     }
-    return std::nullopt;
+    return ParameterStatReader::Resources(a_resourceId);
 }
 
-void AbilityModuleResourceLinksDBController::readKeys() {
-    m_keys = m_keysDB.Read(Keys::Tables().AbilityModuleKey);
-    m_readTables.push_back(kel::resource::Keys::Entry().Keys);
+void AbilityModuleResourceLinksDBController::prepareRead() {
+    const Key& keys = kel::resource::Keys::Entry().Keys;
+    if (!IsRead(keys)) {
+        m_keys = m_keysDB.Read(Keys::Tables().AbilityModuleKey);
+        markRead(keys);
+    }
 }
 
 void AbilityModuleResourceLinksDBController::readParameters() {
@@ -83,14 +55,8 @@ void AbilityModuleResourceLinksDBController::readParameters() {
                              pair.Key()));
             continue;
         }
-        basic::PropertyCollection properties;
-        (void)properties.AddProperty(
-            std::make_shared<basic::Property<Key>>(types.AbilityModuleType, pair.Type()));
-        (void)properties.AddProperty(
-            std::make_shared<basic::Property<Key>>(types.TargetType, pair.Value()));
-        m_parameterResources.push_back(std::make_shared<kel::resource::PropertyResource>(
-            kel::resource::MakeResourceId(kel::resource::Keys::Entry().Parameter, pair.Key()),
-            std::move(properties)));
+        addParameter(pair.Key(),
+                     {{types.AbilityModuleType, pair.Type()}, {types.TargetType, pair.Value()}});
     }
 }
 

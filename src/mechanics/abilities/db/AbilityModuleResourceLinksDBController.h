@@ -17,24 +17,18 @@
 #include "data/db/generic/IdPairDB.h"
 #include "data/db/generic/KeysDB.h"
 #include "data/db/generic/StatDB.h"
-#include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/PropertyResource.h"
+#include "mechanics/abilities/db/ParameterStatReader.h"
 
 namespace kel::game::capability::db {
 
-class AbilityModuleResourceLinksDBController
-    : public kel::db::resource::IResourceLinksDBController {
+class AbilityModuleResourceLinksDBController : public ParameterStatReader {
 public:
     // Makes the key, stat and pair readers, which register their statements.
     explicit AbilityModuleResourceLinksDBController(
         std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db);
 
-    // True when the kind was read.
-    [[nodiscard]] bool IsRead(const structure::Key& a_resourceId) const override;
-    // Reads "Parameter" or "Stat" and appends their resources; false for any other kind and
-    // when the database could not be read (logged).
-    bool Read(const structure::Key& a_resourceId) override;
     // The "Parameter", "Stat" or "Tag" resources; none for any other kind.
     [[nodiscard]] std::optional<std::vector<kel::resource::PropertyResourcePtr>> Resources(
         const structure::Key& a_resourceId) const override;
@@ -43,18 +37,16 @@ public:
     [[nodiscard]] const std::vector<structure::Key>& ModuleKeys() const noexcept { return m_keys; }
 
 private:
-    void readKeys();
-    void readParameters();
-    void readStats();
+    // Reads the module keys once.
+    void prepareRead() override;
+    void readParameters() override;
+    void readStats() override;
 
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db;
     kel::db::generic::KeysDB m_keysDB;
     kel::db::generic::StatDB m_statDB;
     kel::db::generic::IdPairDB m_paramsDB;
-    std::vector<structure::Key> m_readTables;
     std::vector<structure::Key> m_keys;
-    std::vector<kel::resource::PropertyResourcePtr> m_parameterResources;
-    std::vector<kel::resource::PropertyResourcePtr> m_statResources;
     std::vector<kel::resource::PropertyResourcePtr> m_tagResources;
 };
 

@@ -20,43 +20,10 @@ constexpr const char* kTag = "TargetFilterResourceLinksDBController";
 
 TargetFilterResourceLinksDBController::TargetFilterResourceLinksDBController(
     std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db)
-    : m_statDB(a_db, Keys::Tables().TargetFilterStats),
+    : ParameterStatReader(kTag),
+      m_statDB(a_db, Keys::Tables().TargetFilterStats),
       m_paramDB(a_db, Keys::Tables().TargetFilter, Keys::Resource().TargetFilterId,
                 Keys::Tables().AbilityModuleKey, Keys::Tables().TargetFilterTypeKey) {}
-
-bool TargetFilterResourceLinksDBController::IsRead(const Key& a_resourceId) const {
-    return std::find(m_readTables.begin(), m_readTables.end(), a_resourceId) != m_readTables.end();
-}
-
-bool TargetFilterResourceLinksDBController::Read(const Key& a_resourceId) {
-    const auto& entry = kel::resource::Keys::Entry();
-    const bool parameter = a_resourceId == entry.Parameter;
-    if (!parameter && !(a_resourceId == entry.Stat)) {
-        return false;
-    }
-    return GuardedRead(kTag, a_resourceId, [&] {
-        if (parameter) {
-            readParameters();
-        } else {
-            readStats();
-        }
-        if (!IsRead(a_resourceId)) {
-            m_readTables.push_back(a_resourceId);
-        }
-    });
-}
-
-std::optional<std::vector<kel::resource::PropertyResourcePtr>>
-TargetFilterResourceLinksDBController::Resources(const Key& a_resourceId) const {
-    const auto& entry = kel::resource::Keys::Entry();
-    if (a_resourceId == entry.Parameter) {
-        return m_parameterResources;
-    }
-    if (a_resourceId == entry.Stat) {
-        return m_statResources;
-    }
-    return std::nullopt;
-}
 
 void TargetFilterResourceLinksDBController::readParameters() {
     const auto& types = Keys::Types();
@@ -68,14 +35,8 @@ void TargetFilterResourceLinksDBController::readParameters() {
                                                 pair.Key()));
             continue;
         }
-        basic::PropertyCollection properties;
-        (void)properties.AddProperty(
-            std::make_shared<basic::Property<Key>>(types.TargetFilterType, pair.Type()));
-        (void)properties.AddProperty(
-            std::make_shared<basic::Property<Key>>(Keys::Tables().AbilityModuleKey, pair.Value()));
-        m_parameterResources.push_back(std::make_shared<kel::resource::PropertyResource>(
-            kel::resource::MakeResourceId(kel::resource::Keys::Entry().Parameter, pair.Key()),
-            std::move(properties)));
+        addParameter(pair.Key(), {{types.TargetFilterType, pair.Type()},
+                                  {Keys::Tables().AbilityModuleKey, pair.Value()}});
     }
 }
 

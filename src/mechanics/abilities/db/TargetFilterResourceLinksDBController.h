@@ -18,36 +18,23 @@
 #include "core/structure/Key.h"
 #include "data/db/generic/AutoIdPairDB.h"
 #include "data/db/generic/StatDB.h"
-#include "data/db/resource/IResourceLinksDBController.h"
 #include "data/db/sqlite/SqliteDatabase.h"
-#include "data/resource/PropertyResource.h"
+#include "mechanics/abilities/db/ParameterStatReader.h"
 
 namespace kel::game::capability::db {
 
-class TargetFilterResourceLinksDBController : public kel::db::resource::IResourceLinksDBController {
+class TargetFilterResourceLinksDBController : public ParameterStatReader {
 public:
     // Makes the stat and pair readers, which register their statements.
     explicit TargetFilterResourceLinksDBController(
         std::shared_ptr<kel::db::sqlite::SqliteDatabase> a_db);
 
-    // True when the kind was read.
-    [[nodiscard]] bool IsRead(const structure::Key& a_resourceId) const override;
-    // Reads "Parameter" or "Stat" and appends their resources; false for any other kind and
-    // when the database could not be read (logged).
-    bool Read(const structure::Key& a_resourceId) override;
-    // The "Parameter" or "Stat" resources; none for any other kind.
-    [[nodiscard]] std::optional<std::vector<kel::resource::PropertyResourcePtr>> Resources(
-        const structure::Key& a_resourceId) const override;
-
 private:
-    void readParameters();
-    void readStats();
+    void readParameters() override;
+    void readStats() override;
 
     kel::db::generic::StatDB m_statDB;
     kel::db::generic::AutoIdPairDB m_paramDB;
-    std::vector<structure::Key> m_readTables;
-    std::vector<kel::resource::PropertyResourcePtr> m_parameterResources;
-    std::vector<kel::resource::PropertyResourcePtr> m_statResources;
 };
 
 }  // namespace kel::game::capability::db

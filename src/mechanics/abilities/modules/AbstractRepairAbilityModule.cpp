@@ -39,7 +39,7 @@ void AbstractRepairAbilityModule::enqueueRepair(const actionsystem::ActionRef& a
                                                 const unit::ActorPtr& a_unit) {
     const actionsystem::TargetRef aim = watched(a_unit);
     enqueueAimed(*m_actionPlaySystem, a_effect, aim);
-    enqueueAimed(*m_actionPlaySystem, m_repairAction, aim);
+    enqueueEffect(*m_actionPlaySystem, m_repairAction, aim);
 }
 
 bool RepairActorAbilityModule::Execute() {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "battlefield/game/actionsystem/ActionSequence.h"
-#include "battlefield/game/actionsystem/CombatActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
 #include "battlefield/game/unit/Actor.h"
 #include "core/basic/Property.h"
 #include "core/structure/Key.h"

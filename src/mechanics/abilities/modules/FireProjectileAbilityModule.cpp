@@ -26,7 +26,7 @@ bool FireProjectileAbilityModule::Execute() {
     const actionsystem::TargetRef aim = watched(target);
     enqueueStartAndAttack(*m_attack.playSystem, actionsystem::Keys::AbilityActions().WeaponAttack,
                           aim);
-    enqueueAimed(*m_attack.playSystem, m_attack.damageAction, aim);
+    enqueueEffect(*m_attack.playSystem, m_attack.damageAction, aim);
     enqueueHit(*m_attack.playSystem, target);
     return true;
 }
@@ -51,7 +51,7 @@ bool FireProjectileToNodeAbilityModule::Execute() {
             continue;
         }
         const unit::ActorPtr& unit = slot->Actor();
-        enqueueAimed(*m_attack.playSystem, m_attack.damageAction, watched(unit));
+        enqueueEffect(*m_attack.playSystem, m_attack.damageAction, watched(unit));
         enqueueHit(*m_attack.playSystem, unit);
     }
     return true;

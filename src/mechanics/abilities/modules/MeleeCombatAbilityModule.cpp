@@ -48,7 +48,7 @@ bool MeleeCombatAbilityModule::Execute() {
     const unit::ActorPtr owner = sourceActor();
     if (m_attack.damageAction != nullptr && weapon != nullptr && owner != nullptr) {
         m_attack.damage->SetValue(weapon->Damage(owner->Level()));
-        enqueueAimed(*m_attack.playSystem, m_attack.damageAction, aim);
+        enqueueEffect(*m_attack.playSystem, m_attack.damageAction, aim);
     }
     enqueueHit(*m_attack.playSystem, target);
     return true;

@@ -46,6 +46,20 @@ void TargetReceiverAbilityModule::enqueueAimed(actionsystem::ActionSequenceSyste
         actionsystem::ActionPlayMode::Wait);
 }
 
+void TargetReceiverAbilityModule::enqueueEffect(actionsystem::ActionSequenceSystem& a_system,
+                                                const actionsystem::ActionRef& a_action,
+                                                const actionsystem::TargetRef& a_target) const {
+    if (a_action.Get() == nullptr) {
+        return;
+    }
+    actionsystem::ActionRef aimed =
+        actionsystem::ActionSequenceSystem::SetActionTarget(a_action, a_target);
+    if (const auto parent = parentAbilityBehavior()) {
+        aimed = parent->Settled(aimed);
+    }
+    (void)a_system.EnqueueAction(aimed, actionsystem::ActionPlayMode::Wait);
+}
+
 void TargetReceiverAbilityModule::enqueueStartAndAttack(
     actionsystem::ActionSequenceSystem& a_system, const structure::Key& a_attack,
     const actionsystem::TargetRef& a_target) const {

@@ -66,6 +66,12 @@ protected:
     static void enqueueAimed(actionsystem::ActionSequenceSystem& a_system,
                              const actionsystem::ActionRef& a_action,
                              const actionsystem::TargetRef& a_target);
+    // Enqueues an action that changes units (damage, repair) like enqueueAimed, wrapped by the
+    // command as a settled entry (AbilityCommandBehavior::Settled), so that it can be made to
+    // land before the animations ahead of it end; plain without a command.
+    void enqueueEffect(actionsystem::ActionSequenceSystem& a_system,
+                       const actionsystem::ActionRef& a_action,
+                       const actionsystem::TargetRef& a_target) const;
     // The unit as a watched target.
     [[nodiscard]] static actionsystem::TargetRef watched(const unit::ActorPtr& a_actor) {
         return actionsystem::TargetRef(a_actor.get());

@@ -6,7 +6,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
-#include "mechanics/actions/engine/ICameraShake.h"
+#include "ui/ui/engine/ICameraShake.h"
 
 namespace kel::game::actionsystem::engine {
 
@@ -64,7 +64,7 @@ void FireAction::Play() {
 }
 
 void FireAction::onProjectileStart(const basic::BasicSignalParameterPtr& /*a_parameter*/) {
-    ShakeCameras(m_shootShakeVelocity);
+    ui::engine::ShakeCameras(m_shootShakeVelocity);
     if (FlashAction* muzzle = m_muzzleAction.Get()) {
         muzzle->Play();
     }
@@ -74,7 +74,7 @@ void FireAction::onProjectileStart(const basic::BasicSignalParameterPtr& /*a_par
 }
 
 void FireAction::onProjectileStep(const basic::BasicSignalParameterPtr& /*a_parameter*/) {
-    ShakeCameras(m_hitShakeVelocity);
+    ui::engine::ShakeCameras(m_hitShakeVelocity);
 }
 
 void FireAction::onProjectileCompleted(const basic::BasicSignalParameterPtr& /*a_parameter*/) {

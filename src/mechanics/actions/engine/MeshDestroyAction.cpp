@@ -9,8 +9,8 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
 #include "core/structure/GlobalPool.h"
-#include "mechanics/actions/engine/IMeshDestroyer.h"
 #include "platform/engine/Engine.h"
+#include "ui/ui/engine/IMeshDestroyer.h"
 
 namespace kel::game::actionsystem::engine {
 
@@ -57,7 +57,8 @@ void MeshDestroyAction::Play() {
     makePool();
     structure::engine::SceneObjectPoolEntry* copy =
         m_pool != nullptr ? m_pool->Retrieve() : nullptr;
-    IMeshDestroyer* destroyer = copy != nullptr ? TakeMeshDestroyer(copy->Object()) : nullptr;
+    ui::engine::IMeshDestroyer* destroyer =
+        copy != nullptr ? ui::engine::TakeMeshDestroyer(copy->Object()) : nullptr;
     if (destroyer == nullptr) {
         debug::Logger::Error(Id(), Format("MeshDestroyAction {0} cannot destroy a copy of {1}",
                                           Id(), view->Object().Name()));

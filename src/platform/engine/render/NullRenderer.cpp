@@ -63,4 +63,34 @@ std::vector<NullRenderer::Call> NullRenderer::CallsOf(Kind a_kind) const {
     return found;
 }
 
+bool NullRenderer::SameFrameAs(const NullRenderer& a_other) const {
+    return m_width == a_other.m_width && m_height == a_other.m_height && m_calls == a_other.m_calls;
+}
+
+void NullRenderer::ReplayInto(Renderer& a_renderer) const {
+    a_renderer.BeginFrame(m_width, m_height);
+    std::optional<Rect> clip;
+    for (const Call& call : m_calls) {
+        if (call.clip != clip) {
+            clip = call.clip;
+            a_renderer.SetClip(clip);
+        }
+        switch (call.kind) {
+            case Kind::Rect:
+                a_renderer.DrawRect(call.rect, call.color, call.style);
+                break;
+            case Kind::Image:
+                a_renderer.DrawImage(call.rect, call.picture, call.color, call.fill);
+                break;
+            case Kind::Text:
+                a_renderer.DrawText(call.rect, call.text);
+                break;
+            case Kind::Line:
+                a_renderer.DrawLine(call.points, call.width, call.color);
+                break;
+        }
+    }
+    a_renderer.EndFrame();
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // NullRenderer: a renderer that draws nothing and records the calls of the last frame,
-// so tests (and benchmarks) can read what a frame drew, in order.
+// so tests (and benchmarks) can read what a frame drew, in order, and a host can tell
+// whether a frame shows anything new before it draws it for real (ReplayInto).
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ public:
         std::optional<Rect> clip;                // the clip in force
         // The text of all runs, joined (Text).
         [[nodiscard]] std::string Text() const;
+        // Pictures compare by identity: their pixels never change.
+        friend bool operator==(const Call&, const Call&) = default;
     };
 
     void BeginFrame(int a_width, int a_height) override;
@@ -47,6 +50,10 @@ public:
     [[nodiscard]] int Width() const noexcept { return m_width; }
     [[nodiscard]] int Height() const noexcept { return m_height; }
     [[nodiscard]] std::int64_t FramesEnded() const noexcept { return m_framesEnded; }
+    // Whether the last frames of both are the same picture: the same size and calls.
+    [[nodiscard]] bool SameFrameAs(const NullRenderer& a_other) const;
+    // Draws the last frame again, through another renderer, as it was drawn here.
+    void ReplayInto(Renderer& a_renderer) const;
 
 private:
     Call& record(Kind a_kind);

@@ -41,6 +41,8 @@ struct TextBlock {
     bool bestFit = false;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
+
+    friend bool operator==(const TextBlock&, const TextBlock&) = default;
 };
 
 class Renderer {

@@ -63,6 +63,9 @@ std::optional<int> ParseSize(std::string_view a_value) {
     return size;
 }
 
+constexpr std::string_view kNoParse = "noparse";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 class Parser {
 public:
     explicit Parser(const TextRun& a_base) : m_base(a_base) {}
@@ -82,6 +85,17 @@ public:
                 break;
             }
             const std::string_view tag = a_text.substr(open + 1, close - open - 1);
+            if (tag == kNoParse) {
+                const std::size_t end = a_text.find(kNoParseEnd, close + 1);
+                Append(a_text.substr(close + 1, end == std::string_view::npos
+                                                    ? std::string_view::npos
+                                                    : end - close - 1));
+                if (end == std::string_view::npos) {
+                    break;
+                }
+                at = end + kNoParseEnd.size();
+                continue;
+            }
             if (!Apply(tag)) {
                 Append(a_text.substr(open, close - open + 1));
             }
@@ -168,6 +182,19 @@ private:
 
 std::vector<TextRun> ParseRichText(std::string_view a_text, const TextRun& a_base) {
     return Parser(a_base).Parse(a_text);
+}
+
+std::string EscapeRichText(std::string_view a_text) {
+    std::string escaped;
+    escaped.reserve(a_text.size());
+    for (const char character : a_text) {
+        if (character == '<') {
+            escaped += "<noparse><</noparse>";
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
 }
 
 }  // namespace platform

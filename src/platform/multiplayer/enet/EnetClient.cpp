@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include "platform/Log.h"
+#include "platform/multiplayer/RoomServer.h"
 #include "platform/multiplayer/enet/EnetLibrary.h"
 
 namespace platform::multiplayer {
@@ -21,7 +22,13 @@ EnetLibrary& Library() {
 }  // namespace
 
 EnetClient::EnetClient(std::string a_host, std::uint16_t a_port)
-    : m_hostName(std::move(a_host)), m_port(a_port) {}
+    : m_hostName(std::move(a_host)), m_port(a_port) {
+    LimitSendRate(kSendRate, kSendBurst);
+}
+
+static_assert(EnetClient::kSendRate * 4 <= RelayLimits().messagesPerSecond * 3 &&
+                  EnetClient::kSendBurst * 4 <= RelayLimits().messageBurst * 3,
+              "three quarters of the relay's rate and burst");
 
 EnetClient::~EnetClient() {
     if (m_peer) {

@@ -1,6 +1,8 @@
 #pragma once
 // The multiplayer client over ENet, talking to vandrel-relay: one reliable, ordered
-// channel, one frame per packet. Service() takes what arrived without waiting.
+// channel, one frame per packet. Service() takes what arrived without waiting. It keeps its
+// sending to three quarters of the relay's message rate and burst (RelayLimits), leaving
+// room for arrival jitter; frames beyond wait (MultiplayerClient::LimitSendRate).
 
 #include <cstdint>
 #include <string>
@@ -15,6 +17,8 @@ namespace platform::multiplayer {
 class EnetClient : public MultiplayerClient {
 public:
     // A client of the relay at the host (a name or an address) and port.
+    static constexpr std::uint32_t kSendRate = 150;
+    static constexpr std::uint32_t kSendBurst = 75;
     EnetClient(std::string a_host, std::uint16_t a_port);
     ~EnetClient() override;
 

@@ -136,7 +136,8 @@ void AbstractListControl::removeItem(const UIItemPtr& a_item) {
     const UIItemPtr removed = m_items[static_cast<std::size_t>(index)];
     m_items.erase(m_items.begin() + index);
     const auto* selectable = dynamic_cast<const SelectableItem*>(removed.get());
-    if (!m_autoSelect || selectable == nullptr) {
+    // Whatever AutoSelect is now: the item may have been added while it was on.
+    if (selectable == nullptr) {
         return;
     }
     const std::optional<basic::Connection> connection = subscribingBookkeeper().FindFirst(

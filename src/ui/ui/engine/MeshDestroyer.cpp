@@ -62,11 +62,10 @@ platform::Routine MeshDestroyer::reset() {
     }
 }
 
-void MeshDestroyer::InstallMaker() {
-    game::actionsystem::engine::SetMeshDestroyerMaker(
-        [](platform::SceneObject& a_object) -> game::actionsystem::engine::IMeshDestroyer* {
-            return a_object.AddBehavior<MeshDestroyer>();
-        });
+MeshDestroyerMaker MeshDestroyer::Maker() {
+    return [](platform::SceneObject& a_object) -> IMeshDestroyer* {
+        return a_object.AddBehavior<MeshDestroyer>();
+    };
 }
 
 }  // namespace kel::ui::engine

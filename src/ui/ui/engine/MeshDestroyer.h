@@ -1,6 +1,6 @@
 #pragma once
 // MeshDestroyer: turns a pooled model into loose physics parts, blows them apart and, after a
-// while, puts them back and returns the model to its pool (the mechanics' IMeshDestroyer).
+// while, puts them back and returns the model to its pool (IMeshDestroyer).
 //
 // Init(duration, minForce, maxForce, radius), once for the life of the pooled object: stores
 // the parameters, finds the pool entry on the object, and gives every mesh renderer's object
@@ -14,25 +14,25 @@
 // copy is put somewhere else on every use, and world placements recorded on the first use
 // would scatter the parts of every later one.
 //
-// InstallMaker makes it the mesh destroyer that the mesh-destroy action adds to a copy that
-// has none (SetMeshDestroyerMaker); the game installs it at start-up.
+// Maker() is the maker that makes it the mesh destroyer the mesh-destroy action adds to a copy
+// that has none; the library's start-up installs it (Installed<MeshDestroyerMaker>).
 
 #include <vector>
 
 #include "core/basic/TypeName.h"
 #include "core/structure/engine/SceneObjectPoolEntry.h"
-#include "mechanics/actions/engine/IMeshDestroyer.h"
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/RigidBody.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Vector.h"
+#include "ui/ui/engine/IMeshDestroyer.h"
 
 namespace kel::ui::engine {
 
 class MeshDestroyer final : public platform::Behavior,
-                            public game::actionsystem::engine::IMeshDestroyer {
+                            public IMeshDestroyer {
 public:
     // The mass of every part.
     static constexpr float kPartMass = 0.5F;
@@ -50,8 +50,8 @@ public:
     // The parts' rigid bodies, in the order of the recorded placements.
     [[nodiscard]] std::vector<platform::RigidBody*> RigidBodies() const;
 
-    // Installs MeshDestroyers as the destroyers the mesh-destroy action adds.
-    static void InstallMaker();
+    // The maker that adds a MeshDestroyer to an object.
+    [[nodiscard]] static MeshDestroyerMaker Maker();
 
 private:
     platform::Routine reset();

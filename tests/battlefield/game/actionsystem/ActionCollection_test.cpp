@@ -96,9 +96,8 @@ TEST_F(Collections, AnEmptyCollectionCompletesInsideEachPlay) {
     EXPECT_TRUE(Problems().empty());
 }
 
-// The faults the issue names: a Wait entry completing inside its own Play, then a
-// NonWaiting entry. The sequence emitted "Completed" twice and a later stop preempted the
-// finished entry; the parallel lost its completion.
+// A Wait entry completing inside its own Play, then a NonWaiting entry: the play completes
+// once, a later stop preempts nothing, and the parallel keeps its completion.
 TEST_F(Collections, AWaitEntryCompletingInsideItsPlayThenANonWaitingEntryCompleteThePlayOnce) {
     for (const StubTiming late : {StubTiming::Instant(), StubTiming::Frames(1)}) {
         SCOPED_TRACE(late.Name());

@@ -167,9 +167,10 @@ TEST_F(UnitConfigurationDBTest, RewritingAStoredDesignReplacesItsRowAndChildRows
                                       Slots({{"Slot.Head", "Weapon.Laser"}}),
                                       {Key("Ability.Heal")});
     changed.SetConfigId(striker->ConfigId());
-    // The design in memory is updated in place; its id and name stay.
+    // The design in memory is updated in place, its name as the row's; its id stays.
     EXPECT_EQ(store->WriteConfiguration(changed), striker);
-    EXPECT_EQ(striker->ConfigName(), "Striker");
+    EXPECT_EQ(striker->ConfigName(), "Renamed");
+    EXPECT_EQ(striker->ConfigId().Hash(), 1u);
     EXPECT_EQ(SlotPaths(striker->EquipmentsIds()), (std::vector<std::string>{"Slot.Head"}));
     EXPECT_TRUE(striker->EquipmentTableIds().Contains(MakeSlotId(Key("Slot.Head"))));
     EXPECT_EQ(Hashes(striker->AbilityIds()), (std::vector{Key("Ability.Heal").Hash()}));
@@ -213,6 +214,7 @@ TEST_F(UnitConfigurationDBTest, ANewDesignsKeyIsFreeInEveryConfigurationChildAnd
         const char* name;
         const char* rows;
         std::uint32_t key;
+        const char* warning = nullptr;  // a stored key passed over
     } cases[] = {
         {"an empty database", "", 1},
         {"a default design without child rows",
@@ -226,16 +228,45 @@ TEST_F(UnitConfigurationDBTest, ANewDesignsKeyIsFreeInEveryConfigurationChildAnd
         {"a deck entry of a deleted design", "INSERT INTO DeckUnit VALUES (1, 20);", 21},
         {"no deck entry table",
          "DROP TABLE DeckUnit; INSERT INTO UnitAbility VALUES (6, key('Ability.Heal'));", 7},
+        // Stored keys that are no key hash belong to no design: passed over, with a warning.
+        {"a child row wider than a key hash",
+         "INSERT INTO UnitMount VALUES (4294967296, key('Slot.Head'), key('Weapon.Laser'));"
+         "INSERT INTO UnitAbility VALUES (3, key('Ability.Heal'));",
+         4, "value 4294967296 of UnitConfigurationKey, which is no key hash"},
+        {"a deck entry wider than a key hash", "INSERT INTO DeckUnit VALUES (1, 8589934592);", 1,
+         "UnusableKeysWithDecksQuery.UnitConfiguration value 8589934592 of UnitConfigurationKey"},
+        {"a negative child row", "INSERT INTO UnitAbility VALUES (-5, key('Ability.Heal'));", 1,
+         "value -5 of UnitConfigurationKey, which is no key hash"},
+        // The highest key is taken: the lowest free one, never one whose rows are there.
+        {"a deck entry of the highest key",
+         "INSERT INTO UnitConfiguration VALUES (1, 'Own', key('Council.Gladius'));"
+         "INSERT INTO UnitAbility VALUES (2, key('Ability.Heal'));"
+         "INSERT INTO DeckUnit VALUES (1, 4294967295);",
+         3},
+        {"a child row of the highest key",
+         "INSERT INTO UnitMount VALUES (4294967295, key('Slot.Head'), key('Weapon.Laser'));", 1},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         std::filesystem::remove(m_path);
         Build(testCase.rows);
         Reopen();
+        const auto store = Units();
+        testsupport::ClearEngineLog();
         DBInsertUnitConfiguration design("New", Key("Council.Gladius"), {}, {});
-        const auto written = Units()->WriteConfiguration(design);
+        const auto written = store->WriteConfiguration(design);
         ASSERT_NE(written, nullptr);
         EXPECT_EQ(written->ConfigId().Hash(), testCase.key);
+        if (testCase.warning != nullptr) {
+            EXPECT_TRUE(testsupport::EngineLogContains(testCase.warning));
+        } else {
+            EXPECT_TRUE(testsupport::EngineLog().empty());
+        }
+        // The next one follows it.
+        DBInsertUnitConfiguration next("Next", Key("Council.Gladius"), {}, {});
+        const auto second = store->WriteConfiguration(next);
+        ASSERT_NE(second, nullptr);
+        EXPECT_GT(second->ConfigId().Hash(), testCase.key);
     }
 }
 

@@ -237,4 +237,25 @@ TEST_F(LevelTest, FaultyScenesAreLoggedAndTheRestIsWired) {
     EXPECT_EQ(map.NodeAt(1, 2)->Left(), map.NodeAt(0, 2));
 }
 
+TEST_F(LevelTest, ALaneListingANodeTwiceIsRefusedAndTheOtherLanesAreWired) {
+    const auto& map = LoadMap({}, false);
+    // Chained as listed, nodes 0 and 1 of lane 1 would be each other's front and back.
+    map.LaneAt(1)->SetNodes({map.NodeAt(1, 0), map.NodeAt(1, 1), map.NodeAt(1, 0)});
+    testsupport::ClearEngineLog();
+    map.Level().Init(Configuration());
+    EXPECT_EQ(
+        testsupport::EngineLogCount("Lane Lane1 lists node Lane1.Node0 twice; the lane is refused"),
+        1u);
+    for (const Node* node : {map.NodeAt(1, 0), map.NodeAt(1, 1), map.BeginEntry(1)}) {
+        SCOPED_TRACE(node->Object().Name());
+        EXPECT_EQ(node->Front(), nullptr);
+        ASSERT_EQ(node->Back(), nullptr);
+    }
+    // A step search from the refused lane ends at once.
+    EXPECT_EQ(MapHelper::FirstOccupiedNodeInDirection(map.NodeAt(1, 1), Keys::Direction().Backward),
+              nullptr);
+    EXPECT_EQ(map.NodeAt(0, 1)->Front(), map.NodeAt(0, 2));
+    EXPECT_EQ(map.NodeAt(2, 3)->Back(), map.NodeAt(2, 2));
+}
+
 }  // namespace

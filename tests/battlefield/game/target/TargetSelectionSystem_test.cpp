@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battlefield/game/target/TargetSelectionSystem.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/support/TargetFixture.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"

@@ -16,7 +16,6 @@
 #include "battlefield/game/target/NodeMovementTargetSystem.h"
 #include "battlefield/game/target/NodeTargetSystem.h"
 #include "battlefield/game/target/NodeTargetView.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/support/TargetFixture.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
@@ -33,7 +32,6 @@ using kel::game::target::NodeMovementTargetSystem;
 using kel::game::target::NodeTargetView;
 using kel::game::target::TargetView;
 using kel::game::target::TargetViewPtr;
-using kel::game::target::TargetViewWidgets;
 
 class TargetSystemsTest : public battlefieldtest::TargetTest {
 protected:
@@ -295,7 +293,7 @@ TEST_F(TargetSystemsTest, LaneOfferListsTheEnemiesAheadAsFarAsTheLaneInTheSidesF
         ASSERT_EQ(system->TargetViews().size(), 1U);
         const auto view =
             std::dynamic_pointer_cast<kel::game::target::LaneTargetView>(system->TargetViews()[0]);
-        EXPECT_EQ(TargetViewWidgets::Text(view->DetailDescription().get()), c.description);
+        EXPECT_EQ(view->DetailDescription()->Text(), c.description);
         Press(view);
         EXPECT_EQ(system->SelectedTargetLane(), Map().LaneAt(1));
         for (const auto& unit : units) {

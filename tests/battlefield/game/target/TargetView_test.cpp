@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,13 @@
 #include "battlefield/game/target/ArrowTargetView.h"
 #include "battlefield/game/target/LaneTargetView.h"
 #include "battlefield/game/target/NodeTargetView.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/support/TargetFixture.h"
 #include "core/basic/Keys.h"
-#include "core/basic/Liveness.h"
 #include "core/basic/SlotDelegate.h"
+#include "support/TestEnvironment.h"
+#include "ui/UITestSupport.h"
+#include "ui/ui/ColorTable.h"
 
 namespace {
 
@@ -24,9 +26,7 @@ using battlefieldtest::Press;
 using kel::basic::KObject;
 using kel::game::target::LaneTargetView;
 using kel::game::target::NodeTargetView;
-using kel::game::target::PlainSelectionButton;
 using kel::game::target::TargetView;
-using kel::game::target::TargetViewWidgets;
 using kel::structure::Key;
 using platform::Vector3;
 
@@ -46,6 +46,11 @@ class TargetViewTest : public battlefieldtest::TargetTest {};
 
 TEST_F(TargetViewTest, PressSwapsToTheDetailPartDeselectSwapsBackUnloadDeselectsAndAnnounces) {
     const auto view = KObject::Make<TargetView>(Key("View"));
+    EXPECT_EQ(PartsOf(*view), (std::vector<bool>{true, false, false}));
+    // Only the pointer's release over the button selects.
+    for (const char* kind : {"Pressed", "Clicked", "Entered", "Exited"}) {
+        (void)uitest::Write(*view->SelectionButton(), uitest::MakeState(Key(kind)));
+    }
     EXPECT_EQ(PartsOf(*view), (std::vector<bool>{true, false, false}));
 
     Press(*view);
@@ -72,10 +77,8 @@ TEST_F(TargetViewTest, ActorViewTakesTheSlotPositionAtLoadAndShowsTheUnit) {
     view->Load(unit);
     ExpectNear(view->Position(), Vector3{400, 0, 300});
     EXPECT_EQ(view->Target(), unit.get());
-    const auto* control =
-        dynamic_cast<const kel::game::target::PlainPropertyAccess*>(view->PropertyAccess().get());
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->Loaded(), unit);
+    EXPECT_EQ(view->PropertyAccess()->Id(), Key("PropertyAccessViewControl"));
+    EXPECT_EQ(view->PropertyAccess()->LoadedPropertyAccess(), unit);
 
     // The view follows camera moves, not unit moves.
     ASSERT_TRUE(unit->Move(Map().SlotAt(2, 4, 0)));
@@ -105,8 +108,8 @@ TEST_F(TargetViewTest, LaneViewSizesAndPlacesTheCubeOverTheReachInTheSidesFacing
         const auto view = KObject::Make<LaneTargetView>(Key("Lane"));
         view->Load(At(1, c.node), c.player1 ? player1.get() : player0.get(), {});
         EXPECT_EQ(view->Payload(), Map().LaneAt(1));
-        EXPECT_EQ(TargetViewWidgets::Text(view->OverViewNameLabel().get()), "Lane1");
-        EXPECT_EQ(TargetViewWidgets::Text(view->DetailNameLabel().get()), "Lane1");
+        EXPECT_EQ(view->OverViewNameLabel()->Text(), "Lane1");
+        EXPECT_EQ(view->DetailNameLabel()->Text(), "Lane1");
         ExpectNear(view->TargetCube()->Scale(), Vector3{100, 75, c.cubeDepth});
         ExpectNear(view->LaneCenter(), c.centre);
         ExpectNear(view->Position(), c.position);
@@ -118,7 +121,7 @@ TEST_F(TargetViewTest, LaneViewListsTheEnemiesAndShowsTheCubeOnlyWhileSelected) 
     const auto first = PlaceTyped("E1", "Vuzu.Lectus", player1, 1, 2);
     const auto second = PlaceTyped("E2", "Council.Legion", player1, 1, 3);
     view->Load(At(1, 1), player0.get(), {first, second});
-    EXPECT_EQ(TargetViewWidgets::Text(view->DetailDescription().get()),
+    EXPECT_EQ(view->DetailDescription()->Text(),
               "Vuzu.Lectus\nCouncil.Legion\n");
     EXPECT_FALSE(view->TargetCube()->ObjectEnabled());
     Press(*view);
@@ -140,12 +143,12 @@ TEST_F(TargetViewTest, NodeViewIsNamedByItsIndicesAndListsTheOccupantsOnSelectio
     view->Load(At(0, 2), Map().SlotAt(0, 1, 0), kel::game::map::Keys::Direction().Forward,
                {At(0, 2)}, 1);
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(TargetViewWidgets::Text(view->OverViewNameLabel().get()), "N2.L0");
-    EXPECT_EQ(TargetViewWidgets::Text(view->DetailNameLabel().get()), "Node N2.L0");
+    EXPECT_EQ(view->OverViewNameLabel()->Text(), "N2.L0");
+    EXPECT_EQ(view->DetailNameLabel()->Text(), "Node N2.L0");
     ExpectNear(view->Position(), Vector3{0, 0, 200});
 
     Press(*view);
-    EXPECT_EQ(TargetViewWidgets::Text(view->DetailDescription().get()),
+    EXPECT_EQ(view->DetailDescription()->Text(),
               "Council.Gladius\nCouncil.Legion\n");
     EXPECT_FALSE(view->TargetCube()->ObjectEnabled());
 
@@ -154,7 +157,7 @@ TEST_F(TargetViewTest, NodeViewIsNamedByItsIndicesAndListsTheOccupantsOnSelectio
                {At(0, 2)}, 2);
     view->Deselect();
     Press(*view);
-    EXPECT_EQ(TargetViewWidgets::Text(view->DetailDescription().get()), "Vuzu.Armatus\n");
+    EXPECT_EQ(view->DetailDescription()->Text(), "Vuzu.Armatus\n");
     EXPECT_TRUE(view->TargetCube()->ObjectEnabled());
     ExpectNear(view->TargetCube()->Scale(), Vector3{100, 75, 500});
 }
@@ -170,51 +173,40 @@ TEST_F(TargetViewTest, HideUiHidesBothPartsAndDeselectClearsTheIntermediateMark)
     EXPECT_FALSE(view->IntermediateNode());
 }
 
-// Widgets of the UI above: buttons and labels of their own, colours from their table.
-class RedWidgets : public kel::game::target::ITargetViewWidgets {
+// A colour table that answers red for every name and records the names asked.
+class RedTable : public kel::ui::IColorTable {
 public:
-    [[nodiscard]] kel::mvc::KComponentPtr MakeButton(const Key& a_id) const override {
-        return KObject::Make<PlainSelectionButton>(Key("Installed" + a_id.FullPath()));
-    }
-    [[nodiscard]] kel::mvc::KComponentPtr MakeLabel(const Key& a_id) const override {
-        return KObject::Make<kel::game::target::PlainLabel>(a_id);
-    }
-    [[nodiscard]] kel::mvc::KComponentPtr MakePropertyAccess(const Key& a_id) const override {
-        return KObject::Make<kel::mvc::KComponent>(a_id);
-    }
-    void LoadPropertyAccess(kel::mvc::KComponent&, const kel::basic::KObjectPtr&) const override {
-        ++loads;
-    }
     [[nodiscard]] platform::Color FindColor(const Key& a_name) const override {
         names.push_back(a_name.FullPath());
         return platform::Color{1, 0, 0, 1};
     }
-    mutable int loads = 0;
     mutable std::vector<std::string> names;
+    std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
-TEST_F(TargetViewTest, ViewsUseTheInstalledWidgetsWhileTheyLiveAndThePlainOnesAfter) {
+TEST_F(TargetViewTest, OverviewViewColoursItselfFromTheInstalledTableWhileItLives) {
     auto configured = KObject::Make<battlefieldtest::TestFaction>(
         std::make_shared<kel::game::unit::FactionConfiguration>(
             battlefieldtest::Player0(), Key(), Key(), Key(), Key("Blue"),
             kel::game::map::Position(), Key(), nullptr),
         0, nullptr);
     const auto unit = PlaceTyped("Unit", "TestUnit", configured, 1, 0);
+    RedTable table;
     {
-        RedWidgets widgets;
-        kel::basic::LivenessToken life;
-        TargetViewWidgets::Install(&widgets, life.Handle());
+        const kel::ui::InstalledColorTable::Scope installed({&table, table.life});
         const auto view = KObject::Make<kel::game::target::OverviewTargetView>(Key("View"));
-        EXPECT_EQ(view->SelectionButton()->Id(), Key("InstalledSelectionButton"));
         view->Load(unit);
-        EXPECT_EQ(widgets.loads, 1);
-        EXPECT_EQ(widgets.names, (std::vector<std::string>{"Blue"}));
+        EXPECT_EQ(view->PropertyAccess()->LoadedPropertyAccess(), unit);
+        EXPECT_EQ(table.names, (std::vector<std::string>{"Blue"}));
         EXPECT_FLOAT_EQ(view->FactionColor().r, 1.0F);
     }
+    // Without a table every name is missing: grey, and the table's error.
+    testsupport::ClearEngineLog();
     const auto view = KObject::Make<kel::game::target::OverviewTargetView>(Key("View"));
-    EXPECT_EQ(view->SelectionButton()->Id(), Key("SelectionButton"));
     view->Load(unit);
     EXPECT_FLOAT_EQ(view->FactionColor().r, 0.5F);
+    EXPECT_EQ(testsupport::EngineLogCount("ColorDB cannot find Color Blue"), 1U);
+    EXPECT_EQ(table.names.size(), 1U);
 }
 
 TEST_F(TargetViewTest, ArrowTakesAColourNameOnlyFromAKeyProperty) {

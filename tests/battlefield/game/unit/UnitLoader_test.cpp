@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battlefield/game/configuration/DeckConfiguration.h"
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/engine/CraftingKBehavior.h"
 #include "battlefield/game/crafting/engine/SlotHolder.h"
 #include "battlefield/game/map/Keys.h"
@@ -17,6 +18,7 @@
 #include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/game/unit/Keys.h"
+#include "battlefield/game/unit/MultiActor.h"
 #include "battlefield/game/unit/engine/ActorController.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
 #include "battlefield/support/UnitSceneFixture.h"
@@ -63,6 +65,41 @@ TEST_F(UnitLoaderTest, ATemplateIsCachedPerConfigurationAndOwnerAndRebuiltAfterD
     const ActorPtr rebuilt = Loader()->Template(design, Key("Player0"));
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt, first);
+}
+
+TEST_F(UnitLoaderTest, AnotherDesignUnderAKnownKeyGetsATemplateAndUnitsOfItsOwn) {
+    // A peer's design of the next match, or one saved again, under a key the loader knows for
+    // that player.
+    const auto gunner = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {});
+    const auto plated = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Plate"}, {"Back", "Plate"}}, {});
+    const ActorPtr first = Loader()->Template(gunner, Key("Player0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(
+        Loader()->Template(Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {}), Key("Player0")),
+        first)
+        << "an equal design shares the template";
+    const ActorPtr gunnerUnit = Loader()->CreateOrRetrieve(Key("P0.0"), gunner, Key("Player0"));
+    ASSERT_NE(gunnerUnit, nullptr);
+    Loader()->Return(gunnerUnit);
+    ASSERT_EQ(Loader()->WaitingCount(Key("Bruiser"), Key("Player0")), 1u);
+
+    const ActorPtr second = Loader()->Template(plated, Key("Player0"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(first->Slot(MakeSlotId(Key("Back"))), nullptr);
+    EXPECT_NE(second->Slot(MakeSlotId(Key("Back"))), nullptr);
+    EXPECT_EQ(Loader()->Template(plated, Key("Player0")), second);
+
+    const ActorPtr platedUnit = Loader()->CreateOrRetrieve(Key("P0.1"), plated, Key("Player0"));
+    ASSERT_NE(platedUnit, nullptr);
+    EXPECT_NE(platedUnit, gunnerUnit);
+    const auto arm = platedUnit->Slot(MakeSlotId(Key("Arm")));
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->Resources()->Category(), Key("Plate"));
+    // The units of the design of the past waiting in the pool are gone.
+    EXPECT_EQ(Loader()->RetrieveActorBehavior(gunnerUnit), nullptr);
+    Loader()->Return(platedUnit);
+    EXPECT_EQ(Loader()->CreateOrRetrieve(Key("P0.2"), plated, Key("Player0")), platedUnit);
 }
 
 TEST_F(UnitLoaderTest, WithoutAUnitEntryThereIsNoTemplateAndNoUnit) {
@@ -149,6 +186,25 @@ TEST_F(UnitLoaderTest, PoolsKeepPlayersAndDesignsApartAndHandOutReturnedUnitsRes
     EXPECT_FALSE(again->HasDamage());
     EXPECT_EQ(again->CurrentSlot(), nullptr);
     EXPECT_TRUE(Loader()->RetrieveActorBehavior(again)->Object().ActiveSelf());
+}
+
+TEST_F(UnitLoaderTest, ASquadHandedOutUnderANewIdGivesItsMergedWeaponThatId) {
+    // The attack names the weapon by id: a squad of one id has one weapon id on every device,
+    // whatever its pool handed out before.
+    const auto design = Design("Troop", "Council.Legion", {{"Arm", "Gun"}}, {});
+    const ActorPtr squad = Loader()->CreateOrRetrieve(Key("P0.0"), design, Key("Player0"));
+    const auto* multi = dynamic_cast<const kel::game::unit::MultiActor*>(squad.get());
+    ASSERT_NE(multi, nullptr);
+    Loader()->Return(squad);
+    const ActorPtr again = Loader()->CreateOrRetrieve(Key("P0.3"), design, Key("Player0"));
+    ASSERT_EQ(again, squad);
+    ASSERT_EQ(again->Weapons().size(), 1u);
+    const auto& merged = again->Weapons().front();
+    EXPECT_EQ(merged, multi->MergedWeapon());
+    EXPECT_EQ(merged->Id().FullPath(), "P0.3");
+    ASSERT_NE(merged->Configuration(), nullptr);
+    EXPECT_EQ(merged->Configuration()->ConfigId().FullPath(), "P0.3");
+    EXPECT_EQ(merged->Configuration()->EquipmentKey().FullPath(), "P0.3");
 }
 
 TEST_F(UnitLoaderTest, DeleteTemplateDestroysTheWaitingUnitsOfTheConfiguration) {

@@ -86,9 +86,10 @@ TEST(FileHelperDurability, TheCopyIsFlushedAndTheJournalRemovedBeforeTheRenameIs
     ASSERT_EQ(testsupport::ReadFile(path), "new missions");
 
     const std::size_t end = g_calls.size();
-    const std::size_t fileFlushed = Find("fsync " + target + ".tmp");
+    const std::string temporary = target + ".tmp." + std::to_string(getpid());
+    const std::size_t fileFlushed = Find("fsync " + temporary);
     const std::size_t journalRemoved = Find("unlink " + target + "-journal");
-    const std::size_t renamed = Find("rename " + target + ".tmp " + target);
+    const std::size_t renamed = Find("rename " + temporary + " " + target);
     ASSERT_NE(renamed, end) << Calls();
     EXPECT_LT(fileFlushed, renamed) << Calls();
     EXPECT_LT(journalRemoved, renamed) << Calls();

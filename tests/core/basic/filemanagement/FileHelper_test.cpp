@@ -1,9 +1,17 @@
 #include "core/basic/filemanagement/FileHelper.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "platform/DataFolderLock.h"
 #include "support/TestEnvironment.h"
 
 using kel::basic::filemanagement::FileHelper;
@@ -69,11 +77,41 @@ TEST(FileHelper, AnEmptyPlayerDatabaseAndAnInterruptedCopyAreReplacedByTheImage)
     EXPECT_EQ(ReadFile(path), "packaged base");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
-    // A temporary file goes also when the database itself is kept.
-    WriteData("DB/CouncilUserBase.db.tmp", "half a copy");
+    // Temporary files go also when the database itself is kept: the one of an older build
+    // and those of processes that died copying; files that only look alike stay.
+    for (const char* leftover : {".tmp", ".tmp.4242", ".tmp.1"}) {
+        WriteData(std::string("DB/CouncilUserBase.db") + leftover, "half a copy");
+    }
+    WriteData("DB/CouncilUserBase.db.tmp.notes", "a file of the player's");
     EXPECT_EQ(FileHelper::FileWritablePath("DB/CouncilUserBase.db", false), path);
     EXPECT_EQ(ReadFile(path), "packaged base");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (const char* leftover : {".tmp", ".tmp.4242", ".tmp.1"}) {
+        EXPECT_FALSE(std::filesystem::exists(path + leftover)) << leftover;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path + ".tmp.notes"));
+}
+
+TEST(FileHelper, AnotherProcessPlacingDatabasesIsWaitedFor) {
+    testsupport::WriteResource("DB/Missions.db", "new missions");
+    WriteData("DB/Missions.db", "old missions");
+    // Another process holds the data folder's lock (a lock of its own open file), and lets
+    // it go a little later.
+    const auto lockFile = DataFolder() / platform::DataFolderLock::kFileName;
+    const int other = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::atomic<bool> placed = false;
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(placed.load()) << "the copy did not wait for the lock";
+        close(other);
+    });
+    std::string path;
+    const bool inPlace = FileHelper::TryFileWritablePath("DB/Missions.db", true, path);
+    placed = true;
+    release.join();
+    EXPECT_TRUE(inPlace);
+    EXPECT_EQ(ReadFile(path), "new missions");
 }
 
 TEST(FileHelper, ALargeImageIsCopiedWhole) {

@@ -8,6 +8,7 @@
 #include "core/serialization/ObjectSerialization.h"
 #include "data/DbFixture.h"
 #include "data/db/OpenScope.h"
+#include "data/db/exension/PropertyHelper.h"
 #include "data/db/sqlite/SqliteException.h"
 #include "support/TestEnvironment.h"
 
@@ -349,6 +350,35 @@ TEST_F(SqliteDatabaseTest, AValueSqliteCannotTakeRaisesAndIsLogged) {
     EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Words"), 3);
 }
 
+TEST_F(SqliteDatabaseTest, EveryIntegerTypeBindsAsItsValueAndAnUnsignedBeyondInt64Raises) {
+    const Key insert("Insert");
+    ASSERT_TRUE(m_db.PrepareQuery(
+        insert, "INSERT INTO ParameterInt ( Key, Value, Id ) VALUES ( @Key, @Value, 0 )"));
+    const OpenScope scope(m_db);
+    std::int64_t row = 100;
+    const auto bindsAs = [&](auto a_value, std::int64_t a_stored) {
+        using T = decltype(a_value);
+        ++row;
+        (void)m_db.Insert(insert, {Prop<std::int64_t>("Key", row), Prop<T>("Value", a_value)});
+        EXPECT_EQ(datatest::QueryInt(
+                      m_path, "SELECT Value FROM ParameterInt WHERE Key = " + std::to_string(row)),
+                  a_stored)
+            << "the value of row " << row;
+    };
+    bindsAs(true, 1);
+    bindsAs(std::int8_t{-8}, -8);
+    bindsAs(std::uint8_t{200}, 200);
+    bindsAs(std::int16_t{-1600}, -1600);
+    bindsAs(std::uint16_t{60000}, 60000);
+    bindsAs(std::int32_t{-2000000000}, -2000000000);
+    bindsAs(std::uint32_t{4000000000U}, 4000000000LL);
+    bindsAs(std::int64_t{-9000000000LL}, -9000000000LL);
+    bindsAs(std::uint64_t{9000000000ULL}, 9000000000LL);
+    EXPECT_THROW((void)m_db.Insert(insert, {Prop<std::int64_t>("Key", 999),
+                                            Prop<std::uint64_t>("Value", ~std::uint64_t{0})}),
+                 SqliteException);
+}
+
 TEST_F(SqliteDatabaseTest, SqliteErrorsRaiseAreLoggedAndLeaveTheCountBalanced) {
     std::ofstream(datatest::DataPath("junk.db"), std::ios::binary)
         << "this is not an SQLite database, only some text that is long enough to be a header";
@@ -399,6 +429,36 @@ TEST_F(SqliteDatabaseTest, AFileThatCannotBeOpenedGivesFalseAndCountsNothing) {
     EXPECT_TRUE(testsupport::EngineLogContains("SQLite Database cannot open"));
     const OpenScope scope(db);
     EXPECT_FALSE(scope.Opened());
+}
+
+TEST_F(SqliteDatabaseTest, AReadOnlyDatabaseReadsAndRefusesEveryWrite) {
+    SqliteDatabase db(m_path, kel::db::sqlite::OpenMode::ReadOnly);
+    ASSERT_TRUE(db.PrepareQuery(Key("Count"), "SELECT COUNT(*) AS 'Count' FROM ParameterInt;"));
+    ASSERT_TRUE(db.PrepareQuery(Key("Insert"), "INSERT INTO ParameterInt VALUES (10, 11, 12);"));
+    {
+        const OpenScope scope(db);
+        ASSERT_TRUE(scope.Opened());
+        const auto count = db.ReadMultiple(
+            Key("Count"), {},
+            {std::make_shared<kel::basic::Property<std::int64_t>>(Key("Count"), 0)});
+        ASSERT_EQ(count->Results().size(), 1U);
+        EXPECT_THROW((void)db.Insert(Key("Insert"), {}), SqliteException);
+    }
+    SqliteDatabase writer(m_path);
+    ASSERT_TRUE(writer.PrepareQuery(Key("Count"), "SELECT COUNT(*) AS 'Count' FROM ParameterInt;"));
+    const OpenScope scope(writer);
+    const auto count = writer.ReadMultiple(
+        Key("Count"), {}, {std::make_shared<kel::basic::Property<std::int64_t>>(Key("Count"), 0)});
+    ASSERT_EQ(count->Results().size(), 1U);
+    const auto rows = kel::db::exension::PropertyHelper::FindProperty<std::int64_t>(
+        Key("Count"), count->Results().front());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->Value(), 3) << "nothing was written";
+
+    const std::string missing = datatest::DataPath("missing.db");
+    SqliteDatabase absent(missing, kel::db::sqlite::OpenMode::ReadOnly);
+    EXPECT_FALSE(absent.Open());
+    EXPECT_FALSE(std::filesystem::exists(missing));
 }
 
 TEST_F(SqliteDatabaseTest, APathIsOpenedAsItStandsNeverAsAUri) {

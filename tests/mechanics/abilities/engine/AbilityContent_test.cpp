@@ -1,7 +1,8 @@
-// The ability factory over the packaged content database (content/DB/UnitsParts.sql) as the
-// readers give it: every module type x target kind cell gives its module class, or none with
-// the factory's error, with the filter chain, costs and name the content gives it; and the
-// two-module barrage plays both modules on a unit, the damage of the first kept by the second.
+// The ability factory over the ability grid of the tests' own content database
+// (support/content/DB/UnitsParts.sql) as the readers give it: every module type x target kind
+// cell gives its module class, or none with the factory's error, with the filter chain, costs
+// and name the content gives it; and the two-module barrage plays both modules on a unit, the
+// damage of the first kept by the second.
 
 #include <gtest/gtest.h>
 
@@ -71,13 +72,13 @@ std::string ChainOf(const std::shared_ptr<kel::game::target::ActorTargetFilter>&
 
 class AbilityContentTest : public mechanicstest::AbilityFactoryTest {
 protected:
-    // The packaged image, read as the crafting controller reads it; each ability entry gets the
+    // The fixture image, read as the crafting controller reads it; each ability entry gets the
     // shared ability template, and the module template the content names ("Module.Projectile")
     // stands in the asset catalogue and is loaded into the entries.
     AbilityContentTest() {
         AddModuleTemplate("Module.Projectile.AbilityModulePrefab");
         const std::string path = datatest::DataPath("UnitsParts.db");
-        std::filesystem::copy_file(VANDREL_UNITS_PARTS_IMAGE, path,
+        std::filesystem::copy_file(VANDREL_FIXTURE_UNITS_PARTS_IMAGE, path,
                                    std::filesystem::copy_options::overwrite_existing);
         const auto database = std::make_shared<kel::db::sqlite::SqliteDatabase>(path);
         m_equipment = std::make_shared<kel::game::crafting::EquipmentConfigurationDB>(database);

@@ -11,6 +11,7 @@
 #include "mechanics/abilities/behavior/AbilityCommandBehavior.h"
 #include "mechanics/abilities/behavior/NodeTargetAbilityBehavior.h"
 #include "mechanics/abilities/behavior/OneActorTargetAbilityBehavior.h"
+#include "mechanics/actions/SettledAction.h"
 
 namespace mechanicstest {
 
@@ -99,7 +100,11 @@ bool ModuleTest::Aim(const kel::game::capability::Ability& a_ability,
 std::vector<std::string> ModuleTest::Entries(const kel::game::capability::Ability& a_ability) {
     std::vector<std::string> entries;
     for (const auto& entry : a_ability.Behavior()->ActionSequence()->Entries()) {
-        const auto* parametrizer = entry.Action.As<kel::game::actionsystem::ActionParametrizer>();
+        // A settled entry (damage, repair) reads as the entry it wraps.
+        const auto* settled = entry.Action.As<kel::game::actionsystem::SettledAction>();
+        const kel::game::actionsystem::ActionRef& action =
+            settled != nullptr ? settled->Wrapped() : entry.Action;
+        const auto* parametrizer = action.As<kel::game::actionsystem::ActionParametrizer>();
         std::string text;
         if (parametrizer != nullptr) {
             text = parametrizer->Decorated().Get()->Id().FullPath();
@@ -111,7 +116,7 @@ std::vector<std::string> ModuleTest::Entries(const kel::game::capability::Abilit
                 }
             }
         } else {
-            text = entry.Action.Get()->Id().FullPath();
+            text = action.Get()->Id().FullPath();
         }
         if (entry.PlayMode == kel::game::actionsystem::ActionPlayMode::NonWaiting) {
             text += "~";

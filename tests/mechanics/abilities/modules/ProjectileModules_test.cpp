@@ -1,6 +1,6 @@
 // The projectile and melee modules: what they queue on the ability's sequence, in which order
-// and aimed at what, what the damage does once played (with instant and delayed actions), and
-// the refusals that keep the ability from playing.
+// and aimed at what, what the damage does once played or settled (with instant and delayed
+// actions), and the refusals that keep the ability from playing.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,36 @@ TEST_P(ProjectileTest, AtAUnitQueuesStartAbilityAttackDamageAndHitThenDamagesThe
     EXPECT_EQ(Stub(mechanicstest::AttackKey()).Count("Play"), 0)
         << "the ordinary weapon attack is the melee module's";
     EXPECT_EQ(module->DamageAction()->Owner(), owner);
+}
+
+TEST_P(ProjectileTest, SettlingLandsTheDamageAheadOfTheAnimationsAndTheSequencePassesOverIt) {
+    const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
+    const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 2, 1);
+    const auto module = ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
+    const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Launcher", {module}, owner);
+    ASSERT_TRUE(Aim(*ability, target));
+    EXPECT_TRUE(ability->Execute());
+    // Instant actions played everything inside Execute: nothing is left to settle.
+    EXPECT_EQ(ability->Behavior()->SettleEffects(), Delayed());
+    EXPECT_EQ(target->Armor(), 1);
+    EXPECT_FALSE(ability->Behavior()->SettleEffects());
+    ASSERT_TRUE(PlayedOut(*ability));
+    EXPECT_EQ(target->Armor(), 1) << "played once";
+    EXPECT_EQ(HitOf(target).Count("Play"), 1);
+}
+
+TEST_P(ProjectileTest, ExecutingAgainBeforeTheSequenceEndsKeepsTheFirstDamage) {
+    const ActorPtr owner = LiveUnit("P0.0", m_side0, 1, 0, 0);
+    const ActorPtr target = LiveUnit("P1.0", m_side1, 1, 2, 1);
+    const auto module = ModuleOf<FireProjectileAbilityModule>("Missile", {{"Damage", 1}});
+    ASSERT_TRUE(target->AddStatSet(battlefieldtest::IntStatSet("Shield", {{"Armor", 10}})));
+    const auto ability = MakeAbility<OneActorTargetAbilityBehavior>("Launcher", {module}, owner);
+    ASSERT_TRUE(Aim(*ability, target));
+    EXPECT_TRUE(ability->Execute());
+    EXPECT_TRUE(ability->Execute());
+    EXPECT_EQ(target->Armor(), Delayed() ? 11 : 10) << "the first one landed when the second began";
+    ASSERT_TRUE(PlayedOut(*ability));
+    EXPECT_EQ(target->Armor(), 10);
 }
 
 TEST_P(ProjectileTest, AtAUnitWithoutLiveViewFailsAndTheAbilityPlaysNothing) {

@@ -21,12 +21,11 @@
 #include "battlefield/support/UnitSceneFixture.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
+#include "core/structure/Installed.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "core/structure/engine/SceneObjectPoolEntry.h"
 #include "mechanics/actions/engine/FireAction.h"
 #include "mechanics/actions/engine/FlashAction.h"
-#include "mechanics/actions/engine/ICameraShake.h"
-#include "mechanics/actions/engine/IMeshDestroyer.h"
 #include "mechanics/actions/engine/InstantiateOnTargetAction.h"
 #include "mechanics/actions/engine/MeshDestroyAction.h"
 #include "mechanics/actions/engine/ProjectileAction.h"
@@ -37,6 +36,8 @@
 #include "mechanics/actions/engine/WeaponRecoilAction.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ui/engine/ICameraShake.h"
+#include "ui/ui/engine/IMeshDestroyer.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ using platform::SceneObject;
 using platform::Vector3;
 
 // The scene's camera shaker, as the weapon actions see it: it records the powers.
-class ShakeRecorder : public platform::Behavior, public actions::ICameraShake {
+class ShakeRecorder : public platform::Behavior, public kel::ui::engine::ICameraShake {
 public:
     void Shake(Vector3 a_power) override { powers.push_back(a_power); }
     void Cleanup() override {}
@@ -418,7 +419,7 @@ TEST_F(WeaponActionTest, SignalFlashesStayUntilTheSignalOrTheUnitsDeath) {
 namespace {
 
 // A mesh destroyer that records its calls and hands its copy back at once on Explode.
-class DestroyerStub : public platform::Behavior, public actions::IMeshDestroyer {
+class DestroyerStub : public platform::Behavior, public kel::ui::engine::IMeshDestroyer {
 public:
     void Init(float a_duration, float a_minForce, float a_maxForce, float a_radius) override {
         inits.push_back({a_duration, a_minForce, a_maxForce, a_radius});
@@ -435,15 +436,12 @@ public:
 
 class MeshDestroyTest : public battlefieldtest::UnitSceneTest {
 protected:
-    MeshDestroyTest() {
-        actions::SetMeshDestroyerMaker([this](SceneObject& a_object) {
+    std::vector<DestroyerStub*> m_made;
+    kel::structure::Installed<kel::ui::engine::MeshDestroyerMaker>::Scope m_maker{
+        [this](SceneObject& a_object) {
             m_made.push_back(a_object.AddBehavior<DestroyerStub>());
             return m_made.back();
-        });
-    }
-    ~MeshDestroyTest() override { actions::SetMeshDestroyerMaker({}); }
-
-    std::vector<DestroyerStub*> m_made;
+        }};
 };
 
 }  // namespace

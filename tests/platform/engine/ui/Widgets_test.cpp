@@ -383,6 +383,9 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
         {"<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b",
          {run("<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b", false, false, white, 14)}},
         {"<b></b>", {}},
+        {"<b><noparse><i>x</b></noparse>y</b>", {run("<i>x</b>y", true, false, white, 14)}},
+        {"<noparse>to the <b>end", {run("to the <b>end", false, false, white, 14)}},
+        {"</noparse>x", {run("</noparse>x", false, false, white, 14)}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.markup);
@@ -391,3 +394,22 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
 }
 
 }  // namespace
+
+TEST(RichTextMarkup, AnEscapedTextShowsExactlyItsCharacters) {
+    const platform::TextRun base{"", false, false, {1, 1, 1, 1}, 14};
+    const char* const texts[] = {
+        "plain",         "<b>bold</b>",     "a < b > c", "<noparse>x</noparse>",
+        "</noparse><i>", "{0} <color=red>", "<<>>",      "<",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::vector<platform::TextRun> runs =
+            platform::ParseRichText(platform::EscapeRichText(text), base);
+        ASSERT_EQ(runs.size(), 1U);
+        EXPECT_EQ(runs[0].text, text);
+        EXPECT_FALSE(runs[0].bold);
+        EXPECT_EQ(runs[0].color, base.color);
+    }
+    EXPECT_EQ(platform::EscapeRichText("no tags"), "no tags");
+    EXPECT_TRUE(platform::ParseRichText(platform::EscapeRichText(""), base).empty());
+}

@@ -115,6 +115,26 @@ TEST(AbstractListControl, FollowsTheModelsInsertsAndRemovalsButRefusesAssign) {
     EXPECT_EQ(f.listener->Count("CountChanged"), 2u);
 }
 
+TEST(AbstractListControl, AnItemRemovedWhileAutoSelectIsOffNoLongerSelects) {
+    // Removed from the model, and by an Unload.
+    for (const bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unload" : "model removal");
+        Fixture f;
+        f.list->SetAutoSelect(false);
+        if (unload) {
+            f.list->Unload();
+        } else {
+            ASSERT_TRUE(f.model->Remove(MakeTableId(1)));
+        }
+        f.list->SetAutoSelect(true);
+        f.Release(f.items[1]);
+        EXPECT_EQ(f.list->CurrentItem(), nullptr);
+        EXPECT_EQ(f.list->CurrentIndex(), -1);
+        EXPECT_EQ(f.listener->Count("Selected"), 0u);
+        EXPECT_FALSE(f.items[1]->Selected());
+    }
+}
+
 TEST(AbstractListControl, UnloadAndLoadStartFromAResetAndEmitLoaded) {
     Fixture f;
     f.list->Select(f.items[0]);

@@ -8,6 +8,7 @@
 
 #include "core/basic/KObject.h"
 #include "core/basic/PropertyChangedSignalParam.h"
+#include "core/extension/timer/KTimerFactory.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
 #include "data/resource/ImageResource.h"
@@ -86,11 +87,12 @@ protected:
         }
         return texts;
     }
-    // Steps frames of 1/60 s until the texts stop changing for two seconds (capped).
-    void RunOut() {
+    // Steps frames of 1/60 s until the texts stop changing for two seconds (capped at the
+    // seconds given).
+    void RunOut(int a_capSeconds = 120) {
         std::size_t heard = m_listener->heard.size();
         int quiet = 0;
-        for (int frame = 0; frame < 60 * 120 && quiet < 120; ++frame) {
+        for (int frame = 0; frame < 60 * a_capSeconds && quiet < 120; ++frame) {
             StepFrames();
             quiet = m_listener->heard.size() == heard ? quiet + 1 : 0;
             heard = m_listener->heard.size();
@@ -126,6 +128,31 @@ TEST_F(CountdownTest, ShowsEverySecondRoundedUpDownToZeroAndStops) {
     RunOut();
     EXPECT_EQ(Texts(), Countdown(30));
     EXPECT_EQ(label->Text(), "0");
+}
+
+TEST_F(CountdownTest, LongCountdownsShowEverySecondBecauseTheLatenessOfTicksDoesNotAddUp) {
+    // Each tick fires a frame after its second is due; counted tick by tick, that lateness
+    // would add up to a skipped second after about a minute.
+    for (const int total : {90, 120}) {
+        SCOPED_TRACE(total);
+        m_listener->Clear();
+        auto label = Make(1.0F, static_cast<float>(total));
+        label->Start();
+        RunOut(total + 10);
+        EXPECT_EQ(Texts(), Countdown(total));
+    }
+}
+
+TEST_F(CountdownTest, ALabelThatGoesAwayReleasesItsTimer) {
+    auto* factory = kel::extension::timer::KTimerFactory::Instance();
+    const std::size_t before = factory->TimerCount();
+    for (int i = 0; i < 100; ++i) {
+        auto label = Make(1.0F, 30.0F);
+        label->Start();
+    }
+    EXPECT_EQ(factory->TimerCount(), before);
+    StepFrames(70);  // nothing fires for the labels gone
+    EXPECT_EQ(Texts(), std::vector<std::string>(100, "30"));
 }
 
 TEST_F(CountdownTest, AFractionalTotalStartsAtTheNextWholeSecond) {

@@ -1,6 +1,7 @@
 // The battle scene's camera shaker and mesh destroyer, stepped through the frame loop: the
-// shake's geometric decay and its rest positions, cleanup, and the destroyer's one-time
-// preparation, explosion and timed reset back into the pool.
+// shake's geometric decay, one rest position per camera across overlapping shakes, cleanup
+// back to rest, and the destroyer's one-time preparation, explosion and timed reset back into
+// the pool.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,16 @@
 #include <vector>
 
 #include "core/structure/GlobalPool.h"
+#include "core/structure/Installed.h"
 #include "core/structure/engine/SingleSceneObjectPool.h"
-#include "mechanics/actions/engine/ICameraShake.h"
-#include "mechanics/actions/engine/IMeshDestroyer.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/RigidBody.h"
 #include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
 #include "ui/ui/engine/CameraEffectController.h"
+#include "ui/ui/engine/ICameraShake.h"
+#include "ui/ui/engine/IMeshDestroyer.h"
 #include "ui/ui/engine/MeshDestroyer.h"
 
 namespace {
@@ -53,8 +55,8 @@ protected:
 }  // namespace
 
 TEST_F(CameraShakeTest, TheWeaponActionsFindTheShakerThroughTheirSeam) {
-    EXPECT_EQ(kel::game::actionsystem::engine::FindCameraShake(), m_shaker);
-    kel::game::actionsystem::engine::ShakeCameras({0.0F, 0.0F, 0.0F});
+    EXPECT_EQ(kel::ui::engine::FindCameraShake(), m_shaker);
+    kel::ui::engine::ShakeCameras({0.0F, 0.0F, 0.0F});
     EXPECT_EQ(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
 }
 
@@ -77,24 +79,41 @@ TEST_F(CameraShakeTest, AWeakShakeMovesNothing) {
     EXPECT_EQ(m_camera->Position(), rest);
 }
 
-TEST_F(CameraShakeTest, ASecondShakeRestsWhereTheFirstLeftTheCamera) {
-    m_shaker->Shake({0.0F, 1.0F, 0.0F});
-    const Vector3 displaced = m_camera->Position();
-    ASSERT_NE(displaced, (Vector3{1.0F, 2.0F, 3.0F}));
-    m_shaker->Shake({0.0F, 1.0F, 0.0F});
-    EXPECT_GT(StepsUntilAt(displaced), 0);
+TEST_F(CameraShakeTest, OverlappingShakesOfEveryStrengthReturnEachCameraToItsFirstRest) {
+    SceneObject* second = Engine().CreateObject("Overview");
+    second->SetPosition({-4.0F, 0.0F, 8.0F});
+    m_shaker->SetCameras({m_camera, second});
+    // Each shake starts while the one before still swings; the weak one only puts the cameras
+    // back at rest.
+    for (const Vector3 power : {Vector3{0.0F, 1.0F, 0.0F}, Vector3{2.0F, 0.0F, 0.0F},
+                                Vector3{0.0F, 0.05F, 0.0F}, Vector3{0.0F, 0.0F, 3.0F}}) {
+        m_shaker->Shake(power);
+        Engine().Step(0.02);
+    }
+    ASSERT_NE(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
+    EXPECT_GT(StepsUntilAt({1.0F, 2.0F, 3.0F}), 0);
+    EXPECT_EQ(second->Position(), (Vector3{-4.0F, 0.0F, 8.0F}));
+
+    // Moved after a shake ended, a camera rests at its new place in the next one.
+    m_camera->SetPosition({5.0F, 5.0F, 5.0F});
+    m_shaker->Shake({1.0F, 0.0F, 0.0F});
+    EXPECT_GT(StepsUntilAt({5.0F, 5.0F, 5.0F}), 0);
 }
 
-TEST_F(CameraShakeTest, CleanupLeavesTheCameraWhereTheShakeHadIt) {
+TEST_F(CameraShakeTest, CleanupPutsEveryShakenCameraBackAtRestAndStopsTheShake) {
     m_shaker->Shake({0.0F, 0.0F, 2.0F});
     Engine().Step(0.02);
-    const Vector3 displaced = m_camera->Position();
-    ASSERT_NE(displaced, (Vector3{1.0F, 2.0F, 3.0F}));
+    m_shaker->Shake({0.0F, 2.0F, 0.0F});  // overlapping: still one rest position
+    Engine().Step(0.02);
+    ASSERT_NE(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
     m_shaker->Cleanup();
+    EXPECT_EQ(m_camera->Position(), (Vector3{1.0F, 2.0F, 3.0F}));
+    // Nothing swings on, and a camera moved after the cleanup stays where it was put.
+    m_camera->SetPosition({0.0F, 0.0F, 0.0F});
     for (int i = 0; i < 30; ++i) {
         Engine().Step(0.02);
     }
-    EXPECT_EQ(m_camera->Position(), displaced);
+    EXPECT_EQ(m_camera->Position(), (Vector3{0.0F, 0.0F, 0.0F}));
 }
 
 namespace {
@@ -117,10 +136,10 @@ protected:
         });
         m_pool = std::make_unique<kel::structure::engine::SingleSceneObjectPool>(
             kel::structure::GlobalPool::Instance(), wreck, nullptr, nullptr);
-        MeshDestroyer::InstallMaker();
     }
-    ~MeshDestroyerTest() override { kel::game::actionsystem::engine::SetMeshDestroyerMaker({}); }
 
+    kel::structure::Installed<kel::ui::engine::MeshDestroyerMaker>::Scope m_maker{
+        MeshDestroyer::Maker()};
     std::unique_ptr<kel::structure::engine::SingleSceneObjectPool> m_pool;
 };
 
@@ -131,9 +150,9 @@ TEST_F(MeshDestroyerTest, ExplodedPartsFlyAndComeBackInPlaceWithTheModelInItsPoo
     ASSERT_NE(entry, nullptr);
     SceneObject& model = entry->Object();
     auto* destroyer =
-        dynamic_cast<MeshDestroyer*>(kel::game::actionsystem::engine::TakeMeshDestroyer(model));
+        dynamic_cast<MeshDestroyer*>(kel::ui::engine::TakeMeshDestroyer(model));
     ASSERT_NE(destroyer, nullptr);
-    EXPECT_EQ(kel::game::actionsystem::engine::TakeMeshDestroyer(model), destroyer);
+    EXPECT_EQ(kel::ui::engine::TakeMeshDestroyer(model), destroyer);
     entry->ReturnToPool();
 
     for (const Vector3 place : {Vector3{0.0F, 0.0F, 0.0F}, Vector3{10.0F, 0.0F, -4.0F}}) {

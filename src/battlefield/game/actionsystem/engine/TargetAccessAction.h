@@ -11,12 +11,12 @@
 
 namespace kel::game::actionsystem::engine {
 
-class TargetAccessAction : public TimelineAction {
+class TargetAccessAction : public TimelineAction, public IActionTargetAccessTaker {
 public:
     TargetAccessAction() = default;
 
     // Keeps the access's tracks and binds them (at once when initialised, else at Init).
-    void SetTargetAccess(const IActionTargetAccess& a_target);
+    void SetTargetAccess(const IActionTargetAccess& a_target) override;
     // TimelineAction's Init, then the kept tracks bound.
     void Init() override;
 

@@ -43,9 +43,11 @@ void MergedWeaponKBehavior::Init(const std::vector<WeaponKBehavior*>& a_weapons)
         }
         if (const ActionRef attack =
                 ActionSequenceSystem::FindAction(weapon, actions.WeaponAttack)) {
-            m_weaponAttackCollection->Push(
-                KObject::Make<actionsystem::DelayAction>(attack, 0.0F, kLongestAttackDelay),
-                ActionPlayMode::Wait);
+            m_weaponAttackCollection->Push(m_longestAttackDelay > 0.0F
+                                               ? ActionRef(KObject::Make<actionsystem::DelayAction>(
+                                                     attack, 0.0F, m_longestAttackDelay))
+                                               : attack,
+                                           ActionPlayMode::Wait);
         }
     }
     if (!m_parallelsInTable) {

@@ -3,9 +3,10 @@
 // members' weapons. When a component is bound it makes a start parallel
 // ("Action.StartWeaponAttack") and an attack parallel ("Action.WeaponAttack"); Init fills them
 // with the members' first start actions and their first attack actions, each attack behind a
-// random delay of 0 to 0.75 seconds, all awaited, and puts each parallel into the weapon's own
-// table behind a target forwarder, so that a target given to the merged action reaches every
-// member.
+// random delay of 0 to 0.75 seconds (the scene value LongestAttackDelay; at 0 or below the
+// attacks start together, without a delay action), all awaited, and puts each parallel into
+// the weapon's own table behind a target forwarder, so that a target given to the merged
+// action reaches every member.
 //
 // Init may run again (a pooled squad view is set up again): it refills the parallels from the
 // weapons it is given, and the table keeps one forwarder of each.
@@ -30,6 +31,10 @@ public:
     // without one of the two actions adds nothing to that parallel).
     void Init(const std::vector<WeaponKBehavior*>& a_weapons);
 
+    // Scene value: the longest random delay of a member's attack, in seconds (a headless scene,
+    // whose frames do not run during a turn, sets 0).
+    void SetLongestAttackDelay(float a_seconds) { m_longestAttackDelay = a_seconds; }
+
     // The parallels; none before a component was bound.
     [[nodiscard]] const std::shared_ptr<actionsystem::ActionParallel>& WeaponStartCollection()
         const noexcept {
@@ -50,6 +55,7 @@ private:
     // Whether the table holds the forwarders of the parallels (the table is rebuilt with
     // every binding).
     bool m_parallelsInTable = false;
+    float m_longestAttackDelay = kLongestAttackDelay;
 };
 
 }  // namespace kel::game::crafting::engine

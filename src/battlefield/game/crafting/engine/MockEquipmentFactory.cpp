@@ -3,11 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/crafting/Parameters.h"
 #include "battlefield/game/crafting/Requirement.h"
 #include "battlefield/game/crafting/Weapon.h"
 #include "core/basic/KObject.h"
+#include "data/resource/Keys.h"
 
 namespace kel::game::crafting::engine {
 
@@ -25,12 +27,16 @@ mvc::KComponentPtr MockEquipmentFactory::createNewComponent(
     if (type == nullptr || !slots) {
         return nullptr;
     }
+    const EquipmentConfigurationPtr configuration =
+        a_resources != nullptr ? a_resources->FindResourceObject<EquipmentConfiguration>(
+                                     resource::Keys::Entry().Configuration, a_resources->Category())
+                               : nullptr;
     switch (static_cast<EquipmentType>(type->Value())) {
         case EquipmentType::Weapon:
-            return KObject::Make<Weapon>(a_id, std::move(*slots), nullptr, a_resources,
+            return KObject::Make<Weapon>(a_id, std::move(*slots), configuration, a_resources,
                                          KObject::Make<DummyRequirement>());
         case EquipmentType::Armor:
-            return KObject::Make<Armor>(a_id, std::move(*slots), nullptr, a_resources,
+            return KObject::Make<Armor>(a_id, std::move(*slots), configuration, a_resources,
                                         KObject::Make<DummyRequirement>());
     }
     return nullptr;

@@ -2,9 +2,10 @@
 // MockEquipmentFactory: a resource-link-holder factory of equipment for tests and scenes
 // without the game's content. An entity whose parameters hold "Equipment.Type" (an int: Armor
 // or Weapon) and "Slot.Resource" (a key array, one supported slot per key) becomes an Armor or
-// a Weapon with the id, those slots, the entity's links, no configuration and a requirement
-// without stats (DummyRequirement); any other type makes nothing. The base factory then pours
-// the entity's "Stat" resource into it.
+// a Weapon with the id, those slots, the entity's links, the equipment configuration its links
+// hold under the kind "Configuration" and its own category (none without one), and a
+// requirement without stats (DummyRequirement); any other type makes nothing. The base
+// factory then pours the entity's "Stat" resource into it.
 
 #include <cstdint>
 

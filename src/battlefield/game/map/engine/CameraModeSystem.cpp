@@ -7,12 +7,12 @@
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/MapHelper.h"
 #include "battlefield/game/map/Node.h"
-#include "battlefield/game/map/engine/ICameraEffectCleanup.h"
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Vector.h"
+#include "ui/ui/engine/ICameraEffectCleanup.h"
 
 namespace kel::game::map::engine {
 
@@ -161,7 +161,7 @@ void CameraModeSystem::ReturnNodeSlotTransition() {
 void CameraModeSystem::cleanup() {
     stopSwipe();
     SetActive(m_tmpNodeSlotCamera, false);
-    if (auto* effects = platform::Engine::Current().FindObjectOfType<ICameraEffectCleanup>()) {
+    if (auto* effects = platform::Engine::Current().FindObjectOfType<ui::engine::ICameraEffectCleanup>()) {
         effects->Cleanup();
     }
 }

@@ -8,6 +8,7 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/mvc/Keys.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ui/Keys.h"
 
 namespace kel::game::target::engine {
 
@@ -62,7 +63,7 @@ bool OverviewTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_comp
         return refuse(*a_component, "OverviewTargetView");
     }
     (void)m_overviewView->Connect(
-        this, Keys::View().Color,
+        this, ui::Keys::Renderer().Color,
         basic::SlotDelegate(this, &OverviewTargetViewKBehavior::onColorChanged));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "battlefield/game/target/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "ui/ui/Keys.h"
 
 namespace kel::game::target::engine {
 
@@ -24,7 +25,7 @@ bool ArrowTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_compone
         return refuse(*a_component, "ArrowTargetView");
     }
     (void)m_arrowTargetView->Connect(
-        this, Keys::View().Color,
+        this, ui::Keys::Renderer().Color,
         basic::SlotDelegate(this, &ArrowTargetViewKBehavior::onColorChanged));
     onColorChanged(nullptr);
     return true;

@@ -5,9 +5,10 @@
 //   it the unit as the attacker (SetPerformingActor), and it completes when the damage it plays
 //   completes.
 // - The hit action: an action sequence with an id that is also a unit target receiver; each
-//   controller makes one with its unit's id and aims it at its unit. The mechanics install its
-//   maker once (SetHitActionMaker); without a maker a controller has no hit action, and the
-//   combat sequence passes over it as over any action that is none.
+//   controller makes one with its unit's id and aims it at its unit, through the maker
+//   installed in Installed<HitActionMaker> (the library's start-up installs the mechanics'
+//   HitAction; tests may install stubs). Without a maker a controller has no hit action, and
+//   the combat sequence passes over it as over any action that is none.
 
 #include <functional>
 #include <memory>
@@ -28,11 +29,11 @@ public:
     virtual void SetPerformingActor(const std::shared_ptr<Actor>& a_actor) = 0;
 };
 
-// Makes a hit action of the id; none when it cannot.
-using HitActionMaker = std::function<std::shared_ptr<actionsystem::IAction>(const structure::Key&)>;
+// The hook: makes a hit action of the id; none when it cannot.
+struct HitActionMaker : std::function<std::shared_ptr<actionsystem::IAction>(const structure::Key&)> {
+    using function::function;
+};
 
-// Installs the maker of hit actions for the process (an empty one removes it).
-void SetHitActionMaker(HitActionMaker a_maker);
 // A new hit action of the id from the installed maker; none without one.
 [[nodiscard]] std::shared_ptr<actionsystem::IAction> MakeHitAction(const structure::Key& a_id);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/crafting/engine/MergedWeaponKBehavior.h"
 #include "battlefield/game/crafting/engine/SlotHolder.h"
 #include "battlefield/game/unit/Ability.h"
 #include "battlefield/game/unit/engine/ActorKBehavior.h"
@@ -72,12 +73,18 @@ SingleActorController* BuildModelUnitView(platform::SceneObject& a_root,
 
 MultiActorController* BuildSquadUnitView(platform::SceneObject& a_root, int a_members,
                                          const std::vector<Key>& a_slots,
-                                         const UnitViewActions& a_actions) {
+                                         const UnitViewActions& a_actions,
+                                         float a_longestAttackDelay) {
     platform::SceneObject* members = Child(a_root, "Members");
     for (int i = 0; i < a_members; ++i) {
         Child(*members, "Member" + std::to_string(i))->AddBehavior<platform::DestinationFollower>();
     }
-    return UnitBody<MultiActorController>(a_root, a_slots, a_actions);
+    MultiActorController* controller = UnitBody<MultiActorController>(a_root, a_slots, a_actions);
+    auto* merged =
+        Child(a_root, "MergedWeapon")->AddBehavior<crafting::engine::MergedWeaponKBehavior>();
+    merged->SetLongestAttackDelay(a_longestAttackDelay);
+    controller->SetMergedWeapon(merged);
+    return controller;
 }
 
 crafting::engine::WeaponKBehavior* BuildTurretView(platform::SceneObject& a_root,

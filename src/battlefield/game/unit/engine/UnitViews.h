@@ -13,6 +13,7 @@
 
 #include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
 #include "battlefield/game/crafting/engine/CraftingKBehavior.h"
+#include "battlefield/game/crafting/engine/MergedWeaponKBehavior.h"
 #include "battlefield/game/crafting/engine/WeaponKBehavior.h"
 #include "battlefield/game/target/ITarget.h"
 #include "battlefield/game/target/ITargetReceiver.h"
@@ -71,10 +72,13 @@ SingleActorController* BuildModelUnitView(platform::SceneObject& a_root,
                                           const std::vector<structure::Key>& a_slots,
                                           const UnitViewActions& a_actions);
 // A squad's view on the root: the members ("Members" > "Member<i>", each with a destination
-// follower), then the body of a one-model view with a MultiActorController, no path agent.
-MultiActorController* BuildSquadUnitView(platform::SceneObject& a_root, int a_members,
-                                         const std::vector<structure::Key>& a_slots,
-                                         const UnitViewActions& a_actions);
+// follower), then the body of a one-model view with a MultiActorController, no path agent,
+// and the squad's merged weapon view ("MergedWeapon"), whose attack is its members' weapons',
+// each after a random delay of up to the given seconds.
+MultiActorController* BuildSquadUnitView(
+    platform::SceneObject& a_root, int a_members, const std::vector<structure::Key>& a_slots,
+    const UnitViewActions& a_actions,
+    float a_longestAttackDelay = crafting::engine::MergedWeaponKBehavior::kLongestAttackDelay);
 // A turret weapon's view with its start, attack and end actions (none: instant ones that take
 // their target).
 crafting::engine::WeaponKBehavior* BuildTurretView(platform::SceneObject& a_root,

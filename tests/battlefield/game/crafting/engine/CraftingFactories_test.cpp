@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battlefield/game/crafting/Equipment.h"
+#include "battlefield/game/crafting/EquipmentConfiguration.h"
 #include "battlefield/game/crafting/EquipmentConfigurator.h"
 #include "battlefield/game/crafting/EquipmentStatSet.h"
 #include "battlefield/game/crafting/Requirement.h"
@@ -17,12 +18,15 @@
 #include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
 #include "battlefield/support/CraftingFixture.h"
 #include "core/basic/IncrementalId.h"
+#include "core/basic/KObject.h"
 #include "core/basic/Property.h"
 #include "core/basic/PropertyCollection.h"
 #include "core/mvc/Item.h"
 #include "core/structure/Key.h"
+#include "data/resource/GenericResource.h"
 #include "data/resource/Keys.h"
 #include "data/resource/PropertyResource.h"
+#include "data/resource/ResourceLinks.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 
@@ -104,9 +108,29 @@ TEST_F(CraftingFactoriesTest,
     EXPECT_FALSE(armor->HasProperty(Key("RadCost.Level1")));
     armor->Owned(nullptr);
 
-    EXPECT_NE(std::dynamic_pointer_cast<Weapon>(factory->createNewComponent(
-                  Key("Rifle"), Parameters({Int("Equipment.Type", 1), Slots()}), nullptr)),
-              nullptr);
+    // The configuration linked under "Configuration" and the entity's own category is the
+    // equipment's; one of another category is not.
+    const auto configuration = std::make_shared<kel::game::crafting::EquipmentConfiguration>(
+        Key("7", 7), Key("Rifle"), "Rifle");
+    auto links = kel::basic::KObject::Make<kel::resource::ResourceLinks>(Key("Rifle"));
+    const auto linkConfiguration = [&](const char* a_category) {
+        links->InsertResource(
+            std::make_shared<
+                kel::resource::GenericResource<kel::game::crafting::EquipmentConfiguration>>(
+                kel::resource::MakeResourceId(kel::resource::Keys::Entry().Configuration,
+                                              Key(a_category)),
+                configuration));
+    };
+    linkConfiguration("Plate");
+    const auto bare = std::dynamic_pointer_cast<Weapon>(factory->createNewComponent(
+        Key("Rifle"), Parameters({Int("Equipment.Type", 1), Slots()}), links));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->Configuration(), nullptr);
+    linkConfiguration("Rifle");
+    const auto configured = std::dynamic_pointer_cast<Weapon>(factory->createNewComponent(
+        Key("Rifle"), Parameters({Int("Equipment.Type", 1), Slots()}), links));
+    ASSERT_NE(configured, nullptr);
+    EXPECT_EQ(configured->Configuration(), configuration);
     for (const auto& parameters : std::vector<std::vector<IPropertyPtr>>{
              {Int("Equipment.Type", 2), Slots()}, {Int("Equipment.Type", 1)}, {Slots()}}) {
         EXPECT_EQ(factory->createNewComponent(Key("Rifle"), Parameters(parameters), nullptr),

@@ -157,5 +157,29 @@ TEST_P(MergedWeapon, StartsEveryMemberAtOnceAndAttacksWithEachAfterItsOwnDelay) 
     EXPECT_EQ(merged->Actions().Find(Actions().WeaponAttack)->size(), 1u);
 }
 
+// A scene whose turns run without frames sets no delay: every member attacks inside the play,
+// so instant members complete the merged attack before it returns.
+TEST_P(MergedWeapon, WithoutADelayEveryMemberAttacksInsideThePlay) {
+    std::vector<StubActionKBehavior*> attacks;
+    std::vector<WeaponKBehavior*> members;
+    for (const char* name : {"Rifle1", "Rifle2"}) {
+        platform::SceneObject* object = Object(name);
+        attacks.push_back(ActionOn(object, Actions().WeaponAttack, GetParam()));
+        members.push_back(WeaponView(name, {attacks.back()}, object));
+    }
+    auto* merged = WeaponView<MergedWeaponKBehavior>("Squad", {}, Object("Squad"));
+    merged->SetLongestAttackDelay(0.0F);
+    merged->Init(members);
+    const auto attack = ActionSequenceSystem::FindAction(merged, Actions().WeaponAttack);
+    ASSERT_NE(attack.Get(), nullptr);
+    const CompletionCounter attacked(*attack.Get());
+    attack.Get()->Play();
+    for (const StubActionKBehavior* member : attacks) {
+        EXPECT_EQ(member->Count("Play"), 1);
+    }
+    EXPECT_EQ(attacked.Count(), GetParam().frames == 0 ? 1 : 0);
+    ASSERT_TRUE(StepUntil([&] { return attacked.Count() == 1; }, GetParam().frames + 3));
+}
+
 INSTANTIATE_TEST_SUITE_P(Timings, MergedWeapon, ::testing::ValuesIn(BothTimings()),
                          [](const auto& a_info) { return a_info.param.Name(); });

@@ -10,13 +10,13 @@
 #include "battlefield/game/map/Keys.h"
 #include "battlefield/game/map/Level.h"
 #include "battlefield/game/map/NodeSlot.h"
-#include "battlefield/game/map/engine/ICameraEffectCleanup.h"
 #include "battlefield/support/MapFixture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CameraBrain.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/VirtualCamera.h"
+#include "ui/ui/engine/ICameraEffectCleanup.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -32,7 +32,7 @@ using Mode = CameraModeSystem::Mode;
 
 // The scene's camera shaker as the camera system sees it: it counts the cleanups.
 class CountingShaker : public platform::Behavior,
-                       public kel::game::map::engine::ICameraEffectCleanup {
+                       public kel::ui::engine::ICameraEffectCleanup {
 public:
     void Cleanup() override { ++cleanups; }
     int cleanups = 0;

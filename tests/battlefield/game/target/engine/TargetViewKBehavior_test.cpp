@@ -12,7 +12,6 @@
 #include "battlefield/game/target/ActorTargetView.h"
 #include "battlefield/game/target/ArrowTargetView.h"
 #include "battlefield/game/target/TargetSelectionSystem.h"
-#include "battlefield/game/target/TargetViewWidgets.h"
 #include "battlefield/game/target/engine/ActorTargetViewKBehavior.h"
 #include "battlefield/game/target/engine/ArrowTargetSystemKBehavior.h"
 #include "battlefield/game/target/engine/ArrowTargetViewKBehavior.h"

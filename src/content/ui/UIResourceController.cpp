@@ -1,0 +1,38 @@
+#include "content/ui/UIResourceController.h"
+
+#include "content/ui/Keys.h"
+#include "core/basic/KObject.h"
+#include "core/structure/StaticKey.h"
+#include "data/resource/Keys.h"
+#include "data/resource/ResourceId.h"
+
+namespace vandrel::ui {
+
+using kel::structure::Key;
+
+UIResourceController::UIResourceController()
+    : m_iconResourceKey(kel::resource::Keys::Sprite().UIIcon),
+      m_iconResourceManager(
+          kel::basic::KObject::Make<kel::resource::AssetResourceManager<platform::Picture>>(
+              kel::structure::StaticKey<"IconResourceManager">())) {}
+
+kel::ui::SpriteResourcePtr UIResourceController::Icon(const Key& a_id) const {
+    return m_iconResourceManager->Resource(kel::resource::MakeResourceId(m_iconResourceKey, a_id));
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitCraftingResources() {
+    const Keys::ResourceKeys& icons = Keys::Resources();
+    return registerIcons(m_craftingInit, {icons.UIDelete, icons.UIAdd, icons.UISave, icons.UIError,
+                                          icons.UIMount, icons.UIDetail, icons.UIModify});
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::registerIcons(
+    bool& a_once, const std::vector<Key>& a_icons) {
+    if (!a_once) {
+        a_once = true;
+        m_iconResourceManager->Create(m_iconResourceKey, a_icons);
+    }
+    return m_iconResourceManager->LoadAll();
+}
+
+}  // namespace vandrel::ui

@@ -1,0 +1,46 @@
+#pragma once
+// UIResourceController: the process-wide store of the game's small icons (a plain singleton,
+// made on first use, living for the process). Every icon is an asset resource whose id is the
+// sprite kind "UIIcon" and whose category is the icon key, so the icon "UI.Delete" is loaded
+// from the address UI.Delete.UIIcon. Icons once registered stay registered and loaded.
+//
+// The crafting icons are registered here; the screens that bring icons of their own (the
+// mission map, the headquarters and its rooms, the level) register them when they come.
+
+#include <memory>
+#include <vector>
+
+#include "core/basic/ICompleteable.h"
+#include "core/structure/Key.h"
+#include "core/structure/Singleton.h"
+#include "data/resource/AssetResourceManager.h"
+#include "platform/engine/AssetKinds.h"
+#include "ui/ui/Image.h"
+
+namespace vandrel::ui {
+
+class UIResourceController : public kel::structure::Singleton<UIResourceController> {
+public:
+    // The icon registered under the key (it may still be loading); none, after the manager's
+    // error, when the key was never registered.
+    [[nodiscard]] kel::ui::SpriteResourcePtr Icon(const kel::structure::Key& a_id) const;
+    // The first call registers the crafting icons "UI.Delete", "UI.Add", "UI.Save",
+    // "UI.Error", "UI.Mount", "UI.Detail" and "UI.Modify" (an icon whose address is not in
+    // the asset catalogue is logged and left out); every call gives the load of all icons
+    // registered so far.
+    std::shared_ptr<kel::basic::ICompleteable> InitCraftingResources();
+
+private:
+    friend class kel::structure::Singleton<UIResourceController>;
+    UIResourceController();
+
+    // Registers the keys (those held already are skipped); the load of all icons.
+    std::shared_ptr<kel::basic::ICompleteable> registerIcons(
+        bool& a_once, const std::vector<kel::structure::Key>& a_icons);
+
+    kel::structure::Key m_iconResourceKey;
+    kel::resource::AssetResourceManagerPtr<platform::Picture> m_iconResourceManager;
+    bool m_craftingInit = false;
+};
+
+}  // namespace vandrel::ui
