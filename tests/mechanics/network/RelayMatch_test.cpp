@@ -103,6 +103,15 @@ protected:
         return PumpUntil([this] { return Match(0).Done() && Match(1).Done(); }, a_maxPumps);
     }
 
+    bool BothRunning() {
+        return PumpUntil(
+            [this] {
+                return Match(0).GetPhase() == RelayMatch::Phase::Running &&
+                       Match(1).GetPhase() == RelayMatch::Phase::Running;
+            },
+            200);
+    }
+
     RelayMatch& Match(int a_device) { return *m_devices[static_cast<std::size_t>(a_device)].match; }
 
     static void ExpectSameEnd(const RelayMatchResult& a_first, const RelayMatchResult& a_second) {
@@ -186,12 +195,7 @@ TEST_F(RelayMatchTest, TheOtherPlayerLeavingEndsTheMatchWithAMessageAndNoNewRoom
     RelayMatchSetup setup;
     setup.sendBudget = 0;
     Make(setup);
-    ASSERT_TRUE(PumpUntil(
-        [this] {
-            return Match(0).GetPhase() == RelayMatch::Phase::Running &&
-                   Match(1).GetPhase() == RelayMatch::Phase::Running;
-        },
-        200));
+    ASSERT_TRUE(BothRunning());
     for (int i = 0; i < 3; ++i) {
         Pump();
     }
@@ -213,12 +217,7 @@ TEST_F(RelayMatchTest, CallsNoHandlerTakesCountAsRefusedInTheResult) {
     setup.sendBudget = 0;
     setup.roundCap = 2;
     Make(setup);
-    ASSERT_TRUE(PumpUntil(
-        [this] {
-            return Match(0).GetPhase() == RelayMatch::Phase::Running &&
-                   Match(1).GetPhase() == RelayMatch::Phase::Running;
-        },
-        200));
+    ASSERT_TRUE(BothRunning());
     // Six calls to the second device's networked input system, past its own client: unknown
     // methods, arguments of wrong types, wrong counts of them.
     const struct {
