@@ -1,5 +1,8 @@
 #include "content/ui/UIResourceController.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "content/ui/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/structure/StaticKey.h"
@@ -9,6 +12,19 @@
 namespace vandrel::ui {
 
 using kel::structure::Key;
+
+namespace {
+
+// The mission icons of the types (or outcomes): "Mission" joined with each.
+std::vector<Key> MissionIcons(std::initializer_list<const char*> a_names) {
+    std::vector<Key> icons;
+    for (const char* name : a_names) {
+        icons.push_back(Keys::Resources().Mission + Key(name));
+    }
+    return icons;
+}
+
+}  // namespace
 
 UIResourceController::UIResourceController()
     : m_iconResourceKey(kel::resource::Keys::Sprite().UIIcon),
@@ -24,6 +40,18 @@ std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitCraftingRes
     const Keys::ResourceKeys& icons = Keys::Resources();
     return registerIcons(m_craftingInit, {icons.UIDelete, icons.UIAdd, icons.UISave, icons.UIError,
                                           icons.UIMount, icons.UIDetail, icons.UIModify});
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitMapResources() {
+    return registerIcons(m_mapInit, MissionIcons({"Story", "Multiplayer", "Wave"}));
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseResources() {
+    std::vector<Key> icons =
+        MissionIcons({"Story", "Multiplayer", "Wave", "Hotseat", "Gain.Rad", "Gain.RadPercent",
+                      "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research"});
+    icons.push_back(Keys::Resources().UIBuildUnit);
+    return registerIcons(m_baseInit, icons);
 }
 
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::registerIcons(

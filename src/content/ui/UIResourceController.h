@@ -4,8 +4,10 @@
 // sprite kind "UIIcon" and whose category is the icon key, so the icon "UI.Delete" is loaded
 // from the address UI.Delete.UIIcon. Icons once registered stay registered and loaded.
 //
-// The crafting icons are registered here; the screens that bring icons of their own (the
-// mission map, the headquarters and its rooms, the level) register them when they come.
+// Each screen registers its icon set the first time it loads: the crafting icons at start, the
+// mission icons when the mission map or the headquarters loads; the headquarters' rooms and the
+// level register theirs when they come. Every set has a flag of its own, so a set registered
+// after another still registers every icon of its own (keys held already are skipped).
 
 #include <memory>
 #include <vector>
@@ -29,6 +31,14 @@ public:
     // the asset catalogue is logged and left out); every call gives the load of all icons
     // registered so far.
     std::shared_ptr<kel::basic::ICompleteable> InitCraftingResources();
+    // The first call registers the mission map's icons: "Mission" joined with each mission type
+    // "Story", "Multiplayer", "Wave"; every call gives the load of all icons registered so far.
+    std::shared_ptr<kel::basic::ICompleteable> InitMapResources();
+    // The first call registers the headquarters' icons: "Mission" joined with each mission type
+    // "Story", "Multiplayer", "Wave", "Hotseat", then with each outcome "Gain.Rad",
+    // "Gain.RadPercent", "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research", then
+    // "UI.BuildUnit"; every call gives the load of all icons registered so far.
+    std::shared_ptr<kel::basic::ICompleteable> InitBaseResources();
 
 private:
     friend class kel::structure::Singleton<UIResourceController>;
@@ -41,6 +51,8 @@ private:
     kel::structure::Key m_iconResourceKey;
     kel::resource::AssetResourceManagerPtr<platform::Picture> m_iconResourceManager;
     bool m_craftingInit = false;
+    bool m_mapInit = false;
+    bool m_baseInit = false;
 };
 
 }  // namespace vandrel::ui

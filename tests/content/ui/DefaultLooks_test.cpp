@@ -70,6 +70,36 @@ TEST_F(DefaultLooksTest, TheIconStoreRegistersTheCraftingIconsOnceAndServesThemB
     EXPECT_EQ(UIResourceController::Instance().Icon(Key("UI.Attack")), nullptr);
 }
 
+TEST_F(DefaultLooksTest, TheMapAndHeadquartersIconSetsRegisterOnceEachWhicheverComesFirst) {
+    // Every picture but that of "Mission.Pain.Research".
+    for (const char* icon :
+         {"Mission.Story", "Mission.Multiplayer", "Mission.Wave", "Mission.Hotseat",
+          "Mission.Gain.Rad", "Mission.Gain.RadPercent", "Mission.Gain.Research",
+          "Mission.Pain.Rad", "Mission.Pain.RadPercent", "UI.BuildUnit"}) {
+        AddAsset(std::string(icon) + ".UIIcon",
+                 std::make_shared<platform::Picture>(std::string(icon) + ".png", 2, 2));
+    }
+    auto& store = UIResourceController::Instance();
+    const auto map = store.InitMapResources();
+    EXPECT_NE(store.Icon(Key("Mission.Wave")), nullptr);
+    EXPECT_EQ(store.Icon(Key("Mission.Hotseat")), nullptr);
+    // The mission map came first: the headquarters still registers the icons of its own.
+    const auto base = store.InitBaseResources();
+    for (const char* icon : {"Mission.Story", "Mission.Hotseat", "Mission.Gain.Rad",
+                             "Mission.Pain.RadPercent", "UI.BuildUnit"}) {
+        EXPECT_NE(store.Icon(Key(icon)), nullptr) << icon;
+    }
+    EXPECT_EQ(store.Icon(Key("Mission.Pain.Research")), nullptr);
+    EXPECT_EQ(LinesWith("Pain.Research").size(), 2U);  // the registration's and Icon's errors
+    // Again: nothing is registered twice, and every call gives the load of all icons.
+    const auto again = store.InitBaseResources();
+    (void)store.InitMapResources();
+    EXPECT_EQ(LinesWith("Pain.Research").size(), 2U);
+    EXPECT_TRUE(
+        StepUntil([&] { return map->Completed() && base->Completed() && again->Completed(); }, 20));
+    EXPECT_EQ(store.Icon(Key("UI.BuildUnit"))->Object()->Name(), "UI.BuildUnit.png");
+}
+
 TEST_F(DefaultLooksTest, EachButtonLookSetsItsTextIconAndColourAndTheLastOneWins) {
     Texts(
         {{"English", "UI", "Button.Delete", "Delete"}, {"English", "UI", "Button.Select", "Pick"}});
