@@ -6,14 +6,20 @@
 // the cost of destroying the engine with everything on it. The canvas benchmark draws a
 // canvas of 500 widgets (50 rows in a vertical stack, each a horizontal stack of panels,
 // labels, rich-text labels and buttons under an alpha group) through the recording null
-// backend, and reports the mean cost of drawing one frame against its 1 ms budget.
+// backend, and reports the mean cost of drawing one frame against its 1 ms budget. The
+// lookup benchmarks ask a unit-like object (a root of six behaviours over a tree of 16
+// objects with two to three behaviours each, all of a class tree with a virtual interface
+// as the model's behaviours have) for one behaviour by type: one it has, one it lacks, one
+// by an interface, and all of one type in its subtree.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
@@ -136,6 +142,94 @@ void EngineTearDown(benchmark::State& a_state) {
     a_state.counters["routines"] = routines ? objects : 0;
 }
 
+// A class tree like the model's behaviours: a behaviour standing for a model object through
+// a virtual interface, a few levels of views below it, and plain behaviours beside them.
+class IModelProxy {
+public:
+    virtual ~IModelProxy() = default;
+    [[nodiscard]] virtual int ProxyValue() const = 0;
+};
+class IHighlightable {
+public:
+    virtual ~IHighlightable() = default;
+    virtual void Highlight() = 0;
+};
+class ModelBehavior : public platform::Behavior, public virtual IModelProxy {
+public:
+    [[nodiscard]] int ProxyValue() const override { return 1; }
+};
+class IdModelBehavior : public ModelBehavior {};
+class ComponentView : public IdModelBehavior {};
+class LinkHolderView : public ComponentView {};
+class ActorView final : public LinkHolderView, public IHighlightable {
+public:
+    void Highlight() override {}
+};
+class SquadView final : public LinkHolderView {};
+class ControllerView final : public ModelBehavior {};
+class WeaponView final : public ComponentView, public IHighlightable {
+public:
+    void Highlight() override {}
+};
+class SlotHolderView final : public ModelBehavior {};
+class Marker final : public platform::Behavior {};
+class AbsentView final : public ComponentView {};
+
+// A unit: a root with six behaviours, the actor view fifth; below it 15 objects (slot
+// holders, two of them carrying a weapon, and markers).
+platform::SceneObject* BuildUnit(platform::Engine& a_engine) {
+    platform::SceneObject* unit = a_engine.CreateObject("Unit");
+    unit->AddBehavior<Marker>();
+    unit->AddBehavior<ControllerView>();
+    unit->AddBehavior<SquadView>();
+    unit->AddBehavior<Mover>();
+    unit->AddBehavior<ActorView>();
+    unit->AddBehavior<Spinner>();
+    platform::SceneObject* body = a_engine.CreateObject("Body", unit);
+    body->AddBehavior<Marker>();
+    for (int i = 0; i < 14; ++i) {
+        platform::SceneObject* part =
+            a_engine.CreateObject("Part", i % 2 == 0 ? body : unit);
+        part->AddBehavior<SlotHolderView>();
+        part->AddBehavior<Marker>();
+        if (i == 3 || i == 10) {
+            part->AddBehavior<WeaponView>();
+        }
+    }
+    return unit;
+}
+
+template <class T>
+void GetBehaviorOnUnit(benchmark::State& a_state) {
+    platform::Engine engine;
+    const platform::SceneObject* unit = BuildUnit(engine);
+    for (auto _ : a_state) {
+        benchmark::DoNotOptimize(unit->GetBehavior<T>());
+    }
+}
+
+void LookupHit(benchmark::State& a_state) {
+    GetBehaviorOnUnit<ActorView>(a_state);
+}
+void LookupMiss(benchmark::State& a_state) {
+    GetBehaviorOnUnit<AbsentView>(a_state);
+}
+void LookupInterface(benchmark::State& a_state) {
+    GetBehaviorOnUnit<IHighlightable>(a_state);
+}
+
+void LookupInChildren(benchmark::State& a_state) {
+    platform::Engine engine;
+    const platform::SceneObject* unit = BuildUnit(engine);
+    std::size_t found = 0;
+    for (auto _ : a_state) {
+        const std::vector<WeaponView*> weapons = unit->GetBehaviorsInChildren<WeaponView>(true);
+        found = weapons.size();
+        benchmark::DoNotOptimize(weapons.data());
+    }
+    a_state.counters["found"] = static_cast<double>(found);
+}
+
 constexpr int kCanvasRows = 50;
 constexpr int kWidgetsPerRow = 10;
 constexpr double kDrawBudgetMs = 1.0;
@@ -204,6 +298,10 @@ void CanvasDrawing(benchmark::State& a_state) {
 
 }  // namespace
 
+BENCHMARK(LookupHit);
+BENCHMARK(LookupMiss);
+BENCHMARK(LookupInterface);
+BENCHMARK(LookupInChildren);
 BENCHMARK(CanvasDrawing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrames)
     ->Arg(1'000)

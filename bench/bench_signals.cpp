@@ -1,6 +1,7 @@
 // The object model's signals against a plain loop over std::function and against
 // Boost.Signals2, with the same slots (each adds one to a counter of its own target
-// object): the cost of an emission to 1, 8 and 64 slots, of one connect plus disconnect
+// object): the cost of an emission to 1, 8 and 64 slots (on member functions, and on closures
+// guarded by their listener), of one connect plus disconnect
 // beside 0 and 8 other connections and of 8 connections made and ended in turn, of
 // setting a signalizing property, and of a typed property lookup.
 //
@@ -117,17 +118,39 @@ void ConnectAll(Publisher& a_publisher, const std::vector<std::shared_ptr<Listen
     }
 }
 
+// Emits the publisher's signal once per iteration to the listeners' slots.
+void EmitToListeners(benchmark::State& a_state, Publisher& a_publisher,
+                     const std::vector<std::shared_ptr<Listener>>& a_listeners) {
+    const AllocationCount allocations;
+    for (auto _ : a_state) {
+        a_publisher.Fire();
+    }
+    allocations.Report(a_state);
+    benchmark::DoNotOptimize(a_listeners.front()->count);
+    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+}
+
 void BM_KObjectSignal_Emit(benchmark::State& a_state) {
     auto publisher = KObject::Make<Publisher>();
     auto listeners = MakeListeners(a_state.range(0));
     ConnectAll(*publisher, listeners);
-    const AllocationCount allocations;
-    for (auto _ : a_state) {
-        publisher->Fire();
+    EmitToListeners(a_state, *publisher, listeners);
+}
+
+// The same emission to slots on closures guarded by their listener (one call less per slot
+// than a member function bound at run time: the closure's body is inlined into its invoker).
+void BM_KObjectSignal_EmitGuardedClosures(benchmark::State& a_state) {
+    auto publisher = KObject::Make<Publisher>();
+    auto listeners = MakeListeners(a_state.range(0));
+    for (const auto& listener : listeners) {
+        Listener* target = listener.get();
+        publisher->Connect(target, FiredKey(),
+                           SlotDelegate(kel::basic::SlotGuard(target),
+                                        [target](const BasicSignalParameterPtr& a_parameter) {
+                                            target->OnFired(a_parameter);
+                                        }));
     }
-    allocations.Report(a_state);
-    benchmark::DoNotOptimize(listeners.front()->count);
-    a_state.SetItemsProcessed(a_state.iterations() * a_state.range(0));
+    EmitToListeners(a_state, *publisher, listeners);
 }
 
 void BM_KObjectSignal_EmitGivenParameter(benchmark::State& a_state) {
@@ -307,6 +330,7 @@ void BM_TypedPropertyLookup(benchmark::State& a_state) {
 }  // namespace
 
 BENCHMARK(BM_KObjectSignal_Emit)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_KObjectSignal_EmitGuardedClosures)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_KObjectSignal_EmitGivenParameter)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_BoostSignals2)->Arg(1)->Arg(8)->Arg(64);

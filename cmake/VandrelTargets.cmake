@@ -1,5 +1,5 @@
-# Shared compile options and the helpers that make one static library per
-# subsystem folder and one test program per test folder.
+# Shared compile and link options and the helpers that make one static library per
+# subsystem folder and the test programs of each test folder.
 
 include(GNUInstallDirs)
 
@@ -22,6 +22,28 @@ if(VANDREL_SANITIZE)
     target_link_options(vandrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Every program links with a fast linker where the toolchain has one (mold, else lld; the
+# install script installs Debian's lld), else with the compiler's default linker.
+if(VANDREL_FAST_LINKER)
+    include(CheckLinkerFlag)
+    foreach(linker mold lld)
+        check_linker_flag(CXX "-fuse-ld=${linker}" VANDREL_HAS_LINKER_${linker})
+        if(VANDREL_HAS_LINKER_${linker})
+            add_link_options("-fuse-ld=${linker}")
+            break()
+        endif()
+    endforeach()
+endif()
+
+# The static libraries are thin archives: they name the build tree's objects instead of
+# copying them, so an edited source re-archives at once. Only the build tree links them;
+# nothing installs them. ar writes the symbol index itself, so no ranlib pass follows.
+foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_FINISH "")
+endforeach()
+
 # vandrel_module(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
 # Builds src/<name>/**/*.cpp into the static library vandrel_<name>, leaving out the
 # subfolders named (libraries of their own).
@@ -36,22 +58,88 @@ function(vandrel_module name)
     target_link_libraries(vandrel_${name} PUBLIC vandrel_options ${ARG_DEPS})
 endfunction()
 
-# vandrel_tests(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
-# Builds tests/<name>/**/*.cpp into test_<name>, leaving out the subfolders named (test
-# programs of their own); every test case runs in its own process.
+# vandrel_tests(<name> [DEPS <targets>...] [LABELS <labels>...] [EXCLUDE <subfolders>...])
+# Builds tests/<name>/**/*.cpp, leaving out the subfolders named (test programs of their
+# own), into one small test program per subfolder, so that an edit relinks little:
+#   - test_<name> is an interface library of what all of them share (DEPS, the test support,
+#     GoogleTest); the folder adds its compile definitions (INTERFACE) and build
+#     dependencies to it;
+#   - the sources not named *_test.cpp (fixtures, helpers) are the static library
+#     test_<name>_fixtures, linked by every program of the folder;
+#   - the *_test.cpp files right in the folder are the program test_<name>_top;
+#   - each subfolder's (with its own subfolders) are the program test_<name>_<subfolder>; a
+#     subfolder that holds no *_test.cpp itself is split the same way, so
+#     tests/battlefield/game/map is test_battlefield_game_map;
+#   - the target tests_<name> builds all of them.
+# Every test case runs in its own process and carries the labels <name> and LABELS.
 function(vandrel_tests name)
     cmake_parse_arguments(ARG "" "" "DEPS;LABELS;EXCLUDE" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    set(root "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${root}/*.cpp")
     foreach(folder ${ARG_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+        list(FILTER sources EXCLUDE REGEX "^${root}/${folder}/")
     endforeach()
-    add_executable(test_${name} ${sources})
-    target_link_libraries(test_${name} PRIVATE vandrel_test_support ${ARG_DEPS} GTest::gmock)
+    set(tests ${sources})
+    list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
+    set(fixtures ${sources})
+    list(FILTER fixtures EXCLUDE REGEX "_test\\.cpp$")
+
+    add_library(test_${name} INTERFACE)
+    target_link_libraries(test_${name} INTERFACE vandrel_test_support ${ARG_DEPS} GTest::gmock)
+    set(shared test_${name})
+    if(fixtures)
+        add_library(test_${name}_fixtures STATIC ${fixtures})
+        target_link_libraries(test_${name}_fixtures PUBLIC test_${name})
+        set(shared test_${name}_fixtures)
+    endif()
+
+    # Each test file goes to the program of the shallowest folder under root that holds a
+    # test file itself; the files right under root go to <name>_top.
+    set(programs)
+    foreach(test ${tests})
+        file(RELATIVE_PATH path "${root}" "${test}")
+        string(REPLACE "/" ";" parts "${path}")
+        list(LENGTH parts depth)
+        set(program ${name}_top)
+        if(depth GREATER 1)
+            set(folder "")
+            math(EXPR last "${depth} - 2")
+            foreach(i RANGE ${last})
+                list(GET parts ${i} part)
+                string(APPEND folder "/${part}")
+                file(GLOB own "${root}${folder}/*_test.cpp")
+                if(own OR i EQUAL last)
+                    break()
+                endif()
+            endforeach()
+            string(SUBSTRING "${folder}" 1 -1 folder)
+            string(REPLACE "/" "_" folder "${folder}")
+            set(program ${name}_${folder})
+        endif()
+        list(APPEND programs ${program})
+        list(APPEND sources_${program} "${test}")
+    endforeach()
+    list(REMOVE_DUPLICATES programs)
+
+    # The programs are position-dependent executables where the toolchain allows it: the
+    # addresses in the sanitizers' per-check data are then fixed by the link instead of
+    # being relocated at every start, so the programs link faster and are a quarter smaller.
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -no-pie VANDREL_HAS_NO_PIE)
     set(labels ${name} ${ARG_LABELS})
-    gtest_discover_tests(test_${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}")
+    foreach(program ${programs})
+        add_executable(test_${program} ${sources_${program}})
+        target_link_libraries(test_${program} PRIVATE ${shared})
+        if(VANDREL_HAS_NO_PIE)
+            target_link_options(test_${program} PRIVATE -no-pie)
+        endif()
+        gtest_discover_tests(test_${program}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES LABELS "${labels}")
+    endforeach()
+    list(TRANSFORM programs PREPEND test_)
+    add_custom_target(tests_${name} DEPENDS ${programs})
 endfunction()
 
 # vandrel_resources_beside(<target>): the program finds the packaged resources relative to

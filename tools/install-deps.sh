@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang make python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libboost-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth libenet-dev)
+  libsdl2-dev libsdl2-image-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  xvfb xauth libenet-dev lld)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,7 +1,8 @@
 // vandrel: the game. Sets up the writable data folder, puts the packaged databases
 // in place and opens the log; the game screens come with the game flow. With a display
 // and without --headless it then shows the engine's frames in a window (SDL2) until the
-// window is closed; otherwise it runs headless and says so.
+// window is closed, with the packaged clips in the engine's assets and its sound on the
+// machine's sound device (or none, saying why); otherwise it runs headless and says so.
 //
 // Exits with 1, saying why on the standard error, when no packaged resources are found
 // beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/basic/filemanagement/FileHelper.h"
@@ -27,6 +29,8 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PackagedAudio.h"
+#include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace {
@@ -107,9 +111,17 @@ bool RunInWindow() {
         std::printf("Running headless: %s.\n", error.c_str());
         return false;
     }
+    platform::RegisterPackagedAudio(engine.Assets());
+    std::string soundError;
+    if (auto sound = platform::sdl::SdlAudioOutput::Open(engine.Audio().Format(), soundError)) {
+        engine.Audio().SetOutput(std::move(sound));
+    } else {
+        std::printf("Playing no sound: %s.\n", soundError.c_str());
+    }
     std::printf("Showing the game's window; close it to quit.\n");
     std::fflush(stdout);
     host->Run();
+    engine.Audio().SetOutput(nullptr);  // the device closes before the host lets SDL go
     return true;
 }
 

@@ -15,17 +15,27 @@
 namespace platform {
 namespace {
 
-// Finds the file "<folder>/<stem>.<any extension>" for the name "<folder>/<stem>".
-std::optional<std::filesystem::path> FindResource(std::string_view a_name) {
-    const std::filesystem::path relative(a_name);
-    if (a_name.empty() || relative.is_absolute() || relative.has_root_name()) {
-        return std::nullopt;
+// True for a path that names something inside the resources folder: not empty, not
+// absolute, no "..".
+bool IsInside(std::string_view a_path) {
+    const std::filesystem::path relative(a_path);
+    if (a_path.empty() || relative.is_absolute() || relative.has_root_name()) {
+        return false;
     }
     for (const auto& part : relative) {
         if (part == "..") {
-            return std::nullopt;
+            return false;
         }
     }
+    return true;
+}
+
+// Finds the file "<folder>/<stem>.<any extension>" for the name "<folder>/<stem>".
+std::optional<std::filesystem::path> FindResource(std::string_view a_name) {
+    if (!IsInside(a_name)) {
+        return std::nullopt;
+    }
+    const std::filesystem::path relative(a_name);
     const std::filesystem::path root = ResourcesPath();
     if (root.empty()) {
         return std::nullopt;
@@ -68,6 +78,19 @@ std::optional<std::vector<std::uint8_t>> LoadResourceBytes(std::string_view a_na
 
 bool HasResource(std::string_view a_name) {
     return FindResource(a_name).has_value();
+}
+
+std::optional<std::filesystem::path> PackagedFile(std::string_view a_relativePath) {
+    const std::filesystem::path root = ResourcesPath();
+    if (!IsInside(a_relativePath) || root.empty()) {
+        return std::nullopt;
+    }
+    std::filesystem::path file = root / std::filesystem::path(a_relativePath);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    return file;
 }
 
 std::optional<std::filesystem::path> ResourceFile(std::string_view a_name) {

@@ -18,6 +18,11 @@ std::optional<std::vector<std::uint8_t>> LoadResourceBytes(std::string_view a_na
 // True when a packaged resource of that name exists.
 bool HasResource(std::string_view a_name);
 
+// The packaged file of a path relative to the resources folder, extension included
+// ("Pictures/Icons/Rad.png"); none when it is no regular file there, or the path is empty,
+// absolute or climbs out with "..".
+std::optional<std::filesystem::path> PackagedFile(std::string_view a_relativePath);
+
 // The file of the packaged resource, for a reader that opens it where it lies and only
 // reads it (a database image read in place); none as for LoadResourceBytes.
 std::optional<std::filesystem::path> ResourceFile(std::string_view a_name);

@@ -23,6 +23,7 @@ namespace datatest {
 // The number of log-file lines "[<level>] [<time>] <tag> : <message>".
 inline std::size_t LogLines(const std::string& a_level, const std::string& a_tag,
                             const std::string& a_message) {
+    kel::debug::Logger::Flush();
     std::istringstream lines(testsupport::ReadFile(kel::debug::Logger::LogFilePath()));
     const std::string head = "[" + a_level + "] [";
     const std::string tail = "] " + a_tag + " : " + a_message;
@@ -37,6 +38,7 @@ inline std::size_t LogLines(const std::string& a_level, const std::string& a_tag
 
 // The number of log-file lines of any level that contain the text.
 inline std::size_t LogLinesContaining(const std::string& a_text) {
+    kel::debug::Logger::Flush();
     std::istringstream lines(testsupport::ReadFile(kel::debug::Logger::LogFilePath()));
     std::size_t count = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -9,6 +9,7 @@
 
 #include "ScriptedTest.h"
 #include "SelfTestBridge.h"
+#include "core/debug/Logger.h"
 #include "platform/engine/Engine.h"
 #include "selftest/TestSuite.h"
 #include "support/EngineTest.h"
@@ -280,6 +281,7 @@ TEST_F(Executor, LinesCarryTheTagsOfRunnerExecutorAndResult) {
                                              })}));
     });
     ASSERT_TRUE(selftestbridge::RunSelfTestScene(Engine(), "Case").ended);
+    kel::debug::Logger::Flush();
     const std::string file = testsupport::ReadFile(testsupport::DataFolder() / "logger_output.txt");
     EXPECT_NE(file.find("] TestRunner : <b>=== Starting tests for  Suite  =============</b>"),
               std::string::npos);

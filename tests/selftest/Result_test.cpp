@@ -10,6 +10,7 @@
 
 #include "core/basic/KObject.h"
 #include "core/basic/Property.h"
+#include "core/debug/Logger.h"
 #include "core/structure/Key.h"
 #include "selftest/TestResult.h"
 #include "support/TestEnvironment.h"
@@ -90,6 +91,7 @@ TEST(Result, EveryFailureIsKeptAndLoggedInOrder) {
     EXPECT_EQ(result.ErrorMesssages(),
               (std::vector<std::string>{"first failure", "second failure"}));
     EXPECT_EQ(testsupport::EngineLogCount("failure"), 2U);
+    kel::debug::Logger::Flush();
     const std::string file = testsupport::ReadFile(testsupport::DataFolder() / "logger_output.txt");
     EXPECT_NE(file.find("] TestResult : first failure\n"), std::string::npos);
     EXPECT_NE(file.find("] TestResult : second failure\n"), std::string::npos);

@@ -10,6 +10,7 @@
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/Box.h"
+#include "core/basic/ISignalPublisher.h"
 #include "core/basic/KObject.h"
 #include "core/basic/MetaType.h"
 #include "core/basic/SlotDelegate.h"
@@ -33,7 +34,7 @@ public:
     }
 
     // Listens to the publisher's signal (or signalizing property) under the key.
-    bool Listen(KObject& a_publisher, const Key& a_key) {
+    bool Listen(kel::basic::ISignalPublisher& a_publisher, const Key& a_key) {
         return a_publisher.Connect(
             this, a_key,
             kel::basic::SlotDelegate(kel::basic::SlotGuard(this),
@@ -42,7 +43,7 @@ public:
                                      }));
     }
     // Listens to each of the keys.
-    void Listen(KObject& a_publisher, const std::vector<Key>& a_keys) {
+    void Listen(kel::basic::ISignalPublisher& a_publisher, const std::vector<Key>& a_keys) {
         for (const Key& key : a_keys) {
             Listen(a_publisher, key);
         }

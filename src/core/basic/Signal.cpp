@@ -2,7 +2,7 @@
 
 #include "core/structure/StaticKey.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -10,10 +10,12 @@ namespace kel::basic {
 
 // The slot list, shared between the signal and its running emissions (main thread only,
 // so the count of holders is a plain integer). A holder other than the signal makes a
-// change copy the list first.
+// change copy the list first. The slots are kept in two arrays of their parts: an emission
+// walks only `calls`, so what it reads of each slot lies together.
 struct Signal::SlotList {
     std::size_t holders = 1;
-    std::vector<SlotDelegate> slots;
+    std::vector<SlotDelegate::Call> calls;
+    std::vector<SlotDelegate::Rest> rests;  // rests[i] is the rest of the slot of calls[i]
     // The argument Emit() made last. Only Emit() changes it, and only while no emission
     // holds the list, so a running emission may hand it on by reference.
     BasicSignalParameterPtr argument;
@@ -45,8 +47,8 @@ private:
 template <class List>
 void EmitOn(List* a_list, const BasicSignalParameterPtr& a_parameter) {
     const EmissionHold<List> hold(a_list);
-    for (const SlotDelegate& slot : a_list->slots) {
-        slot(a_parameter);
+    for (const SlotDelegate::Call& call : a_list->calls) {
+        call(a_parameter);
     }
 }
 
@@ -67,12 +69,15 @@ bool Signal::Connect(ISignalSubscriber*, const structure::Key&, const SlotDelega
         m_slots = new SlotList();
     } else if (m_slots->holders > 1) {
         auto* copy = new SlotList();
-        copy->slots.reserve(m_slots->slots.size() + 1);
-        copy->slots = m_slots->slots;
+        copy->calls.reserve(m_slots->calls.size() + 1);
+        copy->calls = m_slots->calls;
+        copy->rests.reserve(m_slots->rests.size() + 1);
+        copy->rests = m_slots->rests;
         SlotList::Release(m_slots);
         m_slots = copy;
     }
-    m_slots->slots.push_back(a_slot);
+    m_slots->calls.push_back(a_slot.GetCall());
+    m_slots->rests.push_back(a_slot.GetRest());
     return true;
 }
 
@@ -80,20 +85,24 @@ bool Signal::Disconnect(ISignalSubscriber*, const structure::Key&, const SlotDel
     if (m_slots == nullptr) {
         return true;
     }
-    const auto& slots = m_slots->slots;
-    const auto found = std::find(slots.rbegin(), slots.rend(), a_slot);
-    if (found == slots.rend()) {
+    // The last occurrence of an equal slot.
+    std::size_t index = m_slots->calls.size();
+    while (index > 0 && !a_slot.Equals(m_slots->calls[index - 1], m_slots->rests[index - 1])) {
+        --index;
+    }
+    if (index == 0) {
         return true;
     }
-    const auto position = static_cast<std::ptrdiff_t>(slots.size()) - 1 -
-                          static_cast<std::ptrdiff_t>(found - slots.rbegin());
+    const auto position = static_cast<std::ptrdiff_t>(index) - 1;
     if (m_slots->holders > 1) {
         auto* copy = new SlotList();
-        copy->slots = m_slots->slots;
+        copy->calls = m_slots->calls;
+        copy->rests = m_slots->rests;
         SlotList::Release(m_slots);
         m_slots = copy;
     }
-    m_slots->slots.erase(m_slots->slots.begin() + position);
+    m_slots->calls.erase(m_slots->calls.begin() + position);
+    m_slots->rests.erase(m_slots->rests.begin() + position);
     return true;
 }
 
@@ -108,7 +117,7 @@ void Signal::DisconnectEstablishedConnections() {
 
 void Signal::Emit() {
     SlotList* const list = m_slots;
-    if (list == nullptr || list->slots.empty()) {
+    if (list == nullptr || list->calls.empty()) {
         return;
     }
     // From here on `this` is not touched: a slot may destroy the signal.
@@ -126,7 +135,7 @@ void Signal::Emit() {
 
 void Signal::Emit(BasicSignalParameterPtr a_parameter) {
     SlotList* const list = m_slots;
-    if (list == nullptr || list->slots.empty()) {
+    if (list == nullptr || list->calls.empty()) {
         return;
     }
     // From here on `this` is not touched: a slot may destroy the signal.
@@ -138,7 +147,7 @@ std::weak_ptr<const void> Signal::Liveness() const {
 }
 
 std::size_t Signal::SlotCount() const noexcept {
-    return m_slots != nullptr ? m_slots->slots.size() : 0;
+    return m_slots != nullptr ? m_slots->calls.size() : 0;
 }
 
 }  // namespace kel::basic

@@ -47,8 +47,43 @@ private:
 };
 
 class SlotDelegate {
+    struct Probe {};
+    static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
+    // The member function's bytes, kept in whole words so that a copy is a few moves.
+    using MethodBits = std::array<std::uintptr_t, (kMethodSize + sizeof(std::uintptr_t) - 1) /
+                                                      sizeof(std::uintptr_t)>;
+
 public:
     using Parameter = BasicSignalParameterPtr;
+
+    // A slot is two parts. Its call is what a call of the slot reads, and nothing else: the
+    // invoker, the object called, the member function and the watched liveness, in 48 bytes.
+    // Its rest is what only comparing and owning need: the identity and the closure's owner.
+    // A list of slots may keep the parts apart, its calls together in one array for emissions.
+    class Call {
+    public:
+        // Calls the present slot unless its target is gone.
+        void operator()(const Parameter& a_parameter) const {
+            if (!m_guard.expired()) {
+                m_invoke(*this, a_parameter);
+            }
+        }
+
+    private:
+        friend class SlotDelegate;
+        using Invoker = void (*)(const Call&, const Parameter&);
+
+        Invoker m_invoke = nullptr;
+        void* m_target = nullptr;           // the object called (the closure for a closure)
+        MethodBits m_method = {};           // the member function
+        std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
+    };
+    class Rest {
+    private:
+        friend class SlotDelegate;
+        const void* m_identity = nullptr;  // the target's most-derived address, or the closure
+        std::shared_ptr<void> m_closure;   // owns the closure
+    };
 
     // The absent slot ("no slot"); calling it does nothing.
     SlotDelegate() noexcept = default;
@@ -98,43 +133,43 @@ public:
 
     // Calls the slot, unless it is absent or its target is gone.
     void operator()(const Parameter& a_parameter) const {
-        if (m_invoke != nullptr && !m_guard.expired()) {
-            m_invoke(*this, a_parameter);
+        if (m_call.m_invoke != nullptr) {
+            m_call(a_parameter);
         }
+    }
+    // The slot's parts (see Call); calling the call needs a present slot.
+    [[nodiscard]] const Call& GetCall() const noexcept { return m_call; }
+    [[nodiscard]] const Rest& GetRest() const noexcept { return m_rest; }
+    // True when the parts are those of a slot equal to this one.
+    [[nodiscard]] bool Equals(const Call& a_call, const Rest& a_rest) const noexcept {
+        return m_call.m_invoke == a_call.m_invoke && m_rest.m_identity == a_rest.m_identity &&
+               m_call.m_method == a_call.m_method;
     }
 
     // True when the slot is present.
-    [[nodiscard]] bool HasValue() const noexcept { return m_invoke != nullptr; }
+    [[nodiscard]] bool HasValue() const noexcept { return m_call.m_invoke != nullptr; }
     explicit operator bool() const noexcept { return HasValue(); }
     // False once the watched target is gone (always true for an unguarded closure).
     [[nodiscard]] bool IsAlive() const noexcept {
-        return m_invoke == nullptr || !m_guard.expired();
+        return m_call.m_invoke == nullptr || !m_call.m_guard.expired();
     }
 
     // The same target object and member function, or the same closure; two absent
     // slots are equal.
     friend bool operator==(const SlotDelegate& a_left, const SlotDelegate& a_right) noexcept {
-        return a_left.m_invoke == a_right.m_invoke && a_left.m_identity == a_right.m_identity &&
-               a_left.m_method == a_right.m_method;
+        return a_left.Equals(a_right.m_call, a_right.m_rest);
     }
 
     // A hash consistent with ==.
     [[nodiscard]] std::size_t GetHashCode() const noexcept {
-        return std::hash<const void*>()(m_identity) ^
-               (reinterpret_cast<std::uintptr_t>(m_invoke) * 31u);
+        return std::hash<const void*>()(m_rest.m_identity) ^
+               (reinterpret_cast<std::uintptr_t>(m_call.m_invoke) * 31u);
     }
 
     // The slot's text form: the type's full name; empty for the absent slot.
     [[nodiscard]] std::string ToString() const;
 
 private:
-    struct Probe {};
-    static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
-    // The member function's bytes, kept in whole words so that a copy is a few moves.
-    using MethodBits = std::array<std::uintptr_t, (kMethodSize + sizeof(std::uintptr_t) - 1) /
-                                                      sizeof(std::uintptr_t)>;
-    using Invoker = void (*)(const SlotDelegate&, const Parameter&);
-
     template <class T>
     static const void* identityOf(const T* a_target) noexcept {
         if constexpr (std::is_polymorphic_v<T>) {
@@ -148,20 +183,20 @@ private:
     void bindMethod(std::conditional_t<Const, const C*, C*> a_target, M a_method,
                     const void* a_identity) {
         static_assert(sizeof(M) <= sizeof(MethodBits));
-        m_target = const_cast<C*>(a_target);
-        m_identity = a_identity;
-        std::memcpy(m_method.data(), &a_method, sizeof(M));
-        m_invoke = &invokeMethod<C, Const, M>;
+        m_call.m_target = const_cast<C*>(a_target);
+        m_rest.m_identity = a_identity;
+        std::memcpy(m_call.m_method.data(), &a_method, sizeof(M));
+        m_call.m_invoke = &invokeMethod<C, Const, M>;
     }
 
     template <class C, bool Const, class M>
-    static void invokeMethod(const SlotDelegate& a_slot, const Parameter& a_parameter) {
+    static void invokeMethod(const Call& a_call, const Parameter& a_parameter) {
         M method;
-        std::memcpy(&method, a_slot.m_method.data(), sizeof(M));
+        std::memcpy(&method, a_call.m_method.data(), sizeof(M));
         if constexpr (Const) {
-            (static_cast<const C*>(a_slot.m_target)->*method)(a_parameter);
+            (static_cast<const C*>(a_call.m_target)->*method)(a_parameter);
         } else {
-            (static_cast<C*>(a_slot.m_target)->*method)(a_parameter);
+            (static_cast<C*>(a_call.m_target)->*method)(a_parameter);
         }
     }
 
@@ -169,27 +204,23 @@ private:
     void bindClosure(F&& a_function) {
         using Closure = std::decay_t<F>;
         auto closure = std::make_shared<Closure>(std::forward<F>(a_function));
-        m_target = closure.get();
-        m_identity = closure.get();
-        m_closure = std::move(closure);
-        m_guard = m_closure;  // an unguarded closure watches itself: it lives while the slot does
-        m_invoke = &invokeClosure<Closure>;
+        m_call.m_target = closure.get();
+        m_rest.m_identity = closure.get();
+        m_rest.m_closure = std::move(closure);
+        // An unguarded closure watches itself: it lives while the slot does.
+        m_call.m_guard = m_rest.m_closure;
+        m_call.m_invoke = &invokeClosure<Closure>;
     }
 
     template <class Closure>
-    static void invokeClosure(const SlotDelegate& a_slot, const Parameter& a_parameter) {
-        (*static_cast<Closure*>(a_slot.m_target))(a_parameter);
+    static void invokeClosure(const Call& a_call, const Parameter& a_parameter) {
+        (*static_cast<Closure*>(a_call.m_target))(a_parameter);
     }
 
-    void watch(std::weak_ptr<const void> a_life) { m_guard = std::move(a_life); }
+    void watch(std::weak_ptr<const void> a_life) { m_call.m_guard = std::move(a_life); }
 
-    // What a call reads comes first (the first 48 bytes).
-    Invoker m_invoke = nullptr;
-    void* m_target = nullptr;           // the object called (the closure for a closure)
-    std::weak_ptr<const void> m_guard;  // the watched target's liveness (a closure's own)
-    MethodBits m_method = {};           // the member function
-    const void* m_identity = nullptr;   // the target's most-derived address, or the closure
-    std::shared_ptr<void> m_closure;    // owns the closure
+    Call m_call;  // what a call reads comes first
+    Rest m_rest;
 };
 
 }  // namespace kel::basic

@@ -5,8 +5,19 @@
 // handler. The logger installs itself as the engine's log handler on its first
 // message, so messages the engine logs land in the same file as "[Engine] <text>".
 // Logging never throws and never stops the caller.
+//
+// Lines reach the file in batches. A warning, an error, an assert and an engine warning,
+// error or exception are written at once, with every line held before them; plain lines
+// are held until the batch is full (16 KiB), a line comes a second or more after the first
+// of them, Flush is called, or the process ends: at exit, in std::terminate and on a fatal
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS where no one else
+// handles it) the held lines are written before the process goes on ending. After exit
+// began, every line is written at once.
 
-#include <fstream>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,8 +57,11 @@ public:
 
     // The path of the log file ("/logger_output.txt" under the writable data folder).
     static std::string LogFilePath();
-    // True once the logger has opened its file and every line so far reached it.
+    // True once the logger has opened its file and every line so far reached it (held lines
+    // are written first).
     [[nodiscard]] static bool IsWritingLogFile();
+    // Writes every held line to the file now; nothing when the logger has not started.
+    static void Flush();
 
     // Engine log handler: writes "[Engine] <text>", then passes on unchanged.
     void LogFormat(platform::LogType a_type, const void* a_context,
@@ -63,9 +77,25 @@ private:
 
     static Logger& Instance();
     void Add(const structure::Key& a_level, std::string_view a_tag, std::string_view a_message);
-    void WriteLine(std::string_view a_line);
+    // Adds the line to the batch; a_now writes the batch at once.
+    void WriteLine(std::string_view a_line, bool a_now);
+    // Writes the held lines (m_lock held).
+    void writeHeld();
+    // Writes the bytes whole; false when the file refuses them.
+    bool writeAll(const char* a_bytes, std::size_t a_size) noexcept;
+    // Writes what is held without taking the lock: for a process that is going down.
+    void writeHeldWhileEnding() noexcept;
+    void installEndingHooks();
+    static void OnExit();
+    static void OnTerminate();
+    static void OnFatalSignal(int a_signal);
 
-    std::ofstream m_fileStream;
+    int m_file = -1;
+    std::mutex m_lock;  // guards the batch and the file
+    std::unique_ptr<char[]> m_held;
+    std::atomic<std::size_t> m_heldSize{0};  // published after the bytes, for OnFatalSignal
+    std::chrono::steady_clock::time_point m_firstHeld;
+    bool m_writeThrough = false;  // set when exit begins
     bool m_writeFailed = false;
     platform::ILogHandler* m_defaultLogHandler = nullptr;
 };

@@ -68,8 +68,9 @@ ProgressPtr ProgressDBController::Start(const Key& a_id, const Key& a_type, Date
         return nullptr;
     }
     auto progress = KObject::Make<WritableProgress>(a_id, a_type, a_startTime, a_endTime);
-    m_progresses.push_back(progress);
+    // The row first: a write that raises leaves the list as it was.
     m_progressDB->Write(*progress);
+    m_progresses.push_back(progress);
     return progress;
 }
 
@@ -105,12 +106,22 @@ bool ProgressDBController::Delete(const ProgressPtr& a_progress) {
     if (a_progress == nullptr || found == m_progresses.end()) {
         return false;
     }
-    m_progresses.erase(found);
+    // The row first: a delete that raises leaves the list as it was.
     m_progressDB->Delete(a_progress->Id());
+    m_progresses.erase(std::find(m_progresses.begin(), m_progresses.end(), a_progress));
     if (!a_progress->Completed()) {
         a_progress->Cancel();
     }
     return true;
+}
+
+void ProgressDBController::Stop() {
+    if (m_timer != nullptr) {
+        (void)m_timer->Disconnect(this, basic::Keys::Signal().Completed,
+                            basic::SlotDelegate(this, &ProgressDBController::onTimer));
+        m_timer->Reset();
+        m_timer = nullptr;
+    }
 }
 
 void ProgressDBController::tick() {

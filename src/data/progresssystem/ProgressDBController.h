@@ -55,6 +55,9 @@ public:
     // false, doing nothing, when it is not held.
     bool Delete(const ProgressPtr& a_progress);
 
+    // Stops ticking for good: the timer stops and is let go; the progresses stay as they are.
+    void Stop();
+
     // The held progresses, in order of reading and then of starting.
     [[nodiscard]] const std::vector<WritableProgressPtr>& Progresses() const noexcept {
         return m_progresses;

@@ -77,7 +77,9 @@ public:
     }
     void Attack(const game::crafting::WeaponPtr& a_weapon,
                 const game::unit::ActorPtr& a_targetActor) override {
-        forward(InputCommand::Attack, [&] { m_inner->Attack(a_weapon, a_targetActor); });
+        // Passed through one reference, so that std::function holds it without allocating.
+        const auto attack = [&] { m_inner->Attack(a_weapon, a_targetActor); };
+        forward(InputCommand::Attack, [&attack] { attack(); });
     }
     void Move(const game::map::Path& a_path) override {
         forward(InputCommand::Move, [&] { m_inner->Move(a_path); });
@@ -114,7 +116,8 @@ protected:
 
     explicit ForwardingInputSystem(game::input::IInputSystemPtr a_inner);
 
-    // Runs a command: a_pass passes it on to the inner system. The default passes it on.
+    // Runs a command: a_pass passes it on to the inner system. The default passes it on. Every
+    // a_pass captures at most two words, so a command allocates nothing on its way.
     virtual void forward(InputCommand /*a_command*/, const std::function<void()>& a_pass) {
         a_pass();
     }

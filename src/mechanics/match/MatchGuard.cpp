@@ -1,6 +1,7 @@
 #include "mechanics/match/MatchGuard.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/unit/Actor.h"
@@ -36,7 +37,8 @@ void MatchGuard::forward(InputCommand a_command, const std::function<void()>& a_
 
 void MatchGuard::check() const {
     GuardBook& book = *m_book;
-    std::set<const game::map::NodeSlot*> taken;
+    std::vector<const game::map::NodeSlot*>& seen = book.seenSlots;
+    seen.clear();
     for (const FactionPtr& side : book.sides) {
         if (side->RAD() < 0) {
             book.violations.push_back(
@@ -47,7 +49,11 @@ void MatchGuard::check() const {
             if (slot == nullptr) {
                 continue;
             }
-            if (!taken.insert(slot).second || slot->Actor() != unit) {
+            const bool seenBefore = std::find(seen.begin(), seen.end(), slot) != seen.end();
+            if (!seenBefore) {
+                seen.push_back(slot);
+            }
+            if (seenBefore || slot->Actor() != unit) {
                 book.violations.push_back(Format("a slot holds two units; {0} is one of them", id));
             }
         }

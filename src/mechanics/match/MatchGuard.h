@@ -41,6 +41,9 @@ struct GuardBook {
     std::function<bool()> over;
     bool finished = false;
     std::vector<std::string> violations;
+    // The slots the check after a command has seen so far; kept, so that the check allocates
+    // nothing once it has seen the most units of the match.
+    std::vector<const game::map::NodeSlot*> seenSlots;
 };
 
 class MatchGuard : public ForwardingInputSystem {

@@ -2,8 +2,14 @@
 // ClipPlayer: plays named animation clips on its object. Each clip has a state (time,
 // speed, looping) that can be read and set. Playing clips advance by the scaled frame
 // time times their speed in the per-frame phase while the object is active and the
-// player enabled; a clip that does not loop stops at its length, a looping one starts
-// again from 0.
+// player enabled; a clip that does not loop stops at its length (its time stays there), a
+// looping one starts again from 0. After advancing, every playing clip is sampled.
+//
+// Sampling a clip applies each of its curves at the clip's time to what the curve names
+// (AnimationCurve.h): the local position or scale component, the alpha of the object's
+// AlphaGroup, or the active flag of the object at the curve's path below the player's
+// object. A path that names no object, or an alpha curve on an object without a group, is
+// passed over.
 
 #include <map>
 #include <memory>
@@ -23,7 +29,7 @@ public:
         float speed = 1.0F;
         bool looping = false;
         bool playing = false;
-        int samples = 0;  // how often the clip was sampled at its current time
+        int samples = 0;  // how often the clip was sampled
 
         [[nodiscard]] float Length() const noexcept { return clip ? clip->Length() : 0.0F; }
     };
@@ -34,7 +40,8 @@ public:
     [[nodiscard]] ClipState* State(std::string_view a_name);
     [[nodiscard]] const ClipState* State(std::string_view a_name) const;
 
-    // Plays the named clip from its current time, stopping the others; false for an unknown name.
+    // Plays the named clip from its current time (from 0 when a clip that does not loop
+    // stopped at its end), stopping the others; false for an unknown name.
     bool Play(std::string_view a_name);
     // Stops every clip (their times go back to 0).
     void Stop();
@@ -42,13 +49,17 @@ public:
     void Stop(std::string_view a_name);
     [[nodiscard]] bool IsPlaying() const;
     [[nodiscard]] bool IsPlaying(std::string_view a_name) const;
-    // Applies every playing clip at its current time (headless: counted in the clip's state).
+    // Samples every playing clip at its current time.
     void Sample();
+    // Samples the named clip at its current time, playing or not; false for an unknown name.
+    bool Sample(std::string_view a_name);
 
 protected:
     void Update() override;
 
 private:
+    void sample(ClipState& a_state);
+
     std::map<std::string, ClipState, std::less<>> m_clips;
 };
 

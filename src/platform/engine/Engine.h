@@ -16,6 +16,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/AssetCatalogue.h"
+#include "platform/engine/AudioMixer.h"
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/FrameTime.h"
@@ -46,7 +47,8 @@ enum class FramePhase {
     Update,       // Update
     Routines,     // routines waiting for the next frame or for seconds resume
     LateUpdate,   // LateUpdate
-    EndOfFrame,   // routines waiting for the end of the frame resume
+    EndOfFrame,   // routines waiting for the end of the frame resume; the mixer renders the
+                  // frame's sound
     Destruction,  // objects given to Destroy are destroyed
 };
 
@@ -121,6 +123,8 @@ public:
     [[nodiscard]] SimulatedDesktop& Desktop() noexcept { return m_desktop; }
     // The path-finding service (see PathFinder.h).
     [[nodiscard]] PathFinder& Paths() noexcept { return m_paths; }
+    // The sound: the mixer of the audio sources and its output (see AudioMixer.h).
+    [[nodiscard]] AudioMixer& Audio() noexcept { return m_audio; }
 
     // Makes a new active object under the parent, or as a root of the active scene. Under a
     // parent that is being destroyed the object is destroyed at once (an engine warning; its
@@ -208,6 +212,7 @@ private:
     RandomSource m_random;
     EventSystem m_events{*this};
     PathFinder m_paths{*this};
+    AudioMixer m_audio;
     FramePhase m_phase = FramePhase::Idle;
 
     std::vector<Behavior*> m_behaviours;  // every live behaviour, in creation order
@@ -243,7 +248,7 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
     std::vector<T*> found;
     VisitActiveBehaviors([&found](Behavior& a_behaviour) {
-        if (auto* typed = dynamic_cast<T*>(&a_behaviour)) {
+        if (auto* typed = BehaviorCast<T>(&a_behaviour)) {
             found.push_back(typed);
         }
         return true;
@@ -255,7 +260,7 @@ template <class T>
 T* Engine::FindObjectOfType() const {
     T* first = nullptr;
     VisitActiveBehaviors([&first](Behavior& a_behaviour) {
-        first = dynamic_cast<T*>(&a_behaviour);
+        first = BehaviorCast<T>(&a_behaviour);
         return first == nullptr;
     });
     return first;

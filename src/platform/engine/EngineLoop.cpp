@@ -67,6 +67,7 @@ void Engine::Step(double a_deltaTime) {
     m_phase = FramePhase::EndOfFrame;
     ++m_endOfFramePasses;
     ResumeRoutines(Routine::Wait::EndOfFrame);
+    m_audio.Mix(a_deltaTime, m_time.m_frameCount);
 
     m_phase = FramePhase::Destruction;
     RunDestructions();

@@ -98,7 +98,7 @@ void DrawCanvases(const Engine& a_engine, Renderer& a_renderer) {
                 clip = a_visit.clip;
                 a_renderer.SetClip(clip);
             }
-            a_visit.graphic->Draw(a_renderer, a_visit.rect, alpha);
+            a_visit.graphic->Draw(a_renderer, a_visit.rect, alpha, a_visit.scale);
         });
     }
     if (clip) {

@@ -74,8 +74,22 @@ void InputState::SetMouseButton(int a_button, bool a_pressed) {
     }
 }
 
-void InputState::AddMouseScroll(Vector2 a_clicks) noexcept {
+void InputState::AddMouseScroll(Vector2 a_clicks) {
+    if (a_clicks == Vector2{}) {
+        return;
+    }
     m_pending.scroll = m_pending.scroll + a_clicks;
+    InputEvent& event = m_pending.events.emplace_back();
+    event.kind = InputEvent::Kind::Scroll;
+    event.position = a_clicks;
+}
+
+void InputState::RepeatKey(int a_key) {
+    if (m_pending.keys.Held(a_key)) {
+        InputEvent& event = m_pending.events.emplace_back();
+        event.kind = InputEvent::Kind::KeyDown;
+        event.code = a_key;
+    }
 }
 
 void InputState::SetKey(int a_key, bool a_pressed) {

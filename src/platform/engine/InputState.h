@@ -26,8 +26,9 @@ struct InputEvent {
         PointerMove,  // position
         ButtonDown,   // code: the mouse button
         ButtonUp,     // code: the mouse button
-        KeyDown,      // code: the virtual-key code
+        KeyDown,      // code: the virtual-key code (a press, or the repeat of a held key)
         Text,         // text: typed text (UTF-8)
+        Scroll,       // position: the wheel clicks (y vertical, x horizontal)
     };
     Kind kind = Kind::PointerMove;
     Vector2 position;
@@ -66,8 +67,9 @@ public:
     }
     // The text typed since the last frame (UTF-8).
     [[nodiscard]] const std::string& InputString() const noexcept { return m_frame.text; }
-    // The pointer moves, mouse button presses and releases, key presses and typed text of
-    // this frame, in the order they were injected (changes that change nothing are left out).
+    // The pointer moves, mouse button presses and releases, key presses and repeats, typed
+    // text and wheel clicks of this frame, in the order they were injected (changes that
+    // change nothing are left out).
     [[nodiscard]] const std::vector<InputEvent>& Events() const noexcept { return m_frame.events; }
     // The named axes "Horizontal" and "Vertical" (-1 to 1); another name logs an engine error
     // and reads 0.
@@ -80,10 +82,14 @@ public:
     // Injection side (seen from the next frame on). Unknown button and key numbers are ignored.
     void SetMousePosition(Vector3 a_position);
     void SetMouseButton(int a_button, bool a_pressed);
-    // Adds wheel clicks (y vertical, x horizontal).
-    void AddMouseScroll(Vector2 a_clicks) noexcept;
+    // Adds wheel clicks (y vertical, up positive; x horizontal, right positive).
+    void AddMouseScroll(Vector2 a_clicks);
     void SetKey(int a_key, bool a_pressed);
     void SetKey(VirtualKeyCode a_key, bool a_pressed) { SetKey(Code(a_key), a_pressed); }
+    // The keyboard's repeat of a held key: a key press event (for editing text), the key's
+    // state unchanged. A key that is not held is ignored.
+    void RepeatKey(int a_key);
+    void RepeatKey(VirtualKeyCode a_key) { RepeatKey(Code(a_key)); }
     // Appends typed text.
     void AddInputString(std::string_view a_text);
     // An unknown axis name logs an engine error and changes nothing; values are clamped to

@@ -12,7 +12,13 @@ namespace platform {
 SceneObject::SceneObject(PassKey, Engine& a_engine, std::string a_name)
     : m_engine(&a_engine), m_name(std::move(a_name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // A behaviour being destroyed is no longer whole: lookups on it (from its own destructors
+    // or another's) go back to dynamic_cast, which knows what is left of it.
+    for (const auto& behaviour : m_behaviours) {
+        behaviour->m_classNumber = 0;
+    }
+}
 
 std::string SceneObject::ToString() const {
     return m_name + " (SceneObject)";

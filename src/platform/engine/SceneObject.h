@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,10 @@ public:
     [[nodiscard]] std::size_t SiblingIndex() const;
     // Moves the object to the position among its siblings (clamped to the last).
     void SetSiblingIndex(std::size_t a_index);
+    // Moves the object after its siblings: a widget is then drawn over them and hit first.
+    void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<std::size_t>::max()); }
+    // Moves the object before its siblings.
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // True when this object is the other or one of its ancestors.
     [[nodiscard]] bool IsAncestorOf(const SceneObject& a_other) const noexcept;
 
@@ -157,6 +162,7 @@ T* SceneObject::AddBehavior(Args&&... a_args) {
         made = std::make_unique<T>(std::forward<Args>(a_args)...);
     }
     T* raw = made.get();
+    static_cast<Behavior*>(raw)->m_classNumber = detail::BehaviorClassNumberOf<T>();
     AttachBehavior(std::move(made));
     return raw;
 }
@@ -177,7 +183,7 @@ std::unique_ptr<SceneObject> SceneObject::TakeOut(List& a_owners, const SceneObj
 template <class T>
 T* SceneObject::GetBehavior() const {
     for (const auto& behaviour : m_behaviours) {
-        if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+        if (auto* typed = BehaviorCast<T>(behaviour.get())) {
             return typed;
         }
     }
@@ -188,7 +194,7 @@ template <class T>
 std::vector<T*> SceneObject::GetBehaviors() const {
     std::vector<T*> found;
     for (const auto& behaviour : m_behaviours) {
-        if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+        if (auto* typed = BehaviorCast<T>(behaviour.get())) {
             found.push_back(typed);
         }
     }
@@ -211,7 +217,7 @@ std::vector<T*> SceneObject::GetBehaviorsInChildren(bool a_includeInactive) cons
             return;
         }
         for (const auto& behaviour : a_object.m_behaviours) {
-            if (auto* typed = dynamic_cast<T*>(behaviour.get())) {
+            if (auto* typed = BehaviorCast<T>(behaviour.get())) {
                 found.push_back(typed);
             }
         }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -121,6 +120,14 @@ std::optional<platform::VirtualKeyCode> VirtualKey(SDL_Keycode a_key) {
             return VirtualKeyCode::DOWN;
         case SDLK_DELETE:
             return VirtualKeyCode::DELETE;
+        case SDLK_HOME:
+            return VirtualKeyCode::HOME;
+        case SDLK_END:
+            return VirtualKeyCode::END;
+        case SDLK_PAGEUP:
+            return VirtualKeyCode::PRIOR;
+        case SDLK_PAGEDOWN:
+            return VirtualKeyCode::NEXT;
         case SDLK_LSHIFT:
         case SDLK_RSHIFT:
             return VirtualKeyCode::SHIFT;
@@ -180,11 +187,6 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         SDL_Quit();
         return nullptr;
     }
-    if (TTF_Init() != 0) {
-        a_error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
-        SDL_Quit();
-        return nullptr;
-    }
     SDL_Window* window = SDL_CreateWindow(
         a_options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, a_options.width,
         a_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -203,20 +205,18 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
-        TTF_Quit();
         SDL_Quit();
         return nullptr;
     }
     s_open = true;
-    return std::unique_ptr<SdlHost>(new SdlHost(a_engine, window, renderer, a_options));
+    return std::unique_ptr<SdlHost>(new SdlHost(a_engine, window, renderer));
 }
 
-SdlHost::SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer,
-                 const HostOptions& a_options)
+SdlHost::SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer)
     : m_engine(a_engine),
       m_window(a_window),
       m_renderer(a_renderer),
-      m_drawer(std::make_unique<SdlRenderer>(a_renderer, a_options.fontFolder)) {
+      m_drawer(std::make_unique<SdlRenderer>(a_renderer)) {
     updateScreenSize();
     SDL_StartTextInput();
 }
@@ -227,7 +227,6 @@ SdlHost::~SdlHost() {
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
     IMG_Quit();
-    TTF_Quit();
     SDL_Quit();
     s_open = false;
 }
@@ -295,10 +294,12 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
                                      a_event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
-        case SDL_MOUSEWHEEL:
-            input.AddMouseScroll(
-                {static_cast<float>(a_event.wheel.x), static_cast<float>(a_event.wheel.y)});
+        case SDL_MOUSEWHEEL: {
+            // Up and right are positive, whatever way the system turns the wheel.
+            const float turn = a_event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0F : 1.0F;
+            input.AddMouseScroll({a_event.wheel.preciseX * turn, a_event.wheel.preciseY * turn});
             break;
+        }
         case SDL_FINGERDOWN:
             if (m_finger < 0) {
                 m_finger = a_event.tfinger.fingerId;
@@ -320,9 +321,11 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (a_event.key.repeat == 0) {
-                if (const auto key = VirtualKey(a_event.key.keysym.sym)) {
+            if (const auto key = VirtualKey(a_event.key.keysym.sym)) {
+                if (a_event.key.repeat == 0) {
                     input.SetKey(*key, a_event.type == SDL_KEYDOWN);
+                } else if (a_event.type == SDL_KEYDOWN) {
+                    input.RepeatKey(*key);  // a held key repeats, as in a text field
                 }
             }
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // SdlHost: the engine in a real window on SDL2. Each frame it takes SDL's events into
 // the engine's input (mouse and the first touch as the pointer, with the origin turned
-// to the bottom-left corner; the wheel; keys as virtual-key codes; typed text), steps the
+// to the bottom-left corner; the wheel, up and right positive; keys as virtual-key codes,
+// a held key's repeats as repeats; typed text), steps the
 // engine by the real time since the last frame (waiting first, so that frames come at most
 // at the target frame rate, on FramePacer's schedule; a stall counts as at most
 // kLongestFrame), and records the frame (DrawFrame); only a frame that shows something
@@ -15,7 +16,7 @@
 // SDL's "offscreen" and "dummy" video drivers show no window: Open refuses them (SDL falls
 // back to "offscreen" when DISPLAY names no server), so the caller runs headless instead.
 //
-// One host at a time; it owns SDL's video, fonts and image parts while it lives. Tests and
+// One host at a time; it owns SDL's video and image parts while it lives. Tests and
 // tools never link this library: they stay headless.
 
 #include <cstdint>
@@ -44,7 +45,6 @@ struct HostOptions {
     int height = 720;
     // SDL's software renderer instead of the accelerated one (exact pixels, for tests).
     bool softwareRendering = false;
-    std::string fontFolder = "/usr/share/fonts/truetype/dejavu";
 };
 
 class SdlHost {
@@ -81,8 +81,7 @@ public:
     [[nodiscard]] std::int64_t FramesDrawn() const noexcept { return m_framesDrawn; }
 
 private:
-    SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer,
-            const HostOptions& a_options);
+    SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer);
     void takeEvent(const SDL_Event& a_event);
     void updateScreenSize();
     void writeScreenshot();

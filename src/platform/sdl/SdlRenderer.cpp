@@ -1,22 +1,19 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "platform/Log.h"
+#include "platform/engine/text/FontLibrary.h"
+#include "platform/engine/text/TextLayout.h"
 
 namespace platform::sdl {
 namespace {
-
-// Sizes beyond these are drawn at these.
-constexpr int kSmallestFont = 4;
-constexpr int kLargestFont = 256;
-// How much best fit shrinks the text per try.
-constexpr float kShrinkStep = 0.9F;
 
 Uint8 Channel(float a_value) {
     return static_cast<Uint8>(std::lround(std::clamp(a_value, 0.0F, 1.0F) * 255.0F));
@@ -26,77 +23,129 @@ SDL_Color ToSdl(Color a_color) {
     return {Channel(a_color.r), Channel(a_color.g), Channel(a_color.b), Channel(a_color.a)};
 }
 
-const char* FontFile(bool a_bold, bool a_italic) {
-    if (a_bold) {
-        return a_italic ? "DejaVuSans-BoldOblique.ttf" : "DejaVuSans-Bold.ttf";
+// The pixels of a surface as RGBA rows from the top, in a texture of the renderer.
+SDL_Texture* TextureOf(SDL_Renderer* a_renderer, SDL_Surface* a_surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(a_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        return nullptr;
     }
-    return a_italic ? "DejaVuSans-Oblique.ttf" : "DejaVuSans.ttf";
+    SDL_Texture* made = SDL_CreateTextureFromSurface(a_renderer, rgba);
+    SDL_FreeSurface(rgba);
+    return made;
 }
 
 }  // namespace
 
-// A word (or the blank after it) in one style, measured.
-struct SdlRenderer::Piece {
-    std::string text;
-    const TextRun* run = nullptr;
-    TTF_Font* font = nullptr;
-    int width = 0;
-    int height = 0;
-    bool blank = false;
-    bool lineBreak = false;
-};
+std::size_t SdlRenderer::TextKeyHash::operator()(const TextKey& a_key) const noexcept {
+    std::size_t hash = std::hash<std::string_view>{}(a_key.text);
+    hash ^= static_cast<std::size_t>(a_key.size) * 0x9E3779B97F4A7C15ULL;
+    hash ^= static_cast<std::size_t>(a_key.cell) * 0xC2B2AE3D27D4EB4FULL + a_key.style;
+    return hash;
+}
 
-SdlRenderer::SdlRenderer(SDL_Renderer* a_renderer, std::string a_fontFolder)
-    : m_renderer(a_renderer), m_fontFolder(std::move(a_fontFolder)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* a_renderer) : m_renderer(a_renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, font] : m_fonts) {
-        if (font != nullptr) {
-            TTF_CloseFont(font);
+    for (auto& [picture, texture] : m_textures) {
+        if (texture.texture != nullptr) {
+            SDL_DestroyTexture(texture.texture);
         }
     }
-    for (auto& [picture, texture] : m_textures) {
-        SDL_DestroyTexture(texture.texture);
-    }
+    destroy(m_text);
+    destroy(m_olderText);
 }
 
-TTF_Font* SdlRenderer::font(bool a_bold, bool a_italic, int a_size) {
-    const int size = std::clamp(a_size, kSmallestFont, kLargestFont);
-    const int style = (a_bold ? 1 : 0) + (a_italic ? 2 : 0);
-    const auto found = m_fonts.find({style, size});
-    if (found != m_fonts.end()) {
-        return found->second;
+void SdlRenderer::destroy(TextTable& a_table) {
+    for (auto& [key, text] : a_table) {
+        if (text.texture != nullptr) {
+            SDL_DestroyTexture(text.texture);
+        }
     }
-    const std::string path = m_fontFolder + "/" + FontFile(a_bold, a_italic);
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
-    if (opened == nullptr) {
-        LogError("The font " + path + " cannot be opened: " + TTF_GetError());
-    }
-    m_fonts[{style, size}] = opened;
-    return opened;
+    a_table.clear();
+}
+
+std::size_t SdlRenderer::TextTextures() const noexcept {
+    return m_text.size() + m_olderText.size();
 }
 
 SDL_Texture* SdlRenderer::texture(const std::shared_ptr<const Picture>& a_picture) {
-    Texture& entry = m_textures[a_picture.get()];
-    if (entry.texture != nullptr && entry.picture.lock() == a_picture) {
-        return entry.texture;
+    const auto found = m_textures.find(a_picture.get());
+    if (found != m_textures.end() && found->second.picture.lock() == a_picture) {
+        return found->second.texture;
     }
+    Texture& entry = m_textures[a_picture.get()];
     if (entry.texture != nullptr) {  // a picture that died left its address to this one
         SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
     }
     entry.picture = a_picture;
-    entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                      a_picture->Width(), a_picture->Height());
+    if (a_picture->HasPixels()) {
+        entry.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              a_picture->Width(), a_picture->Height());
+        if (entry.texture != nullptr) {
+            SDL_UpdateTexture(entry.texture, nullptr, a_picture->Pixels().data(),
+                              a_picture->Width() * 4);
+        }
+    } else if (SDL_Surface* loaded = IMG_Load(a_picture->File().c_str())) {
+        entry.texture = TextureOf(m_renderer, loaded);
+        SDL_FreeSurface(loaded);
+    } else {
+        LogError("The picture " + a_picture->Name() + " cannot be read from " +
+                 a_picture->File().string() + ": " + IMG_GetError());
+        return nullptr;
+    }
     if (entry.texture == nullptr) {
         LogError("The picture " + a_picture->Name() +
                  " cannot be made a texture: " + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(entry.texture, nullptr, a_picture->Pixels().data(), a_picture->Width() * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry.texture;
+}
+
+const SdlRenderer::TextTexture& SdlRenderer::textTexture(TextKey a_key) {
+    if (const auto found = m_text.find(a_key); found != m_text.end()) {
+        return found->second;
+    }
+    TextTexture made;
+    if (const auto older = m_olderText.find(a_key); older != m_olderText.end()) {
+        made = older->second;
+        m_olderText.erase(older);
+    } else {
+        const FontFace* face = FontLibrary::Shared().Face(static_cast<FontStyle>(a_key.style));
+        if (face != nullptr) {
+            const TextCoverage coverage =
+                face->Render(a_key.text, static_cast<float>(a_key.size) / 16.0F,
+                             static_cast<float>(a_key.cell) / 1000.0F);
+            ++m_textRendered;
+            if (coverage.width > 0 && coverage.height > 0) {
+                std::vector<Uint32> pixels(coverage.alpha.size());
+                for (std::size_t i = 0; i < pixels.size(); ++i) {
+                    // White, the coverage as alpha: the colour comes from the tint.
+                    pixels[i] = 0x00FFFFFFU | (static_cast<Uint32>(coverage.alpha[i]) << 24U);
+                }
+                made.texture =
+                    SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STATIC, coverage.width, coverage.height);
+                if (made.texture != nullptr) {
+                    SDL_UpdateTexture(made.texture, nullptr, pixels.data(), coverage.width * 4);
+                    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+                }
+                made.width = coverage.width;
+                made.height = coverage.height;
+                made.left = coverage.left;
+                made.baseline = coverage.baseline;
+            }
+        }
+    }
+    if (m_text.size() >= kTextCapacity) {
+        destroy(m_olderText);
+        m_olderText = std::exchange(m_text, {});
+    }
+    return m_text.emplace(std::move(a_key), made).first->second;
 }
 
 void SdlRenderer::BeginFrame(int a_width, int a_height) {
@@ -105,28 +154,38 @@ void SdlRenderer::BeginFrame(int a_width, int a_height) {
     // Textures of pictures that no longer live go.
     for (auto entry = m_textures.begin(); entry != m_textures.end();) {
         if (entry->second.picture.expired()) {
-            SDL_DestroyTexture(entry->second.texture);
+            if (entry->second.texture != nullptr) {
+                SDL_DestroyTexture(entry->second.texture);
+            }
             entry = m_textures.erase(entry);
         } else {
             ++entry;
         }
     }
+    m_clip.reset();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     const SDL_Color clear = ToSdl(kClearColor);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
 }
 
-void SdlRenderer::SetClip(const std::optional<Rect>& a_clip) {
+void SdlRenderer::applyClip(const std::optional<Rect>& a_clip) {
     if (!a_clip) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
     }
-    const SDL_Rect clip{static_cast<int>(std::floor(a_clip->x)),
-                        static_cast<int>(std::floor(static_cast<float>(m_height) - a_clip->Top())),
-                        static_cast<int>(std::ceil(a_clip->width)),
-                        static_cast<int>(std::ceil(a_clip->height))};
+    // The pixels whose centres lie inside, at least none.
+    const int left = static_cast<int>(std::lround(a_clip->x));
+    const int right = static_cast<int>(std::lround(a_clip->Right()));
+    const int top = static_cast<int>(std::lround(static_cast<float>(m_height) - a_clip->Top()));
+    const int bottom = static_cast<int>(std::lround(static_cast<float>(m_height) - a_clip->y));
+    const SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& a_clip) {
+    m_clip = a_clip;
+    applyClip(a_clip);
 }
 
 void SdlRenderer::fillSdlRect(float a_x, float a_y, float a_width, float a_height) {
@@ -151,152 +210,62 @@ void SdlRenderer::DrawRect(const Rect& a_rect, Color a_color, RectStyle a_style)
 
 void SdlRenderer::DrawImage(const Rect& a_rect, const std::shared_ptr<const Picture>& a_picture,
                             Color a_tint, float a_fill) {
-    if (a_picture == nullptr || !a_picture->HasPixels()) {
-        return;
-    }
-    SDL_Texture* made = texture(a_picture);
-    if (made == nullptr) {
+    if (a_picture == nullptr || (!a_picture->HasPixels() && !a_picture->HasFile())) {
         return;
     }
     const float fill = std::clamp(a_fill, 0.0F, 1.0F);
+    SDL_Texture* made = texture(a_picture);
+    if (made == nullptr) {  // a file that cannot be read shows as a placeholder
+        DrawRect({a_rect.x, a_rect.y, a_rect.width * fill, a_rect.height},
+                 {1.0F, 0.0F, 1.0F, a_tint.a}, RectStyle::Filled);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(made, nullptr, nullptr, &width, &height);
     const SDL_Color tint = ToSdl(a_tint);
     SDL_SetTextureColorMod(made, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(made, tint.a);
-    const SDL_Rect source{0, 0,
-                          std::max(1, static_cast<int>(std::lround(a_picture->Width() * fill))),
-                          a_picture->Height()};
+    const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(width * fill))), height};
     const SDL_FRect target{a_rect.x, static_cast<float>(m_height) - a_rect.Top(),
                            a_rect.width * fill, a_rect.height};
     SDL_RenderCopyF(m_renderer, made, &source, &target);
 }
 
 void SdlRenderer::DrawText(const Rect& a_rect, const TextBlock& a_text) {
-    // Split the runs into words, blanks and line breaks, at a scale of their sizes.
-    const auto measure = [&](float a_scale) {
-        std::vector<Piece> pieces;
-        for (const TextRun& run : a_text.runs) {
-            TTF_Font* face =
-                font(run.bold, run.italic,
-                     static_cast<int>(std::lround(static_cast<float>(run.size) * a_scale)));
-            if (face == nullptr) {
-                continue;
-            }
-            std::string_view rest = run.text;
-            while (!rest.empty()) {
-                Piece piece;
-                piece.run = &run;
-                piece.font = face;
-                if (rest.front() == '\n') {
-                    piece.lineBreak = true;
-                    rest.remove_prefix(1);
-                } else {
-                    piece.blank = rest.front() == ' ';
-                    std::size_t end = 0;
-                    while (end < rest.size() && rest[end] != '\n' &&
-                           (rest[end] == ' ') == piece.blank) {
-                        ++end;
-                    }
-                    piece.text.assign(rest.substr(0, end));
-                    rest.remove_prefix(end);
-                    TTF_SizeUTF8(face, piece.text.c_str(), &piece.width, &piece.height);
-                }
-                piece.height = std::max(piece.height, TTF_FontLineSkip(face));
-                pieces.push_back(std::move(piece));
-            }
-        }
-        return pieces;
-    };
-    // Break into lines of the rectangle's width.
-    struct Line {
-        std::vector<const Piece*> pieces;
-        int width = 0;
-        int height = 0;
-    };
-    const auto lay = [&](const std::vector<Piece>& a_pieces, bool& a_fits) {
-        std::vector<Line> lines(1);
-        a_fits = true;
-        for (const Piece& piece : a_pieces) {
-            Line* line = &lines.back();
-            if (piece.lineBreak) {
-                line->height = std::max(line->height, piece.height);
-                lines.emplace_back();
-                continue;
-            }
-            if (!piece.blank && line->width > 0 &&
-                static_cast<float>(line->width + piece.width) > a_rect.width) {
-                while (!line->pieces.empty() && line->pieces.back()->blank) {
-                    line->width -= line->pieces.back()->width;
-                    line->pieces.pop_back();
-                }
-                lines.emplace_back();
-                line = &lines.back();
-            }
-            if (piece.blank && line->pieces.empty() && lines.size() > 1) {
-                continue;  // no blanks at the start of a wrapped line
-            }
-            a_fits = a_fits && static_cast<float>(piece.width) <= a_rect.width;
-            line->pieces.push_back(&piece);
-            line->width += piece.width;
-            line->height = std::max(line->height, piece.height);
-        }
-        return lines;
-    };
-    const auto heightOf = [&](const std::vector<Line>& a_lines) {
-        float height = 0.0F;
-        for (std::size_t i = 0; i < a_lines.size(); ++i) {
-            height += static_cast<float>(a_lines[i].height) *
-                      (i + 1 < a_lines.size() ? a_text.lineSpacing : 1.0F);
-        }
-        return height;
-    };
-
-    float scale = 1.0F;
-    std::vector<Piece> pieces = measure(scale);
-    bool fits = true;
-    std::vector<Line> lines = lay(pieces, fits);
-    while (a_text.bestFit && (!fits || heightOf(lines) > a_rect.height) && scale > 0.05F) {
-        scale *= kShrinkStep;
-        pieces = measure(scale);
-        lines = lay(pieces, fits);
+    const std::optional<Rect> clip = m_clip ? m_clip->Intersect(a_rect) : a_rect;
+    if (!(clip->width > 0.0F) || !(clip->height > 0.0F)) {
+        return;
     }
-
+    const std::shared_ptr<const TextLayout> layout = LayOutTextIn(a_text, a_rect);
+    const float scale = a_text.scale > 0.0F && std::isfinite(a_text.scale) ? a_text.scale : 1.0F;
+    applyClip(clip);
     const float top = static_cast<float>(m_height) - a_rect.Top();
-    const float height = heightOf(lines);
-    float y = top;
-    if (a_text.vertical == VerticalAlignment::Middle) {
-        y += (a_rect.height - height) * 0.5F;
-    } else if (a_text.vertical == VerticalAlignment::Bottom) {
-        y += a_rect.height - height;
-    }
-    for (const Line& line : lines) {
-        float x = a_rect.x;
-        if (a_text.horizontal == HorizontalAlignment::Center) {
-            x += (a_rect.width - static_cast<float>(line.width)) * 0.5F;
-        } else if (a_text.horizontal == HorizontalAlignment::Right) {
-            x += a_rect.width - static_cast<float>(line.width);
-        }
-        for (const Piece* piece : line.pieces) {
-            if (!piece->blank && !piece->text.empty()) {
-                const SDL_Color color = ToSdl(piece->run->color);
-                SDL_Surface* surface = TTF_RenderUTF8_Blended(piece->font, piece->text.c_str(),
-                                                              {color.r, color.g, color.b, 255});
-                SDL_Texture* glyphs = surface != nullptr
-                                          ? SDL_CreateTextureFromSurface(m_renderer, surface)
-                                          : nullptr;
-                if (glyphs != nullptr) {
-                    SDL_SetTextureAlphaMod(glyphs, color.a);
-                    const SDL_FRect target{x, y + static_cast<float>(line.height - surface->h),
-                                           static_cast<float>(surface->w),
-                                           static_cast<float>(surface->h)};
-                    SDL_RenderCopyF(m_renderer, glyphs, nullptr, &target);
-                    SDL_DestroyTexture(glyphs);
-                }
-                SDL_FreeSurface(surface);
+    for (const TextLine& line : layout->lines) {
+        const float baseline =
+            std::round(top + (line.top + line.baseline - a_text.scroll.y) * scale);
+        for (const TextSegment& segment : line.segments) {
+            const TextRun& run = a_text.runs[segment.run];
+            const float cell = std::isfinite(run.monospace) ? std::max(run.monospace, 0.0F) : 0.0F;
+            const TextTexture& glyphs = textTexture(
+                {segment.text, static_cast<int>(StyleOf(run.bold, run.italic)),
+                 static_cast<int>(std::lround(segment.size * scale * 16.0F)),
+                 static_cast<int>(std::lround(cell * 1000.0F))});
+            if (glyphs.texture == nullptr) {
+                continue;
             }
-            x += static_cast<float>(piece->width);
+            const SDL_Color color = ToSdl(run.color);
+            SDL_SetTextureColorMod(glyphs.texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(glyphs.texture, color.a);
+            const float pen = std::round(a_rect.x + (segment.x - a_text.scroll.x) * scale);
+            const SDL_FRect target{pen + static_cast<float>(glyphs.left),
+                                   baseline - static_cast<float>(glyphs.baseline),
+                                   static_cast<float>(glyphs.width),
+                                   static_cast<float>(glyphs.height)};
+            SDL_RenderCopyF(m_renderer, glyphs.texture, nullptr, &target);
         }
-        y += static_cast<float>(line.height) * a_text.lineSpacing;
     }
+    applyClip(m_clip);
 }
 
 void SdlRenderer::DrawLine(const std::vector<Vector2>& a_points, float a_width, Color a_color) {

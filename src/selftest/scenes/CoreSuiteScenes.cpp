@@ -83,6 +83,7 @@ const std::vector<SuiteScene>& CoreSuiteScenes() {
         Suite<TestKComponentUnitTest>("ComponentTests", "TestKComponentUnitTest"),
         Suite<TestContainerUnitTest>("ComponentTests", "TestContainerUnitTest"),
         Suite<TestComponentFactoryUnitTest>("ComponentTests", "TestComponentFactoryUnitTest"),
+        Suite<TestItemFactoryUnitTest>("ComponentTests", "TestItemFactoryUnitTest"),
         Suite<TestComponentKBehaviorFinderUnitTest>("ComponentTests",
                                                     "TestComponentKBehaviorFinderUnitTest"),
     };

@@ -9,10 +9,13 @@
 #include "data/resource/engine/ImageResourceSerialized.h"
 #include "data/resource/engine/PropertyResourceSerialized.h"
 #include "data/resource/engine/PropertySerialized.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "platform/engine/AssetKinds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "selftest/suites/DatabaseSuites.h"
 #include "selftest/suites/ResourceManagerViewSuites.h"
 #include "selftest/suites/ResourceSuites.h"
@@ -72,6 +75,21 @@ void Pictures(platform::SceneObject& a_object) {
     a_object.AddBehavior<records::ImageResourceManagerKBehavior>(std::move(pictures));
 }
 
+// Two template records whose templates' own objects carry a text widget reading
+// "HELLO WORLD".
+void Templates(platform::SceneObject& a_object) {
+    records::TemplateResourceManagerKBehavior::Records templates;
+    for (const char* name : {"Greeting", "Farewell"}) {
+        auto record = Record<records::TemplateResourceSerialized>(name);
+        record->Object =
+            std::make_shared<platform::Template>(name, [](platform::SceneObject& a_root) {
+                a_root.AddBehavior<platform::TextWidget>()->SetText("HELLO WORLD");
+            });
+        templates.push_back(std::move(record));
+    }
+    a_object.AddBehavior<records::TemplateResourceManagerKBehavior>(std::move(templates));
+}
+
 // A property record set with the int "Prop1" = 1 and the text "Prop2" = "Hello".
 void Properties(platform::SceneObject& a_object) {
     auto set = Record<records::PropertyResourceSerialized>("Fixture");
@@ -101,6 +119,8 @@ const std::vector<SuiteScene>& DataSuiteScenes() {
             "ResourceTests", "TestFontResourceManagerKBehaviorSystemTest", Fonts),
         Suite<TestImageResourceManagerKBehaviorSystemTest>(
             "ResourceTests", "TestImageResourceManagerKBehaviorSystemTest", Pictures),
+        Suite<TestTemplateResourceManagerKBehaviorSystemTest>(
+            "ResourceTests", "TestTemplateResourceManagerKBehaviorSystemTest", Templates),
         Suite<TestPropertyResourceManagerKBehaviorSystemTest>(
             "ResourceTests", "TestPropertyResourceManagerKBehaviorSystemTest", Properties),
         Suite<db::testing::TestSqliteDatabaseUnitTest>("DatabaseTests",

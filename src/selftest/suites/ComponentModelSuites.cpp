@@ -12,8 +12,12 @@
 #include "core/mvc/KComponent.h"
 #include "core/mvc/Keys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/SliderWidget.h"
 #include "selftest/TestAbort.h"
+#include "selftest/mocks/MockSliderKBehavior.h"
 #include "selftest/mocks/SlotHelpers.h"
+#include "ui/ui/Slider.h"
+#include "ui/ui/engine/UIItemFactory.h"
 
 namespace kel::testing {
 
@@ -228,6 +232,28 @@ void TestComponentFactoryUnitTest::testCreateFailed(TestResult& a_result) {
     a_result.Compare(
         x, nullptr,
         "KComponent should be null and not created, because KComponentBehavior should not exits");
+}
+
+// --- TestItemFactoryUnitTest -------------------------------------------------------------
+
+void TestItemFactoryUnitTest::Init() {
+    addTest(&TestItemFactoryUnitTest::testCreateGeneric,
+            "Test to create a component with generics");
+}
+
+void TestItemFactoryUnitTest::testCreateGeneric(TestResult& a_result) {
+    FixtureBehavior<ui::engine::UIItemFactory> factory;
+    ui::engine::UIItemFactory& made = factory.Add(Object(), "UIItemFactory");
+    FixtureBehavior<MockSliderKBehavior> mockView;
+    MockSliderKBehavior& view = mockView.Add(made.Object(), "MockSliderKBehavior");
+    (void)view.Object().AddBehavior<platform::SliderWidget>();
+    const Key k("k_component");
+    view.SetID(k);
+    made.Init();
+    const auto x = made.Create<ui::Slider>(basic::MakeIncrementalId(k));
+    a_result.CompareNot(x, nullptr, "KComponent should be created");
+    mockView.DestroyNow();
+    factory.DestroyNow();
 }
 
 // --- TestComponentKBehaviorFinderUnitTest -------------------------------------------------

@@ -1,8 +1,8 @@
 #pragma once
 // The suites of the model-view component pair: KComponent with its view
 // KComponentKBehavior, Container with ContainerKBehavior, ComponentFactory and the view
-// finder ComponentKBehaviorFinder. All functions are plain, so a suite runs within one
-// frame. Views and factories a suite adds to its own scene object sit on fixture
+// finder ComponentKBehaviorFinder, and the UI item factory. All functions are plain, so a suite
+// runs within one frame. Views and factories a suite adds to its own scene object sit on fixture
 // objects below it (FixtureBehavior) and are destroyed at once after each function.
 
 #include <cstddef>
@@ -19,6 +19,7 @@
 #include "selftest/TestResult.h"
 #include "selftest/mocks/MockKComponentBehavior.h"
 #include "selftest/suites/FixtureBehavior.h"
+#include "selftest/suites/PlainSuite.h"
 
 namespace kel::testing {
 
@@ -85,6 +86,15 @@ private:
     void testCreateFailed(TestResult& a_result);
 
     FixtureBehavior<mvc::engine::ComponentFactory> m_componentFactory;
+};
+
+// The UI item factory: a slider made for the id of a slider view.
+class TestItemFactoryUnitTest : public PlainSuite<UnitTest> {
+public:
+    void Init() override;
+
+private:
+    void testCreateGeneric(TestResult& a_result);
 };
 
 class TestComponentKBehaviorFinderUnitTest : public UnitTest {

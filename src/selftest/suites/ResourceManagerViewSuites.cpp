@@ -7,7 +7,9 @@
 #include "data/resource/FontResource.h"
 #include "data/resource/ImageResource.h"
 #include "data/resource/PropertyResource.h"
+#include "data/resource/TemplateResource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "selftest/TestAbort.h"
 
 namespace kel::testing {
@@ -156,6 +158,8 @@ const typename V::RecordPtr& ResourceManagerKBehaviorSystemSuite<V>::record(
 template class ResourceManagerKBehaviorSystemSuite<resource::engine::FontResourceManagerKBehavior>;
 template class ResourceManagerKBehaviorSystemSuite<resource::engine::ImageResourceManagerKBehavior>;
 template class ResourceManagerKBehaviorSystemSuite<
+    resource::engine::TemplateResourceManagerKBehavior>;
+template class ResourceManagerKBehaviorSystemSuite<
     resource::engine::PropertyResourceManagerKBehavior>;
 
 void TestFontResourceManagerKBehaviorSystemTest::Init() {
@@ -189,6 +193,31 @@ void TestImageResourceManagerKBehaviorSystemTest::testSerializedTemplate(TestRes
     const auto second = Checked(record(1), "The second record").Convert();
     a_result.Verify(first->Object() == record(0)->Sprite, "Serialized didnt work");
     a_result.Verify(second->Object() == record(1)->Sprite, "Serialized didnt work");
+}
+
+void TestTemplateResourceManagerKBehaviorSystemTest::Init() {
+    addTest(&TestTemplateResourceManagerKBehaviorSystemTest::testSerializedTemplate,
+            "Test Serialized Template");
+}
+
+void TestTemplateResourceManagerKBehaviorSystemTest::testSerializedTemplate(TestResult& a_result) {
+    const auto first = Checked(record(0), "The first record").Convert();
+    const auto second = Checked(record(1), "The second record").Convert();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& asset = *record(i);
+        const resource::TemplateResource& converted = *(i == 0 ? first : second);
+        a_result.Verify(converted.Object() == asset.Object, "Serialized didnt work");
+        std::string text;
+        if (converted.Object() != nullptr) {
+            platform::Engine& engine = Object().GetEngine();
+            platform::SceneObject* copy = engine.Instantiate(converted.Object(), &Object());
+            if (const auto* widget = copy->GetBehavior<platform::TextWidget>()) {
+                text = widget->Text();
+            }
+            engine.DestroyImmediate(copy);
+        }
+        a_result.Compare(text, std::string("HELLO WORLD"), "Serialiazed dont work");
+    }
 }
 
 void TestPropertyResourceManagerKBehaviorSystemTest::Init() {

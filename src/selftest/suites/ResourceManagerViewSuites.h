@@ -1,7 +1,8 @@
 #pragma once
 // The suites of the engine-side resource manager views: two unit suites that add editor
 // records to a new view and bind a manager (templates and property sets), and system suites
-// that read the records of a view set up in their scene (fonts, pictures, property sets).
+// that read the records of a view set up in their scene (fonts, pictures, templates, property
+// sets).
 
 #include <cstddef>
 #include <memory>
@@ -128,6 +129,18 @@ private:
 
 class TestImageResourceManagerKBehaviorSystemTest
     : public ResourceManagerKBehaviorSystemSuite<resource::engine::ImageResourceManagerKBehavior> {
+public:
+    void Init() override;
+
+private:
+    void testSerializedTemplate(TestResult& a_result);
+};
+
+// A template carries a builder, not a scene object: the text widget of a template's own
+// object is read from a copy made below the suite's object and destroyed at once.
+class TestTemplateResourceManagerKBehaviorSystemTest
+    : public ResourceManagerKBehaviorSystemSuite<
+          resource::engine::TemplateResourceManagerKBehavior> {
 public:
     void Init() override;
 

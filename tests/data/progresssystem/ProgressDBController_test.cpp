@@ -7,6 +7,8 @@
 
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "data/db/sqlite/SqliteException.h"
+#include "data/db/sqlite/StatementFault.h"
 #include "data/progresssystem/ProgressFixture.h"
 
 using kel::basic::BasicSignalParameterPtr;
@@ -151,4 +153,26 @@ TEST_F(Controller, AReactionThatDeletesAnotherProgressDoesNotDisturbTheTick) {
     EXPECT_TRUE(deck->Success());
     EXPECT_EQ(researchCompletions, std::vector<bool>{false});  // cancelled, then not ticked
     EXPECT_TRUE(controller->Progresses().empty());
+}
+
+TEST_F(Controller, AStartOrDeleteWhoseRowFailsLeavesTheListAsItWas) {
+    const auto controller = MakeController();
+    const auto kept = controller->StartNow(Key("Research.Armor"), m_research, Seconds(5));
+    kel::db::sqlite::StatementFault::FailAt(1);
+    EXPECT_THROW((void)controller->StartNow(Key("Deck.Alpha"), m_deck, Seconds(5)),
+                 kel::db::sqlite::SqliteException);
+    EXPECT_FALSE(controller->HasProgress(m_deck));
+    kel::db::sqlite::StatementFault::FailAt(1);
+    EXPECT_THROW((void)controller->Delete(kept), kel::db::sqlite::SqliteException);
+    EXPECT_TRUE(controller->IsProgressing(m_research));
+    EXPECT_EQ(ProgressRows(), 1);
+}
+
+TEST_F(Controller, AStoppedControllerTicksNoMore) {
+    const auto controller = MakeController();
+    const auto progress = controller->StartNow(Key("Deck.Alpha"), m_deck, Seconds(1));
+    controller->Stop();
+    Pass(5);
+    EXPECT_FALSE(progress->Completed());
+    EXPECT_EQ(progress->ValueNormalized(), 0.0F);
 }

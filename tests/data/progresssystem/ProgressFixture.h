@@ -146,6 +146,7 @@ protected:
     }
     [[nodiscard]] static std::size_t LoggedCount(const std::string& a_tag,
                                                  const std::string& a_message) {
+        kel::debug::Logger::Flush();
         std::ifstream in(kel::debug::Logger::LogFilePath());
         const std::string wanted = "] " + a_tag + " : " + a_message;
         std::size_t count = 0;

@@ -1,7 +1,9 @@
-// Finding behaviours: all loaded scenes and one subtree, in a deterministic order.
+// Finding behaviours: all loaded scenes and one subtree, in a deterministic order; lookups by
+// type give what dynamic_cast gives, for the first behaviour of a class and the later ones.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,92 @@ Strings Tags(const std::vector<Tagged*>& a_found) {
 }
 
 class Search : public testsupport::EngineTest {};
+
+// A class tree with what lookups must get right: interfaces reached through a virtual base and
+// beside the behaviour, an interface held twice (ambiguous) and one held privately.
+class IFace {
+public:
+    virtual ~IFace() = default;
+};
+class IOther {
+public:
+    virtual ~IOther() = default;
+    int mark = 7;
+};
+class Base : public platform::Behavior, public virtual IFace {};
+class Mid : public Base {};
+class Leaf final : public Mid, public IOther {};
+class Plain final : public platform::Behavior {};
+class OtherA : public IOther {};
+class OtherB : public IOther {};
+class Ambiguous final : public platform::Behavior, public OtherA, public OtherB {};
+class Hidden final : public platform::Behavior, private IOther {};
+
+// Every query type against the behaviour: the lookup's answer and dynamic_cast's.
+template <class... Queries>
+void ExpectLookupsLikeDynamicCast(const SceneObject& a_object, const std::string& a_what) {
+    platform::Behavior* behaviour = a_object.BehaviorAt(0);
+    ASSERT_NE(behaviour, nullptr);
+    (
+        [&] {
+            SCOPED_TRACE(a_what + " as " + typeid(Queries).name());
+            EXPECT_EQ(a_object.GetBehavior<Queries>(), dynamic_cast<Queries*>(behaviour));
+            EXPECT_EQ(a_object.GetBehaviors<Queries>().size(),
+                      dynamic_cast<Queries*>(behaviour) != nullptr ? 1u : 0u);
+        }(),
+        ...);
+}
+
+TEST_F(Search, LookupsByTypeFindWhatDynamicCastFindsForEveryObjectOfAClass) {
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 3; ++i) {
+        objects.push_back(Engine().CreateObject("Leaf"));
+        objects.back()->AddBehavior<Leaf>();
+        objects.push_back(Engine().CreateObject("Plain"));
+        objects.back()->AddBehavior<Plain>();
+        objects.push_back(Engine().CreateObject("Ambiguous"));
+        objects.back()->AddBehavior<Ambiguous>();
+        objects.push_back(Engine().CreateObject("Hidden"));
+        objects.back()->AddBehavior<Hidden>();
+        objects.push_back(Engine().CreateObject("Mid"));
+        objects.back()->AddBehavior<Mid>();
+    }
+    // The first round learns, the later rounds look up what was learnt.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        ExpectLookupsLikeDynamicCast<platform::Behavior, IFace, IOther, Base, Mid, Leaf, Plain,
+                                     Ambiguous, Hidden, OtherA, const IFace>(
+            *objects[i], objects[i]->Name() + " #" + std::to_string(i / 5));
+    }
+    // A part found through an offset is the object's own part.
+    IOther* other = objects[0]->GetBehavior<IOther>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->mark, 7);
+    EXPECT_EQ(dynamic_cast<Leaf*>(other), objects[0]->GetBehavior<Leaf>());
+}
+
+// Asks its own object for its IOther part while it is being destroyed, when it has none.
+class AskingBase : public platform::Behavior {
+public:
+    ~AskingBase() override { foundWhileDestroyed = Object().GetBehavior<IOther>() != nullptr; }
+    static inline bool foundWhileDestroyed = true;
+};
+class AskingLeaf final : public AskingBase, public IOther {};
+
+TEST_F(Search, ALookupDuringDestructionFindsWhatDynamicCastFinds) {
+    // The first object goes before anything is learnt of its class (what its destruction sees
+    // must not hide the next object's part), the second after a lookup learnt where it sits.
+    for (const bool lookUpFirst : {false, true}) {
+        SCOPED_TRACE(lookUpFirst ? "after a lookup" : "before any lookup");
+        SceneObject* object = Engine().CreateObject("Asking");
+        auto* leaf = object->AddBehavior<AskingLeaf>();
+        if (lookUpFirst) {
+            EXPECT_EQ(object->GetBehavior<IOther>(), static_cast<IOther*>(leaf));
+        }
+        AskingBase::foundWhileDestroyed = true;
+        Engine().DestroyImmediate(object);
+        EXPECT_FALSE(AskingBase::foundWhileDestroyed);  // as dynamic_cast: the IOther part is gone
+    }
+}
 
 TEST_F(Search, FindsActiveBehaviorsKeptSceneFirstThenScenesInLoadOrderPreOrderAddOrder) {
     AddScene("Second",

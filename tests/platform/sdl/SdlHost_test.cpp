@@ -96,7 +96,8 @@ platform::ButtonWidget* BuildFixture(platform::Engine& a_engine) {
     shape->SetLabel("Tank");
 
     platform::SceneObject* canvas = a_engine.CreateObject("Canvas");
-    canvas->AddBehavior<platform::Canvas>();
+    // Laid out for the window's first size: a unit is a pixel until the window changes.
+    canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({kWidth, kHeight});
     Panel(a_engine, "Red", canvas, {50, 50, 200, 150}, kRed);
     Panel(a_engine, "Blue", canvas, {300, 50, 200, 150}, kBlue);
     Label(a_engine, "Title", canvas, {50, 250, 300, 60}, "Vandrel", 40)->SetColor({1, 1, 1, 1});

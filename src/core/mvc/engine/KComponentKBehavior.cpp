@@ -83,6 +83,16 @@ bool KComponentKBehavior::initComponent(const KComponentPtr& a_component) {
 
 void KComponentKBehavior::RemoveComponent() {
     DisconnectEstablishedConnections();
+    // A binding the view keeps copies the component into the view: it ends with the
+    // binding, or a view bound again would follow its former component too and refuse to
+    // keep the new binding under the same id.
+    BindingTable bindings = std::move(m_bindings);
+    m_bindings.clear();
+    for (auto& [id, binding] : bindings) {
+        if (binding != nullptr) {
+            binding->DisconnectEstablishedConnections();
+        }
+    }
     m_component = nullptr;
     if (IComponentEffectController* controller = EffectController()) {
         controller->ResetIt();

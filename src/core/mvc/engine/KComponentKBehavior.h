@@ -56,8 +56,9 @@ public:
     // a component is bound already or none is given; a component of a kind the view cannot
     // show is refused with an error after the base steps and leaves the view unbound.
     void SetComponent(const KComponentPtr& a_component);
-    // Tears down every connection to and from the view (which ends the mirroring), forgets
-    // the component and resets the effect controller; nothing bound: only the tear-down.
+    // Tears down every connection to and from the view (which ends the mirroring), ends and
+    // forgets the kept property bindings, forgets the component and resets the effect
+    // controller; nothing bound: only the tear-downs.
     void RemoveComponent() override;
     // Makes a plain KComponent with the view's id and binds it; nothing when one is bound.
     virtual void CreateItem();

@@ -17,6 +17,7 @@
 #include "data/db/RowReading.h"
 #include "data/db/basic/DatabaseResult.h"
 #include "data/db/sqlite/SqliteException.h"
+#include "data/db/sqlite/StatementFault.h"
 
 namespace kel::db::sqlite {
 namespace {
@@ -341,6 +342,13 @@ bool Step(sqlite3_stmt* a_statement, sqlite3* a_handle, const std::string& a_fil
     RaiseFrom(a_handle, a_fileName, a_queryId, code);
 }
 
+// Raises the armed fault of the test seam in place of the statement about to run.
+void CheckFault(const std::string& a_fileName, const Key& a_queryId) {
+    if (StatementFault::Due()) {
+        Raise(a_fileName, a_queryId, SQLITE_IOERR, "statement failed by the fault seam");
+    }
+}
+
 void WarnUnprepared(const Key& a_queryId) {
     debug::Logger::Warning(kTag,
                            Format("SQLite Database does not have perpared query {0}", a_queryId));
@@ -432,6 +440,7 @@ std::int64_t SqliteDatabase::execute(const Key& a_queryId, Statements& a_stateme
     std::int64_t changed = 0;
     for (const auto& statement : a_statements.list) {
         const ResetOnExit reset(statement.get());
+        CheckFault(m_fileName, a_queryId);
         BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
         const sqlite3_int64 before = sqlite3_total_changes64(handle);
         while (Step(statement.get(), handle, m_fileName, a_queryId)) {
@@ -458,6 +467,7 @@ std::shared_ptr<IKELDatabaseReadResult> SqliteDatabase::Read(const Key& a_queryI
     bool warnedSecondRow = false;
     for (const auto& statement : prepared->list) {
         const ResetOnExit reset(statement.get());
+        CheckFault(m_fileName, a_queryId);
         BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
         if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
             continue;
@@ -519,6 +529,7 @@ bool SqliteDatabase::ReadEach(const Key& a_queryId, const PropertyList& a_params
     row.reserve(a_expected.size());
     for (const auto& statement : prepared->list) {
         const ResetOnExit reset(statement.get());
+        CheckFault(m_fileName, a_queryId);
         BindParameters(statement.get(), a_params, handle, m_fileName, a_queryId);
         if (!Step(statement.get(), handle, m_fileName, a_queryId)) {
             continue;

@@ -14,8 +14,9 @@
 namespace platform {
 namespace {
 
-void Walk(const SceneObject& a_object, const Rect& a_parentRect, WidgetVisit a_visit,
-          const std::function<void(const WidgetVisit&)>& a_callback) {
+// The walk keeps rectangles in the canvas's units and gives the visits pixels.
+void Walk(const SceneObject& a_object, const Rect& a_parentUnits, const Rect& a_screenUnits,
+          WidgetVisit a_visit, const std::function<void(const WidgetVisit&)>& a_callback) {
     if (!a_object.ActiveInHierarchy()) {
         return;
     }
@@ -28,36 +29,36 @@ void Walk(const SceneObject& a_object, const Rect& a_parentRect, WidgetVisit a_v
     for (std::size_t i = 0; i < a_object.BehaviorCount(); ++i) {
         const Behavior* behaviour = a_object.BehaviorAt(i);
         if (a_visit.graphic == nullptr) {
-            a_visit.graphic = dynamic_cast<const Graphic*>(behaviour);
+            a_visit.graphic = BehaviorCast<Graphic>(behaviour);
         }
         if (a_visit.renderer == nullptr) {
-            a_visit.renderer = dynamic_cast<const WidgetRenderer*>(behaviour);
+            a_visit.renderer = BehaviorCast<WidgetRenderer>(behaviour);
         }
         if (rect == nullptr) {
-            rect = dynamic_cast<const RectTransform*>(behaviour);
+            rect = BehaviorCast<RectTransform>(behaviour);
         }
         if (scroll == nullptr) {
-            scroll = dynamic_cast<const ScrollViewWidget*>(behaviour);
+            scroll = BehaviorCast<ScrollViewWidget>(behaviour);
         }
-        canvas = canvas || dynamic_cast<const Canvas*>(behaviour) != nullptr;
-        if (const auto* group = dynamic_cast<const AlphaGroup*>(behaviour);
+        canvas = canvas || BehaviorCast<Canvas>(behaviour) != nullptr;
+        if (const auto* group = BehaviorCast<AlphaGroup>(behaviour);
             group != nullptr && group->Enabled()) {
             a_visit.groupAlpha *= group->Alpha();
             a_visit.passesPointer = a_visit.passesPointer || !group->BlocksPointer();
         }
     }
-    if (canvas) {
-        a_visit.rect = RectTransform::ScreenOf(a_object);
-    } else {
-        a_visit.rect = rect != nullptr ? rect->RectIn(a_parentRect) : a_parentRect;
+    Rect units = a_screenUnits;
+    if (!canvas) {
+        units = rect != nullptr ? rect->RectIn(a_parentUnits) : a_parentUnits;
     }
+    const float scale = a_visit.scale;
+    a_visit.rect = {units.x * scale, units.y * scale, units.width * scale, units.height * scale};
     a_callback(a_visit);
     if (scroll != nullptr && scroll->Enabled()) {
         a_visit.clip = a_visit.clip ? a_visit.clip->Intersect(a_visit.rect) : a_visit.rect;
     }
-    const Rect own = a_visit.rect;
     for (std::size_t i = 0; i < a_object.ChildCount(); ++i) {
-        Walk(*a_object.Child(i), own, a_visit, a_callback);
+        Walk(*a_object.Child(i), units, a_screenUnits, a_visit, a_callback);
     }
 }
 
@@ -99,7 +100,11 @@ std::vector<Canvas*> RootCanvases(const Engine& a_engine) {
 
 void WalkCanvas(const Canvas& a_canvas, const std::function<void(const WidgetVisit&)>& a_visit) {
     const SceneObject& root = a_canvas.Object();
-    Walk(root, RectTransform::ScreenOf(root), WidgetVisit{}, a_visit);
+    WidgetVisit visit;
+    visit.scale = RectTransform::ScaleOf(root);
+    const Rect screen = RectTransform::ScreenOf(root);
+    const Rect units{0.0F, 0.0F, screen.width / visit.scale, screen.height / visit.scale};
+    Walk(root, units, units, visit, a_visit);
 }
 
 }  // namespace platform

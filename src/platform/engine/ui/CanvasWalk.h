@@ -18,7 +18,8 @@ class WidgetRenderer;
 // One object of a canvas as the walk reaches it.
 struct WidgetVisit {
     const SceneObject* object = nullptr;
-    Rect rect;                                 // its screen rectangle
+    Rect rect;                                 // its screen rectangle (pixels)
+    float scale = 1.0F;                        // the pixels of one unit of its canvas
     float groupAlpha = 1.0F;                   // the product of the enabled alpha groups above
     bool passesPointer = false;                // under a group that does not block the pointer
     std::optional<Rect> clip;                  // the scroll views above clip it to this

@@ -202,6 +202,14 @@ void EventSystem::Release(PointerButton a_button) {
     m_engine.FlushIfIdle();
 }
 
+void EventSystem::Scroll(Vector2 a_clicks) {
+    PointerEventData event = EventFor(PointerButton::Left);
+    event.scrollDelta = a_clicks;
+    ExecuteUp<IScrollHandler>(HitTest(m_position),
+                              [&](IScrollHandler& a_h) { a_h.OnScroll(event); });
+    m_engine.FlushIfIdle();
+}
+
 void EventSystem::Submit() {
     SceneObject* selected = m_selected.Get();
     const SubmitEventData event{selected};
@@ -256,6 +264,9 @@ void EventSystem::ProcessFrameInput(const InputState& a_input) {
                 break;
             case InputEvent::Kind::Text:
                 Text(event.text);
+                break;
+            case InputEvent::Kind::Scroll:
+                Scroll(event.position);
                 break;
         }
     }

@@ -16,6 +16,8 @@
 // - Release: "up" to the nearest receiver up from the object the press hit (with the
 //   dragging flag); "click" when no drag happened and the nearest click receiver up from
 //   the object now hit is the one of the press; "end drag" when a drag began.
+// - Scroll: "scroll" (the wheel's clicks) to the nearest receiver up from the object under
+//   the pointer.
 // - Submit: "submit" to the nearest receiver up from the selected object.
 // - Select: "deselect" to the old selected object, "select" to the new one.
 // - KeyDown and Text: to the nearest text-input receiver up from the selected object; a
@@ -55,6 +57,7 @@ public:
     void Move(Vector2 a_position);
     void Press(PointerButton a_button);
     void Release(PointerButton a_button);
+    void Scroll(Vector2 a_clicks);
     void Submit();
     void Select(SceneObject* a_object);
     void KeyDown(int a_virtualKey);

@@ -17,9 +17,12 @@ public:
     [[nodiscard]] Color GetColor() const noexcept { return m_color; }
     void SetColor(Color a_color) noexcept { m_color = a_color; }
 
-    // Draws the graphic over the rectangle; `a_alpha` is the product of the alpha groups and
-    // the widget renderer, which the graphic multiplies into its colours. Called by DrawFrame.
-    virtual void Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha) const = 0;
+    // Draws the graphic over the rectangle (pixels); `a_alpha` is the product of the alpha
+    // groups and the widget renderer, which the graphic multiplies into its colours, and
+    // `a_scale` the pixels of one unit of its canvas, by which it scales its own sizes (font
+    // sizes, line widths). Called by DrawFrame.
+    virtual void Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha,
+                      float a_scale) const = 0;
 
 protected:
     Graphic() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // ImageWidget: a sprite (or, without one, a plain panel of its colour) over its
 // rectangle. A filled image shows only the left fill-amount part of its rectangle. A
-// sprite without pixels (not loaded, or headless) is drawn as a placeholder: a magenta
+// sprite with neither pixels nor an image file is drawn as a placeholder: a magenta
 // panel with a dark outline and the sprite's name.
 
 #include <memory>
@@ -27,7 +27,8 @@ public:
     [[nodiscard]] float FillAmount() const noexcept { return m_fillAmount; }
     void SetFillAmount(float a_amount) noexcept;
 
-    void Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha) const override;
+    void Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha,
+              float a_scale) const override;
 
 private:
     std::shared_ptr<const Picture> m_sprite;

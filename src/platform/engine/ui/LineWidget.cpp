@@ -21,7 +21,8 @@ void LineWidget::SetPosition(std::size_t a_index, Vector3 a_point) {
     m_points[a_index] = a_point;
 }
 
-void LineWidget::Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha) const {
+void LineWidget::Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha,
+                      float a_scale) const {
     if (m_points.size() < 2) {
         return;
     }
@@ -31,9 +32,9 @@ void LineWidget::Draw(Renderer& a_renderer, const Rect& a_rect, float a_alpha) c
     std::vector<Vector2> points;
     points.reserve(m_points.size());
     for (const Vector3& point : m_points) {
-        points.push_back({origin.x + point.x, origin.y + point.y});
+        points.push_back({origin.x + point.x * a_scale, origin.y + point.y * a_scale});
     }
-    a_renderer.DrawLine(points, m_width, Faded(GetColor(), a_alpha));
+    a_renderer.DrawLine(points, m_width * a_scale, Faded(GetColor(), a_alpha));
 }
 
 }  // namespace platform

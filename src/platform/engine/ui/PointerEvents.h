@@ -23,6 +23,7 @@ struct PointerEventData {
     bool dragging = false;           // the pointer moved past the drag threshold since this press
     Vector2 pressPosition;           // where the button went down
     SceneObject* pressed = nullptr;  // the object that received the press (or null)
+    Vector2 scrollDelta;             // wheel clicks of a scroll (y up, x right positive)
 };
 
 // What a submit event carries.
@@ -69,6 +70,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& a_event) = 0;
+};
+// The mouse wheel over the object (delivered to the nearest receiver up from the widget
+// under the pointer).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& a_event) = 0;
 };
 class ISubmitHandler {
 public:

@@ -35,10 +35,52 @@ Vector2 RectTransform::ScreenPosition() const {
     return {rect.x + m_pivot.x * rect.width, rect.y + m_pivot.y * rect.height};
 }
 
+namespace {
+
+Rect Scaled(const Rect& a_rect, float a_scale) noexcept {
+    return {a_rect.x * a_scale, a_rect.y * a_scale, a_rect.width * a_scale,
+            a_rect.height * a_scale};
+}
+
+// The screen in units of the scale.
+Rect ScreenInUnits(const SceneObject& a_object, float a_scale) {
+    const Rect screen = RectTransform::ScreenOf(a_object);
+    return {0.0F, 0.0F, screen.width / a_scale, screen.height / a_scale};
+}
+
+Rect UnitRect(const SceneObject& a_object, float a_scale) {
+    if (a_object.GetBehavior<Canvas>() != nullptr) {
+        return ScreenInUnits(a_object, a_scale);
+    }
+    const Rect parent = a_object.Parent() != nullptr ? UnitRect(*a_object.Parent(), a_scale)
+                                                     : ScreenInUnits(a_object, a_scale);
+    const auto* rect = a_object.GetBehavior<RectTransform>();
+    return rect != nullptr ? rect->RectIn(parent) : parent;
+}
+
+}  // namespace
+
+float RectTransform::ScaleOf(const SceneObject& a_object) {
+    const Canvas* outermost = nullptr;
+    for (const SceneObject* object = &a_object; object != nullptr; object = object->Parent()) {
+        if (const Canvas* canvas = object->GetBehavior<Canvas>()) {
+            outermost = canvas;
+        }
+    }
+    const float scale = outermost != nullptr ? outermost->ScaleFactor() : 1.0F;
+    return scale > 0.0F ? scale : 1.0F;
+}
+
+Rect RectTransform::UnitRectOf(const SceneObject& a_object) {
+    return UnitRect(a_object, ScaleOf(a_object));
+}
+
 void RectTransform::SetScreenPosition(Vector2 a_point) {
     const SceneObject& object = Object();
-    const Rect parent =
-        object.Parent() != nullptr ? ScreenRectOf(*object.Parent()) : ScreenOf(object);
+    const float scale = ScaleOf(object);
+    a_point = a_point * (1.0F / scale);
+    const Rect parent = object.Parent() != nullptr ? UnitRect(*object.Parent(), scale)
+                                                   : ScreenInUnits(object, scale);
     // The inverse of RectIn: the pivot's point in the anchored region, before the anchored
     // position moves it.
     const float left = parent.x + m_anchorMin.x * parent.width;
@@ -59,13 +101,8 @@ Rect RectTransform::ScreenOf(const SceneObject& a_object) {
 }
 
 Rect RectTransform::ScreenRectOf(const SceneObject& a_object) {
-    if (a_object.GetBehavior<Canvas>() != nullptr) {
-        return ScreenOf(a_object);
-    }
-    const Rect parent =
-        a_object.Parent() != nullptr ? ScreenRectOf(*a_object.Parent()) : ScreenOf(a_object);
-    const auto* rect = a_object.GetBehavior<RectTransform>();
-    return rect != nullptr ? rect->RectIn(parent) : parent;
+    const float scale = ScaleOf(a_object);
+    return Scaled(UnitRect(a_object, scale), scale);
 }
 
 }  // namespace platform

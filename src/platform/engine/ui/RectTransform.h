@@ -10,6 +10,10 @@
 // its pivot; rotation is not applied. A widget's parent rectangle is that of its nearest
 // ancestor; an object with a Canvas, and an object with no ancestor, span the screen; an
 // object without a RectTransform spans its parent's rectangle.
+//
+// Sizes, anchored positions and the rectangles here are in the units of the canvas the
+// widget is on (see Canvas: the pixels of a unit are the canvas's scale factor); screen
+// rectangles and points are pixels. Objects on no canvas have units of one pixel.
 
 #include "platform/engine/Behavior.h"
 #include "platform/engine/Vector.h"
@@ -38,9 +42,9 @@ public:
     [[nodiscard]] Vector2 AnchoredPosition() const noexcept;
     void SetAnchoredPosition(Vector2 a_position) noexcept;
 
-    // The rectangle this widget takes inside the given parent rectangle.
+    // The rectangle this widget takes inside the given parent rectangle (both in units).
     [[nodiscard]] Rect RectIn(const Rect& a_parent) const noexcept;
-    // The rectangle on the screen.
+    // The rectangle on the screen, in pixels.
     [[nodiscard]] Rect ScreenRect() const;
     [[nodiscard]] bool ContainsScreenPoint(Vector2 a_point) const {
         return ScreenRect().Contains(a_point);
@@ -52,9 +56,14 @@ public:
     // screen whatever its anchored position.
     void SetScreenPosition(Vector2 a_point);
 
-    // The screen rectangle of any object by the rules above.
+    // The screen rectangle of any object by the rules above, in pixels.
     [[nodiscard]] static Rect ScreenRectOf(const SceneObject& a_object);
-    // The whole screen of the object's engine.
+    // The same in the units of the object's canvas (the screen's bottom-left corner at 0, 0).
+    [[nodiscard]] static Rect UnitRectOf(const SceneObject& a_object);
+    // The pixels of one unit of the object's canvas: the scale factor of the outermost
+    // canvas on it or above it; 1 on no canvas.
+    [[nodiscard]] static float ScaleOf(const SceneObject& a_object);
+    // The whole screen of the object's engine, in pixels.
     [[nodiscard]] static Rect ScreenOf(const SceneObject& a_object);
 
 private:

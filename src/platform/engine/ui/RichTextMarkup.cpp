@@ -1,5 +1,6 @@
 #include "platform/engine/ui/RichTextMarkup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -53,6 +54,34 @@ std::optional<Color> ParseColor(std::string_view a_value) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+// A monospace width: ems ("0.6em") or units ("12"), above 0; at most 100 ems.
+struct Monospace {
+    float value = 0.0F;
+    bool ems = false;
+};
+
+std::optional<Monospace> ParseMonospace(std::string_view a_value) {
+    Monospace width;
+    if (a_value.ends_with("em")) {
+        width.ems = true;
+        a_value.remove_suffix(2);
+    }
+    const auto [end, error] =
+        std::from_chars(a_value.data(), a_value.data() + a_value.size(), width.value);
+    if (error != std::errc{} || end != a_value.data() + a_value.size() || !(width.value > 0.0F) ||
+        (width.ems && width.value > 100.0F) || (!width.ems && width.value > 100.0F * 999.0F)) {
+        return std::nullopt;
+    }
+    return width;
+}
+
+// The character an entity at the start of the text stands for, and its length.
+struct Entity {
+    std::string_view name;
+    char character;
+};
+constexpr Entity kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+
 std::optional<int> ParseSize(std::string_view a_value) {
     int size = 0;
     const auto [end, error] =
@@ -75,10 +104,10 @@ public:
         while (at < a_text.size()) {
             const std::size_t open = a_text.find('<', at);
             if (open == std::string_view::npos) {
-                Append(a_text.substr(at));
+                AppendDecoded(a_text.substr(at));
                 break;
             }
-            Append(a_text.substr(at, open - at));
+            AppendDecoded(a_text.substr(at, open - at));
             const std::size_t close = a_text.find('>', open);
             if (close == std::string_view::npos) {
                 Append(a_text.substr(open));
@@ -133,6 +162,24 @@ private:
             }
             return size.has_value();
         }
+        if (a_tag.starts_with("mspace=")) {
+            const auto width = ParseMonospace(a_tag.substr(7));
+            if (width) {
+                m_monospaces.push_back(*width);
+            }
+            return width.has_value();
+        }
+        if (a_tag == "/mspace") {
+            if (m_monospaces.empty()) {
+                return false;
+            }
+            m_monospaces.pop_back();
+            return true;
+        }
+        if (a_tag == "br") {
+            Append("\n");
+            return true;
+        }
         if (a_tag == "/color" || a_tag == "/size") {
             const bool color = a_tag == "/color";
             if (color ? m_colors.empty() : m_sizes.empty()) {
@@ -142,6 +189,32 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Appends text, its entities read.
+    void AppendDecoded(std::string_view a_text) {
+        std::size_t at = 0;
+        while (at < a_text.size()) {
+            const std::size_t amp = a_text.find('&', at);
+            if (amp == std::string_view::npos) {
+                break;
+            }
+            const Entity* found = nullptr;
+            for (const Entity& entity : kEntities) {
+                if (a_text.substr(amp).starts_with(entity.name)) {
+                    found = &entity;
+                }
+            }
+            if (found == nullptr) {
+                Append(a_text.substr(at, amp + 1 - at));
+                at = amp + 1;
+                continue;
+            }
+            Append(a_text.substr(at, amp - at));
+            Append(std::string_view(&found->character, 1));
+            at = amp + found->name.size();
+        }
+        Append(a_text.substr(at));
     }
 
     void Append(std::string_view a_text) {
@@ -158,10 +231,16 @@ private:
         if (!m_sizes.empty()) {
             style.size = m_sizes.back();
         }
+        if (!m_monospaces.empty()) {
+            const Monospace& width = m_monospaces.back();
+            style.monospace =
+                width.ems ? width.value : width.value / static_cast<float>(std::max(style.size, 1));
+        }
         if (!m_runs.empty()) {
             TextRun& last = m_runs.back();
             if (last.bold == style.bold && last.italic == style.italic &&
-                last.color == style.color && last.size == style.size) {
+                last.color == style.color && last.size == style.size &&
+                last.monospace == style.monospace) {
                 last.text.append(a_text);
                 return;
             }
@@ -175,6 +254,7 @@ private:
     int m_italic = 0;
     std::vector<Color> m_colors;
     std::vector<int> m_sizes;
+    std::vector<Monospace> m_monospaces;
     std::vector<TextRun> m_runs;
 };
 
@@ -189,7 +269,9 @@ std::string EscapeRichText(std::string_view a_text) {
     escaped.reserve(a_text.size());
     for (const char character : a_text) {
         if (character == '<') {
-            escaped += "<noparse><</noparse>";
+            escaped += "&lt;";
+        } else if (character == '&') {
+            escaped += "&amp;";
         } else {
             escaped += character;
         }

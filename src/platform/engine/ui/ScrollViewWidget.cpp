@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/engine/SceneObject.h"
 
 namespace platform {
@@ -46,7 +47,7 @@ Vector2 ScrollViewWidget::hiddenSize() const {
     if (content == nullptr) {
         return {};
     }
-    const Rect viewport = RectTransform::ScreenRectOf(Object());
+    const Rect viewport = RectTransform::UnitRectOf(Object());
     const Rect inner = content->RectIn(viewport);
     return {std::max(0.0F, inner.width - viewport.width),
             std::max(0.0F, inner.height - viewport.height)};
@@ -63,16 +64,40 @@ void ScrollViewWidget::UpdateContent() {
 
 void ScrollViewWidget::OnBeginDrag(const PointerEventData&) {}
 
-void ScrollViewWidget::OnDrag(const PointerEventData& a_event) {
+void ScrollViewWidget::SetScrollSensitivity(float a_units) {
+    if (!std::isfinite(a_units)) {
+        LogError("A scroll view's scroll sensitivity must be a finite number of units");
+        return;
+    }
+    m_sensitivity = a_units;
+}
+
+void ScrollViewWidget::moveContent(Vector2 a_units) {
     const Vector2 hidden = hiddenSize();
     Vector2 position = m_position;
     if (m_horizontal && hidden.x > 0.0F) {
-        position.x -= a_event.delta.x / hidden.x;
+        position.x -= a_units.x / hidden.x;
     }
     if (m_vertical && hidden.y > 0.0F) {
-        position.y -= a_event.delta.y / hidden.y;
+        position.y -= a_units.y / hidden.y;
     }
     SetNormalizedPosition(position);
+}
+
+void ScrollViewWidget::OnDrag(const PointerEventData& a_event) {
+    moveContent(a_event.delta * (1.0F / RectTransform::ScaleOf(Object())));
+}
+
+void ScrollViewWidget::OnScroll(const PointerEventData& a_event) {
+    if (!Enabled()) {
+        return;
+    }
+    Vector2 clicks = a_event.scrollDelta;
+    if (m_horizontal && !m_vertical && clicks.x == 0.0F) {
+        clicks.x = -clicks.y;
+    }
+    // Wheel up shows what lies above: the content moves down.
+    moveContent({-clicks.x * m_sensitivity, -clicks.y * m_sensitivity});
 }
 
 }  // namespace platform

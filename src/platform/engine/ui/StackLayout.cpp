@@ -6,6 +6,12 @@
 namespace platform {
 
 void StackLayout::RebuildNow() {
+    for (StackLayout* layout : Object().GetBehaviorsInChildren<StackLayout>(true)) {
+        layout->place();
+    }
+}
+
+void StackLayout::place() {
     if (!Enabled()) {
         return;
     }

@@ -3,7 +3,9 @@
 // RectTransform from left to right, VerticalStackLayout from top to bottom, in sibling
 // order, each at its own size (size delta), spacing pixels apart, starting at the
 // layout's top-left corner (each child is anchored there). A layout rebuilds after the
-// others' LateUpdate of every frame while it is enabled, and at once on RebuildNow.
+// others' LateUpdate of every frame while it is enabled, and at once on RebuildNow, which
+// also rebuilds the enabled layouts inside its children (outer ones first), so every
+// rectangle below it is right when it returns.
 
 #include "platform/engine/Behavior.h"
 
@@ -14,15 +16,19 @@ public:
     // 0 when added.
     [[nodiscard]] float Spacing() const noexcept { return m_spacing; }
     void SetSpacing(float a_spacing) noexcept { m_spacing = a_spacing; }
-    // Places the children now; a disabled layout places nothing.
+    // Places the children now, and those of the layouts inside them; a disabled layout
+    // places nothing of its own.
     void RebuildNow();
     [[nodiscard]] virtual bool IsHorizontal() const noexcept = 0;
 
 protected:
     StackLayout() = default;
-    void LateUpdate() override { RebuildNow(); }
+    void LateUpdate() override { place(); }
 
 private:
+    // Places this layout's own children.
+    void place();
+
     float m_spacing = 0.0F;
 };
 

@@ -74,6 +74,7 @@ protected:
     }
     // True when the log file holds a line with the tag and the start of the message.
     static bool LoggedWithTag(const std::string& a_tag, const std::string& a_message) {
+        kel::debug::Logger::Flush();
         const std::string file = testsupport::ReadFile(kel::debug::Logger::LogFilePath());
         return file.find("] " + a_tag + " : " + a_message) != std::string::npos;
     }

@@ -73,6 +73,7 @@ TEST(ActionAccessTable, ARandomActionOfAnIdNotInTheTableIsNoneWithAnError) {
     EXPECT_FALSE(ActionRandomizer::Random(nullptr, Keys::Actions().Hit));
     EXPECT_EQ(
         testsupport::EngineLogCount("ActionRandomizer: Cannot find Action for Action.LevelUp"), 1U);
+    kel::debug::Logger::Flush();
     const std::string file = testsupport::ReadFile(kel::debug::Logger::LogFilePath());
     EXPECT_NE(file.find("] ActionRandomizer : ActionRandomizer: Cannot find Action for Action.Hit"),
               std::string::npos);

@@ -85,6 +85,7 @@ public:
 };
 
 std::size_t Logged(const std::string& a_tag, const std::string& a_message) {
+    kel::debug::Logger::Flush();
     const std::string file = testsupport::ReadFile(kel::debug::Logger::LogFilePath());
     std::size_t count = 0;
     for (std::size_t at = file.find("] " + a_tag + " : " + a_message); at != std::string::npos;

@@ -262,6 +262,25 @@ TEST_F(KComponentKBehaviorTest, AddBindingKeepsOnePerIdAndRemoveBindingEndsIt) {
     EXPECT_TRUE(view->Bindings().empty());
 }
 
+TEST_F(KComponentKBehaviorTest, RemoveComponentEndsTheKeptBindingsSoABindingAgainIsKept) {
+    auto* view = AddView<KComponentKBehavior>("Label");
+    auto source = KObject::Make<objecttest::MockKObject>(10, 1);
+    auto target = KObject::Make<objecttest::MockKObject>(0, 0);
+    const auto first = std::make_shared<kel::basic::OneDirectionalBinding>(
+        source, target, objecttest::HealthKey());
+    view->SetComponent(KObject::Make<KComponent>(Key("Label")));
+    ASSERT_TRUE(view->AddBinding(first));
+
+    view->RemoveComponent();
+    EXPECT_FALSE(first->IsConnected()) << "the former component no longer reaches the view";
+    EXPECT_TRUE(view->Bindings().empty());
+
+    view->SetComponent(KObject::Make<KComponent>(Key("Label")));
+    EXPECT_TRUE(view->AddBinding(std::make_shared<kel::basic::OneDirectionalBinding>(
+        source, target, objecttest::HealthKey())))
+        << "a view bound again keeps its new binding under the same id";
+}
+
 TEST_F(KComponentKBehaviorTest, TheEffectControllerIsOwnedAndTargetedOnBindingAndResetOnRemoval) {
     auto* view = AddView<KComponentKBehavior>("Button");
     auto* controller = Engine().CreateObject("Effects")->AddBehavior<RecordingController>();

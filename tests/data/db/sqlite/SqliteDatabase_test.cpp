@@ -10,6 +10,7 @@
 #include "data/db/OpenScope.h"
 #include "data/db/exension/PropertyHelper.h"
 #include "data/db/sqlite/SqliteException.h"
+#include "data/db/sqlite/StatementFault.h"
 #include "support/TestEnvironment.h"
 
 using datatest::Prop;
@@ -488,4 +489,19 @@ TEST_F(SqliteDatabaseTest, ADatabaseThatMustExistIsNeverCreated) {
     SqliteDatabase existing(m_path, kel::db::sqlite::OpenMode::Existing);
     EXPECT_TRUE(existing.Open());
     EXPECT_TRUE(existing.Close());
+}
+
+TEST_F(SqliteDatabaseTest, TheFaultSeamFailsExactlyTheArmedStatementOnce) {
+    const Key clear("DELETE");
+    ASSERT_TRUE(m_db.PrepareQuery(clear, "DELETE FROM ParameterInt WHERE Key = 1; DELETE FROM "
+                                         "ParameterInt WHERE Key = 4; DELETE FROM Words;"));
+    const OpenScope scope(m_db);
+    kel::db::sqlite::StatementFault::FailAt(2);
+    EXPECT_THROW((void)m_db.Delete(clear, {}), SqliteException);
+    EXPECT_TRUE(kel::db::sqlite::StatementFault::Fired());
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM ParameterInt"), 2);  // the first ran
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Words"), 3);
+    EXPECT_TRUE(m_db.Delete(clear, {})->Result());  // disarmed after firing
+    EXPECT_EQ(kel::db::sqlite::StatementFault::Counted(), 5U);
+    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM Words"), 0);
 }

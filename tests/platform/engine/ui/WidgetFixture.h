@@ -70,11 +70,15 @@ private:
 
 class WidgetTest : public testsupport::EngineTest {
 protected:
+    static constexpr platform::Vector2 kScreen{800.0F, 600.0F};
     WidgetTest() { Engine().Screen().SetSize(800, 600); }
 
+    // A canvas whose reference resolution is the screen's, so one of its units is a pixel.
     platform::SceneObject* MakeCanvas(const std::string& a_name = "Canvas", int a_order = 0) {
         platform::SceneObject* object = Engine().CreateObject(a_name);
-        object->AddBehavior<platform::Canvas>()->SetSortOrder(a_order);
+        auto* canvas = object->AddBehavior<platform::Canvas>();
+        canvas->SetSortOrder(a_order);
+        canvas->SetReferenceResolution(kScreen);
         return object;
     }
     // An object with a rectangle of the given place and size in its parent's rectangle

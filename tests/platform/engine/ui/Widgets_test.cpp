@@ -9,6 +9,8 @@
 #include <stdexcept>
 
 #include "WidgetFixture.h"
+#include "platform/engine/FrameDrawing.h"
+#include "platform/engine/render/NullRenderer.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/InputFieldWidget.h"
 #include "platform/engine/ui/RichTextMarkup.h"
@@ -365,6 +367,11 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
     };
     const platform::Color white{1, 1, 1, 1};
     const platform::Color red{1, 0, 0, 1};
+    const auto mono = [&](std::string a_text, int a_size, float a_ems) {
+        platform::TextRun monospaced = run(std::move(a_text), false, false, white, a_size);
+        monospaced.monospace = a_ems;
+        return monospaced;
+    };
     const struct {
         const char* markup;
         std::vector<platform::TextRun> runs;
@@ -383,6 +390,12 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
         {"<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b",
          {run("<u>x</u> <size=0>y <size=abc> <color=#XYZ> a < b", false, false, white, 14)}},
         {"<b></b>", {}},
+        {"one<br>two\nthree", {run("one\ntwo\nthree", false, false, white, 14)}},
+        {"&lt;b&gt; &amp;lt; & &nbsp;", {run("<b> &lt; & &nbsp;", false, false, white, 14)}},
+        {"<mspace=0.6em>00:1</mspace>", {mono("00:1", 14, 0.6F)}},
+        {"<size=20><mspace=10>9</mspace></size>", {mono("9", 20, 0.5F)}},
+        {"<mspace=0em>a <mspace=-1>b <mspace=x>c </mspace>",
+         {run("<mspace=0em>a <mspace=-1>b <mspace=x>c </mspace>", false, false, white, 14)}},
         {"<b><noparse><i>x</b></noparse>y</b>", {run("<i>x</b>y", true, false, white, 14)}},
         {"<noparse>to the <b>end", {run("to the <b>end", false, false, white, 14)}},
         {"</noparse>x", {run("</noparse>x", false, false, white, 14)}},
@@ -393,23 +406,31 @@ TEST(RichTextMarkup, TagsChangeTheStyleOfTheirRunsAndEverythingElseIsText) {
     }
 }
 
-}  // namespace
-
-TEST(RichTextMarkup, AnEscapedTextShowsExactlyItsCharacters) {
-    const platform::TextRun base{"", false, false, {1, 1, 1, 1}, 14};
-    const char* const texts[] = {
-        "plain",         "<b>bold</b>",     "a < b > c", "<noparse>x</noparse>",
-        "</noparse><i>", "{0} <color=red>", "<<>>",      "<",
-    };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        const std::vector<platform::TextRun> runs =
-            platform::ParseRichText(platform::EscapeRichText(text), base);
-        ASSERT_EQ(runs.size(), 1U);
-        EXPECT_EQ(runs[0].text, text);
-        EXPECT_FALSE(runs[0].bold);
-        EXPECT_EQ(runs[0].color, base.color);
+TEST_F(Widgets, EscapedTextShowsInRichTextExactlyAsItWasTyped) {
+    // A deck name a peer chose, shown in a label of the lobby.
+    const std::string deckName = "<size=60><color=red>MINE</color> & &lt;b&gt;";
+    platform::SceneObject* canvas = MakeCanvas();
+    auto* label = MakeRect("Deck", canvas, {0, 0, 400, 40})->AddBehavior<platform::RichTextWidget>();
+    label->SetFontSize(18);
+    label->SetText("<b>Deck:</b> " + platform::EscapeRichText(deckName));
+    platform::NullRenderer renderer;
+    platform::DrawFrame(Engine(), renderer);
+    const auto texts = renderer.CallsOf(platform::NullRenderer::Kind::Text);
+    ASSERT_EQ(texts.size(), 1U);
+    const std::vector<platform::TextRun>& runs = texts[0].text.runs;
+    ASSERT_EQ(runs.size(), 2U);
+    EXPECT_EQ(runs[1].text, " " + deckName);
+    EXPECT_EQ(runs[1].size, 18);
+    EXPECT_FALSE(runs[1].bold);
+    EXPECT_EQ(runs[1].color, label->GetColor());
+    for (const std::string text :
+         {"plain", "<b>bold</b>", "a < b > c", "<<>>", "<", "&amp;", "a<br>b", "\xC3\xA9<i>",
+          "{0} <color=red>", "<noparse>x</noparse>", "</noparse><i>&lt;"}) {
+        EXPECT_THAT(platform::ParseRichText(platform::EscapeRichText(text), {}),
+                    ElementsAre(platform::TextRun{text}));
     }
     EXPECT_EQ(platform::EscapeRichText("no tags"), "no tags");
-    EXPECT_TRUE(platform::ParseRichText(platform::EscapeRichText(""), base).empty());
+    EXPECT_TRUE(platform::ParseRichText(platform::EscapeRichText(""), {}).empty());
 }
+
+}  // namespace

@@ -112,6 +112,7 @@ protected:
         return action;
     }
     static std::size_t Logged(const std::string& a_tag, const std::string& a_message) {
+        kel::debug::Logger::Flush();
         const std::string file = testsupport::ReadFile(kel::debug::Logger::LogFilePath());
         std::size_t count = 0;
         const std::string line = "] " + a_tag + " : " + a_message;

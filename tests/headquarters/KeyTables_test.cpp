@@ -12,6 +12,7 @@
 #include "battlefield/game/target/Keys.h"
 #include "battlefield/game/unit/Keys.h"
 #include "content/db/Keys.h"
+#include "content/db/ResearchResourceLinksDBController.h"
 #include "content/herosystem/Keys.h"
 #include "content/translation/Keys.h"
 #include "content/ui/Keys.h"
@@ -30,6 +31,8 @@
 #include "data/progresssystem/Keys.h"
 #include "data/resource/Keys.h"
 #include "data/translation/Keys.h"
+#include "headquarters/iapsytem/Keys.h"
+#include "headquarters/researchsystem/Keys.h"
 #include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/behavior/Keys.h"
 #include "mechanics/network/Keys.h"
@@ -77,6 +80,12 @@ void MakeGameTables() {
     using ViewModel = vandrel::ui::viewmodel::Keys;
     (void)ViewModel::CardModel();
     (void)ViewModel::Selection();
+    using Research = vandrel::researchsystem::Keys;
+    (void)Research::Type();
+    (void)Research::Categories();
+    (void)Research::Research();
+    (void)Research::UI();
+    (void)vandrel::iapsytem::Keys::Rad();
 }
 
 }  // namespace
@@ -208,7 +217,10 @@ TEST(GameKeyTables, KeysNamedApartFromTheirTextsHoldTheStoredTexts) {
                           Case{vandrel::ui::Keys::Resources().DialogOkay, "Dialog.Ok"},
                           Case{vandrel::ui::Keys::Colors().GrayScaleSelected, "GrayScale.Selected"},
                           Case{vandrel::ui::viewmodel::Keys::CardModel().CardAddedSignal,
-                               "CardModel.CardAddedSignal"}}) {
+                               "CardModel.CardAddedSignal"},
+                          Case{vandrel::researchsystem::Keys::Type().EnableUnitSet, "Enable.UnitSet"},
+                          Case{vandrel::researchsystem::Keys::Type().SpeedUpRadGeneration,
+                               "SpeedUp.RadGeneration"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(c.key.FullPath(), c.text);
         // The dot is part of the name: the key has no namespace and the hash of its whole text.
@@ -241,6 +253,8 @@ TEST(GameKeyTables, KeysOfEqualTextsAreEqualAcrossTheLibraryAndTheGame) {
     EXPECT_EQ(vandrel::unit::Keys::Faction().Faction, kel::game::unit::Keys::Faction().Faction);
     EXPECT_EQ(vandrel::herosystem::Keys::Type().HeroTypeKey,
               vandrel::db::Keys::Tables().HeroTypeKey);
+    EXPECT_EQ(vandrel::researchsystem::Keys::Type().ResearchType,
+              vandrel::db::ResearchResourceLinksDBController::k_ResearchType());
 }
 
 TEST(GameKeyTables, ASubKeyExtendsAnEntityKeyByADot) {

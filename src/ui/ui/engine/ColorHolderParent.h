@@ -1,0 +1,30 @@
+#pragma once
+// ColorHolderParent: the colour holders of a scene: those on its own object and its
+// active descendants, in hierarchy order, collected when it wakes.
+
+#include <vector>
+
+#include "core/basic/TypeName.h"
+#include "platform/engine/Behavior.h"
+#include "platform/engine/Ref.h"
+#include "ui/ui/engine/ColorHolder.h"
+
+namespace kel::ui::engine {
+
+class ColorHolderParent : public platform::Behavior {
+public:
+    // The holders collected when the behaviour woke; destroyed ones read none.
+    [[nodiscard]] const std::vector<platform::Ref<ColorHolder>>& ColorHolders() const noexcept {
+        return m_colorHolders;
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<platform::Ref<ColorHolder>> m_colorHolders;
+};
+
+}  // namespace kel::ui::engine
+
+KEL_TYPE_NAME(kel::ui::engine::ColorHolderParent, "KEL.Lib.UI.Engine.ColorHolderParent")
