@@ -1,10 +1,11 @@
 # Top-level entry points. `make run` and `make test` install what is missing,
 # configure, build, and then start the game or run every test.
-.PHONY: run test bench deps build-debug build-release format clean
+.PHONY: run test bench deps build-debug build-release build-clang-tools format clean
 
 JOBS ?= $(shell nproc)
 DEBUG_DIR := build/debug
 RELEASE_DIR := build/release
+CLANG_TOOLS_DIR := build/clang-tools
 
 deps:
 	@bash tools/install-deps.sh
@@ -15,11 +16,19 @@ $(DEBUG_DIR)/build.ninja: | deps
 $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=OFF -DVANDREL_BUILD_TESTS=OFF
 
+# The game and its tools built by Clang in Release, without tests and benchmarks: the other
+# compiler's check (.ci/run builds it after the tests).
+$(CLANG_TOOLS_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_TOOLS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANDREL_SANITIZE=OFF -DVANDREL_BUILD_TESTS=OFF -DVANDREL_BUILD_BENCH=OFF
+
 build-debug: deps $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)
 
 build-release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+build-clang-tools: deps $(CLANG_TOOLS_DIR)/build.ninja
+	cmake --build $(CLANG_TOOLS_DIR) -j $(JOBS)
 
 test: build-debug
 	ctest --test-dir $(DEBUG_DIR) -j $(JOBS) --output-on-failure --timeout 300

@@ -8,6 +8,14 @@ target_compile_options(vandrel_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -Wshadow -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual
     -Wimplicit-fallthrough)
+# GCC 12, once it inlines libstdc++'s string and vector code (-O2 and up), reports accesses
+# there that cannot happen: overlapping copies of 2^63 bytes in a string concatenation, reads
+# and writes of a region of size 0 or past the bounds in a vector insert, a pointer used after
+# the delete of a vector's destructor. Those five warnings are off in that compiler's optimised
+# builds; its Debug build keeps them, Clang builds every configuration with all of its
+# warnings, and the sanitizers check the real accesses at run time.
+target_compile_options(vandrel_options INTERFACE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>:-Wno-restrict;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds;-Wno-use-after-free>)
 if(VANDREL_SANITIZE)
     target_compile_options(vandrel_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are present.
 set -euo pipefail
-packages=(cmake ninja-build g++ make python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libboost-dev
+packages=(cmake ninja-build g++ clang make python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libenet-dev lld)
 missing=()

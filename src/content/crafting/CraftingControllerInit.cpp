@@ -158,8 +158,11 @@ void CraftingController::readKeys() {
     }
     const auto& tables = vandrel::db::Keys::Tables();
     kel::db::generic::KeysDB keys(m_db);
-    for (auto [table, list] : {std::pair{&tables.EquipmentKey, &m_equipmentkeys},
-                               std::pair{&tables.HeroKey, &m_herokeys}}) {
+    for (const auto& entry : {std::pair{&tables.EquipmentKey, &m_equipmentkeys},
+                              std::pair{&tables.HeroKey, &m_herokeys}}) {
+        // Plain names, not a structured binding: the lambda below captures them.
+        const auto table = entry.first;
+        const auto list = entry.second;
         (void)keys.Prepare(*table);
         (void)kel::game::capability::db::GuardedRead(
             kTag, *table, [&keys, table, list] { *list = keys.Read(*table); });

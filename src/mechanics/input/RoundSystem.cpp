@@ -79,6 +79,8 @@ void RoundSystem::ActivateFirstPlayer() {
 }
 
 void RoundSystem::activatePlayer(const IInputSystemPtr& a_input) {
+    ++m_turnsBegun;
+    m_turnPlayer = a_input;
     a_input->Activate();
     // The listeners run now, a computer player's turn among them.
     m_activePlayer->SetValue(a_input);

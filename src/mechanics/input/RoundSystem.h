@@ -17,6 +17,7 @@
 // KObject::Make<RoundSystem>(players, round time). An empty list is the caller's error: it is
 // logged, and the round system has no active player and does nothing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,13 @@ public:
         return *m_activePlayerTimer;
     }
 
+    // The turns begun so far: one for every activation this round system made.
+    [[nodiscard]] std::int64_t TurnsBegun() const noexcept { return m_turnsBegun; }
+    // The input system whose turn began last, or none before the first. It is set before that
+    // player is activated, so during its activation it names the player while the property
+    // still holds the one before.
+    [[nodiscard]] const IInputSystemPtr& TurnPlayerInput() const noexcept { return m_turnPlayer; }
+
     // Activates the first player of the list. The property holds it already, so this emits
     // no "ActivePlayer" change, and the player receives no income.
     void ActivateFirstPlayer();
@@ -93,6 +101,8 @@ private:
     float m_roundTime;
     platform::Ref<extension::timer::KTimerFactory> m_timerFactory;
     std::shared_ptr<extension::timer::KTimerFactory::Timer> m_activePlayerTimer;
+    std::int64_t m_turnsBegun = 0;
+    IInputSystemPtr m_turnPlayer;
 };
 
 using RoundSystemPtr = std::shared_ptr<RoundSystem>;

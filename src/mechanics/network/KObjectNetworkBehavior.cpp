@@ -12,6 +12,13 @@ void KObjectNetworkBehavior::Attach(
     }
     m_client = std::move(a_client);
     m_object = std::move(a_object);
+    m_object->OnRefused(
+        [this, alive = Liveness()](const platform::multiplayer::RemoteCallContext& a_context,
+                                   const std::string& a_method, const std::string& a_reason) {
+            if (!alive.expired()) {
+                refusedRemoteCall(a_context, a_method, a_reason);
+            }
+        });
     registerRemoteCalls();
 }
 

@@ -45,6 +45,12 @@ protected:
 
     // Called by Attach once bound: the place to register the remote calls.
     virtual void registerRemoteCalls() {}
+    // Called, while the behaviour lives, for a call the networked object refused before any
+    // handler ran: a method it does not handle, or arguments not of the handler's types. The
+    // method name is the peer's text as received.
+    virtual void refusedRemoteCall(const platform::multiplayer::RemoteCallContext& /*a_context*/,
+                                   const std::string& /*a_method*/,
+                                   const std::string& /*a_reason*/) {}
 
     // Registers a handler of a method with the types of its arguments; it runs only while
     // this behaviour lives. Nothing while unbound.

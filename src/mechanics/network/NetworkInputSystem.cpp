@@ -1,6 +1,8 @@
 #include "mechanics/network/NetworkInputSystem.h"
 
-#include <string_view>
+#include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "battlefield/game/crafting/Keys.h"
@@ -13,6 +15,7 @@
 #include "battlefield/game/map/Path.h"
 #include "battlefield/game/target/ITargetReceiver.h"
 #include "battlefield/game/unit/Keys.h"
+#include "core/basic/Text.h"
 #include "core/debug/Logger.h"
 #include "mechanics/abilities/behavior/AbilityCommandBehavior.h"
 #include "mechanics/input/ActionInputSystem.h"
@@ -26,24 +29,6 @@ using game::input::IInputSystem;
 using game::input::IInputSystemPtr;
 using platform::multiplayer::WireKey;
 using structure::Key;
-
-constexpr const char* kPrepare = "prepareRPC";
-constexpr const char* kActivate = "activateRPC";
-constexpr const char* kDeactivate = "deactivateRPC";
-constexpr const char* kResetActions = "resetActionsRPC";
-constexpr const char* kJumpToNode = "jumpToNodeRPC";
-constexpr const char* kSelectNextNode = "selectNextNodeRPC";
-constexpr const char* kSelectNextUnit = "selectNextUnitRPC";
-constexpr const char* kBuildUnit = "buildUnitRPC";
-constexpr const char* kGenerateRad = "generateRadRPC";
-constexpr const char* kAttack = "attackRPC";
-constexpr const char* kMove = "moveRPC";
-constexpr const char* kMoveAll = "moveAllRPC";
-constexpr const char* kLevelUpUnit = "levelUpUnitRPC";
-constexpr const char* kSkipAction = "skipActionRPC";
-constexpr const char* kAbilityUnit = "performAbilitySingleTargetRPC";
-constexpr const char* kAbilityNode = "performAbilityNodeTargetRPC";
-constexpr const char* kAbilityLane = "performAbilityLaneTargetRPC";
 
 // The expected key the received one names, or none: the received key is compared, never
 // interned.
@@ -70,6 +55,24 @@ const Key* findDirection(const WireKey& a_direction) {
     }
     return nullptr;
 }
+
+// What a held argument counts against the bound of the held bytes.
+std::size_t HeldSize(std::int32_t /*a_value*/) {
+    return sizeof(std::int32_t);
+}
+std::size_t HeldSize(const std::vector<std::int32_t>& a_values) {
+    return sizeof(a_values) + a_values.size() * sizeof(std::int32_t);
+}
+std::size_t HeldSize(const WireKey& a_key) {
+    std::size_t size = sizeof(a_key) + a_key.name.size() + a_key.fullPath.size();
+    for (const WireKey* space = a_key.nameSpace.get(); space != nullptr;
+         space = space->nameSpace.get()) {
+        size += sizeof(*space) + space->name.size() + space->fullPath.size();
+    }
+    return size;
+}
+// What every held call counts besides its arguments: its context and its closure.
+constexpr std::size_t kHeldCallBytes = 128;
 
 template <class T>
 T* at(const std::vector<T*>& a_items, std::int32_t a_index) {
@@ -128,7 +131,7 @@ void NetworkInputSystem::SetPlayers(std::vector<IInputSystemPtr> a_players) {
 
 void NetworkInputSystem::Open(const game::input::RoundSystemPtr& a_roundSystem) {
     m_roundSystem = a_roundSystem;
-    m_open = a_roundSystem != nullptr;
+    m_open = !m_closed && a_roundSystem != nullptr;
     replayHeld();
 }
 
@@ -168,19 +171,241 @@ game::map::Node* NetworkInputSystem::FindNextNode(const Key& a_direction) const 
     return m_lokalInputSystem ? m_lokalInputSystem->FindNextNode(a_direction) : nullptr;
 }
 
+// --- the remote calls ----------------------------------------------------------------------
+
+// One row per remote call: the name, the argument types in the order sent, what a received
+// call waits for, who may send it, and what every device does with it: the checks, each with
+// the reason it gives when it refuses, then the command on the wrapped input system.
+struct NetworkInputSystem::Calls {
+    using Self = NetworkInputSystem;
+    using Int = std::int32_t;
+
+    template <void (IInputSystem::*t_command)()>
+    static Refusal Command(Self& a_self) {
+        (a_self.m_lokalInputSystem.get()->*t_command)();
+        return nullptr;
+    }
+
+    static Refusal Select(Self& a_self, const WireKey& a_direction, bool a_unit) {
+        const Key* direction = findDirection(a_direction);
+        if (direction == nullptr) {
+            return "not a direction";
+        }
+        if (a_unit) {
+            a_self.m_lokalInputSystem->SelectNextUnit(*direction);
+        } else {
+            a_self.m_lokalInputSystem->SelectNextNode(*direction);
+        }
+        return nullptr;
+    }
+
+    static constexpr Call<WireKey> Prepare{
+        "prepareRPC", Need::Players, Sender::Owner,
+        [](Self& a_self, WireKey a_playerId) -> Refusal {
+            if (a_self.m_prepared) {
+                return "the object is prepared already";
+            }
+            const IInputSystemPtr* player = findById(
+                a_self.m_otherPlayers, a_playerId, [](const IInputSystemPtr& a_input) -> Key {
+                    return a_input != nullptr && a_input->Player() != nullptr
+                               ? a_input->Player()->Configuration()->PlayerId()
+                               : Key::Null();
+                });
+            if (player == nullptr) {
+                return "no player of the match has that id";
+            }
+            // Another device's object stands for one of that device's players, which are of
+            // the network player type here.
+            const Key& type = (*player)->Player()->Configuration()->PlayerType();
+            if (!a_self.IsMine() && !(type == game::unit::Keys::Player().NetworkPlayerType)) {
+                return "the player is not a network player on this device";
+            }
+            a_self.m_prepared = true;
+            a_self.m_playerId = (*player)->Player()->Configuration()->PlayerId();
+            return nullptr;
+        }};
+    static constexpr Call<> Activate{"activateRPC", Need::Open, Sender::NewTurn,
+                                     &Command<&IInputSystem::Activate>};
+    static constexpr Call<> Deactivate{"deactivateRPC", Need::Open, Sender::ActivePlayer,
+                                       &Command<&IInputSystem::Deactivate>};
+    static constexpr Call<> ResetActions{"resetActionsRPC", Need::Open, Sender::ActivePlayer,
+                                         &Command<&IInputSystem::ResetActions>};
+    static constexpr Call<Int, Int, Int> JumpToNode{
+        "jumpToNodeRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, Int a_lane, Int a_node, Int a_slot) -> Refusal {
+            game::map::NodeSlot* slot = a_self.slotAt(a_lane, a_node, a_slot);
+            if (slot == nullptr) {
+                return "the slot lies outside the level";
+            }
+            a_self.m_lokalInputSystem->JumpToNode(slot);
+            return nullptr;
+        }};
+    static constexpr Call<WireKey> SelectNextNode{
+        "selectNextNodeRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_direction) { return Select(a_self, a_direction, false); }};
+    static constexpr Call<WireKey> SelectNextUnit{
+        "selectNextUnitRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_direction) { return Select(a_self, a_direction, true); }};
+    static constexpr Call<WireKey> BuildUnit{
+        "buildUnitRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_configId) -> Refusal {
+            const game::unit::FactionPtr side = a_self.m_lokalInputSystem->Player();
+            const auto& configuration = side->Configuration();
+            const auto designs = configuration->UnitConfigurations();
+            const auto* design =
+                findById(designs, a_configId,
+                         [](const game::configuration::UnitConfigurationPtr& a_design) -> Key {
+                             return a_design != nullptr ? a_design->ConfigId() : Key::Null();
+                         });
+            if (design == nullptr) {
+                return "the design is not in the player's deck";
+            }
+            if ((*design)->UnitTypeId() == configuration->HeroUnitType()) {
+                return "the design is of the hero's type";
+            }
+            a_self.m_lokalInputSystem->BuildUnit((*design)->ConfigId());
+            return nullptr;
+        }};
+    static constexpr Call<Int> GenerateRad{
+        "generateRadRPC", Need::Open, Sender::ActivePlayer, [](Self& a_self, Int a_rad) -> Refusal {
+            if (a_rad != heroRadGain(*a_self.m_lokalInputSystem->Player())) {
+                return "the amount is not the hero's RadGain";
+            }
+            a_self.m_lokalInputSystem->GenerateRad(a_rad);
+            return nullptr;
+        }};
+    static constexpr Call<WireKey, WireKey, WireKey> Attack{
+        "attackRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_weapon, WireKey a_faction, WireKey a_unit) -> Refusal {
+            const game::unit::ActorPtr attacker = a_self.m_lokalInputSystem->CurrentActor();
+            if (attacker == nullptr) {
+                return "no unit is selected";
+            }
+            const auto* weapon =
+                findById(attacker->Weapons(), a_weapon,
+                         [](const game::crafting::WeaponPtr& a_held) { return a_held->Id(); });
+            if (weapon == nullptr) {
+                return "the weapon is not the selected unit's";
+            }
+            const game::unit::ActorPtr target = a_self.findUnit(a_faction, a_unit);
+            if (target == nullptr || !target->Faction()->IsEnemyOf(attacker->Faction().get())) {
+                return "the target is not a living enemy";
+            }
+            a_self.m_lokalInputSystem->Attack(*weapon, target);
+            return nullptr;
+        }};
+    static constexpr Call<Ints, Ints, Ints> Move{
+        "moveRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, Ints a_lanes, Ints a_nodes, Ints a_slots) -> Refusal {
+            if (a_lanes.size() != a_nodes.size() || a_lanes.size() != a_slots.size()) {
+                return "the arrays differ in length";
+            }
+            std::vector<game::map::NodeSlot*> slots;
+            for (std::size_t i = 0; i < a_lanes.size(); ++i) {
+                game::map::NodeSlot* slot = a_self.slotAt(a_lanes[i], a_nodes[i], a_slots[i]);
+                if (slot == nullptr) {
+                    return "a slot lies outside the level";
+                }
+                slots.push_back(slot);
+            }
+            const std::optional<game::map::Path> path = game::map::Path::Make(slots);
+            const game::unit::ActorPtr unit = a_self.m_lokalInputSystem->CurrentActor();
+            if (!path || unit == nullptr ||
+                !game::input::ActionInputSystem::ValidPath(*unit, *path)) {
+                return "not a walk of the selected unit over neighbouring nodes";
+            }
+            a_self.m_lokalInputSystem->Move(*path);
+            return nullptr;
+        }};
+    static constexpr Call<> MoveAll{"moveAllRPC", Need::Open, Sender::ActivePlayer,
+                                    &Command<&IInputSystem::MoveAll>};
+    static constexpr Call<> LevelUpUnit{"levelUpUnitRPC", Need::Open, Sender::ActivePlayer,
+                                        &Command<&IInputSystem::LevelUpUnit>};
+    static constexpr Call<> SkipAction{"skipActionRPC", Need::Open, Sender::ActivePlayer,
+                                       &Command<&IInputSystem::SkipAction>};
+    static constexpr Call<WireKey, WireKey, WireKey> AbilityUnit{
+        "performAbilitySingleTargetRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_ability, WireKey a_faction, WireKey a_unit) -> Refusal {
+            return aimAndPerform<game::target::IActorTargetReceiver>(
+                       *a_self.m_lokalInputSystem, a_self.findAbility(a_ability),
+                       a_self.findUnit(a_faction, a_unit))
+                       ? nullptr
+                       : "no such ability of the selected unit or no such unit";
+        }};
+    static constexpr Call<WireKey, Int, Int> AbilityNode{
+        "performAbilityNodeTargetRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_ability, Int a_lane, Int a_node) -> Refusal {
+            return aimAndPerform<game::target::INodeTargetReceiver>(*a_self.m_lokalInputSystem,
+                                                                    a_self.findAbility(a_ability),
+                                                                    a_self.nodeAt(a_lane, a_node))
+                       ? nullptr
+                       : "no such ability of the selected unit or no such node";
+        }};
+    static constexpr Call<WireKey, Int> AbilityLane{
+        "performAbilityLaneTargetRPC", Need::Open, Sender::ActivePlayer,
+        [](Self& a_self, WireKey a_ability, Int a_lane) -> Refusal {
+            return aimAndPerform<game::target::ILaneTargetReceiver>(*a_self.m_lokalInputSystem,
+                                                                    a_self.findAbility(a_ability),
+                                                                    a_self.laneAt(a_lane))
+                       ? nullptr
+                       : "no such ability of the selected unit or no such lane";
+        }};
+
+    // Every row, in the order registered.
+    static constexpr auto All() {
+        return std::tie(Prepare, Activate, Deactivate, ResetActions, JumpToNode, SelectNextNode,
+                        SelectNextUnit, BuildUnit, GenerateRad, Attack, Move, MoveAll, LevelUpUnit,
+                        SkipAction, AbilityUnit, AbilityNode, AbilityLane);
+    }
+};
+
+template <class... Args>
+void NetworkInputSystem::send(const Call<Args...>& a_call,
+                              std::type_identity_t<Args>... a_arguments) {
+    if (mayShare(a_call.name, a_call.sender)) {
+        (void)remoteCall(a_call.name, std::move(a_arguments)...);
+    }
+}
+
+template <class... Args>
+void NetworkInputSystem::listen(const Call<Args...>& a_call) {
+    onRemoteCall<Args...>(a_call.name,
+                          [this, &a_call](const Context& a_context, const Args&... a_arguments) {
+                              receive(a_call, a_context, a_arguments...);
+                          });
+}
+
+template <class... Args>
+void NetworkInputSystem::receive(const Call<Args...>& a_call, const Context& a_context,
+                                 const Args&... a_arguments) {
+    hold(a_call.need, (kHeldCallBytes + ... + HeldSize(a_arguments)),
+         [this, &a_call, a_context, a_arguments...] { judge(a_call, a_context, a_arguments...); });
+}
+
+template <class... Args>
+void NetworkInputSystem::judge(const Call<Args...>& a_call, const Context& a_context,
+                               Args... a_arguments) {
+    if (!admit(a_call.name, a_context, a_call.sender)) {
+        return;
+    }
+    if (const Refusal reason = a_call.apply(*this, std::move(a_arguments)...)) {
+        refuse(a_call.name, reason);
+    }
+}
+
 // --- commands: sent to every device ----------------------------------------------------------
 
 void NetworkInputSystem::Prepare(const Key& a_playerId) {
-    send(kPrepare, ToWireKey(a_playerId));
+    send(Calls::Prepare, ToWireKey(a_playerId));
 }
 void NetworkInputSystem::Activate() {
-    send(kActivate);
+    send(Calls::Activate);
 }
 void NetworkInputSystem::Deactivate() {
-    send(kDeactivate);
+    send(Calls::Deactivate);
 }
 void NetworkInputSystem::ResetActions() {
-    send(kResetActions);
+    send(Calls::ResetActions);
 }
 void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
     const game::map::Node* node = a_nodeSlot != nullptr ? a_nodeSlot->Parent() : nullptr;
@@ -188,14 +413,14 @@ void NetworkInputSystem::JumpToNode(game::map::NodeSlot* a_nodeSlot) {
     if (lane == nullptr) {
         return;  // a slot outside the level has no indices to send
     }
-    send(kJumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
+    send(Calls::JumpToNode, game::map::MapHelper::Index(lane), game::map::MapHelper::Index(node),
          game::map::MapHelper::Index(a_nodeSlot));
 }
 void NetworkInputSystem::SelectNextNode(const Key& a_direction) {
-    send(kSelectNextNode, ToWireKey(a_direction));
+    send(Calls::SelectNextNode, ToWireKey(a_direction));
 }
 void NetworkInputSystem::SelectNextUnit(const Key& a_direction) {
-    send(kSelectNextUnit, ToWireKey(a_direction));
+    send(Calls::SelectNextUnit, ToWireKey(a_direction));
 }
 void NetworkInputSystem::BuildHero() {
     if (m_lokalInputSystem) {
@@ -203,10 +428,10 @@ void NetworkInputSystem::BuildHero() {
     }
 }
 void NetworkInputSystem::BuildUnit(const Key& a_unitType) {
-    send(kBuildUnit, ToWireKey(a_unitType));
+    send(Calls::BuildUnit, ToWireKey(a_unitType));
 }
 void NetworkInputSystem::GenerateRad(std::int32_t a_rad) {
-    send(kGenerateRad, a_rad);
+    send(Calls::GenerateRad, a_rad);
 }
 void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
                                 const game::unit::ActorPtr& a_targetActor) {
@@ -215,7 +440,8 @@ void NetworkInputSystem::Attack(const game::crafting::WeaponPtr& a_weapon,
     if (a_weapon == nullptr || side == nullptr) {
         return;  // nothing any device could resolve
     }
-    send(kAttack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()), ToWireKey(a_targetActor->Id()));
+    send(Calls::Attack, ToWireKey(a_weapon->Id()), ToWireKey(side->Id()),
+         ToWireKey(a_targetActor->Id()));
 }
 void NetworkInputSystem::Move(const game::map::Path& a_path) {
     Ints lanes;
@@ -232,16 +458,16 @@ void NetworkInputSystem::Move(const game::map::Path& a_path) {
         nodes.push_back(game::map::MapHelper::Index(node));
         slots.push_back(game::map::MapHelper::Index(slot));
     }
-    send(kMove, std::move(lanes), std::move(nodes), std::move(slots));
+    send(Calls::Move, std::move(lanes), std::move(nodes), std::move(slots));
 }
 void NetworkInputSystem::MoveAll() {
-    send(kMoveAll);
+    send(Calls::MoveAll);
 }
 void NetworkInputSystem::LevelUpUnit() {
-    send(kLevelUpUnit);
+    send(Calls::LevelUpUnit);
 }
 void NetworkInputSystem::SkipAction() {
-    send(kSkipAction);
+    send(Calls::SkipAction);
 }
 void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ability) {
     if (a_ability == nullptr || a_ability->Behavior() == nullptr) {
@@ -252,7 +478,7 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
         const game::unit::ActorPtr target = actor->TargetActor();
         const game::unit::FactionPtr side = target != nullptr ? target->Faction() : nullptr;
         if (side != nullptr) {
-            send(kAbilityUnit, ToWireKey(a_ability->Id()), ToWireKey(side->Id()),
+            send(Calls::AbilityUnit, ToWireKey(a_ability->Id()), ToWireKey(side->Id()),
                  ToWireKey(target->Id()));
         }
         return;
@@ -260,14 +486,14 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
     if (auto* nodeReceiver = dynamic_cast<game::target::INodeTargetReceiver*>(command)) {
         const game::map::Node* node = nodeReceiver->TargetNode();
         if (node != nullptr && node->Parent() != nullptr) {
-            send(kAbilityNode, ToWireKey(a_ability->Id()),
+            send(Calls::AbilityNode, ToWireKey(a_ability->Id()),
                  game::map::MapHelper::Index(node->Parent()), game::map::MapHelper::Index(node));
         }
         return;
     }
     if (auto* laneReceiver = dynamic_cast<game::target::ILaneTargetReceiver*>(command)) {
         if (const game::map::Lane* lane = laneReceiver->TargetLane()) {
-            send(kAbilityLane, ToWireKey(a_ability->Id()), game::map::MapHelper::Index(lane));
+            send(Calls::AbilityLane, ToWireKey(a_ability->Id()), game::map::MapHelper::Index(lane));
         }
     }
     // An ability aimed at its own unit is neither sent nor performed.
@@ -276,69 +502,46 @@ void NetworkInputSystem::PerformAbility(const game::capability::AbilityPtr& a_ab
 // --- receiving -------------------------------------------------------------------------------
 
 void NetworkInputSystem::registerRemoteCalls() {
-    onRemoteCall<WireKey>(kPrepare, [this](const Context& a_context, const WireKey& a_id) {
-        onPrepare(a_context, a_id);
-    });
-    const auto plain = [this](const char* a_method, void (IInputSystem::*a_command)(),
-                              bool a_activate = false) {
-        onRemoteCall<>(a_method, [this, a_method, a_command, a_activate](const Context& a_context) {
-            onCommand(
-                a_method, a_context, [a_command](IInputSystem& a_input) { (a_input.*a_command)(); },
-                a_activate);
-        });
-    };
-    plain(kActivate, &IInputSystem::Activate, true);
-    plain(kDeactivate, &IInputSystem::Deactivate);
-    plain(kResetActions, &IInputSystem::ResetActions);
-    plain(kMoveAll, &IInputSystem::MoveAll);
-    plain(kLevelUpUnit, &IInputSystem::LevelUpUnit);
-    plain(kSkipAction, &IInputSystem::SkipAction);
-    onRemoteCall<std::int32_t, std::int32_t, std::int32_t>(
-        kJumpToNode,
-        [this](const Context& a_context, std::int32_t a_lane, std::int32_t a_node,
-               std::int32_t a_slot) { onJumpToNode(a_context, a_lane, a_node, a_slot); });
-    onRemoteCall<WireKey>(kSelectNextNode, [this](const Context& a_context, const WireKey& a_key) {
-        onSelect(kSelectNextNode, a_context, a_key, false);
-    });
-    onRemoteCall<WireKey>(kSelectNextUnit, [this](const Context& a_context, const WireKey& a_key) {
-        onSelect(kSelectNextUnit, a_context, a_key, true);
-    });
-    onRemoteCall<WireKey>(kBuildUnit, [this](const Context& a_context, const WireKey& a_key) {
-        onBuildUnit(a_context, a_key);
-    });
-    onRemoteCall<std::int32_t>(kGenerateRad, [this](const Context& a_context, std::int32_t a_rad) {
-        onGenerateRad(a_context, a_rad);
-    });
-    onRemoteCall<WireKey, WireKey, WireKey>(
-        kAttack,
-        [this](const Context& a_context, const WireKey& a_weapon, const WireKey& a_faction,
-               const WireKey& a_unit) { onAttack(a_context, a_weapon, a_faction, a_unit); });
-    onRemoteCall<Ints, Ints, Ints>(
-        kMove, [this](const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
-                      const Ints& a_slots) { onMove(a_context, a_lanes, a_nodes, a_slots); });
-    onRemoteCall<WireKey, WireKey, WireKey>(
-        kAbilityUnit,
-        [this](const Context& a_context, const WireKey& a_ability, const WireKey& a_faction,
-               const WireKey& a_unit) { onAbilityUnit(a_context, a_ability, a_faction, a_unit); });
-    onRemoteCall<WireKey, std::int32_t, std::int32_t>(
-        kAbilityNode,
-        [this](const Context& a_context, const WireKey& a_ability, std::int32_t a_lane,
-               std::int32_t a_node) { onAbilityNode(a_context, a_ability, a_lane, a_node); });
-    onRemoteCall<WireKey, std::int32_t>(
-        kAbilityLane, [this](const Context& a_context, const WireKey& a_ability,
-                             std::int32_t a_lane) { onAbilityLane(a_context, a_ability, a_lane); });
+    std::apply([this](const auto&... a_calls) { (listen(a_calls), ...); }, Calls::All());
+}
+
+void NetworkInputSystem::refusedRemoteCall(const Context& /*a_context*/,
+                                           const std::string& a_method,
+                                           const std::string& a_reason) {
+    refuse(ShownText(a_method).c_str(), a_reason);
 }
 
 bool NetworkInputSystem::ready(Need a_need) const {
     return a_need == Need::Players ? !m_otherPlayers.empty() : IsOpen();
 }
 
-void NetworkInputSystem::receive(Need a_need, std::function<void()> a_apply) {
-    if (m_held.empty() && ready(a_need)) {
-        a_apply();
+bool NetworkInputSystem::holds(Need a_need) const {
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [a_need](const HeldCall& a_call) { return a_call.need == a_need; });
+}
+
+double NetworkInputSystem::now() const {
+    return GetEngine().Time().UnscaledTime();
+}
+
+void NetworkInputSystem::hold(Need a_need, std::size_t a_bytes, std::function<void()> a_judge) {
+    if (m_closed) {
         return;
     }
-    m_held.push_back(HeldCall{a_need, std::move(a_apply)});
+    if (ready(a_need) && !holds(a_need)) {
+        a_judge();
+        return;
+    }
+    if (m_held.size() >= m_heldLimits.calls) {
+        overflow("more than " + std::to_string(m_heldLimits.calls) + " calls held");
+        return;
+    }
+    if (m_heldBytes + a_bytes > m_heldLimits.bytes) {
+        overflow("more than " + std::to_string(m_heldLimits.bytes) + " bytes of calls held");
+        return;
+    }
+    m_heldBytes += a_bytes;
+    m_held.push_back(HeldCall{a_need, a_bytes, now(), std::move(a_judge)});
 }
 
 void NetworkInputSystem::replayHeld() {
@@ -346,12 +549,39 @@ void NetworkInputSystem::replayHeld() {
         return;
     }
     m_replaying = true;
-    while (!m_held.empty() && ready(m_held.front().need)) {
-        HeldCall call = std::move(m_held.front());
-        m_held.erase(m_held.begin());
-        call.apply();
+    const auto due = [this](const HeldCall& a_call) { return ready(a_call.need); };
+    for (auto it = std::find_if(m_held.begin(), m_held.end(), due); it != m_held.end();
+         it = std::find_if(m_held.begin(), m_held.end(), due)) {
+        HeldCall call = std::move(*it);
+        m_held.erase(it);
+        m_heldBytes -= call.bytes;
+        call.judge();
     }
     m_replaying = false;
+}
+
+void NetworkInputSystem::Update() {
+    if (!m_held.empty() && now() - m_held.front().since > m_heldLimits.seconds) {
+        overflow("a call held for more than " + ToText(m_heldLimits.seconds) + " s");
+    }
+}
+
+void NetworkInputSystem::overflow(const std::string& a_reason) {
+    debug::Logger::Error(k_type(), "NetworkInputSystem holds the calls of player " +
+                                       m_playerId.FullPath() + " past the limit: " + a_reason);
+    Close();
+    if (m_onHeldOverflow) {
+        const auto handler = std::move(m_onHeldOverflow);
+        m_onHeldOverflow = nullptr;
+        handler(a_reason);
+    }
+}
+
+void NetworkInputSystem::Close() {
+    m_closed = true;
+    m_open = false;
+    m_held.clear();
+    m_heldBytes = 0;
 }
 
 void NetworkInputSystem::refuse(const char* a_method, const std::string& a_reason) {
@@ -367,8 +597,8 @@ bool NetworkInputSystem::activeHere() const {
            active == m_lokalInputSystem->Player();
 }
 
-bool NetworkInputSystem::mayShare(const char* a_method) const {
-    if (!IsOpen() || activeHere() || std::string_view(a_method) == kActivate) {
+bool NetworkInputSystem::mayShare(const char* a_method, Sender a_sender) const {
+    if (!IsOpen() || activeHere() || a_sender == Sender::NewTurn) {
         return true;
     }
     debug::Logger::Warning(k_type(), std::string("NetworkInputSystem does not send ") + a_method +
@@ -377,222 +607,39 @@ bool NetworkInputSystem::mayShare(const char* a_method) const {
     return false;
 }
 
-bool NetworkInputSystem::admit(const char* a_method, const Context& a_context, bool a_activate) {
+bool NetworkInputSystem::admit(const char* a_method, const Context& a_context, Sender a_sender) {
     if (NetworkObject() == nullptr || a_context.sender != NetworkObject()->Owner()) {
         refuse(a_method, "the sender does not own the object");
         return false;
     }
-    const bool isActive = activeHere();
-    // The sending device's round system activates its player before making it the active one.
-    const bool ownActivation = a_activate && IsMine();
-    if (!isActive && !ownActivation) {
-        refuse(a_method, "the player is not the active one");
-        return false;
-    }
-    return true;
-}
-
-void NetworkInputSystem::onPrepare(const Context& a_context, const WireKey& a_playerId) {
-    receive(Need::Players, [this, a_context, a_playerId] {
-        if (NetworkObject() == nullptr || a_context.sender != NetworkObject()->Owner()) {
-            refuse(kPrepare, "the sender does not own the object");
-            return;
-        }
-        if (m_prepared) {
-            refuse(kPrepare, "the object is prepared already");
-            return;
-        }
-        const IInputSystemPtr* player =
-            findById(m_otherPlayers, a_playerId, [](const IInputSystemPtr& a_input) -> Key {
-                return a_input != nullptr && a_input->Player() != nullptr
-                           ? a_input->Player()->Configuration()->PlayerId()
-                           : Key::Null();
-            });
-        if (player == nullptr) {
-            refuse(kPrepare, "no player of the match has that id");
-            return;
-        }
-        // Another device's object stands for one of that device's players, which are of the
-        // network player type here.
-        const Key& type = (*player)->Player()->Configuration()->PlayerType();
-        if (!IsMine() && !(type == game::unit::Keys::Player().NetworkPlayerType)) {
-            refuse(kPrepare, "the player is not a network player on this device");
-            return;
-        }
-        m_prepared = true;
-        m_playerId = (*player)->Player()->Configuration()->PlayerId();
-    });
-}
-
-void NetworkInputSystem::onCommand(const char* a_method, const Context& a_context,
-                                   const std::function<void(IInputSystem&)>& a_command,
-                                   bool a_activate) {
-    receive(Need::Open, [this, a_method, a_context, a_command, a_activate] {
-        if (admit(a_method, a_context, a_activate)) {
-            a_command(*m_lokalInputSystem);
-        }
-    });
-}
-
-void NetworkInputSystem::onJumpToNode(const Context& a_context, std::int32_t a_lane,
-                                      std::int32_t a_node, std::int32_t a_slot) {
-    receive(Need::Open, [=, this] {
-        if (!admit(kJumpToNode, a_context, false)) {
-            return;
-        }
-        game::map::NodeSlot* slot = slotAt(a_lane, a_node, a_slot);
-        if (slot == nullptr) {
-            refuse(kJumpToNode, "the slot lies outside the level");
-            return;
-        }
-        m_lokalInputSystem->JumpToNode(slot);
-    });
-}
-
-void NetworkInputSystem::onSelect(const char* a_method, const Context& a_context,
-                                  const WireKey& a_direction, bool a_unit) {
-    receive(Need::Open, [=, this] {
-        if (!admit(a_method, a_context, false)) {
-            return;
-        }
-        const Key* direction = findDirection(a_direction);
-        if (direction == nullptr) {
-            refuse(a_method, "not a direction");
-            return;
-        }
-        if (a_unit) {
-            m_lokalInputSystem->SelectNextUnit(*direction);
-        } else {
-            m_lokalInputSystem->SelectNextNode(*direction);
-        }
-    });
-}
-
-void NetworkInputSystem::onBuildUnit(const Context& a_context, const WireKey& a_configId) {
-    receive(Need::Open, [=, this] {
-        if (!admit(kBuildUnit, a_context, false)) {
-            return;
-        }
-        const game::unit::FactionPtr side = m_lokalInputSystem->Player();
-        const auto& configuration = side->Configuration();
-        const auto designs = configuration->UnitConfigurations();
-        const auto* design =
-            findById(designs, a_configId,
-                     [](const game::configuration::UnitConfigurationPtr& a_design) -> Key {
-                         return a_design != nullptr ? a_design->ConfigId() : Key::Null();
-                     });
-        if (design == nullptr) {
-            refuse(kBuildUnit, "the design is not in the player's deck");
-            return;
-        }
-        if ((*design)->UnitTypeId() == configuration->HeroUnitType()) {
-            refuse(kBuildUnit, "the design is of the hero's type");
-            return;
-        }
-        m_lokalInputSystem->BuildUnit((*design)->ConfigId());
-    });
-}
-
-void NetworkInputSystem::onGenerateRad(const Context& a_context, std::int32_t a_rad) {
-    receive(Need::Open, [=, this] {
-        if (!admit(kGenerateRad, a_context, false)) {
-            return;
-        }
-        if (a_rad != heroRadGain(*m_lokalInputSystem->Player())) {
-            refuse(kGenerateRad, "the amount is not the hero's RadGain");
-            return;
-        }
-        m_lokalInputSystem->GenerateRad(a_rad);
-    });
-}
-
-void NetworkInputSystem::onAttack(const Context& a_context, const WireKey& a_weapon,
-                                  const WireKey& a_faction, const WireKey& a_unit) {
-    receive(Need::Open, [=, this] {
-        if (!admit(kAttack, a_context, false)) {
-            return;
-        }
-        const game::unit::ActorPtr attacker = m_lokalInputSystem->CurrentActor();
-        if (attacker == nullptr) {
-            refuse(kAttack, "no unit is selected");
-            return;
-        }
-        const auto* weapon =
-            findById(attacker->Weapons(), a_weapon,
-                     [](const game::crafting::WeaponPtr& a_held) { return a_held->Id(); });
-        if (weapon == nullptr) {
-            refuse(kAttack, "the weapon is not the selected unit's");
-            return;
-        }
-        const game::unit::ActorPtr target = findUnit(a_faction, a_unit);
-        if (target == nullptr || !target->Faction()->IsEnemyOf(attacker->Faction().get())) {
-            refuse(kAttack, "the target is not a living enemy");
-            return;
-        }
-        m_lokalInputSystem->Attack(*weapon, target);
-    });
-}
-
-void NetworkInputSystem::onMove(const Context& a_context, const Ints& a_lanes, const Ints& a_nodes,
-                                const Ints& a_slots) {
-    receive(Need::Open, [=, this] {
-        if (!admit(kMove, a_context, false)) {
-            return;
-        }
-        if (a_lanes.size() != a_nodes.size() || a_lanes.size() != a_slots.size()) {
-            refuse(kMove, "the arrays differ in length");
-            return;
-        }
-        std::vector<game::map::NodeSlot*> slots;
-        for (std::size_t i = 0; i < a_lanes.size(); ++i) {
-            game::map::NodeSlot* slot = slotAt(a_lanes[i], a_nodes[i], a_slots[i]);
-            if (slot == nullptr) {
-                refuse(kMove, "a slot lies outside the level");
-                return;
+    switch (a_sender) {
+        case Sender::Owner:
+            return true;
+        case Sender::ActivePlayer:
+            if (!activeHere()) {
+                refuse(a_method, "the player is not the active one");
+                return false;
             }
-            slots.push_back(slot);
+            return true;
+        case Sender::NewTurn: {
+            // On the sending device the round system hands the turn over by this very call,
+            // before it makes the player the active one; here it has done so already.
+            const game::input::RoundSystemPtr round = m_roundSystem.lock();
+            const IInputSystemPtr turn = round != nullptr ? round->TurnPlayerInput() : nullptr;
+            if (turn == nullptr || m_lokalInputSystem == nullptr ||
+                turn->Player() != m_lokalInputSystem->Player()) {
+                refuse(a_method, "the round system has not handed the turn to the player");
+                return false;
+            }
+            if (m_activatedTurn == round->TurnsBegun()) {
+                refuse(a_method, "the player's turn is activated already");
+                return false;
+            }
+            m_activatedTurn = round->TurnsBegun();
+            return true;
         }
-        const std::optional<game::map::Path> path = game::map::Path::Make(slots);
-        const game::unit::ActorPtr unit = m_lokalInputSystem->CurrentActor();
-        if (!path || unit == nullptr || !game::input::ActionInputSystem::ValidPath(*unit, *path)) {
-            refuse(kMove, "not a walk of the selected unit over neighbouring nodes");
-            return;
-        }
-        m_lokalInputSystem->Move(*path);
-    });
-}
-
-void NetworkInputSystem::onAbilityUnit(const Context& a_context, const WireKey& a_ability,
-                                       const WireKey& a_faction, const WireKey& a_unit) {
-    receive(Need::Open, [=, this] {
-        if (admit(kAbilityUnit, a_context, false) &&
-            !aimAndPerform<game::target::IActorTargetReceiver>(
-                *m_lokalInputSystem, findAbility(a_ability), findUnit(a_faction, a_unit))) {
-            refuse(kAbilityUnit, "no such ability of the selected unit or no such unit");
-        }
-    });
-}
-
-void NetworkInputSystem::onAbilityNode(const Context& a_context, const WireKey& a_ability,
-                                       std::int32_t a_lane, std::int32_t a_node) {
-    receive(Need::Open, [=, this] {
-        if (admit(kAbilityNode, a_context, false) &&
-            !aimAndPerform<game::target::INodeTargetReceiver>(
-                *m_lokalInputSystem, findAbility(a_ability), nodeAt(a_lane, a_node))) {
-            refuse(kAbilityNode, "no such ability of the selected unit or no such node");
-        }
-    });
-}
-
-void NetworkInputSystem::onAbilityLane(const Context& a_context, const WireKey& a_ability,
-                                       std::int32_t a_lane) {
-    receive(Need::Open, [=, this] {
-        if (admit(kAbilityLane, a_context, false) &&
-            !aimAndPerform<game::target::ILaneTargetReceiver>(
-                *m_lokalInputSystem, findAbility(a_ability), laneAt(a_lane))) {
-            refuse(kAbilityLane, "no such ability of the selected unit or no such lane");
-        }
-    });
+    }
+    return false;
 }
 
 game::unit::ActorPtr NetworkInputSystem::findUnit(const WireKey& a_faction,

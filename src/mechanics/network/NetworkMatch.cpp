@@ -18,6 +18,7 @@ using game::input::IInputSystemPtr;
 constexpr const char* k_notFound = "GameController cannot find NetworkInput for {0}";
 constexpr const char* k_playerLeft = "The other player left the match";
 constexpr const char* k_connectionLost = "The connection to the other player was lost";
+constexpr const char* k_heldPastLimit = "The other player's calls could not be applied: {0}";
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void NetworkMatch::OnInstantiated(
         return;  // this device's own are made by the factory
     }
     NetworkInputSystem* input = NetworkInputSystemFactory::Spawn(m_client, a_object);
-    m_networked.emplace_back(input);
+    track(*input);
     if (m_state != State::Waiting) {
         input->SetPlayers(m_inputs);
     }
@@ -78,7 +79,7 @@ bool NetworkMatch::SetUp(std::vector<IInputSystemPtr> a_inputs, game::map::Level
     m_players = NetworkInputSystemFactory::Decorate(m_client, m_inputs, a_level);
     for (std::size_t i = 0; i < m_players.size(); ++i) {
         if (m_players[i] != m_inputs[i]) {
-            m_networked.emplace_back(static_cast<NetworkInputSystem*>(m_players[i].get()));
+            track(*static_cast<NetworkInputSystem*>(m_players[i].get()));
         }
     }
     m_round = basic::KObject::Make<game::input::RoundSystem>(m_players, a_roundTime);
@@ -119,14 +120,47 @@ void NetworkMatch::start() {
     for (const IInputSystemPtr& player : m_players) {
         player->BuildHero();
     }
+    // This device's own calls are applied as they are made, from the first activation on;
+    // the other device's held calls are judged after it, as they were made after it there.
     for (NetworkInputSystem* input : NetworkInputs()) {
-        input->Open(m_round);
+        if (input->IsMine()) {
+            input->Open(m_round);
+        }
     }
     if (m_starter) {
         m_starter();
     } else {
         m_round->ActivateFirstPlayer();
     }
+    if (m_state != State::Running) {
+        return;  // the first turn ended the match
+    }
+    for (NetworkInputSystem* input : NetworkInputs()) {
+        if (!input->IsMine()) {
+            input->Open(m_round);
+        }
+    }
+}
+
+void NetworkMatch::SetHeldCallLimits(const HeldCallLimits& a_limits) {
+    m_heldLimits = a_limits;
+    for (NetworkInputSystem* input : NetworkInputs()) {
+        input->SetHeldCallLimits(a_limits);
+    }
+}
+
+void NetworkMatch::track(NetworkInputSystem& a_input) {
+    m_networked.emplace_back(&a_input);
+    a_input.SetHeldCallLimits(m_heldLimits);
+    a_input.SetOnHeldCallsOverflow([this, alive = Liveness()](const std::string& a_reason) {
+        if (alive.expired() || m_state == State::Ended) {
+            return;
+        }
+        End(Format(k_heldPastLimit, a_reason));
+        if (m_client != nullptr && m_client->InRoom()) {
+            (void)m_client->LeaveRoom();
+        }
+    });
 }
 
 void NetworkMatch::End(const std::string& a_message) {
@@ -137,7 +171,7 @@ void NetworkMatch::End(const std::string& a_message) {
     m_message = a_message;
     debug::Logger::Log(k_type(), a_message);
     for (NetworkInputSystem* input : NetworkInputs()) {
-        input->Open(nullptr);
+        input->Close();
     }
 }
 

@@ -9,10 +9,14 @@
 //    Factory), makes the round system and announces readiness ("GameReady" event);
 // 3. on "GameState" = "GameReady": binds the other device's networked input systems to this
 //    device's input systems of the network players (by PlayerId), builds every hero, opens
-//    the networked input systems and starts the match (by default the round system activates
-//    the first player; SetStarter replaces that, for instance by the computer players' queue);
+//    this device's networked input systems, starts the match (by default the round system
+//    activates the first player; SetStarter replaces that, for instance by the computer
+//    players' queue) and then opens the other device's, whose held calls are judged now;
 // 4. the other player leaving, or the connection breaking, ends the match with a message
-//    (logged, and kept in Message()); the networked input systems then apply nothing more.
+//    (logged, and kept in Message()); the networked input systems then apply nothing more;
+// 5. calls held past their bounds by a networked input system end the match with
+//    "The other player's calls could not be applied: {reason}", and the device leaves the
+//    room.
 
 #include <functional>
 #include <memory>
@@ -52,6 +56,9 @@ public:
                float a_roundTime);
     // What starts the match once the heroes are built (default: the first activation).
     void SetStarter(std::function<void()> a_starter) { m_starter = std::move(a_starter); }
+    // The bounds of the calls every networked input system of the match holds, those made
+    // so far and those to come.
+    void SetHeldCallLimits(const HeldCallLimits& a_limits);
 
     [[nodiscard]] State GetState() const noexcept { return m_state; }
     // Why the match ended; empty while it has not.
@@ -77,6 +84,8 @@ private:
         const std::shared_ptr<platform::multiplayer::NetworkedObject>& a_object) override;
 
     void onGameStateSlot(const basic::BasicSignalParameterPtr& a_parameter);
+    // Keeps the networked input system and ends the match when its held calls overflow.
+    void track(NetworkInputSystem& a_input);
     void start();
 
     platform::Ref<NetworkConnector> m_connector;
@@ -87,6 +96,7 @@ private:
     platform::Ref<game::map::Level> m_level;
     game::input::RoundSystemPtr m_round;
     std::function<void()> m_starter;
+    HeldCallLimits m_heldLimits;
     State m_state = State::Waiting;
     std::string m_message;
 };

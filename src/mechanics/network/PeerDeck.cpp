@@ -6,6 +6,7 @@
 
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
+#include "mechanics/network/WireKeys.h"
 #include "platform/multiplayer/WireCodec.h"
 
 namespace kel::network {
@@ -16,17 +17,9 @@ using game::configuration::SerializedUnitConfiguration;
 using structure::Key;
 
 constexpr const char* kTag = "PeerDeck";
-// How much of a received name a log line shows.
-constexpr std::size_t kShownBytes = 64;
-
-// A received key as a log line shows it: its full path, cut short, with control bytes
-// replaced, so that a peer cannot fill or break the log.
+// A received key as a log line shows it.
 std::string Shown(const Key& a_key) {
-    std::string shown = a_key.FullPath().substr(0, kShownBytes);
-    std::replace_if(
-        shown.begin(), shown.end(),
-        [](char a_c) { return static_cast<unsigned char>(a_c) < 0x20 || a_c == 0x7f; }, '?');
-    return a_key.FullPath().size() > kShownBytes ? shown + "..." : shown;
+    return ShownText(a_key.FullPath());
 }
 
 bool Contains(const std::vector<Key>& a_keys, const Key& a_key) {

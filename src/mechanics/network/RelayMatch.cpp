@@ -102,7 +102,9 @@ void RelayMatch::Step() {
             }
             break;
         case Phase::Joining:
-            if (m_client->State() == ConnectionState::Disconnected) {
+            if (m_match->GetState() == NetworkMatch::State::Ended) {
+                Fail(m_match->Message());
+            } else if (m_client->State() == ConnectionState::Disconnected) {
                 Fail(k_cannotConnect);
             } else if (m_connector->RoomState() == Keys::Room().JoinFailed) {
                 Fail(k_joinFailed);

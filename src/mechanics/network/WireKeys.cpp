@@ -1,5 +1,6 @@
 #include "mechanics/network/WireKeys.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,15 @@ WireKey ToWireKey(const Key& a_key) {
 Key FromWireKey(const WireKey& a_key) {
     const Key nameSpace = a_key.nameSpace != nullptr ? FromWireKey(*a_key.nameSpace) : Key();
     return Key(a_key.name, a_key.hash, nameSpace);
+}
+
+std::string ShownText(std::string_view a_received) {
+    constexpr std::size_t kShownBytes = 64;
+    std::string shown(a_received.substr(0, kShownBytes));
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](char a_c) { return static_cast<unsigned char>(a_c) < 0x20 || a_c == 0x7f; }, '?');
+    return a_received.size() > kShownBytes ? shown + "..." : shown;
 }
 
 }  // namespace kel::network

@@ -173,7 +173,8 @@ void SceneManager::ChangeActive(Scene& a_next) {
     Scene& previous = *m_active;
     m_active = &a_next;
     const auto listeners = m_listeners;
-    for (const auto& [id, listener] : listeners) {
+    for (const auto& entry : listeners) {
+        const ActiveSceneChanged& listener = entry.second;
         m_engine.Invoke(nullptr, [&] { listener(previous, a_next); });
     }
 }

@@ -43,7 +43,6 @@ private:
     ClientId m_id;
     // What the hub delivered and this client has not handled yet; a null entry closes.
     std::deque<std::optional<std::vector<std::uint8_t>>> m_arrived;
-    bool m_opening = false;
 };
 
 class LoopbackHub : public std::enable_shared_from_this<LoopbackHub>, private IRoomTransport {

@@ -4,16 +4,26 @@ namespace platform::multiplayer {
 
 bool NetworkedObject::Dispatch(const RemoteCallContext& a_context, const std::string& a_method,
                                const std::vector<Value>& a_arguments, std::string* a_error) const {
+    std::string reason;
     auto it = m_handlers.find(a_method);
     if (it == m_handlers.end()) {
-        if (a_error) {
-            *a_error = "no handler for the method";
+        reason = "no handler for the method";
+    } else {
+        // A copy, so that a handler may replace its own registration.
+        Erased handler = it->second;
+        if (handler(a_context, a_arguments, &reason)) {
+            return true;
         }
-        return false;
     }
-    // A copy, so that a handler may replace its own registration.
-    Erased handler = it->second;
-    return handler(a_context, a_arguments, a_error);
+    if (a_error) {
+        *a_error = reason;
+    }
+    if (m_onRefused) {
+        // A copy, as above.
+        RefusalHandler refused = m_onRefused;
+        refused(a_context, a_method, reason);
+    }
+    return false;
 }
 
 std::shared_ptr<NetworkedObject> NetworkedObjectRegistry::Add(std::int32_t a_id,

@@ -1,8 +1,9 @@
 #pragma once
 // Networked objects: an object that exists on every device of a room, made by one player
 // (its owner), that receives remote calls by method name. Handlers register by method name
-// with the types of their arguments; a call whose arguments are not exactly those types is
-// refused before the handler runs.
+// with the types of their arguments; a call whose arguments are not exactly those types, or
+// that names no registered method, is refused before any handler runs, and the refusal
+// handler (OnRefused) hears of it.
 
 #include <array>
 #include <cstddef>
@@ -108,12 +109,17 @@ public:
                                    std::index_sequence_for<Args...>{});
         };
     }
+    // What runs when a call is refused before any handler: the call's context, its method
+    // name as received and the reason. A second registration replaces the first.
+    using RefusalHandler =
+        std::function<void(const RemoteCallContext&, const std::string&, const std::string&)>;
+    void OnRefused(RefusalHandler a_handler) { m_onRefused = std::move(a_handler); }
     // Forgets a method's handler.
     void Off(const std::string& a_method) { m_handlers.erase(a_method); }
     bool Handles(const std::string& a_method) const { return m_handlers.count(a_method) != 0; }
 
     // Runs the method's handler; false with the reason when there is none or the arguments
-    // are not of its types.
+    // are not of its types (the refusal handler runs then, before this returns).
     bool Dispatch(const RemoteCallContext& a_context, const std::string& a_method,
                   const std::vector<Value>& a_arguments, std::string* a_error = nullptr) const;
 
@@ -149,6 +155,7 @@ private:
     std::int32_t m_owner;
     std::string m_path;
     std::map<std::string, Erased> m_handlers;
+    RefusalHandler m_onRefused;
 };
 
 // The networked objects a client knows, by id.

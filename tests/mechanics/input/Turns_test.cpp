@@ -282,7 +282,16 @@ TEST_F(Turns, TurnsPassWithIncomeRoundsAndTheHumanTimer) {
     probe->count = &changes;
     ASSERT_TRUE(rounds->Connect(probe.get(), RoundSystem::kActivePlayer(),
                                 kel::basic::SlotDelegate(probe.get(), &Probe::onChanged)));
+    // Every activation begins a turn and names its player.
+    const auto turn = [&] {
+        return std::to_string(rounds->TurnsBegun()) + " " +
+               (rounds->TurnPlayerInput() == human   ? "human"
+                : rounds->TurnPlayerInput() == other ? "other"
+                                                     : "none");
+    };
+    EXPECT_EQ(turn(), "0 none");
     rounds->ActivateFirstPlayer();
+    EXPECT_EQ(turn(), "1 human");
     EXPECT_EQ(changes, 0);  // the first activation emits no change and pays nothing
     EXPECT_EQ(human->Player()->RAD(), 0);
     EXPECT_TRUE(rounds->ActivePlayerTimer().Running());
@@ -290,16 +299,19 @@ TEST_F(Turns, TurnsPassWithIncomeRoundsAndTheHumanTimer) {
     // A "Completed" from the player not active passes the turn from the active one.
     other->Deactivate();
     EXPECT_EQ(rounds->ActivePlayerInput(), other);
+    EXPECT_EQ(turn(), "2 other");
     EXPECT_EQ(other->Player()->RAD(), 7);
     EXPECT_EQ(changes, 1);
 
     other->Deactivate();  // after the last player a new round; the human's income is 4
     EXPECT_EQ(rounds->ActivePlayerInput(), human);
+    EXPECT_EQ(turn(), "3 human");
     EXPECT_EQ(human->Player()->RAD(), 4);
     EXPECT_TRUE(testsupport::EngineLogContains("Next round"));
 
     StepFrames(150);  // the human's round time runs out
     EXPECT_EQ(rounds->ActivePlayerInput(), other);
+    EXPECT_EQ(turn(), "4 other");
     EXPECT_EQ(human->Trace.back(), "Deactivate");
 }
 

@@ -26,7 +26,7 @@ using kel::structure::Key;
 
 class MatchSetUpTest : public matchtest::MatchTest {
 protected:
-    kel::match::MatchSides SetUp(const MatchPlan& a_plan) {
+    kel::match::MatchSides SetUpSides(const MatchPlan& a_plan) {
         return kel::match::SetUpMatch(Scene(), a_plan, m_book);
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(MatchSetUpTest, TheSeedSetsUpBothSidesAndTheEnginesRandomStream) {
     MatchPlan plan;
     plan.seed = 9;
-    const kel::match::MatchSides match = SetUp(plan);
+    const kel::match::MatchSides match = SetUpSides(plan);
     platform::RandomSource expected;
     expected.Seed(9);
     EXPECT_FLOAT_EQ(Engine().Random().Value(), expected.Value());
@@ -63,7 +63,7 @@ TEST_F(MatchSetUpTest, TheMatchEndsWhenABuiltHeroFallsOrTheRoundsPassTheCap) {
     plan.roundCap = 2;
     int rounds = 0;
     plan.countRounds = [&rounds] { return rounds; };
-    const kel::match::MatchSides match = SetUp(plan);
+    const kel::match::MatchSides match = SetUpSides(plan);
     EXPECT_FALSE(m_book->over()) << "a hero not built yet is not out";
     match.players[0]->BuildHero();
     match.players[1]->BuildHero();

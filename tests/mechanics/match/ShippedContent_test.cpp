@@ -160,9 +160,11 @@ TEST_P(ShippedAbilityTest, IsMadeByTheAbilityFactoryAndPlaysThroughPerformAbilit
     ASSERT_FALSE(command->Modules().empty());
     std::string modules;
     for (const auto& module : command->Modules()) {
-        modules += ClassName(kel::TypeFullName(typeid(*module))) + " ";
+        const auto& held = *module;
+        modules += ClassName(kel::TypeFullName(typeid(held))) + " ";
     }
-    const std::string kind = ClassName(kel::TypeFullName(typeid(*command)));
+    const behavior::ModularAbilityBehavior& made = *command;
+    const std::string kind = ClassName(kel::TypeFullName(typeid(made)));
     RecordProperty("modules", modules);
     RecordProperty("kind", kind);
     EXPECT_NE(ability->Name(), "") << "named by its main module's text";
@@ -280,13 +282,15 @@ TEST_F(ShippedDecksTest, TheDesignsAbilitiesCoverEveryModuleTypeAndTargetKind) {
                 const auto command = std::dynamic_pointer_cast<behavior::ModularAbilityBehavior>(
                     ability->Behavior());
                 ASSERT_NE(command, nullptr);
-                kinds.insert(ClassName(kel::TypeFullName(typeid(*command))));
+                const behavior::ModularAbilityBehavior& made = *command;
+                kinds.insert(ClassName(kel::TypeFullName(typeid(made))));
                 for (const auto& module : command->Modules()) {
                     types.insert(module->Type().Type().FullPath());
                 }
                 for (auto filter = ability->TargetFilter(); filter != nullptr;
                      filter = filter->Decorated()) {
-                    filters.insert(ClassName(kel::TypeFullName(typeid(*filter))));
+                    const auto& link = *filter;
+                    filters.insert(ClassName(kel::TypeFullName(typeid(link))));
                 }
             }
         }

@@ -16,6 +16,7 @@
 #include "mechanics/network/NetworkSignalParamter.h"
 #include "mechanics/network/TwoDevices.h"
 #include "mechanics/network/WireKeys.h"
+#include "platform/multiplayer/IMultiplayerClient.h"
 #include "platform/multiplayer/WireCodec.h"
 
 namespace networktest {
@@ -169,12 +170,42 @@ Value KeyValue(const char* a_text) {
     return Value::Key(kel::network::ToWireKey(kel::structure::Key(a_text)));
 }
 
+// Sends a remote call from the device's client as the relay would deliver it, without the
+// device applying it itself.
+void SendRawCall(TwoDevices& a_devices, int a_device, std::int32_t a_objectId,
+                 const std::string& a_method, std::vector<Value> a_arguments = {}) {
+    platform::multiplayer::Message call;
+    call.kind = platform::multiplayer::MessageKind::RemoteCall;
+    call.player = a_device + 1;
+    call.objectId = a_objectId;
+    call.text = a_method;
+    call.values = std::move(a_arguments);
+    const auto frame = platform::multiplayer::EncodeMessage(call);
+    ASSERT_TRUE(frame.has_value());
+    a_devices.Hub().SendRaw(*a_devices[a_device].client, *frame);
+}
+
+// Ends the turn of the player active on both devices, from the device that plays it.
+void PassTurn(TwoDevices& a_devices, int a_from) {
+    a_devices.On(a_from, [&] {
+        a_devices[a_from].match->Players()[static_cast<std::size_t>(a_from)]->Deactivate();
+    });
+    const std::string next = "Player" + std::to_string(1 - a_from);
+    ASSERT_TRUE(a_devices.PumpUntil(
+        [&] { return a_devices.StateOf(0).active == next && a_devices.StateOf(1).active == next; },
+        20));
+    for (int i = 0; i < 3; ++i) {
+        a_devices.Pump();  // the next player's own activation reaches the other device
+    }
+}
+
 TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
     using V = std::vector<Value>;
     const std::vector<Forgery> forgeries = {
         {"non-active player's deactivate", false, Forgery::Raw, "deactivateRPC", {}},
         {"non-active player's activate", false, Forgery::Raw, "activateRPC", {}},
         {"non-active player's skip", false, Forgery::Raw, "skipActionRPC", {}},
+        {"a second activate in the player's own turn", true, Forgery::Raw, "activateRPC", {}},
         {"another player's object", true, Forgery::OnHonestObject, "skipActionRPC", {}},
         {"wrong owner", true, Forgery::Direct, "skipActionRPC", {}},
         {"a second prepare", true, Forgery::Raw, "prepareRPC", V{KeyValue("Player0")}},
@@ -202,6 +233,14 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
         {"unknown faction", true, Forgery::Raw, "attackRPC",
          V{KeyValue("Gun"), KeyValue("Player7"), KeyValue("Player0.Vuzu.Bestia.1")}},
         {"arguments of the wrong types", true, Forgery::Raw, "generateRadRPC", V{Value::Text("2")}},
+        {"too many arguments", true, Forgery::Raw, "skipActionRPC", V{Value::Int(1)}},
+        {"too few arguments", true, Forgery::Raw, "jumpToNodeRPC", V{Value::Int(1), Value::Int(4)}},
+        {"an unknown method", true, Forgery::Raw, "refillRPC", {}},
+        {"an unknown method with a name that breaks log lines",
+         true,
+         Forgery::Raw,
+         "skip\nNetworkInputSystem refused nothing",
+         {}},
     };
 
     TwoDevices devices(StubTiming::Instant());
@@ -260,14 +299,16 @@ TEST(NetworkMatch, ForgedCallsAreRefusedOnTheHonestDeviceAndChangeNothing) {
         EXPECT_EQ(devices.StateOf(0), before);
         EXPECT_EQ(honest.book->records.size(), recordsBefore);
         const int refused = forgerObject->RefusedCount() + honestObject->RefusedCount();
-        if (forgery.route == Forgery::OnHonestObject ||
-            std::string(forgery.name) == "arguments of the wrong types") {
-            EXPECT_EQ(refused, refusedBefore);  // dropped before it reached the input system
+        if (forgery.route == Forgery::OnHonestObject) {
+            EXPECT_EQ(refused, refusedBefore);  // the relay refuses it: it never arrives
         } else {
             EXPECT_EQ(refused, refusedBefore + 1);
         }
     }
     EXPECT_EQ(forgerObject->HeldCount(), 0U);
+    for (const std::string& line : honest.fixture->LogLines()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
     // After all that, an honest call of the forger's device still goes through everywhere.
     devices.On(1, [&] { devices[1].match->Players()[1]->SkipAction(); });
     ASSERT_TRUE(devices.PumpUntil(
@@ -346,6 +387,154 @@ TEST(NetworkMatch, TheDeckPropertyIsThereWhenItsSignalArrives) {
     EXPECT_EQ(*seen[0], *sent);
     for (int d = 1; d >= 0; --d) {
         devices.On(d, [&] { signals[d].reset(); });
+    }
+}
+
+TEST(NetworkMatch, APlayerIsActivatedOncePerTurnThatItsDeviceHandsIt) {
+    TwoDevices devices(StubTiming::Instant());
+    ASSERT_TRUE(devices.Meet(20, {"Gunner"}, {false, false}));
+    ASSERT_NO_FATAL_FAILURE(PassTurn(devices, 0));
+    const auto radOf = [&](int a_device) {
+        return devices.StateOf(a_device).Faction("Player1")->rad;
+    };
+    const std::int32_t startRad = radOf(0);
+    ASSERT_EQ(radOf(1), startRad);
+    const auto& forger = devices[1].match->Players()[1];  // its networked input system
+    ASSERT_EQ(forger->CurrentAction(), 2);
+    // The player turns points into Rad and activates itself again after each: only its two
+    // points of this turn count, on both devices, and the second ends the turn.
+    for (int i = 0; i < 4; ++i) {
+        devices.On(1, [&] {
+            forger->GenerateRad(2);
+            forger->Activate();
+        });
+        for (int p = 0; p < 3; ++p) {
+            devices.Pump();
+        }
+    }
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(radOf(d), startRad + 4) << "device " << d;
+        EXPECT_EQ(devices.StateOf(d).active, "Player0") << "device " << d;
+        EXPECT_EQ(NetworkInputOf(devices[d], d == 1)->RefusedCount(), 4) << "device " << d;
+    }
+    EXPECT_EQ(devices.StateOf(0), devices.StateOf(1));
+    // The player's next turn is activated as usual.
+    ASSERT_NO_FATAL_FAILURE(PassTurn(devices, 0));
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(NetworkInputOf(devices[d], d == 1)->RefusedCount(), 4) << "device " << d;
+        for (const auto& unit : devices.StateOf(d).units) {
+            if (unit.owner == "Player1") {
+                EXPECT_EQ(unit.points, unit.maxPoints) << "device " << d << ": " << unit.id;
+            }
+        }
+    }
+    EXPECT_EQ(devices.StateOf(0), devices.StateOf(1));
+}
+
+TEST(NetworkMatch, ACallSentBeforeItsPrepareHoldsNothingBack) {
+    TwoDevices devices(StubTiming::Instant());
+    ASSERT_TRUE(devices.Join());
+    // The second device, by hand: its networked input system's first call comes before its
+    // prepare call, and it announces readiness.
+    devices.On(1, [&] {
+        const auto object = devices[1].client->Instantiate(NetworkInputSystem::k_templatePath);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(platform::multiplayer::CallRemote(*devices[1].client, *object,
+                                                      std::string("skipActionRPC")));
+        EXPECT_TRUE(platform::multiplayer::CallRemote(
+            *devices[1].client, *object, std::string("prepareRPC"),
+            kel::network::ToWireKey(kel::structure::Key("Player1"))));
+        devices[1].connector->GameReadyEvent();
+    });
+    ASSERT_TRUE(devices.SetUpMatch(0, 20, {"Gunner"}, false));
+    ASSERT_TRUE(devices.PumpUntil(
+        [&] { return devices[0].match->GetState() == NetworkMatch::State::Running; }, 20));
+    NetworkInputSystem* peer = NetworkInputOf(devices[0], false);
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->PlayerId(), kel::structure::Key("Player1"));
+    EXPECT_EQ(peer->LokalInputSystem(), devices[0].inputs[1]);
+    EXPECT_EQ(peer->HeldCount(), 0U);
+    EXPECT_EQ(peer->RefusedCount(), 1) << "the early skip: Player1 was not the active one";
+    // The peer's calls of its own turn are applied.
+    devices.On(0, [&] { devices[0].match->Players()[0]->Deactivate(); });
+    ASSERT_TRUE(devices.PumpUntil([&] { return devices.StateOf(0).active == "Player1"; }, 20));
+    const std::int32_t object = peer->NetworkObject()->Id();
+    SendRawCall(devices, 1, object, "activateRPC");
+    SendRawCall(devices, 1, object, "skipActionRPC");
+    ASSERT_TRUE(devices.PumpUntil(
+        [&] {
+            const auto& records = devices[0].book->records;
+            return !records.empty() && records.back().command == matchtest::Command::SkipAction;
+        },
+        10));
+    EXPECT_EQ(peer->RefusedCount(), 1);
+}
+
+struct Overflow {
+    const char* name;
+    kel::network::HeldCallLimits limits;
+    std::vector<std::pair<std::string, std::vector<Value>>> calls;
+    std::string reason;
+};
+
+TEST(NetworkMatch, HeldCallsPastTheirBoundsEndTheMatchAndTheDeviceLeaves) {
+    using V = std::vector<Value>;
+    const std::string longName(1000, 'x');
+    const Value longKey =
+        Value::Key(kel::network::ToWireKey(kel::structure::Key(longName.c_str())));
+    const std::vector<Overflow> cases = {
+        {"count",
+         {8, 1 << 20, 60.0},
+         std::vector(9, std::pair{std::string("skipActionRPC"), V{}}),
+         "more than 8 calls held"},
+        {"bytes",
+         {100, 4096, 60.0},
+         std::vector(3, std::pair{std::string("buildUnitRPC"), V{longKey}}),
+         "more than 4096 bytes of calls held"},
+        {"time", {100, 1 << 20, 1.0}, {{"skipActionRPC", V{}}}, "a call held for more than 1 s"},
+        // A prepare call is held too while this device does not know the match's players.
+        {"prepare before the set-up",
+         {100, 1 << 20, 1.0},
+         {{"prepareRPC", V{KeyValue("Player1")}}},
+         "a call held for more than 1 s"},
+    };
+    for (const Overflow& overflow : cases) {
+        SCOPED_TRACE(overflow.name);
+        TwoDevices devices(StubTiming::Instant());
+        ASSERT_TRUE(devices.Join());
+        devices[0].match->SetHeldCallLimits(overflow.limits);
+        if (overflow.name != std::string("prepare before the set-up")) {
+            ASSERT_TRUE(devices.SetUpMatch(0, 20, {"Gunner"}, false));
+        }
+        // The second device makes its networked input system and sends calls to it, but never
+        // sets its match up.
+        std::int32_t object = 0;
+        devices.On(1, [&] {
+            object = devices[1].client->Instantiate(NetworkInputSystem::k_templatePath)->Id();
+        });
+        for (const auto& [method, arguments] : overflow.calls) {
+            SendRawCall(devices, 1, object, method, arguments);
+        }
+        ASSERT_TRUE(devices.PumpUntil(
+            [&] { return devices[0].match->GetState() == NetworkMatch::State::Ended; }, 100));
+        EXPECT_EQ(devices[0].match->Message(),
+                  "The other player's calls could not be applied: " + overflow.reason);
+        EXPECT_FALSE(devices[0].client->InRoom());
+        NetworkInputSystem* peer = NetworkInputOf(devices[0], false);
+        ASSERT_NE(peer, nullptr);
+        EXPECT_TRUE(peer->IsClosed());
+        EXPECT_EQ(peer->HeldCount(), 0U);
+        EXPECT_EQ(peer->HeldBytes(), 0U);
+        const auto lines = devices[0].fixture->LogLines();
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [&](const std::string& a_line) {
+                                   return a_line.find("past the limit: " + overflow.reason) !=
+                                          std::string::npos;
+                               }),
+                  lines.end());
+        // The other device hears that this one left.
+        EXPECT_TRUE(
+            devices.PumpUntil([&] { return devices[1].connector->PlayerCount() == 1; }, 10));
     }
 }
 

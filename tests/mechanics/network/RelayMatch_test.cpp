@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battlefield/game/crafting/Constants.h"
 #include "mechanics/match/MatchContent.h"
@@ -14,6 +15,7 @@
 #include "mechanics/support/MatchFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/multiplayer/LoopbackHub.h"
+#include "platform/multiplayer/WireCodec.h"
 #include "support/TestEnvironment.h"
 
 namespace networktest {
@@ -101,6 +103,15 @@ protected:
         return PumpUntil([this] { return Match(0).Done() && Match(1).Done(); }, a_maxPumps);
     }
 
+    bool BothRunning() {
+        return PumpUntil(
+            [this] {
+                return Match(0).GetPhase() == RelayMatch::Phase::Running &&
+                       Match(1).GetPhase() == RelayMatch::Phase::Running;
+            },
+            200);
+    }
+
     RelayMatch& Match(int a_device) { return *m_devices[static_cast<std::size_t>(a_device)].match; }
 
     static void ExpectSameEnd(const RelayMatchResult& a_first, const RelayMatchResult& a_second) {
@@ -184,12 +195,7 @@ TEST_F(RelayMatchTest, TheOtherPlayerLeavingEndsTheMatchWithAMessageAndNoNewRoom
     RelayMatchSetup setup;
     setup.sendBudget = 0;
     Make(setup);
-    ASSERT_TRUE(PumpUntil(
-        [this] {
-            return Match(0).GetPhase() == RelayMatch::Phase::Running &&
-                   Match(1).GetPhase() == RelayMatch::Phase::Running;
-        },
-        200));
+    ASSERT_TRUE(BothRunning());
     for (int i = 0; i < 3; ++i) {
         Pump();
     }
@@ -203,6 +209,50 @@ TEST_F(RelayMatchTest, TheOtherPlayerLeavingEndsTheMatchWithAMessageAndNoNewRoom
     }
     EXPECT_FALSE(m_devices[0].client->InRoom());
     EXPECT_EQ(m_devices[0].client->State(), ConnectionState::Disconnected);
+}
+
+TEST_F(RelayMatchTest, CallsNoHandlerTakesCountAsRefusedInTheResult) {
+    using platform::multiplayer::Value;
+    RelayMatchSetup setup;
+    setup.sendBudget = 0;
+    setup.roundCap = 2;
+    Make(setup);
+    ASSERT_TRUE(BothRunning());
+    // Six calls to the second device's networked input system, past its own client: unknown
+    // methods, arguments of wrong types, wrong counts of them.
+    const struct {
+        const char* method;
+        std::vector<Value> arguments;
+    } forged[] = {
+        {"refillRPC", {}},
+        {"generateRadRPC", {Value::Text("2")}},
+        {"generateRadRPC", {}},
+        {"skipActionRPC", {Value::Int(0)}},
+        {"jumpToNodeRPC", {Value::Int(0), Value::Int(0)}},
+        {"moveRPC", {Value::Int(0), Value::Int(0), Value::Int(0)}},
+    };
+    On(1, [&] {
+        for (kel::network::NetworkInputSystem* input : Match(1).Match()->NetworkInputs()) {
+            if (!input->IsMine()) {
+                continue;
+            }
+            for (const auto& call : forged) {
+                platform::multiplayer::Message message;
+                message.kind = platform::multiplayer::MessageKind::RemoteCall;
+                message.player = m_devices[1].client->LocalPlayer()->number;
+                message.objectId = input->NetworkObject()->Id();
+                message.text = call.method;
+                message.values = call.arguments;
+                m_hub->SendRaw(*m_devices[1].client,
+                               *platform::multiplayer::EncodeMessage(message));
+            }
+        }
+    });
+    ASSERT_TRUE(BothDone());
+    EXPECT_EQ(Match(0).Result().refused, 6);
+    EXPECT_EQ(Match(1).Result().refused, 0);
+    EXPECT_EQ(Match(0).Result().error, "");
+    EXPECT_EQ(Match(0).Result().match.hash, Match(1).Result().match.hash);
 }
 
 TEST_F(RelayMatchTest, AMatchThatHangsEndsAtItsBound) {

@@ -361,9 +361,14 @@ TEST_F(LoopbackHubTest, AServerOnlyMessageIsRefused) {
                           "refused client 2: unexpected message") != hub->LogLines().end());
 }
 
-TEST(NetworkedObject, HandlersAreReplacedAndArgumentsChecked) {
+TEST(NetworkedObject, HandlersAreReplacedAndArgumentsCheckedAndRefusalsHeard) {
     NetworkedObject object(1000001, 1, "N");
     std::vector<std::string> calls;
+    std::vector<std::string> refusals;
+    object.OnRefused([&](const RemoteCallContext& a_context, const std::string& a_method,
+                         const std::string& a_reason) {
+        refusals.push_back(std::to_string(a_context.sender) + " " + a_method + ": " + a_reason);
+    });
     object.On<WireKey>("prepareRPC", [&](const RemoteCallContext&, const WireKey& a_key) {
         calls.push_back("first " + a_key.name);
     });
@@ -384,8 +389,14 @@ TEST(NetworkedObject, HandlersAreReplacedAndArgumentsChecked) {
         {"activateRPC", {}, "no handler for the method"},
     };
     for (const Case& c : cases) {
+        refusals.clear();
         EXPECT_FALSE(object.Dispatch({1, 1000001}, c.method, c.arguments, &error));
         EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(refusals,
+                  (std::vector<std::string>{std::string("1 ") + c.method + ": " + c.reason}));
+        // Without a place for the reason, the refusal is still heard.
+        EXPECT_FALSE(object.Dispatch({1, 1000001}, c.method, c.arguments));
+        EXPECT_EQ(refusals.size(), 2U);
     }
     EXPECT_EQ(calls.size(), 1u);
 }

@@ -116,10 +116,12 @@ void Database::work() {
             } else if (auto* connection = dynamic_cast<DatabaseConnectionJob*>(job.get())) {
                 this->connection(*connection);
             } else {
-                debug::Logger::Warning(kTag, Format("SQLite Database does not support job type {0}",
-                                                    TypeFullName(typeid(*job))));
-                job->JobResult()->Fail(std::make_exception_ptr(std::logic_error(
-                    "SQLite Database does not support job type " + TypeFullName(typeid(*job)))));
+                const DatabaseJob& unknown = *job;
+                const std::string type = TypeFullName(typeid(unknown));
+                debug::Logger::Warning(
+                    kTag, Format("SQLite Database does not support job type {0}", type));
+                job->JobResult()->Fail(std::make_exception_ptr(
+                    std::logic_error("SQLite Database does not support job type " + type)));
             }
         } catch (...) {
             // The inner database has logged the error; the awaiter raises it again.

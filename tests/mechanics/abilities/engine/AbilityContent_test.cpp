@@ -56,7 +56,8 @@ std::string ClassName(const std::string& a_fullName) {
 std::string ChainOf(const std::shared_ptr<kel::game::target::ActorTargetFilter>& a_head) {
     std::string text;
     for (auto filter = a_head; filter != nullptr; filter = filter->Decorated()) {
-        text += (text.empty() ? "" : " > ") + ClassName(kel::TypeFullName(typeid(*filter)));
+        const kel::game::target::ActorTargetFilter& link = *filter;
+        text += (text.empty() ? "" : " > ") + ClassName(kel::TypeFullName(typeid(link)));
         if (const auto* unitTypes =
                 dynamic_cast<const kel::game::target::UnitTypeActorTargetFilter*>(filter.get())) {
             std::string types;
@@ -146,7 +147,8 @@ protected:
     [[nodiscard]] static Texts ClassesOf(const ModularAbilityBehavior& a_command) {
         Texts classes;
         for (const auto& module : a_command.Modules()) {
-            classes.push_back(ClassName(kel::TypeFullName(typeid(*module))));
+            const auto& held = *module;
+            classes.push_back(ClassName(kel::TypeFullName(typeid(held))));
         }
         return classes;
     }
@@ -214,7 +216,8 @@ TEST_P(AbilityContentTest, EveryModuleTypeAndTargetKindOfTheContentGivesItsClass
             ASSERT_NE(ability, nullptr);
             const auto command = CommandOf(*ability);
             ASSERT_NE(command, nullptr);
-            EXPECT_EQ(ClassName(kel::TypeFullName(typeid(*command))), commands[k]);
+            const ModularAbilityBehavior& made = *command;
+            EXPECT_EQ(ClassName(kel::TypeFullName(typeid(made))), commands[k]);
             EXPECT_EQ(ClassesOf(*command), cell.module != nullptr ? Texts{cell.module} : Texts{});
             EXPECT_EQ(testsupport::EngineLogCount("Ability " + entry->Category().FullPath() +
                                                   " has no module class for " + typeKeys[t] +

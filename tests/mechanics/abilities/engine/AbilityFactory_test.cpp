@@ -72,7 +72,11 @@ std::shared_ptr<ModularAbilityBehavior> CommandOf(const Ability& a_ability) {
 }
 
 std::string ClassOf(const AbilityModulePtr& a_module) {
-    return a_module != nullptr ? kel::TypeFullName(typeid(*a_module)) : "none";
+    if (a_module == nullptr) {
+        return "none";
+    }
+    const auto& module = *a_module;
+    return kel::TypeFullName(typeid(module));
 }
 
 TEST_P(AbilityFactoryTest, BuildsTheModuleClassOfEveryModuleTypeAndTargetKindAndNoneElsewhere) {
@@ -112,7 +116,8 @@ TEST_P(AbilityFactoryTest, BuildsTheModuleClassOfEveryModuleTypeAndTargetKindAnd
             ASSERT_NE(ability, nullptr);
             const auto command = CommandOf(*ability);
             ASSERT_NE(command, nullptr);
-            EXPECT_EQ(kel::TypeFullName(typeid(*command)), c.command);
+            const auto& behavior = *command;
+            EXPECT_EQ(kel::TypeFullName(typeid(behavior)), c.command);
             const std::string made =
                 command->Modules().empty() ? "none" : ClassOf(command->Modules().front());
             EXPECT_EQ(made, c.classes[i]);
