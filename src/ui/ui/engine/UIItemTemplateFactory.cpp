@@ -125,7 +125,8 @@ UIItemKBehavior* UIItemTemplateFactory::Create(const UIItemPtr& a_item) {
     if (a_item == nullptr) {
         return nullptr;
     }
-    const auto type = m_supportedTypes.find(std::type_index(typeid(*a_item)));
+    const ui::UIItem& item = *a_item;
+    const auto type = m_supportedTypes.find(std::type_index(typeid(item)));
     const auto made = type != m_supportedTypes.end()
                           ? m_templates.find(std::type_index(*type->second))
                           : m_templates.end();
