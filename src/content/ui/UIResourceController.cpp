@@ -1,5 +1,7 @@
 #include "content/ui/UIResourceController.h"
 
+#include <initializer_list>
+
 #include "content/ui/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/structure/StaticKey.h"
@@ -24,6 +26,45 @@ std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitCraftingRes
     const Keys::ResourceKeys& icons = Keys::Resources();
     return registerIcons(m_craftingInit, {icons.UIDelete, icons.UIAdd, icons.UISave, icons.UIError,
                                           icons.UIMount, icons.UIDetail, icons.UIModify});
+}
+
+namespace {
+
+// "Mission" joined with each name: "Mission.Story".
+std::vector<Key> MissionIcons(std::initializer_list<const char*> a_names) {
+    std::vector<Key> icons;
+    for (const char* name : a_names) {
+        icons.push_back(Keys::Resources().Mission + Key(name));
+    }
+    return icons;
+}
+
+}  // namespace
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitMapResources() {
+    return registerIcons(m_mapInit, MissionIcons({"Story", "Multiplayer", "Wave"}));
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseResources() {
+    std::vector<Key> icons =
+        MissionIcons({"Story", "Multiplayer", "Wave", "Hotseat", "Gain.Rad", "Gain.RadPercent",
+                      "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research"});
+    icons.push_back(Keys::Resources().UIBuildUnit);
+    return registerIcons(m_baseInit, icons);
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseRoomResources(
+    const Key& a_roomId, const std::vector<Key>& a_icons) {
+    bool seen = m_loadedRooms.contains(a_roomId);
+    auto load = registerIcons(seen, a_icons);
+    m_loadedRooms.insert(a_roomId);
+    return load;
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitGameResources() {
+    const Keys::ResourceKeys& icons = Keys::Resources();
+    return registerIcons(m_gameInit, {icons.UIBuildUnit, icons.UIAttack, icons.UIAbility,
+                                      icons.UIMove, icons.UIEmpty});
 }
 
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::registerIcons(
