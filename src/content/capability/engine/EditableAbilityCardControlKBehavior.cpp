@@ -8,13 +8,13 @@ using EditableCard = EditableAbilityCardControl;
 
 EditableAbilityCardControlKBehavior::EditableAbilityCardControlKBehavior()
     : m_parts({
-          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.EmptyOverlay(); },
           [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.DeleteButton(); },
-          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.AddButton(); },
+          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.EmptyOverlay(); },
           [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.RemoveMarkOverlay(); },
           [](const EditableCard& a_card) -> kel::mvc::KComponentPtr {
               return a_card.MountPreviewOverlay();
           },
+          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.AddButton(); },
       }) {}
 
 bool EditableAbilityCardControlKBehavior::initComponent(

@@ -1,8 +1,8 @@
 #pragma once
 // EditableAbilityCardControlKBehavior: the view of an editable ability card: the access card's
 // binding, then its five child views (set in the scene data) are bound to the card's
-// EmptyOverlay, DeleteButton, AddButton, RemoveMarkOverlay and MountPreviewOverlay; unbinding
-// releases them after the card.
+// DeleteButton, EmptyOverlay, RemoveMarkOverlay, MountPreviewOverlay and AddButton, in this
+// order; unbinding releases them after the card.
 
 #include <cstddef>
 
@@ -16,8 +16,9 @@ namespace vandrel::capability::engine {
 class EditableAbilityCardControlKBehavior
     : public ui::control::engine::AccessCardControlKBehavior {
 public:
-    enum Part : std::size_t { EmptyOverlay, DeleteButton, AddButton, RemoveMarkOverlay,
-                              MountToAddOverlay, PartCount };
+    // In the order of binding.
+    enum Part : std::size_t { DeleteButton, EmptyOverlay, RemoveMarkOverlay, MountToAddOverlay,
+                              AddButton, PartCount };
 
     EditableAbilityCardControlKBehavior();
 
