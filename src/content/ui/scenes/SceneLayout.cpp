@@ -9,7 +9,11 @@
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
+#include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/WidgetRenderer.h"
+#include "content/ui/engine/ControlFactories.h"
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
@@ -55,31 +59,68 @@ kel::ui::engine::LabelKBehavior* Caption(platform::SceneObject& a_parent, const 
     return object->AddBehavior<kel::ui::engine::LabelKBehavior>();
 }
 
-platform::SceneObject* CardFace(platform::SceneObject& a_parent, const std::string& a_name,
-                                Rect a_rect, platform::Color a_color,
-                                std::initializer_list<const char*> a_properties) {
-    platform::SceneObject* card = Widget(a_parent, a_name, a_rect);
+void addCardFace(platform::SceneObject& a_card, float a_width, float a_height,
+                 platform::Color a_color, const std::vector<std::string>& a_properties) {
+    const std::string& name = a_card.Name();
     platform::SceneObject* face =
-        Panel(*card, a_name + ".SelectionButton", {0, 0, a_rect.width, a_rect.height}, a_color);
+        Panel(a_card, name + ".SelectionButton", {0, 0, a_width, a_height}, a_color);
     face->AddBehavior<platform::ButtonWidget>();
     face->AddBehavior<kel::ui::engine::ButtonKBehavior>();
     platform::SceneObject* properties =
-        Widget(*face, a_name + ".PropertyAccess", {0, 0, a_rect.width, a_rect.height});
+        Widget(*face, name + ".PropertyAccess", {0, 0, a_width, a_height});
     properties->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
-    float top = a_rect.height - 8.0F;
-    for (const char* property : a_properties) {
+    float top = a_height - 8.0F;
+    for (const std::string& property : a_properties) {
         top -= 26.0F;
         platform::SceneObject* text =
-            Widget(*properties, a_name + "." + property, {8, top, a_rect.width - 16, 24});
+            Widget(*properties, name + "." + property, {8, top, a_width - 16, 24});
         auto* widget = text->AddBehavior<platform::TextWidget>();
         widget->SetFontSize(18);
         widget->SetColor(kText);
         auto* view = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
-        platform::SceneObject* id = a_parent.GetEngine().CreateObject("PropertyId", text);
+        platform::SceneObject* id = a_card.GetEngine().CreateObject("PropertyId", text);
         view->SetPropertyIdHolder(
             id->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(property)));
     }
+}
+
+void AddCardFace(platform::SceneObject& a_card, float a_width, float a_height,
+                 platform::Color a_color, std::initializer_list<const char*> a_properties) {
+    addCardFace(a_card, a_width, a_height, a_color,
+                std::vector<std::string>(a_properties.begin(), a_properties.end()));
+}
+
+platform::SceneObject* CardFace(platform::SceneObject& a_parent, const std::string& a_name,
+                                Rect a_rect, platform::Color a_color,
+                                std::initializer_list<const char*> a_properties) {
+    platform::SceneObject* card = Widget(a_parent, a_name, a_rect);
+    AddCardFace(*card, a_rect.width, a_rect.height, a_color, a_properties);
     return card;
+}
+
+kel::ui::engine::AbstractListControlKBehavior* CardList(
+    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
+    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
+    platform::SceneObject* content = Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
+    auto* layout = content->AddBehavior<platform::HorizontalStackLayout>();
+    layout->SetSpacing(8.0F);
+    auto* factory = list->AddBehavior<engine::VandrelControlUITemplateFactory>();
+    factory->SetPooled(true);
+    factory->SetParent(content);
+    auto* manager = a_parent.GetEngine()
+                        .CreateObject(a_name + ".Templates", list)
+                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
+    for (const auto& made : a_templates) {
+        auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
+        record->ResourceId.Id = kel::structure::Key(made->Name());
+        record->Object = made;
+        manager->Add(record);
+    }
+    auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
+    view->SetFactory(factory);
+    view->SetLayout(layout);
+    return view;
 }
 
 platform::SceneObject* ButtonFace(platform::SceneObject& a_parent, const std::string& a_name,
