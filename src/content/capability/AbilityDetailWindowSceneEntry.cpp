@@ -10,8 +10,8 @@ kel::structure::Key AbilityDetailWindowSceneEntry::Id() const {
 }
 
 std::shared_ptr<kel::basic::ICompleteable> AbilityDetailWindowSceneEntry::Load() {
-    m_abilityDetailWindow =
-        kel::basic::KObject::Make<AbilityDetailWindow>(AbilityDetailWindow::k_AbilityDetailWindow());
+    m_abilityDetailWindow = kel::basic::KObject::Make<AbilityDetailWindow>(
+        AbilityDetailWindow::k_AbilityDetailWindow());
     if (auto* view = m_abilityDetailWindowKBehavior.Get()) {
         view->SetComponent(m_abilityDetailWindow);
     }

@@ -19,8 +19,8 @@
 #include "content/herosystem/engine/HeroDetailWindowKBehavior.h"
 #include "content/herosystem/engine/HeroFactory.h"
 #include "content/herosystem/scenes/HeroDetailWindowScene.h"
-#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/AccessCardControl.h"
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "core/basic/KObject.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
@@ -116,7 +116,8 @@ TEST_F(HeroWindowTest, TheDetailScenesViewsShowTheBoundWindowAndScrollBackOnEver
     EXPECT_EQ(Shown(Engine(), "DetailText"), "Leader of the Vuzu");
     EXPECT_EQ(scroll->ScrollArea()->NormalizedVerticalPosition(), 1.0F);
     EXPECT_EQ(scroll->ScrollArea()->NormalizedHorizontalPosition(), 1.0F);
-    EXPECT_EQ(Engine().FindObjectsOfType<vandrel::ui::control::engine::UnitTypeCardControlKBehavior>()
+    EXPECT_EQ(Engine()
+                  .FindObjectsOfType<vandrel::ui::control::engine::UnitTypeCardControlKBehavior>()
                   .size(),
               4U)
         << "one card per unit type";

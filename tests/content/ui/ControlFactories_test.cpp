@@ -36,8 +36,8 @@
 #include "core/mvc/TableId.h"
 #include "core/stats/StatSet.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
-#include "data/translation/TranslationFixture.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
+#include "data/translation/TranslationFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/ApplyRevertDialog.h"
 #include "ui/ui/Label.h"
@@ -107,10 +107,9 @@ protected:
 TEST_F(ControlFactoriesTest, EachCardClassGetsTheViewOfExactlyItsClass) {
     platform::SceneObject* object = Engine().CreateObject("Factory", m_canvas);
     auto* factory = object->AddBehavior<vandrel::ui::engine::VandrelControlUITemplateFactory>();
-    auto* manager =
-        Engine()
-            .CreateObject("Templates", object)
-            ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
+    auto* manager = Engine()
+                        .CreateObject("Templates", object)
+                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
     AddViewTemplate<kel::ui::engine::TabControlKBehavior>(*manager);
     AddViewTemplate<cardViews::AccessCardControlKBehavior>(*manager);
     AddViewTemplate<cardViews::DragAccessCardControlKBehavior>(*manager);
@@ -150,7 +149,7 @@ TEST_F(ControlFactoriesTest, EachCardClassGetsTheViewOfExactlyItsClass) {
         {KObject::Make<vandrel::herosystem::HeroCard>(Key("Hero"), MakeTableId(0)),
          &typeid(vandrel::herosystem::engine::HeroCardControlKBehavior)},
         {KObject::Make<vandrel::capability::EditableAbilityCardControl>(Key("Slot"),
-                                                                         MakeTableId(0)),
+                                                                        MakeTableId(0)),
          &typeid(vandrel::capability::engine::EditableAbilityCardControlKBehavior)},
         {KObject::Make<cards::UnitTypeCardControl>(Key("Type"), MakeTableId(0)),
          &typeid(cardViews::UnitTypeCardControlKBehavior)},
@@ -182,11 +181,13 @@ TEST_F(ControlFactoriesTest, TheControlFactoryMakesItsControlsThenAsksTheLibrary
     factory->Init();
     const auto id = kel::basic::MakeIncrementalId(Key("Made"));
     const kel::RuntimeType made[] = {
-        kel::RuntimeType::Of<kel::ui::ApplyRevertDialog>(), kel::RuntimeType::Of<cards::Spec>(),
-        kel::RuntimeType::Of<cards::Ticker>(),              kel::RuntimeType::Of<cards::MultiButton>(),
+        kel::RuntimeType::Of<kel::ui::ApplyRevertDialog>(),
+        kel::RuntimeType::Of<cards::Spec>(),
+        kel::RuntimeType::Of<cards::Ticker>(),
+        kel::RuntimeType::Of<cards::MultiButton>(),
         kel::RuntimeType::Of<cards::CameraCraftingControl>(),
         kel::RuntimeType::Of<cards::SlotItemManager>(),
-        kel::RuntimeType::Of<kel::ui::Label>(),  // the item factory's
+        kel::RuntimeType::Of<kel::ui::Label>(),        // the item factory's
         kel::RuntimeType::Of<kel::mvc::KComponent>(),  // the innermost factory's
     };
     for (const kel::RuntimeType& kind : made) {
@@ -204,11 +205,13 @@ TEST_F(ControlFactoriesTest, TheControlFactoryMakesItsControlsThenAsksTheLibrary
     for (const testsupport::LogEntry& entry : testsupport::EngineLog()) {
         const std::string& line = entry.text;
         if (line.find("cant create type " + kind.FullName() + " of Made id") != std::string::npos ||
-            line.find("ComponentFactory cant create type " + kind.FullName()) != std::string::npos) {
+            line.find("ComponentFactory cant create type " + kind.FullName()) !=
+                std::string::npos) {
             errors.push_back(line.substr(0, line.find(' ')));
         }
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{"ComponentFactory", "ItemFactory", "ControlFactory"}))
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{"ComponentFactory", "ItemFactory", "ControlFactory"}))
         << "the base factories' errors come first";
 }
 
@@ -220,7 +223,8 @@ struct CardView {
     platform::SceneObject* dragArea = nullptr;
 };
 
-TEST_F(ControlFactoriesTest, ACardViewShowsSelectionAndDisabledOnChangeAndSwitchesThemOffWhenLetGo) {
+TEST_F(ControlFactoriesTest,
+       ACardViewShowsSelectionAndDisabledOnChangeAndSwitchesThemOffWhenLetGo) {
     const struct {
         const char* name;
         bool drag;
@@ -250,7 +254,7 @@ TEST_F(ControlFactoriesTest, ACardViewShowsSelectionAndDisabledOnChangeAndSwitch
         model->SetDisabled(true);
         card.disabled->SetActive(false);
         card.view->SetComponent(model);
-    ASSERT_EQ(card.view->KComponent(), model);
+        ASSERT_EQ(card.view->KComponent(), model);
         EXPECT_FALSE(card.disabled->ActiveSelf()) << "not shown at binding, only on a change";
         ASSERT_NE(card.view->PropertyView(), nullptr);
         EXPECT_EQ(card.view->PropertyView()->KComponent(), model->PropertyControl());
@@ -301,7 +305,8 @@ TEST_F(ControlFactoriesTest, CompositeCardViewsBindTheirPartsAndLetThemGo) {
     auto* equipmentView = AddView<cardViews::EquipmentCardControlKBehavior>("Gear");
     auto* requirements = AddView<kel::ui::engine::UIItemKBehavior>("Req", &equipmentView->Object());
     auto* mounted = AddView<kel::ui::engine::UIItemKBehavior>("Mounted", &equipmentView->Object());
-    auto* ability = AddView<cardViews::AccessCardControlKBehavior>("Ability", &equipmentView->Object());
+    auto* ability =
+        AddView<cardViews::AccessCardControlKBehavior>("Ability", &equipmentView->Object());
     equipmentView->SetRequirementsIndicator(requirements);
     equipmentView->SetMountedIndicator(mounted);
     equipmentView->SetAbilityCard(ability);

@@ -120,8 +120,7 @@ TEST_F(UIResourcesTest, AnIconWithoutPictureIsLeftOutAndTheOthersLoad) {
 
 TEST_F(UIResourcesTest, TheUIDBSceneCarriesItsEntryAndEveryColourOfTheGame) {
     vandrel::ui::scenes::RegisterUIDBScene(Engine());
-    const auto load =
-        Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
+    const auto load = Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
     ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }, 10));
 
     auto* entry = Engine().FindObjectOfType<vandrel::ui::UIDBSceneEntry>();

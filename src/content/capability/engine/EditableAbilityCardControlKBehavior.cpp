@@ -8,9 +8,15 @@ using EditableCard = EditableAbilityCardControl;
 
 EditableAbilityCardControlKBehavior::EditableAbilityCardControlKBehavior()
     : m_parts({
-          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.DeleteButton(); },
-          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.EmptyOverlay(); },
-          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr { return a_card.RemoveMarkOverlay(); },
+          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr {
+              return a_card.DeleteButton();
+          },
+          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr {
+              return a_card.EmptyOverlay();
+          },
+          [](const EditableCard& a_card) -> kel::mvc::KComponentPtr {
+              return a_card.RemoveMarkOverlay();
+          },
           [](const EditableCard& a_card) -> kel::mvc::KComponentPtr {
               return a_card.MountPreviewOverlay();
           },

@@ -13,12 +13,17 @@
 
 namespace vandrel::capability::engine {
 
-class EditableAbilityCardControlKBehavior
-    : public ui::control::engine::AccessCardControlKBehavior {
+class EditableAbilityCardControlKBehavior : public ui::control::engine::AccessCardControlKBehavior {
 public:
     // In the order of binding.
-    enum Part : std::size_t { DeleteButton, EmptyOverlay, RemoveMarkOverlay, MountToAddOverlay,
-                              AddButton, PartCount };
+    enum Part : std::size_t {
+        DeleteButton,
+        EmptyOverlay,
+        RemoveMarkOverlay,
+        MountToAddOverlay,
+        AddButton,
+        PartCount
+    };
 
     EditableAbilityCardControlKBehavior();
 

@@ -25,10 +25,23 @@ namespace vandrel::deck::engine {
 
 class DeckEntryKBehavior : public kel::ui::engine::SelectableItemKBehavior {
 public:
-    enum Part : std::size_t { NameLabel, EditButton, DeleteButton, DetailsButton, StatButton,
-                              AbilityButton, BuildButton, BuildRadLabel, BuildTimeLabel,
-                              HeroButton, HeroLabel, DeckCards, StatDetailsParent, AmountLabel,
-                              PartCount };
+    enum Part : std::size_t {
+        NameLabel,
+        EditButton,
+        DeleteButton,
+        DetailsButton,
+        StatButton,
+        AbilityButton,
+        BuildButton,
+        BuildRadLabel,
+        BuildTimeLabel,
+        HeroButton,
+        HeroLabel,
+        DeckCards,
+        StatDetailsParent,
+        AmountLabel,
+        PartCount
+    };
 
     DeckEntryKBehavior();
 

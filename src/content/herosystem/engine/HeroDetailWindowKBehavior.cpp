@@ -29,9 +29,10 @@ bool HeroDetailWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& a_c
     BindChild(m_detailImage.Get(), m_heroDetailWindow->DetailImage());
     BindChild(m_nameLabel.Get(), m_heroDetailWindow->NameLabel());
     BindChild(m_unitTypeList.Get(), m_heroDetailWindow->UnitTypeList());
-    if (auto* scroll = m_detailTextScrollArea.Get(); scroll != nullptr && scroll->KComponent() == nullptr) {
-        scroll->SetComponent(
-            kel::basic::KObject::Make<kel::ui::ScrollArea>(kel::structure::StaticKey<"ScrollArea">()));
+    if (auto* scroll = m_detailTextScrollArea.Get();
+        scroll != nullptr && scroll->KComponent() == nullptr) {
+        scroll->SetComponent(kel::basic::KObject::Make<kel::ui::ScrollArea>(
+            kel::structure::StaticKey<"ScrollArea">()));
     }
     return true;
 }

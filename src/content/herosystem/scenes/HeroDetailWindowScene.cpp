@@ -55,7 +55,8 @@ template engine::HeroDetailWindowKBehavior* BuildHeroDetailViews<engine::HeroDet
 
 void BuildHeroDetailWindowScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "HeroDetailCanvas");
-    platform::SceneObject* frame = Panel(*canvas, "HeroDetailWindow", {150, 100, 500, 400}, kWindow);
+    platform::SceneObject* frame =
+        Panel(*canvas, "HeroDetailWindow", {150, 100, 500, 400}, kWindow);
     auto* view = BuildHeroDetailViews<engine::HeroDetailWindowKBehavior>(*frame);
     a_scene.CreateObject("HeroDetailWindowSceneEntry")
         ->AddBehavior<HeroDetailWindowSceneEntry>()

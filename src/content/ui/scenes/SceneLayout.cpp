@@ -1,19 +1,19 @@
 #include "content/ui/scenes/SceneLayout.h"
 
+#include "content/ui/engine/ControlFactories.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
-#include "content/ui/engine/ControlFactories.h"
-#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
-#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
@@ -102,7 +102,8 @@ kel::ui::engine::AbstractListControlKBehavior* CardList(
     platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect,
     const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
     platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
-    platform::SceneObject* content = Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
+    platform::SceneObject* content =
+        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
     auto* layout = content->AddBehavior<platform::HorizontalStackLayout>();
     layout->SetSpacing(8.0F);
     auto* factory = list->AddBehavior<engine::VandrelControlUITemplateFactory>();

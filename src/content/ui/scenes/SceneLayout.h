@@ -53,13 +53,12 @@ std::shared_ptr<platform::Template> CardTemplate(const std::string& a_name, floa
                                                  float a_height, platform::Color a_color,
                                                  std::initializer_list<const char*> a_properties) {
     std::vector<std::string> properties(a_properties.begin(), a_properties.end());
-    return std::make_shared<platform::Template>(
-        a_name, [=](platform::SceneObject& a_root) {
-            a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({a_width, a_height});
-            a_root.AddBehavior<platform::WidgetRenderer>();
-            (void)a_root.AddBehavior<V>();
-            addCardFace(a_root, a_width, a_height, a_color, properties);
-        });
+    return std::make_shared<platform::Template>(a_name, [=](platform::SceneObject& a_root) {
+        a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({a_width, a_height});
+        a_root.AddBehavior<platform::WidgetRenderer>();
+        (void)a_root.AddBehavior<V>();
+        addCardFace(a_root, a_width, a_height, a_color, properties);
+    });
 }
 // A horizontal list of cards below the parent: a list control view whose template factory
 // (the game's control template factory) makes each card's view from the templates.

@@ -25,9 +25,7 @@ public:
     void SetButtons(const kel::ui::ButtonPtr& a_cancel, const kel::ui::ButtonPtr&) override {
         cancel = a_cancel;
     }
-    void ShowPip(ActionPip a_marker) override {
-        letter = "NDCX"[static_cast<int>(a_marker)];
-    }
+    void ShowPip(ActionPip a_marker) override { letter = "NDCX"[static_cast<int>(a_marker)]; }
     kel::ui::ButtonPtr cancel;
     char letter = '?';
 };

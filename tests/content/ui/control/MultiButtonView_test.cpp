@@ -26,7 +26,8 @@ protected:
     MultiButtonViewTest() {
         m_row = AddView<MultiButtonKBehavior>("Row");
         for (int i = 0; i < 5; ++i) {
-            platform::SceneObject* object = AddWidget("Element" + std::to_string(i), &m_row->Object());
+            platform::SceneObject* object =
+                AddWidget("Element" + std::to_string(i), &m_row->Object());
             object->AddBehavior<platform::ImageWidget>();
             auto* element = object->AddBehavior<MultiButtonElementKBehavior>();
             platform::SceneObject* label = AddWidget("Spin" + std::to_string(i), object);
@@ -41,13 +42,15 @@ protected:
     std::string Looks() const {
         std::string looks;
         for (std::size_t i = 0; i < m_elements.size(); ++i) {
-            looks += std::to_string(static_cast<int>(
-                         m_elements[i]->Object().LocalScale().x * 10.0F + 0.5F)) +
+            looks += std::to_string(
+                         static_cast<int>(m_elements[i]->Object().LocalScale().x * 10.0F + 0.5F)) +
                      (m_labels[i]->ActiveSelf() ? "*" : "") + " ";
         }
         return looks;
     }
-    void Enter(std::size_t a_element) { m_elements[a_element]->OnPointerEnter(platform::PointerEventData{}); }
+    void Enter(std::size_t a_element) {
+        m_elements[a_element]->OnPointerEnter(platform::PointerEventData{});
+    }
 
     MultiButtonKBehavior* m_row = nullptr;
     std::vector<MultiButtonElementKBehavior*> m_elements;

@@ -30,11 +30,10 @@ TEST_F(NodeUnitListViewTest, EachUnitViewAndItsImageViewShowOneIconUnlessTheCoun
         std::vector<kel::mvc::engine::KComponentKBehavior*> units;
         std::vector<kel::ui::engine::ImageKBehavior*> images;
         for (int i = 0; i < count; ++i) {
-            auto* unit =
-                AddView<kel::ui::engine::UIItemKBehavior>(name + ".Unit" + std::to_string(i),
-                                                          &view->Object());
-            platform::SceneObject* picture = AddWidget(name + ".Picture" + std::to_string(i),
-                                                       &unit->Object());
+            auto* unit = AddView<kel::ui::engine::UIItemKBehavior>(
+                name + ".Unit" + std::to_string(i), &view->Object());
+            platform::SceneObject* picture =
+                AddWidget(name + ".Picture" + std::to_string(i), &unit->Object());
             picture->AddBehavior<platform::ImageWidget>();
             images.push_back(picture->AddBehavior<kel::ui::engine::ImageKBehavior>());
             units.push_back(unit);

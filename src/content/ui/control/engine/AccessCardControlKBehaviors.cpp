@@ -34,12 +34,14 @@ bool AccessCardControlKBehavior::initComponent(const kel::mvc::KComponentPtr& a_
     }
     if (m_propertyView.Get() == nullptr) {
         m_propertyView =
-            Object().GetBehaviorInChildren<kel::ui::engine::PropertyAccessViewControlKBehavior>(true);
+            Object().GetBehaviorInChildren<kel::ui::engine::PropertyAccessViewControlKBehavior>(
+                true);
     }
     if (m_resourceView.Get() == nullptr) {
         m_resourceView =
-            Object().GetBehaviorInChildren<kel::ui::engine::ResourceLinksAccessViewControlKBehavior>(
-                true);
+            Object()
+                .GetBehaviorInChildren<kel::ui::engine::ResourceLinksAccessViewControlKBehavior>(
+                    true);
     }
     BindChild(m_propertyView.Get(), m_card->PropertyControl());
     BindChild(m_resourceView.Get(), m_card->ResourceLinksControl());

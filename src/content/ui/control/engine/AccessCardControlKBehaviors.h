@@ -57,7 +57,8 @@ public:
     void SetDisabledIndicator(platform::SceneObject* a_indicator) {
         m_disabledIndicator = a_indicator;
     }
-    [[nodiscard]] kel::ui::engine::PropertyAccessViewControlKBehavior* PropertyView() const noexcept {
+    [[nodiscard]] kel::ui::engine::PropertyAccessViewControlKBehavior* PropertyView()
+        const noexcept {
         return m_propertyView.Get();
     }
     [[nodiscard]] kel::ui::engine::ResourceLinksAccessViewControlKBehavior* ResourceView()

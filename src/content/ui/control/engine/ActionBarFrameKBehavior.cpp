@@ -78,9 +78,8 @@ void ActionBarFrameKBehavior::rebuild() {
             pip->ShowPip(ActionPip::Normal);
         }
         m_actionObjects.emplace_back(object);
-        (void)object->SetParent(m_actionListParent.Get() != nullptr ? m_actionListParent.Get()
-                                                                    : &Object(),
-                                false);
+        (void)object->SetParent(
+            m_actionListParent.Get() != nullptr ? m_actionListParent.Get() : &Object(), false);
     }
     evaluate();
 }

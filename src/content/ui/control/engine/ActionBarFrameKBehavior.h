@@ -31,7 +31,8 @@ class IActionPip {
 public:
     virtual ~IActionPip() = default;
     // The bar's buttons (the pip binds them the first time it is used).
-    virtual void SetButtons(const kel::ui::ButtonPtr& a_cancel, const kel::ui::ButtonPtr& a_skip) = 0;
+    virtual void SetButtons(const kel::ui::ButtonPtr& a_cancel,
+                            const kel::ui::ButtonPtr& a_skip) = 0;
     // Shows exactly this marker.
     virtual void ShowPip(ActionPip a_marker) = 0;
 };
@@ -40,13 +41,16 @@ class ActionBarFrameKBehavior : public kel::ui::engine::FrameKBehavior {
 public:
     ActionBarFrameKBehavior() = default;
 
-    void SetDescriptionView(kel::ui::engine::LabelKBehavior* a_view) { m_actionDescription = a_view; }
+    void SetDescriptionView(kel::ui::engine::LabelKBehavior* a_view) {
+        m_actionDescription = a_view;
+    }
     void SetPipParent(platform::SceneObject* a_parent) { m_actionListParent = a_parent; }
     void SetPipTemplate(std::shared_ptr<const platform::Template> a_template) {
         m_actionTemplate = std::move(a_template);
     }
     // The pips shown, in order.
-    [[nodiscard]] const std::vector<platform::Ref<platform::SceneObject>>& PipObjects() const noexcept {
+    [[nodiscard]] const std::vector<platform::Ref<platform::SceneObject>>& PipObjects()
+        const noexcept {
         return m_actionObjects;
     }
     void RemoveComponent() override;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/basic/Text.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/Text.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/Slider.h"

@@ -35,7 +35,8 @@ bool NodeUnitListKBehavior::initComponent(const kel::mvc::KComponentPtr& a_compo
     for (std::size_t i = 0; i < icons.size(); ++i) {
         Unit& unit = m_units[i];
         if (auto* view = unit.view.Get()) {
-            unit.image = view->Object().GetBehaviorInChildren<kel::ui::engine::ImageKBehavior>(true);
+            unit.image =
+                view->Object().GetBehaviorInChildren<kel::ui::engine::ImageKBehavior>(true);
             if (unit.image.Get() == view) {
                 unit.image = nullptr;  // the outer view itself is no child image view
             }

@@ -31,8 +31,8 @@ bool SlotItemKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component
     auto* graphicsView = m_slotGraphics.Get();
     auto label = KObject::Make<kel::ui::Label>(labelView != nullptr ? labelView->Id()
                                                                     : kel::structure::Key());
-    auto camera = KObject::Make<kel::mvc::KComponent>(cameraView != nullptr ? cameraView->Id()
-                                                                            : kel::structure::Key());
+    auto camera = KObject::Make<kel::mvc::KComponent>(
+        cameraView != nullptr ? cameraView->Id() : kel::structure::Key());
     auto graphics = KObject::Make<kel::ui::UIItem>(graphicsView != nullptr ? graphicsView->Id()
                                                                            : kel::structure::Key());
     BindChild(labelView, label);

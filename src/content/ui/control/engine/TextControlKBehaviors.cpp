@@ -141,9 +141,9 @@ void TickerKBehavior::Update() {
     platform::Vector2 position = rect->AnchoredPosition();
     const float step = GetEngine().Time().DeltaTime() * TickerSpeed * 100.0F;
     const float target = -width;
-    position.x = position.x - target > step ? position.x - step
-                                            : (target - position.x > step ? position.x + step
-                                                                          : target);
+    position.x = position.x - target > step
+                     ? position.x - step
+                     : (target - position.x > step ? position.x + step : target);
     rect->SetAnchoredPosition(position);
     if (std::fabs(position.x) >= width) {
         if (const platform::RectTransform* spawn = m_spawnPos.Get()) {

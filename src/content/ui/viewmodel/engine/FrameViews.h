@@ -26,8 +26,14 @@ namespace vandrel::ui::viewmodel::engine {
 class CardViewFrameKBehavior : public kel::ui::engine::FrameKBehavior {
 public:
     // In the order of binding.
-    enum Part : std::size_t { TabList, TabScrollArea, CardList, CardScrollArea, ActiveTabControl,
-                              PartCount };
+    enum Part : std::size_t {
+        TabList,
+        TabScrollArea,
+        CardList,
+        CardScrollArea,
+        ActiveTabControl,
+        PartCount
+    };
 
     CardViewFrameKBehavior();
 
