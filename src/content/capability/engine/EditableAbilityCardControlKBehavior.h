@@ -13,7 +13,9 @@
 
 namespace vandrel::capability::engine {
 
-class EditableAbilityCardControlKBehavior : public ui::control::engine::AccessCardControlKBehavior {
+class EditableAbilityCardControlKBehavior
+    : public ui::control::engine::PartsView<ui::control::engine::AccessCardControlKBehavior,
+                                            EditableAbilityCardControl, 5> {
 public:
     // In the order of binding.
     enum Part : std::size_t {
@@ -21,23 +23,10 @@ public:
         EmptyOverlay,
         RemoveMarkOverlay,
         MountToAddOverlay,
-        AddButton,
-        PartCount
+        AddButton
     };
 
     EditableAbilityCardControlKBehavior();
-
-    void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_parts.Set(a_part, a_view);
-    }
-    void RemoveComponent() override;
-
-protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    ui::control::engine::ChildViews<EditableAbilityCardControl, PartCount> m_parts;
-    std::shared_ptr<EditableAbilityCardControl> m_editableCard;
 };
 
 }  // namespace vandrel::capability::engine

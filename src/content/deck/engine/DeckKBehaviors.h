@@ -12,7 +12,6 @@
 // the card.
 
 #include <cstddef>
-#include <memory>
 
 #include "content/deck/DeckCard.h"
 #include "content/deck/DeckEntry.h"
@@ -23,7 +22,9 @@
 
 namespace vandrel::deck::engine {
 
-class DeckEntryKBehavior : public kel::ui::engine::SelectableItemKBehavior {
+class DeckEntryKBehavior
+    : public ui::control::engine::PartsView<kel::ui::engine::SelectableItemKBehavior, DeckEntry,
+                                            14> {
 public:
     enum Part : std::size_t {
         NameLabel,
@@ -39,43 +40,19 @@ public:
         HeroLabel,
         DeckCards,
         StatDetailsParent,
-        AmountLabel,
-        PartCount
+        AmountLabel
     };
 
     DeckEntryKBehavior();
-
-    void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_parts.Set(a_part, a_view);
-    }
-    [[nodiscard]] const DeckEntryPtr& Entry() const noexcept { return m_entry; }
-    void RemoveComponent() override;
-
-protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    ui::control::engine::ChildViews<DeckEntry, PartCount> m_parts;
-    DeckEntryPtr m_entry;
 };
 
-class DeckCardKBehavior : public ui::control::engine::AccessCardControlKBehavior {
+class DeckCardKBehavior
+    : public ui::control::engine::PartsView<ui::control::engine::AccessCardControlKBehavior,
+                                            DeckCard, 3> {
 public:
-    enum Part : std::size_t { DetailsArea, StatArea, AbilityArea, PartCount };
+    enum Part : std::size_t { DetailsArea, StatArea, AbilityArea };
 
     DeckCardKBehavior();
-
-    void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_parts.Set(a_part, a_view);
-    }
-    void RemoveComponent() override;
-
-protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    ui::control::engine::ChildViews<DeckCard, PartCount> m_parts;
-    DeckCardPtr m_deckCard;
 };
 
 }  // namespace vandrel::deck::engine

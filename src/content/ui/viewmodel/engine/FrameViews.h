@@ -18,56 +18,32 @@
 #include "content/ui/viewmodel/CardViewFrame.h"
 #include "content/ui/viewmodel/StatFrame.h"
 #include "core/basic/TypeName.h"
-#include "core/mvc/KComponent.h"
 #include "ui/ui/engine/FrameKBehavior.h"
 
 namespace vandrel::ui::viewmodel::engine {
 
-class CardViewFrameKBehavior : public kel::ui::engine::FrameKBehavior {
+class CardViewFrameKBehavior
+    : public control::engine::PartsView<kel::ui::engine::FrameKBehavior, CardViewFrame, 5> {
 public:
     // In the order of binding.
-    enum Part : std::size_t {
-        TabList,
-        TabScrollArea,
-        CardList,
-        CardScrollArea,
-        ActiveTabControl,
-        PartCount
-    };
+    enum Part : std::size_t { TabList, TabScrollArea, CardList, CardScrollArea, ActiveTabControl };
 
     CardViewFrameKBehavior();
 
-    void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_parts.Set(a_part, a_view);
-    }
-    void RemoveComponent() override;
-
 protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    control::engine::ChildViews<CardViewFrame, PartCount> m_parts;
-    CardViewFramePtr m_frame;
+    void checkParts() override;
 };
 
-class StatFrameKBehavior : public kel::ui::engine::FrameKBehavior {
+class StatFrameKBehavior
+    : public control::engine::PartsView<kel::ui::engine::FrameKBehavior, StatFrame, 4> {
 public:
     // In the order of binding.
-    enum Part : std::size_t { Resources, Header, Bonus, Malus, PartCount };
+    enum Part : std::size_t { Resources, Header, Bonus, Malus };
 
     StatFrameKBehavior();
 
-    void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_parts.Set(a_part, a_view);
-    }
-    void RemoveComponent() override;
-
 protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    control::engine::ChildViews<StatFrame, PartCount> m_parts;
-    StatFramePtr m_frame;
+    void checkParts() override;
 };
 
 }  // namespace vandrel::ui::viewmodel::engine
