@@ -9,8 +9,10 @@
 #include "battlefield/game/crafting/SlotId.h"
 #include "content/ui/control/SlotItem.h"
 #include "content/ui/control/SlotItemManager.h"
+#include "content/ui/control/engine/SlotDescriptionKBehavior.h"
 #include "content/ui/control/engine/SlotItemKBehaviors.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "ui/ui/engine/ViewFixture.h"
 
@@ -60,6 +62,38 @@ TEST_F(SlotItemViewsTest, EachSlotAddedGetsAMarkerObjectOfItsNameAndLosesItWhenR
     manager->AddSlot(left);
     EXPECT_EQ(view->Object().GetBehaviorsInChildren<SlotItemKBehavior>().size(), 1U)
         << "adding the slot again makes a new marker";
+}
+
+TEST_F(SlotItemViewsTest, TheSlotDescriptionDrawsItsLineThenShowsItsTextsAndFollowsItsParent) {
+    platform::SceneObject* slot = AddWidget("Slot");
+    slot->SetPosition({40.0F, 20.0F, 0.0F});
+    platform::SceneObject* object = AddWidget("Description", slot);
+    auto* line = object->AddBehavior<platform::ImageWidget>();
+    platform::TextWidget* texts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        texts[i] =
+            AddWidget("Text" + std::to_string(i), object)->AddBehavior<platform::TextWidget>();
+    }
+    auto* description =
+        object->AddBehavior<vandrel::ui::control::engine::SlotDescriptionKBehavior>();
+    description->SetLine(line);
+    description->SetTexts(texts[0], texts[1], texts[2]);
+    object->SetPosition({0.0F, 0.0F, 0.0F});
+    StepFrames(1);
+    EXPECT_FALSE(texts[0]->Object().ActiveSelf()) << "hidden while the line draws";
+    EXPECT_LT(line->FillAmount(), 1.0F);
+    EXPECT_EQ(object->Position(), slot->Position()) << "it keeps to its parent";
+
+    StepFrames(120);
+    EXPECT_EQ(line->FillAmount(), 1.0F);
+    EXPECT_TRUE(texts[2]->Object().ActiveSelf());
+
+    description->InitAndStart({"Left arm", "Weapon", "Carries one gun"});
+    EXPECT_EQ(texts[0]->Text(), "Left arm");
+    EXPECT_EQ(texts[2]->Text(), "Carries one gun");
+    EXPECT_FALSE(texts[1]->Object().ActiveSelf()) << "drawn again";
+    StepFrames(120);
+    EXPECT_TRUE(texts[1]->Object().ActiveSelf());
 }
 
 }  // namespace
