@@ -29,11 +29,11 @@ TEST_F(TextControlViewsTest, TheCallOutDrawsItsLineThenTypesItsLabelOncePerStart
     auto* text = AddWidget("Spec.Label", &view->Object())->AddBehavior<platform::TextWidget>();
     view->SetLine(line);
     view->SetLabel(text);
-    auto spec = KObject::Make<Spec>(Key("Spec"));
-    view->SetComponent(spec);
-    ASSERT_EQ(view->KComponent(), spec);
+    auto callOut = KObject::Make<Spec>(Key("Spec"));
+    view->SetComponent(callOut);
+    ASSERT_EQ(view->KComponent(), callOut);
 
-    spec->DrawSpec({1.0F, 2.0F, 0.0F}, "Armor");
+    callOut->DrawSpec({1.0F, 2.0F, 0.0F}, "Armor");
     StepFrames(240);
     ASSERT_EQ(line->PositionCount(), 3U);
     EXPECT_EQ(line->GetPosition(1), (platform::Vector3{-50.0F, 70.0F, -1.0F}));
@@ -42,10 +42,10 @@ TEST_F(TextControlViewsTest, TheCallOutDrawsItsLineThenTypesItsLabelOncePerStart
     EXPECT_EQ(text->Text(), "Armor");
 
     // The same start position with a new label draws nothing new.
-    spec->DrawSpec({1.0F, 2.0F, 0.0F}, "Speed");
+    callOut->DrawSpec({1.0F, 2.0F, 0.0F}, "Speed");
     StepFrames(240);
     EXPECT_EQ(text->Text(), "Armor");
-    spec->DrawSpec({3.0F, 2.0F, 0.0F}, "Speed");
+    callOut->DrawSpec({3.0F, 2.0F, 0.0F}, "Speed");
     StepFrames(240);
     EXPECT_EQ(text->Text(), "Speed");
 }

@@ -35,21 +35,21 @@ bool SpecKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
     if (!UIItemKBehavior::initComponent(a_component)) {
         return false;
     }
-    m_spec = std::dynamic_pointer_cast<Spec>(a_component);
-    if (m_spec == nullptr) {
+    m_callOut = std::dynamic_pointer_cast<Spec>(a_component);
+    if (m_callOut == nullptr) {
         return refuse(a_component, "Spec");
     }
-    m_spec->InitSpec();
+    m_callOut->InitSpec();
     const auto& keys = Keys::SpecControl();
-    BindIntoView(*this, m_spec, keys.Label);
-    BindIntoView(*this, m_spec, keys.StartPos);
+    BindIntoView(*this, m_callOut, keys.Label);
+    BindIntoView(*this, m_callOut, keys.StartPos);
     (void)DefaultObject()->Connect(this, keys.StartPos,
                                    SlotDelegate(this, &SpecKBehavior::startPosSlot));
     return true;
 }
 
 void SpecKBehavior::RemoveComponent() {
-    m_spec = nullptr;
+    m_callOut = nullptr;
     UIItemKBehavior::RemoveComponent();
 }
 

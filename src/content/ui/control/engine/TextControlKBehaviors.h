@@ -1,8 +1,8 @@
 #pragma once
 // The views of the call-out and the news ticker.
 //
-// SpecKBehavior: binding runs the item view's binding, then the spec's InitSpec; the view
-// mirrors the spec's "Label" and "StartPos" one way into properties of its own, and every
+// SpecKBehavior: binding runs the item view's binding, then the call-out's InitSpec; the view
+// mirrors the call-out's "Label" and "StartPos" one way into properties of its own, and every
 // change of its "StartPos" draws the call-out: the line's three points start at (0, 0, -1),
 // point 1 runs from point 2 to the corner (-50, 70, -1), then point 0 from there to the end
 // (-100, 70, -1), each phase over about half a second of fixed steps; then the label is typed
@@ -50,7 +50,7 @@ private:
     platform::Ref<platform::LineWidget> m_lineRenderer;
     kel::basic::SignalizingPropertyPtr<std::string> m_label;
     kel::basic::SignalizingPropertyPtr<platform::Vector3> m_startPos;
-    SpecPtr m_spec;
+    SpecPtr m_callOut;
 };
 
 class TickerKBehavior : public kel::ui::engine::UIItemKBehavior {
