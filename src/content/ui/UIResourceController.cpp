@@ -54,6 +54,20 @@ std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseResourc
     return registerIcons(m_baseInit, icons);
 }
 
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseRoomResources(
+    const Key& a_roomId, const std::vector<Key>& a_icons) {
+    bool seen = m_loadedRooms.contains(a_roomId);
+    auto load = registerIcons(seen, a_icons);
+    m_loadedRooms.insert(a_roomId);
+    return load;
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitGameResources() {
+    const Keys::ResourceKeys& icons = Keys::Resources();
+    return registerIcons(m_gameInit, {icons.UIBuildUnit, icons.UIAttack, icons.UIAbility,
+                                      icons.UIMove, icons.UIEmpty});
+}
+
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::registerIcons(
     bool& a_once, const std::vector<Key>& a_icons) {
     if (!a_once) {

@@ -4,12 +4,14 @@
 // sprite kind "UIIcon" and whose category is the icon key, so the icon "UI.Delete" is loaded
 // from the address UI.Delete.UIIcon. Icons once registered stay registered and loaded.
 //
-// Each screen registers its icon set the first time it loads: the crafting icons at start, the
-// mission icons when the mission map or the headquarters loads; the headquarters' rooms and the
-// level register theirs when they come. Every set has a flag of its own, so a set registered
-// after another still registers every icon of its own (keys held already are skipped).
+// Each icon set is registered by the first call of its operation, which the screen that needs
+// it makes when its scene loads: the crafting icons at start, the mission map's, the
+// headquarters' (and each of its rooms'), the level's. The mission map's and the
+// headquarters' sets keep a flag each, so whichever comes second still registers its icons
+// (the manager skips the ones it holds already).
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "core/basic/ICompleteable.h"
@@ -31,14 +33,21 @@ public:
     // the asset catalogue is logged and left out); every call gives the load of all icons
     // registered so far.
     std::shared_ptr<kel::basic::ICompleteable> InitCraftingResources();
-    // The first call registers the mission map's icons: "Mission" joined with each mission type
-    // "Story", "Multiplayer", "Wave"; every call gives the load of all icons registered so far.
+    // The first call registers the mission map's icons: "Mission" joined with each mission
+    // type "Story", "Multiplayer", "Wave"; every call gives the load of all icons.
     std::shared_ptr<kel::basic::ICompleteable> InitMapResources();
-    // The first call registers the headquarters' icons: "Mission" joined with each mission type
-    // "Story", "Multiplayer", "Wave", "Hotseat", then with each outcome "Gain.Rad",
-    // "Gain.RadPercent", "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research", then
-    // "UI.BuildUnit"; every call gives the load of all icons registered so far.
+    // The first call registers the headquarters' icons: "Mission" joined with each mission
+    // type "Story", "Multiplayer", "Wave", "Hotseat", then with each outcome "Gain.Rad",
+    // "Gain.RadPercent", "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research",
+    // then "UI.BuildUnit"; every call gives the load of all icons.
     std::shared_ptr<kel::basic::ICompleteable> InitBaseResources();
+    // Registers the room's icons the first time the room id is seen; every call gives the
+    // load of all icons.
+    std::shared_ptr<kel::basic::ICompleteable> InitBaseRoomResources(
+        const kel::structure::Key& a_roomId, const std::vector<kel::structure::Key>& a_icons);
+    // The first call registers the level's icons "UI.BuildUnit", "UI.Attack", "UI.Ability",
+    // "UI.Move", "UI.Empty"; every call gives the load of all icons.
+    std::shared_ptr<kel::basic::ICompleteable> InitGameResources();
 
 private:
     friend class kel::structure::Singleton<UIResourceController>;
@@ -53,6 +62,8 @@ private:
     bool m_craftingInit = false;
     bool m_mapInit = false;
     bool m_baseInit = false;
+    bool m_gameInit = false;
+    std::unordered_set<kel::structure::Key, kel::structure::KeyHasher> m_loadedRooms;
 };
 
 }  // namespace vandrel::ui

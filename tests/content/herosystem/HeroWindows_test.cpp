@@ -13,10 +13,14 @@
 #include "content/herosystem/Hero.h"
 #include "content/herosystem/HeroDB.h"
 #include "content/herosystem/HeroDetailWindow.h"
+#include "content/herosystem/HeroDetailWindowSceneEntry.h"
 #include "content/herosystem/HeroFixture.h"
 #include "content/herosystem/HeroSelectionWindow.h"
+#include "content/herosystem/engine/HeroDetailWindowKBehavior.h"
 #include "content/herosystem/engine/HeroFactory.h"
+#include "content/herosystem/scenes/HeroDetailWindowScene.h"
 #include "content/ui/control/AccessCardControl.h"
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "core/basic/KObject.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
@@ -26,6 +30,9 @@
 #include "data/resource/ResourceId.h"
 #include "data/resource/ResourceLinksListModel.h"
 #include "platform/engine/AssetKinds.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "ui/ui/engine/ScrollAreaKBehavior.h"
 
 namespace {
 
@@ -73,6 +80,52 @@ protected:
     std::shared_ptr<platform::Picture> m_picture =
         std::make_shared<platform::Picture>("Nox.Detail", 8, 8);
 };
+
+// The text the widget of the named object shows; "-" when there is no such widget.
+std::string Shown(platform::Engine& a_engine, const std::string& a_object) {
+    for (auto* text : a_engine.FindObjectsOfType<platform::TextWidget>()) {
+        if (text->Object().Name() == a_object) {
+            return text->Text();
+        }
+    }
+    return "-";
+}
+
+TEST_F(HeroWindowTest, TheDetailScenesViewsShowTheBoundWindowAndScrollBackOnEveryNewText) {
+    vandrel::herosystem::scenes::RegisterHeroDetailWindowScene(Engine());
+    const auto load =
+        Engine().Scenes().LoadSceneAsync("HeroDetailWindow", platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }, 10));
+    auto* entry = Engine().FindObjectOfType<vandrel::herosystem::HeroDetailWindowSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Id().FullPath(), "HeroDetailWindow");
+    EXPECT_TRUE(entry->Load()->Completed());
+    auto* view = dynamic_cast<vandrel::herosystem::engine::HeroDetailWindowKBehavior*>(
+        entry->HeroDetailWindow());
+    ASSERT_NE(view, nullptr);
+    auto* scroll = Engine().FindObjectOfType<kel::ui::engine::ScrollAreaKBehavior>();
+    ASSERT_NE(scroll, nullptr);
+
+    const auto heroes = Heroes();
+    auto window = KObject::Make<HeroDetailWindow>(Key("HeroDetailWindow"), nullptr);
+    view->SetComponent(window);
+    ASSERT_NE(scroll->ScrollArea(), nullptr) << "the scroll area got a model of its own";
+    scroll->ScrollArea()->SetNormalizedVerticalPosition(0.0F);
+    window->Load(heroes->Heroes()[1]);
+    EXPECT_EQ(Shown(Engine(), "NameLabel"), "Nox");
+    EXPECT_EQ(Shown(Engine(), "DetailText"), "Leader of the Vuzu");
+    EXPECT_EQ(scroll->ScrollArea()->NormalizedVerticalPosition(), 1.0F);
+    EXPECT_EQ(scroll->ScrollArea()->NormalizedHorizontalPosition(), 1.0F);
+    EXPECT_EQ(Engine()
+                  .FindObjectsOfType<vandrel::ui::control::engine::UnitTypeCardControlKBehavior>()
+                  .size(),
+              4U)
+        << "one card per unit type";
+
+    view->RemoveComponent();
+    window->Load(heroes->Heroes()[0]);
+    EXPECT_EQ(Shown(Engine(), "NameLabel"), "Nox") << "a view let go shows nothing new";
+}
 
 TEST_F(HeroWindowTest, TheDetailWindowShowsAHerosPictureTextsAndUnitTypesAndEmptiesAgain) {
     const auto heroes = Heroes();

@@ -17,25 +17,11 @@
 
 namespace kel::ui::engine {
 
-namespace {
-
-// The first of the kinds that is exactly the asked one, made with the key; none otherwise.
-template <class... Kinds>
-mvc::KComponentPtr MakeExactly(const RuntimeType& a_type, const structure::Key& a_id) {
-    mvc::KComponentPtr made;
-    (void)((a_type == RuntimeType::Of<Kinds>() ? (made = basic::KObject::Make<Kinds>(a_id), true)
-                                               : false) ||
-           ...);
-    return made;
-}
-
-}  // namespace
-
 mvc::KComponentPtr UIItemFactory::create(const RuntimeType& a_type,
                                          const basic::IncrementalIdPtr& a_id) {
     if (a_id != nullptr) {
         if (mvc::KComponentPtr made =
-                MakeExactly<ui::UIItem, mvc::Item, ui::Label, ui::Button, ui::Draggable, ui::Image,
+                makeExactly<ui::UIItem, mvc::Item, ui::Label, ui::Button, ui::Draggable, ui::Image,
                             ui::Slider, ui::Toggle, ui::TextInput, ui::Frame, ui::Window>(
                     a_type, a_id->Id())) {
             return made;

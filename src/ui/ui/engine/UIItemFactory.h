@@ -7,9 +7,11 @@
 // (ScrollArea, SelectableItem, Dialog, TextButton, ...) are a derived factory's to add.
 
 #include "core/basic/IncrementalId.h"
+#include "core/basic/KObject.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/ComponentFactory.h"
+#include "core/structure/Key.h"
 
 namespace kel::ui::engine {
 
@@ -20,6 +22,18 @@ public:
 protected:
     [[nodiscard]] mvc::KComponentPtr create(const RuntimeType& a_type,
                                             const basic::IncrementalIdPtr& a_id) override;
+
+    // The first of the kinds that is exactly the asked one, made with the key; none otherwise.
+    template <class... Kinds>
+    [[nodiscard]] static mvc::KComponentPtr makeExactly(const RuntimeType& a_type,
+                                                        const structure::Key& a_id) {
+        mvc::KComponentPtr made;
+        (void)((a_type == RuntimeType::Of<Kinds>()
+                    ? (made = basic::KObject::Make<Kinds>(a_id), true)
+                    : false) ||
+               ...);
+        return made;
+    }
 };
 
 }  // namespace kel::ui::engine

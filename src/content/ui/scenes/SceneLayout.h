@@ -1,0 +1,80 @@
+#pragma once
+// The pieces the game's scene builders lay their screens out of: widget objects placed by a
+// rectangle from their parent's bottom-left corner, coloured panels and text captions with
+// their label views, and the canvas a screen is drawn on. A view's object carries a key
+// holder of its id, as the scene data of the views names them.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
+
+namespace vandrel::ui::scenes {
+
+void addCardFace(platform::SceneObject& a_card, float a_width, float a_height,
+                 platform::Color a_color, const std::vector<std::string>& a_properties);
+
+struct Rect {
+    float x = 0.0F;
+    float y = 0.0F;
+    float width = 0.0F;
+    float height = 0.0F;
+};
+
+// The screen's canvas, a root object of the scene, of the reference resolution 800 x 600.
+platform::SceneObject* ScreenCanvas(platform::Scene& a_scene, const std::string& a_name);
+// A widget object below the parent: a rectangle anchored at the parent's bottom-left corner,
+// a widget renderer and a key holder of the name.
+platform::SceneObject* Widget(platform::SceneObject& a_parent, const std::string& a_name,
+                              Rect a_rect);
+// A widget with a flat image of the colour.
+platform::SceneObject* Panel(platform::SceneObject& a_parent, const std::string& a_name,
+                             Rect a_rect, platform::Color a_color);
+// A widget with a text of the size and a label view.
+kel::ui::engine::LabelKBehavior* Caption(platform::SceneObject& a_parent, const std::string& a_name,
+                                         Rect a_rect, int a_size);
+
+// Gives the card object its face (below): its select button, a panel of the colour over the
+// whole card and on it a property access view with one text view per property id, stacked
+// from the top.
+void AddCardFace(platform::SceneObject& a_card, float a_width, float a_height,
+                 platform::Color a_color, std::initializer_list<const char*> a_properties);
+// A template of a card whose root carries the view V and the face above.
+template <class V>
+std::shared_ptr<platform::Template> CardTemplate(const std::string& a_name, float a_width,
+                                                 float a_height, platform::Color a_color,
+                                                 std::initializer_list<const char*> a_properties) {
+    std::vector<std::string> properties(a_properties.begin(), a_properties.end());
+    return std::make_shared<platform::Template>(a_name, [=](platform::SceneObject& a_root) {
+        a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({a_width, a_height});
+        a_root.AddBehavior<platform::WidgetRenderer>();
+        (void)a_root.AddBehavior<V>();
+        addCardFace(a_root, a_width, a_height, a_color, properties);
+    });
+}
+// A horizontal list of cards below the parent: a list control view whose template factory
+// (the game's control template factory) makes each card's view from the templates.
+kel::ui::engine::AbstractListControlKBehavior* CardList(
+    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates);
+
+// The face of a card below the parent: its select button, a panel of the colour over the
+// whole card, and on it a property access view with one text view per property id, stacked
+// from the top. The card's view goes on the returned object.
+platform::SceneObject* CardFace(platform::SceneObject& a_parent, const std::string& a_name,
+                                Rect a_rect, platform::Color a_color,
+                                std::initializer_list<const char*> a_properties);
+// A button below the parent: a panel of the colour with a button widget, its button view and
+// a caption view (a child "Label") of the text size.
+platform::SceneObject* ButtonFace(platform::SceneObject& a_parent, const std::string& a_name,
+                                  Rect a_rect, platform::Color a_color, int a_textSize);
+
+}  // namespace vandrel::ui::scenes
