@@ -67,7 +67,8 @@ TEST_F(ItemFactoriesTest, TheItemFactoryMakesExactlyTheLibrarysKinds) {
             continue;
         }
         ASSERT_NE(made, nullptr) << c.kind.FullName();
-        EXPECT_EQ(typeid(*made), c.kind.Info()) << "exactly the kind asked for";
+        const auto& madeItem = *made;
+        EXPECT_EQ(typeid(madeItem), c.kind.Info()) << "exactly the kind asked for";
         EXPECT_EQ(made->Id(), Key("Made"));
     }
 }

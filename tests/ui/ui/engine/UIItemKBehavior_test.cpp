@@ -135,7 +135,8 @@ TEST_F(UIItemKBehaviorTest, CreateItemMakesTheViewsKindOnlyWhenNothingIsBound) {
     auto* frame = AddView<FrameKBehavior>("Panel");
     frame->CreateItem();
     ASSERT_NE(frame->Frame(), nullptr);
-    EXPECT_EQ(typeid(*frame->Frame()), typeid(Frame));
+    const auto& made = *frame->Frame();
+    EXPECT_EQ(typeid(made), typeid(Frame));
 }
 
 TEST_F(UIItemKBehaviorTest, AFramesShowAndHideActivateItsObject) {
