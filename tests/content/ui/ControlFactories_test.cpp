@@ -163,7 +163,8 @@ TEST_F(ControlFactoriesTest, EachCardClassGetsTheViewOfExactlyItsClass) {
         {KObject::Make<kel::ui::Frame>(Key("Panel")), nullptr},
     };
     for (const auto& testCase : cases) {
-        SCOPED_TRACE(typeid(*testCase.item).name());
+        const auto& item = *testCase.item;
+        SCOPED_TRACE(typeid(item).name());
         kel::ui::engine::UIItemKBehavior* view = factory->Create(testCase.item);
         if (testCase.view == nullptr) {
             EXPECT_EQ(view, nullptr);
@@ -194,7 +195,8 @@ TEST_F(ControlFactoriesTest, TheControlFactoryMakesItsControlsThenAsksTheLibrary
         SCOPED_TRACE(kind.FullName());
         const kel::mvc::KComponentPtr component = factory->CreateComponent(kind, id);
         ASSERT_NE(component, nullptr);
-        EXPECT_EQ(typeid(*component), kind.Info());
+        const auto& madeComponent = *component;
+        EXPECT_EQ(typeid(madeComponent), kind.Info());
         EXPECT_EQ(component->Id(), Key("Made"));
     }
 

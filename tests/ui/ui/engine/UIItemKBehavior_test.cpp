@@ -135,8 +135,8 @@ TEST_F(UIItemKBehaviorTest, CreateItemMakesTheViewsKindOnlyWhenNothingIsBound) {
     auto* frame = AddView<FrameKBehavior>("Panel");
     frame->CreateItem();
     ASSERT_NE(frame->Frame(), nullptr);
-    const auto& made = *frame->Frame();
-    EXPECT_EQ(typeid(made), typeid(Frame));
+    const auto& madeFrame = *frame->Frame();
+    EXPECT_EQ(typeid(madeFrame), typeid(Frame));
 }
 
 TEST_F(UIItemKBehaviorTest, AFramesShowAndHideActivateItsObject) {
