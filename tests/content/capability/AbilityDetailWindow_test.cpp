@@ -34,16 +34,16 @@ using Stats = std::vector<std::pair<const char*, int>>;
 
 enum class Kind { Modifier, Projectile, Destroy };
 
-struct ModuleSpec {
+struct ModuleRow {
     Kind kind;
     Stats stats;
     bool main = false;
 };
 
-AbilityModulePtr MakeModule(const ModuleSpec& a_spec, int a_index) {
+AbilityModulePtr MakeModule(const ModuleRow& a_row, int a_index) {
     const Key id("Module." + std::to_string(a_index));
     AbilityModulePtr module;
-    switch (a_spec.kind) {
+    switch (a_row.kind) {
         case Kind::Modifier:
             module = KObject::Make<kel::game::capability::modules::StatModifyingAbilityModule>(id);
             break;
@@ -55,23 +55,23 @@ AbilityModulePtr MakeModule(const ModuleSpec& a_spec, int a_index) {
                 KObject::Make<kel::game::capability::modules::ActorInstantDestroyAbilityModule>(id);
             break;
     }
-    for (const auto& [key, value] : a_spec.stats) {
+    for (const auto& [key, value] : a_row.stats) {
         module->AddStat(std::make_shared<kel::stats::StatInt>(Key(key), value));
     }
-    if (a_spec.main) {
+    if (a_row.main) {
         module->AddStat(std::make_shared<kel::stats::Stat<bool>>(Key("Ability.Main"), true));
     }
     return module;
 }
 
 // An ability whose modular command holds the modules, in order.
-AbilityPtr MakeModularAbility(const char* a_id, const std::vector<ModuleSpec>& a_modules) {
+AbilityPtr MakeModularAbility(const char* a_id, const std::vector<ModuleRow>& a_modules) {
     auto ability = KObject::Make<kel::game::capability::Ability>(Key(a_id), nullptr);
     auto command =
         KObject::Make<kel::game::capability::behavior::OneActorTargetAbilityBehavior>(ability);
     int index = 0;
-    for (const ModuleSpec& spec : a_modules) {
-        command->AddAbilityModule(MakeModule(spec, index++));
+    for (const ModuleRow& row : a_modules) {
+        command->AddAbilityModule(MakeModule(row, index++));
     }
     return ability;
 }
@@ -96,7 +96,7 @@ protected:
 TEST_F(AbilityDetailWindowTest, TheTypeIsTheWordOfTheFirstMainModule) {
     const struct {
         const char* name;
-        std::vector<ModuleSpec> modules;
+        std::vector<ModuleRow> modules;
         const char* type;
     } cases[] = {
         {"a main stat modifier", {{Kind::Projectile, {}}, {Kind::Modifier, {}, true}}, "Boost"},
@@ -120,7 +120,7 @@ TEST_F(AbilityDetailWindowTest,
        EffectLinesComeFromModifierStatsAndFromProjectilesWithDamageAndRange) {
     const struct {
         const char* name;
-        std::vector<ModuleSpec> modules;
+        std::vector<ModuleRow> modules;
         const char* effect;
     } cases[] = {
         {"a modifier line per modifying stat; other stats give none",
