@@ -122,8 +122,8 @@ void AudioMixer::Mix(double a_seconds, std::int64_t a_frame) {
             if (render) {
                 Render({&clip, source->m_time, loop, from, gain}, frames, m_format,
                        block.samples);
+                block.voices.push_back({source->m_number, name, clip.Name(), gain, false});
             }
-            block.voices.push_back({source->m_number, name, clip.Name(), gain, false});
             source->m_lastGain = gain;
             if (!MoveOn(source->m_time, seconds, clip.Seconds(), loop)) {
                 source->m_playing = false;
@@ -137,8 +137,8 @@ void AudioMixer::Mix(double a_seconds, std::int64_t a_frame) {
             if (render) {
                 Render({shot.clip.get(), shot.time, false, from, gain}, frames, m_format,
                        block.samples);
+                block.voices.push_back({source->m_number, name, shot.clip->Name(), gain, true});
             }
-            block.voices.push_back({source->m_number, name, shot.clip->Name(), gain, true});
             shot.lastGain = gain;
         }
         std::erase_if(source->m_oneShots, [seconds](AudioSource::OneShot& a_shot) {
