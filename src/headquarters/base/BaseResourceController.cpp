@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "content/crafting/CraftingController.h"
 #include "content/unit/Keys.h"
 #include "core/basic/CompletedCompleteable.h"
 #include "core/basic/Format.h"
@@ -34,7 +35,7 @@ constexpr const char* kTag = "BaseResourceController";
 // place or cannot be read (then nothing is swept).
 std::optional<BaseStateManager::KeySet> ExistingDecks() {
     std::string path;
-    if (!kel::basic::filemanagement::FileHelper::TryFileWritablePath("DB/UserConfiguration.db",
+    if (!kel::basic::filemanagement::FileHelper::TryFileWritablePath(vandrel::crafting::CraftingController::kConfigurationDatabase,
                                                                       false, path)) {
         return std::nullopt;
     }

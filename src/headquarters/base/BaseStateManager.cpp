@@ -48,10 +48,8 @@ const Key& Owner() {
     return *owner;
 }
 
-const Key& RadGainKey() {
-    static const Key* const key = new Key("RadGain");
-    return *key;
-}
+// The income cycle's id and progress type: the crafting stat key "RadGain".
+const Key& RadGainKey() { return kel::game::crafting::Keys::Stat().RadGain; }
 
 kel::db::PropertyList Parameters(std::int64_t a_id, std::int64_t a_type) {
     return {std::make_shared<kel::basic::Property<std::int64_t>>(Key("Id"), a_id),
@@ -246,7 +244,7 @@ bool BaseStateManager::CollectRad() {
     if (m_unloaded || progress == nullptr || !progress->Completed()) {
         return false;
     }
-    const std::int64_t sum = static_cast<std::int64_t>(m_radManager->Rad()) + kGeneratedRad;
+    const std::int64_t sum = static_cast<std::int64_t>(m_radManager->Rad()) + m_radGenerate->GeneratedRad();
     const auto newRad = static_cast<std::int32_t>(
         std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
     return charged(newRad, "collect", RadGainKey(),
