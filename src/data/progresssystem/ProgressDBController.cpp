@@ -108,7 +108,7 @@ bool ProgressDBController::Delete(const ProgressPtr& a_progress) {
     }
     // The row first: a delete that raises leaves the list as it was.
     m_progressDB->Delete(a_progress->Id());
-    m_progresses.erase(std::find(m_progresses.begin(), m_progresses.end(), a_progress));
+    m_progresses.erase(found);
     if (!a_progress->Completed()) {
         a_progress->Cancel();
     }

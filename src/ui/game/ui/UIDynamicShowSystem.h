@@ -82,6 +82,9 @@ public:
     template <class T>
     T* Show(const resource::ResourceIdPtr& a_resourceId, const structure::Key& a_area,
             float a_autoReturnIn);
+    // The assertion "Cannot find behavior for {0}": a shown copy of the template has not the
+    // view asked for.
+    static void logBehaviorMissing(const resource::ResourceIdPtr& a_resourceId);
 
     // Returns the copy to its pool (inactive, back under the system) and cancels its pending
     // automatic return, so that a later Show of the same copy is never cut short by it. None
@@ -109,8 +112,6 @@ private:
     void cancelAutoReturn(const structure::engine::SceneObjectPoolEntry* a_entry);
     platform::Routine autoReturn(platform::Ref<structure::engine::SceneObjectPoolEntry> a_entry,
                                  std::uint64_t a_show, double a_seconds);
-    // Logs that a shown copy has no component view.
-    static void logBehaviorMissing(const resource::ResourceIdPtr& a_resourceId);
 
     const std::shared_ptr<basic::KObjectBehavior::DefaultKObject> m_kObject;
     std::unordered_map<structure::Key, platform::Ref<UIArea>> m_areas;

@@ -1,8 +1,6 @@
 #include "ui/game/ui/UIMessageSystem.h"
 
-#include "core/basic/Format.h"
 #include "core/basic/KObject.h"
-#include "core/debug/Logger.h"
 #include "data/resource/ResourceId.h"
 #include "data/translation/Translator.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
@@ -64,8 +62,7 @@ void UIMessageSystem::show(const Key& a_area, const Key& a_type, const Key& a_me
     }
     const kel::ui::LabelPtr label = view != nullptr ? view->Label() : nullptr;
     if (label == nullptr) {
-        debug::Logger::Error(
-            kTag, Format("Message {0} cannot be shown: {1} has no label view", a_messageId, id));
+        UIDynamicShowSystem::logBehaviorMissing(id);
         shows->Hide(copy);
         return;
     }

@@ -210,7 +210,7 @@ TEST_F(Messages, AnUnknownTypeOrAreaOrATemplateWithoutLabelViewShowsNothing) {
     System().ShowMessage(Key("Nowhere"), Key("Error"), Key("NoRad"), Key("Message"));
     EXPECT_TRUE(EngineLogContains("Cannot find area Nowhere for template UI.Error"));
     System().FlashMainMessage(Key("Plain"), Key("NoRad"), Key("Message"), 2.0F);
-    EXPECT_TRUE(EngineLogContains("Message NoRad cannot be shown: UI.Plain has no label view"));
+    EXPECT_TRUE(EngineLogContains("Cannot find behavior for UI.Plain"));
     EXPECT_TRUE(Shown("Messages").empty()) << "the plain copy went back to its pool at once";
 }
 
