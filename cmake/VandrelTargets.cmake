@@ -35,6 +35,12 @@ if(VANDREL_FAST_LINKER)
     endforeach()
 endif()
 
+# Test programs are position-dependent executables where the toolchain allows it: the
+# addresses in the sanitizers' per-check data are then fixed by the link instead of being
+# relocated at every start, so the programs link faster and are a quarter smaller.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -no-pie VANDREL_HAS_NO_PIE)
+
 # The static libraries are thin archives: they name the build tree's objects instead of
 # copying them, so an edited source re-archives at once. Only the build tree links them;
 # nothing installs them. ar writes the symbol index itself, so no ranlib pass follows.
@@ -121,11 +127,7 @@ function(vandrel_tests name)
     endforeach()
     list(REMOVE_DUPLICATES programs)
 
-    # The programs are position-dependent executables where the toolchain allows it: the
-    # addresses in the sanitizers' per-check data are then fixed by the link instead of
-    # being relocated at every start, so the programs link faster and are a quarter smaller.
-    include(CheckLinkerFlag)
-    check_linker_flag(CXX -no-pie VANDREL_HAS_NO_PIE)
+    # Position-dependent where the toolchain allows it (VANDREL_HAS_NO_PIE, above).
     set(labels ${name} ${ARG_LABELS})
     foreach(program ${programs})
         add_executable(test_${program} ${sources_${program}})
