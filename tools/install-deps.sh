@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang make python3 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libboost-dev
   libsdl2-dev libsdl2-image-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth libenet-dev lld)
+  xvfb xauth libenet-dev lld zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -36,22 +36,39 @@ kel::ui::SpriteResourcePtr UIResourceController::Icon(const Key& a_id) const {
     return m_iconResourceManager->Resource(kel::resource::MakeResourceId(m_iconResourceKey, a_id));
 }
 
-std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitCraftingResources() {
+std::vector<Key> UIResourceController::CraftingIcons() {
     const Keys::ResourceKeys& icons = Keys::Resources();
-    return registerIcons(m_craftingInit, {icons.UIDelete, icons.UIAdd, icons.UISave, icons.UIError,
-                                          icons.UIMount, icons.UIDetail, icons.UIModify});
+    return {icons.UIDelete, icons.UIAdd,    icons.UISave,  icons.UIError,
+            icons.UIMount,  icons.UIDetail, icons.UIModify};
 }
 
-std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitMapResources() {
-    return registerIcons(m_mapInit, MissionIcons({"Story", "Multiplayer", "Wave"}));
+std::vector<Key> UIResourceController::MapIcons() {
+    return MissionIcons({"Story", "Multiplayer", "Wave"});
 }
 
-std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseResources() {
+std::vector<Key> UIResourceController::BaseIcons() {
     std::vector<Key> icons =
         MissionIcons({"Story", "Multiplayer", "Wave", "Hotseat", "Gain.Rad", "Gain.RadPercent",
                       "Gain.Research", "Pain.Rad", "Pain.RadPercent", "Pain.Research"});
     icons.push_back(Keys::Resources().UIBuildUnit);
-    return registerIcons(m_baseInit, icons);
+    return icons;
+}
+
+std::vector<Key> UIResourceController::GameIcons() {
+    const Keys::ResourceKeys& icons = Keys::Resources();
+    return {icons.UIBuildUnit, icons.UIAttack, icons.UIAbility, icons.UIMove, icons.UIEmpty};
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitCraftingResources() {
+    return registerIcons(m_craftingInit, CraftingIcons());
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitMapResources() {
+    return registerIcons(m_mapInit, MapIcons());
+}
+
+std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseResources() {
+    return registerIcons(m_baseInit, BaseIcons());
 }
 
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseRoomResources(
@@ -63,9 +80,7 @@ std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitBaseRoomRes
 }
 
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::InitGameResources() {
-    const Keys::ResourceKeys& icons = Keys::Resources();
-    return registerIcons(m_gameInit, {icons.UIBuildUnit, icons.UIAttack, icons.UIAbility,
-                                      icons.UIMove, icons.UIEmpty});
+    return registerIcons(m_gameInit, GameIcons());
 }
 
 std::shared_ptr<kel::basic::ICompleteable> UIResourceController::registerIcons(

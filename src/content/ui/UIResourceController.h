@@ -49,6 +49,12 @@ public:
     // "UI.Move", "UI.Empty"; every call gives the load of all icons.
     std::shared_ptr<kel::basic::ICompleteable> InitGameResources();
 
+    // The fixed icon sets the operations above register, in their order.
+    [[nodiscard]] static std::vector<kel::structure::Key> CraftingIcons();
+    [[nodiscard]] static std::vector<kel::structure::Key> MapIcons();
+    [[nodiscard]] static std::vector<kel::structure::Key> BaseIcons();
+    [[nodiscard]] static std::vector<kel::structure::Key> GameIcons();
+
 private:
     friend class kel::structure::Singleton<UIResourceController>;
     UIResourceController();
