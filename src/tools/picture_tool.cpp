@@ -6,30 +6,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "tools/PictureSynthesizer.h"
-
-namespace {
-
-bool Write(const std::filesystem::path& a_path, const std::vector<std::uint8_t>& a_bytes) {
-    std::ofstream out(a_path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(a_bytes.data()),
-              static_cast<std::streamsize>(a_bytes.size()));
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "vandrel-pictures: cannot write %s\n", a_path.c_str());
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
+#include "tools/ToolFiles.h"
 
 int main(int a_argc, char** a_argv) {
+    constexpr const char* kTool = "vandrel-pictures";
     if (a_argc != 2) {
         std::fprintf(stderr, "usage: vandrel-pictures RESOURCES\n");
         return 2;
@@ -39,29 +23,26 @@ int main(int a_argc, char** a_argv) {
     const std::vector<vandrel::tools::PictureOrder> orders =
         vandrel::tools::GamePictures(resources / "DB" / "UnitsParts.db", problem);
     if (orders.empty()) {
-        std::fprintf(stderr, "vandrel-pictures: %s\n", problem.c_str());
+        std::fprintf(stderr, "%s: %s\n", kTool, problem.c_str());
         return 1;
     }
     const std::filesystem::path folder = resources / "Pictures";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "vandrel-pictures: cannot make %s: %s\n", folder.c_str(),
-                     error.message().c_str());
+    if (!vandrel::tools::MakeFolder(kTool, folder)) {
         return 1;
     }
     std::string manifest =
         "# The game's pictures: asset address, packaged PNG file (vandrel-pictures)\n";
     for (const vandrel::tools::PictureOrder& order : orders) {
         const std::string file = order.address + ".png";
-        if (!Write(folder / file, vandrel::tools::EncodePng(order.size, order.size,
-                                                            vandrel::tools::Paint(order)))) {
+        if (!vandrel::tools::WriteFile(
+                kTool, folder / file,
+                vandrel::tools::EncodePng(order.size, order.size, vandrel::tools::Paint(order)))) {
             return 1;
         }
         manifest += order.address + " Pictures/" + file + "\n";
     }
-    return Write(folder / "Manifest.txt",
-                 std::vector<std::uint8_t>(manifest.begin(), manifest.end()))
+    return vandrel::tools::WriteFile(kTool, folder / "Manifest.txt",
+                                     std::vector<std::uint8_t>(manifest.begin(), manifest.end()))
                ? 0
                : 1;
 }
