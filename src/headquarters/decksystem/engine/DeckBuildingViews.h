@@ -16,6 +16,7 @@
 #include "headquarters/decksystem/DeckBuildingFrame.h"
 #include "headquarters/ui/engine/ProgressBuildingFrameKBehavior.h"
 #include "platform/engine/Ref.h"
+#include "ui/ui/engine/UIItemTemplateFactory.h"
 
 namespace vandrel::decksystem::engine {
 
@@ -55,3 +56,17 @@ KEL_TYPE_NAME(vandrel::decksystem::engine::DeckBuildingCardKBehavior,
               "KEL.Game.Vandrel.DeckSystem.Engine.DeckBuildingCardKBehavior")
 KEL_TYPE_NAME(vandrel::decksystem::engine::DeckBuildingFrameKBehavior,
               "KEL.Game.Vandrel.DeckSystem.Engine.DeckBuildingFrameKBehavior")
+
+namespace vandrel::decksystem::engine {
+
+// The item template factory of the building frame's card list: it shows DeckBuildingCard by
+// DeckBuildingCardKBehavior, and nothing else.
+class DeckBuildingCardTemplateFactory : public kel::ui::engine::UIItemTemplateFactory {
+protected:
+    void initTypes() override { (void)addType<DeckBuildingCard, DeckBuildingCardKBehavior>(); }
+};
+
+}  // namespace vandrel::decksystem::engine
+
+KEL_TYPE_NAME(vandrel::decksystem::engine::DeckBuildingCardTemplateFactory,
+              "KEL.Game.Vandrel.DeckSystem.Engine.DeckBuildingCardTemplateFactory")
