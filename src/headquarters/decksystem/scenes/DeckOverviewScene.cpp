@@ -24,6 +24,7 @@
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
 #include "ui/ui/engine/SliderKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
 
@@ -45,6 +46,7 @@ constexpr platform::Color kButton{0.30F, 0.30F, 0.34F, 1.0F};
 constexpr platform::Color kBuild{0.15F, 0.55F, 0.25F, 1.0F};
 constexpr platform::Color kCancel{0.60F, 0.25F, 0.15F, 1.0F};
 constexpr platform::Color kFrame{0.16F, 0.20F, 0.28F, 1.0F};
+constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
 constexpr platform::Color kBuildingCard{0.25F, 0.45F, 0.65F, 1.0F};
 
 // A button face whose caption reads the text (a plain button has no text of its own).
@@ -108,17 +110,19 @@ kel::ui::engine::AbstractListControlKBehavior* ItemList(
 void BuildRow(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({560.0F, 280.0F});
     a_root.AddBehavior<platform::WidgetRenderer>();
-    // The row's select button first: the row's view takes the first button view as its own.
-    platform::SceneObject* select = Panel(a_root, "DeckEntry.Select", {0, 0, 560, 280}, kRow);
-    select->AddBehavior<platform::ButtonWidget>();
-    select->AddBehavior<kel::ui::engine::ButtonKBehavior>();
+    (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, 280}, kRow);
+    // The row's select button is its first button view: the row's view takes it as its own.
+    (void)TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select");
     auto* view = a_root.AddBehavior<Row>();
     view->SetPartView(Row::NameLabel, Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24));
     view->SetPartView(Row::HeroButton,
                       ButtonView(ButtonFace(a_root, "DeckEntry.Hero", {310, 240, 150, 32},
                                             kButton, 18)));
     view->SetPartView(Row::HeroLabel, Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18));
-    view->SetPartView(Row::AmountLabel, Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32));
+    // The count's colour is the row's (red below one copy).
+    auto* count = Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32);
+    count->SetModelMode(true);
+    view->SetPartView(Row::AmountLabel, count);
     view->SetPartView(
         Row::DeckCards,
         ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
@@ -179,8 +183,13 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
     auto* slider = bar->AddBehavior<platform::SliderWidget>();
     slider->SetMaxValue(1.0F);
     view->SetPartView(Part::Progressbar, bar->AddBehavior<kel::ui::engine::SliderKBehavior>());
+    // The time left is rich text: its digits keep their places (a fixed-width run).
+    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 266, 185, 32});
+    auto* timeText = timeLeft->AddBehavior<platform::RichTextWidget>();
+    timeText->SetFontSize(22);
+    timeText->SetColor(kText);
     view->SetPartView(Part::TimeLeftLabel,
-                      Caption(*frame, "Frame.TimeLeft", {10, 266, 185, 32}, 22));
+                      timeLeft->AddBehavior<kel::ui::engine::LabelKBehavior>());
     view->SetDeckCardListView(
         ItemList<engine::DeckBuildingCardTemplateFactory, platform::HorizontalStackLayout>(
             *frame, "Frame.Cards", {10, 80, 185, 170}, 4.0F,
