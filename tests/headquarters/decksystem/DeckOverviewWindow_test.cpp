@@ -1,6 +1,6 @@
 // The deck overview over a faction's headquarters state: its three build-control states
 // (idle, choosing, building), a build started from a row completing on the fake clock or
-// cancelled back to idle, the not-enough-Rad dialog, and new, edit and delete.
+// cancelled back to idle, the not-enough-Rad dialog, new, edit, delete and close.
 
 #include <gtest/gtest.h>
 
@@ -183,7 +183,7 @@ TEST_F(DeckOverview, DeletingTheDeckBeingBuiltAsksWithItsCopiesThenRemovesItAll)
     EXPECT_EQ(m_state->RadManager()->Rad(), 955);
 }
 
-TEST_F(DeckOverview, NewAndEditHandTheDeckToTheNextScreen) {
+TEST_F(DeckOverview, NewAndEditHandTheDeckToTheNextScreenAndCloseHidesTheScene) {
     const auto window = Open(0);
     auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
     const auto stored = [store] {
@@ -203,9 +203,15 @@ TEST_F(DeckOverview, NewAndEditHandTheDeckToTheNextScreen) {
     EXPECT_EQ(stored()->ConfigId(), DeckB);
     EXPECT_EQ(stored()->ConfigName(), "Beta");
     EXPECT_EQ(stored()->UnitConfigurations().size(), 1U);
-    EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"push HeroSelection configured single",
-                                                            "push DeckConfiguration unconfigured "
-                                                            "single"}));
+    Release(*window->BuildButton());
+    window->Close();
+    EXPECT_TRUE(Row(*window, 0)->EditButton()->ObjectEnabled());
+    window->Show(Key("Council"));  // the scene shown again
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"push HeroSelection configured single",
+                                        "push DeckConfiguration unconfigured single",
+                                        "pop DeckOverview hide"}));
     EXPECT_EQ(hqtest::Scalar(m_path, "SELECT COUNT(*) FROM DeckConfiguration"), 2);
 }
 

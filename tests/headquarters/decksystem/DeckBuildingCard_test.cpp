@@ -1,5 +1,5 @@
-// The deck building frame's cards filling one by one as the build's percentage rises, over
-// decks of 1, 3, 0 and more than 100 units.
+// The deck building frame's cards: filling one by one as the build's percentage rises, over
+// decks of 1, 3, 0 and more than 100 units, and their build picture.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/game/unit/Actor.h"
 #include "core/basic/KObject.h"
 #include "core/mvc/TableId.h"
 #include "core/structure/Key.h"
+#include "data/resource/ResourceLinks.h"
 #include "headquarters/decksystem/DeckBuildingCard.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -80,6 +83,32 @@ TEST(DeckCardFill, NoCardsFillNothing) {
         fill.Fill({}, percentage);
         EXPECT_EQ(fill.Current(), nullptr);
     }
+}
+
+class BuildingCardPicture : public testsupport::EngineTest {};
+
+// A unit whose links lack its build picture is named in the log and shows no picture; a unit
+// without links is shown without a word.
+TEST_F(BuildingCardPicture, AUnitWithoutItsBuildPictureIsLoggedAndShowsNone) {
+    const auto unit = [](const char* a_id, bool a_links) {
+        return kel::basic::KObject::Make<kel::game::unit::Actor>(
+            kel::structure::Key(a_id), kel::structure::Key("Council.Gladius"),
+            std::vector<kel::game::crafting::SlotIdPtr>{},
+            a_links ? kel::basic::KObject::Make<kel::resource::ResourceLinks>(
+                          kel::structure::Key("Council.Gladius"))
+                    : nullptr);
+    };
+    const auto cards = Cards(2);
+    cards[0]->Load(unit("Linked", true));
+    cards[1]->Load(unit("Bare", false));
+    int logged = 0;
+    for (const std::string& line : LogLines()) {
+        logged += line.find("Cant find BuildCardSprite for Unit0") != std::string::npos;
+        EXPECT_EQ(line.find("Cant find BuildCardSprite for Unit1"), std::string::npos);
+    }
+    EXPECT_EQ(logged, 1);
+    EXPECT_EQ(cards[0]->CardSprite()->Resource(), nullptr);
+    EXPECT_NE(cards[0]->Payload(), nullptr);
 }
 
 }  // namespace
