@@ -50,6 +50,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "ScreenChecks.h"
 #include "ui/ui/ColorTable.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 
@@ -63,16 +64,7 @@ constexpr int kSkipped = 77;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
-int g_failures = 0;
-int g_checks = 0;
-
-void Check(bool a_holds, const std::string& a_what) {
-    ++g_checks;
-    std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
-    if (!a_holds) {
-        ++g_failures;
-    }
-}
+screentest::Checks Check;
 
 // Red for the colour "Color.Red", white for every other name.
 class Colors final : public kel::ui::IColorTable {
@@ -152,94 +144,20 @@ kel::resource::ResourceLinksListModelPtr Model(std::initializer_list<const char*
     return model;
 }
 
-// A screenshot's pixels, read back from the file.
-class Screenshot {
+using screentest::Bright;
+using screentest::Red;
+using screentest::Shoot;
+
+class Screenshot : public screentest::Screenshot {
 public:
-    explicit Screenshot(const std::string& a_path) {
-        SDL_Surface* loaded = IMG_Load(a_path.c_str());
-        if (loaded != nullptr) {
-            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(m_surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    [[nodiscard]] bool Loaded() const {
-        return m_surface != nullptr && m_surface->w == kWidth && m_surface->h == kHeight;
-    }
-    // The colour at engine coordinates (origin bottom-left).
-    [[nodiscard]] SDL_Color At(int a_x, int a_y) const {
-        const int row = m_surface->h - 1 - a_y;
-        const auto* pixel = static_cast<const Uint8*>(m_surface->pixels) +
-                            static_cast<std::ptrdiff_t>(row) * m_surface->pitch + a_x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    [[nodiscard]] bool Is(int a_x, int a_y, platform::Color a_color) const {
-        const SDL_Color seen = At(a_x, a_y);
-        const auto near = [](Uint8 a_seen, float a_wanted) {
-            return std::abs(static_cast<int>(a_seen) - static_cast<int>(a_wanted * 255.0F)) <= 3;
-        };
-        return near(seen.r, a_color.r) && near(seen.g, a_color.g) && near(seen.b, a_color.b);
-    }
-    template <class Test>
-    [[nodiscard]] int Count(Rect a_rect, Test a_test) const {
-        int count = 0;
-        for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
-            for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
-                count += a_test(At(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    SDL_Surface* m_surface = nullptr;
+    explicit Screenshot(const std::string& a_path)
+        : screentest::Screenshot(a_path, kWidth, kHeight) {}
 };
-
-bool Bright(const SDL_Color& a_color) {
-    return a_color.r > 200 && a_color.g > 200 && a_color.b > 200;
-}
-bool Red(const SDL_Color& a_color) {
-    return a_color.r > 200 && a_color.g < 80 && a_color.b < 80;
-}
-
-void PushMouse(Uint32 a_type, float a_x, float a_y) {
-    SDL_Event event{};
-    event.type = a_type;
-    const int x = static_cast<int>(a_x);
-    const int y = kHeight - 1 - static_cast<int>(a_y);
-    if (a_type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = a_type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
 
 // A click at the middle of the object's rectangle on the screen.
 void Click(platform::sdl::SdlHost& a_host, const platform::SceneObject& a_object) {
     const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
-    const float x = rect.x + rect.width / 2.0F;
-    const float y = rect.y + rect.height / 2.0F;
-    PushMouse(SDL_MOUSEMOTION, x, y);
-    a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-    a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONUP, x, y);
-    a_host.Run(2);
-}
-
-bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
-    a_host.RequestScreenshot(a_path, 3);
-    a_host.Run(3);
-    return a_host.ScreenshotWritten();
+    screentest::Click(a_host, rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F, kHeight);
 }
 
 // The row's part object of the name ("DeckEntry.Count").
@@ -456,6 +374,6 @@ int main(int a_argc, char** a_argv) {
     if (result == kSkipped) {
         return kSkipped;
     }
-    std::printf("%d passed, %d failed\n", g_checks - g_failures, g_failures);
-    return g_failures == 0 && result == 0 ? 0 : 1;
+    const int summary = Check.Summary();
+    return result == 0 ? summary : 1;
 }
