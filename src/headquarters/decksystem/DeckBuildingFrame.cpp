@@ -31,6 +31,8 @@ void DeckBuildingFrame::Load(const kel::game::unit::DeckPtr& a_deck) {
     m_fill.Reset();
     m_deck = a_deck;
     auto model = KObject::Make<kel::ui::UIItemListModel>();
+    NameLabel()->SetText("");
+    m_heroButton->Label()->SetText("");
     if (m_deck != nullptr) {
         const auto& configuration = m_deck->Configuration();
         NameLabel()->SetText(configuration != nullptr ? configuration->ConfigName() : "");

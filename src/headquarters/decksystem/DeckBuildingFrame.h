@@ -5,7 +5,8 @@
 // and one building card per unit of the deck (DeckCardList, id + "DeckCards") that fill one by
 // one as the build advances (DeckCardFill).
 //
-// Load(deck) shows a deck whose templates are loaded; when the deck stock reports a running
+// Load(deck) shows a deck whose templates are loaded (none: no name, hero or cards, as for a
+// build of a deck that is not listed); when the deck stock reports a running
 // build, that build is shown at once (one tick right away) and the timer repeats every second.
 // Each tick refreshes bar and time, hides the frame once the build has completed, and fills the
 // cards while the frame is shown. The finish button offers the instant finish for the deck's

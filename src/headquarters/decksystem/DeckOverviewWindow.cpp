@@ -112,10 +112,6 @@ DeckOverviewWindow::DeckOverviewWindow(
         }));
 }
 
-DeckOverviewWindow::~DeckOverviewWindow() {
-    forgetBuild();
-}
-
 Key DeckOverviewWindow::sceneId() const {
     return StaticKey<"DeckOverview">();
 }

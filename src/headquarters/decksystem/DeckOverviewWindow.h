@@ -45,10 +45,6 @@ public:
                        std::shared_ptr<const herosystem::HeroDB> a_heroDB,
                        kel::resource::IResourceManagerPtr a_unitSpriteManager,
                        base::BaseStateManagerPtr a_baseState);
-    ~DeckOverviewWindow() override;
-    DeckOverviewWindow(const DeckOverviewWindow&) = delete;
-    DeckOverviewWindow& operator=(const DeckOverviewWindow&) = delete;
-
     // Rows back to edit mode and collapsed, then "DeckOverview" popped as hidden.
     void Close() override;
 

@@ -146,6 +146,23 @@ TEST_F(DeckOverview, ReopeningDuringABuildShowsItAndACancelReturnsToIdleWithoutR
     EXPECT_EQ(Row(*window, 1)->CountLabel()->Text(), "0");
 }
 
+TEST_F(DeckOverview, FinishingTheBuildAtOnceCostsTenTimesItsPriceAndReturnsToIdle) {
+    const auto window = Open(1000);
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    const auto& frame = window->DeckBuildingFrame();
+    Release(*frame->FinishButton());
+    const auto& dialog = window->FinishDialog();
+    EXPECT_TRUE(dialog->ObjectEnabled());
+    EXPECT_EQ(dialog->FinishId(), DeckA);
+    EXPECT_EQ(dialog->NeededRad(), 450);
+    Release(*dialog->ApplyButton());
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(m_state->RadManager()->Rad(), 1000 - 45 - 450);
+    EXPECT_EQ(Row(*window, 0)->CountLabel()->Text(), "1");
+    EXPECT_EQ(StoredStock(DeckA), 1);
+}
+
 TEST_F(DeckOverview, TooLittleRadOpensTheDialogWithTheCostAndStartsNothing) {
     const auto window = Open(44);
     Release(*window->BuildButton());
