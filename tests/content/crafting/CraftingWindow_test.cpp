@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "content/crafting/CraftingWindow.h"
+#include "content/crafting/engine/CraftingWindowKBehavior.h"
 #include "content/ui/viewmodel/CardListFrame.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
+#include "platform/engine/SceneObject.h"
+#include "support/EngineTest.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
 
 namespace {
 
@@ -61,6 +65,31 @@ TEST(CraftingWindow, ItsPartsHavePlainIds) {
     EXPECT_EQ(window->Hud()->Id().FullPath(), "Hud");
     EXPECT_EQ(window->DragArea()->Id().FullPath(), "DragArea");
     EXPECT_EQ(window->AbilityFrame(), frame);
+}
+
+class CraftingWindowView : public testsupport::EngineTest {};
+
+// A view missing its card view frame and stat frame views says so and still binds the views
+// it has; letting the window go unbinds them, so the next screen's window can take them.
+TEST_F(CraftingWindowView, BindsThePartViewsItHasAndLetsThemGoWithTheWindow) {
+    using vandrel::crafting::engine::CraftingWindowKBehavior;
+    platform::SceneObject* object = Engine().CreateObject("CraftingUI");
+    auto* view = object->AddBehavior<CraftingWindowKBehavior>();
+    auto* back = Engine().CreateObject("Back", object)->AddBehavior<kel::ui::engine::ButtonKBehavior>();
+    view->SetPartView(CraftingWindowKBehavior::BackButton, back);
+    const auto window = KObject::Make<vandrel::crafting::CraftingWindow>(
+        Key("CraftingWindow"), KObject::Make<vandrel::ui::viewmodel::CardListFrame>(Key("A")));
+    view->SetComponent(window);
+    EXPECT_EQ(back->KComponent(), window->BackButton());
+    int missing = 0;
+    for (const std::string& line : LogLines()) {
+        missing += line.find("UnitCraftingWindowKBehavior CraftingUI no Card View or Header Frame "
+                             "found") != std::string::npos;
+    }
+    EXPECT_EQ(missing, 1);
+    view->RemoveComponent();
+    EXPECT_EQ(view->Shown(), nullptr);
+    EXPECT_EQ(back->KComponent(), nullptr);
 }
 
 }  // namespace

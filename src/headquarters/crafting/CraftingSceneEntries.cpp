@@ -1,0 +1,15 @@
+#include "headquarters/crafting/CraftingSceneEntries.h"
+
+#include "core/structure/StaticKey.h"
+
+namespace vandrel::crafting {
+
+const kel::structure::Key& CraftingUISceneEntry::kCraftingUI() {
+    return kel::structure::StaticKey<"CraftingUI">();
+}
+
+const kel::structure::Key& UnitCraftingBGSceneEntry::kUnitCraftingBG() {
+    return kel::structure::StaticKey<"UnitCraftingBG">();
+}
+
+}  // namespace vandrel::crafting

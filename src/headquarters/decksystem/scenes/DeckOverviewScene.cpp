@@ -1,0 +1,235 @@
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/deck/engine/DeckKBehaviors.h"
+#include "content/ui/engine/ControlFactories.h"
+#include "content/ui/scenes/SceneLayout.h"
+#include "core/structure/Key.h"
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/engine/DeckBuildingViews.h"
+#include "headquarters/decksystem/engine/DeckListViews.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/SliderWidget.h"
+#include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/ImageKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
+#include "ui/ui/engine/SliderKBehavior.h"
+#include "ui/ui/engine/TextButtonKBehavior.h"
+
+namespace vandrel::decksystem::scenes {
+
+namespace {
+
+using vandrel::ui::scenes::ButtonFace;
+using vandrel::ui::scenes::Caption;
+using vandrel::ui::scenes::Panel;
+using vandrel::ui::scenes::Rect;
+using vandrel::ui::scenes::Widget;
+using Row = deck::engine::DeckEntryKBehavior;
+
+constexpr platform::Color kWindow{0.10F, 0.12F, 0.16F, 1.0F};
+constexpr platform::Color kRow{0.20F, 0.26F, 0.36F, 1.0F};
+constexpr platform::Color kCard{0.32F, 0.38F, 0.50F, 1.0F};
+constexpr platform::Color kButton{0.30F, 0.30F, 0.34F, 1.0F};
+constexpr platform::Color kBuild{0.15F, 0.55F, 0.25F, 1.0F};
+constexpr platform::Color kCancel{0.60F, 0.25F, 0.15F, 1.0F};
+constexpr platform::Color kFrame{0.16F, 0.20F, 0.28F, 1.0F};
+constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
+constexpr platform::Color kBuildingCard{0.25F, 0.45F, 0.65F, 1.0F};
+
+// A button face whose caption reads the text (a plain button has no text of its own).
+platform::SceneObject* TextedButton(platform::SceneObject& a_parent, const std::string& a_name,
+                                    Rect a_rect, platform::Color a_color, const char* a_text) {
+    platform::SceneObject* button = ButtonFace(a_parent, a_name, a_rect, a_color, 20);
+    if (auto* text = button->GetBehaviorInChildren<platform::TextWidget>(true)) {
+        text->SetText(a_text);
+    }
+    return button;
+}
+
+// A text button: a button face whose caption view the text button view binds to its label.
+kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent,
+                                                 const std::string& a_name, Rect a_rect,
+                                                 platform::Color a_color) {
+    platform::SceneObject* button = Panel(a_parent, a_name, a_rect, a_color);
+    button->AddBehavior<platform::ButtonWidget>();
+    auto* view = button->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
+    view->SetLabelView(
+        Caption(*button, a_name + ".Label", {4, 0, a_rect.width - 8, a_rect.height}, 18));
+    return view;
+}
+
+kel::ui::engine::ButtonKBehavior* ButtonView(platform::SceneObject* a_object) {
+    return a_object->GetBehavior<kel::ui::engine::ButtonKBehavior>();
+}
+
+// A list below the parent whose items are made by the factory F from the templates, stacked
+// by the layout L.
+template <class F, class L>
+kel::ui::engine::AbstractListControlKBehavior* ItemList(
+    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
+    const std::shared_ptr<platform::Template>& a_template) {
+    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
+    platform::SceneObject* content =
+        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
+    auto* contentRect = content->GetBehavior<platform::RectTransform>();
+    contentRect->SetAnchors({0, 1}, {0, 1});
+    contentRect->SetPivot({0, 1});
+    contentRect->SetAnchoredPosition({0, 0});
+    auto* layout = content->AddBehavior<L>();
+    layout->SetSpacing(a_spacing);
+    auto* factory = list->AddBehavior<F>();
+    factory->SetPooled(true);
+    factory->SetParent(content);
+    auto* manager = a_parent.GetEngine()
+                        .CreateObject(a_name + ".Templates", list)
+                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
+    auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
+    record->ResourceId.Id = kel::structure::Key(a_template->Name());
+    record->Object = a_template;
+    manager->Add(record);
+    auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
+    view->SetFactory(factory);
+    view->SetLayout(layout);
+    return view;
+}
+
+// One deck row, 560 x 280.
+void BuildRow(platform::SceneObject& a_root) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({560.0F, 280.0F});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, 280}, kRow);
+    // The row's select button is its first button view: the row's view takes it as its own.
+    (void)TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select");
+    auto* view = a_root.AddBehavior<Row>();
+    view->SetPartView(Row::NameLabel, Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24));
+    view->SetPartView(Row::HeroButton,
+                      ButtonView(ButtonFace(a_root, "DeckEntry.Hero", {310, 240, 150, 32},
+                                            kButton, 18)));
+    view->SetPartView(Row::HeroLabel, Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18));
+    // The count's colour is the row's (red below one copy).
+    auto* count = Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32);
+    count->SetModelMode(true);
+    view->SetPartView(Row::AmountLabel, count);
+    view->SetPartView(
+        Row::DeckCards,
+        ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                 platform::HorizontalStackLayout>(
+            a_root, "DeckEntry.Cards", {10, 86, 540, 140}, 8.0F,
+            vandrel::ui::scenes::CardTemplate<deck::engine::DeckCardKBehavior>(
+                "DeckCard", 100, 130, kCard, {"Name"})));
+    view->SetPartView(Row::EditButton,
+                      ButtonView(TextedButton(a_root, "DeckEntry.Edit", {10, 20, 100, 50}, kButton,
+                                              "Edit")));
+    view->SetPartView(Row::DeleteButton,
+                      ButtonView(TextedButton(a_root, "DeckEntry.Delete", {120, 20, 100, 50},
+                                              kCancel, "Delete")));
+    view->SetPartView(Row::DetailsButton,
+                      ButtonView(TextedButton(a_root, "DeckEntry.Details", {230, 20, 100, 50},
+                                              kButton, "Details")));
+    view->SetPartView(Row::StatButton,
+                      ButtonView(TextedButton(a_root, "DeckEntry.Stats", {340, 20, 100, 50},
+                                              kButton, "Stats")));
+    view->SetPartView(Row::AbilityButton,
+                      ButtonView(TextedButton(a_root, "DeckEntry.Abilities", {450, 20, 100, 50},
+                                              kButton, "Abilities")));
+    view->SetPartView(Row::BuildRadLabel,
+                      Caption(a_root, "DeckEntry.BuildRad", {10, 20, 150, 50}, 22));
+    view->SetPartView(Row::BuildTimeLabel,
+                      Caption(a_root, "DeckEntry.BuildTime", {170, 20, 160, 50}, 22));
+    view->SetPartView(Row::BuildButton,
+                      TextButton(a_root, "DeckEntry.Build", {350, 20, 200, 50}, kBuild));
+    platform::SceneObject* details = Widget(a_root, "DeckEntry.StatDetails", {0, 0, 560, 0});
+    view->SetPartView(Row::StatDetailsParent,
+                      details->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
+}
+
+// One building card, 52 x 70: its picture fills as its unit is built.
+void BuildBuildingCard(platform::SceneObject& a_root) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({52.0F, 70.0F});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    auto* view = a_root.AddBehavior<engine::DeckBuildingCardKBehavior>();
+    platform::SceneObject* face = Panel(a_root, "BuildingCard.Face", {0, 0, 52, 70}, kCard);
+    face->AddBehavior<platform::ButtonWidget>();
+    face->AddBehavior<kel::ui::engine::ButtonKBehavior>();
+    platform::SceneObject* sprite = Panel(a_root, "BuildingCard.Sprite", {0, 0, 52, 70},
+                                          kBuildingCard);
+    auto* image = sprite->GetBehavior<platform::ImageWidget>();
+    image->SetType(platform::ImageType::Filled);
+    auto* imageView = sprite->AddBehavior<kel::ui::engine::ImageKBehavior>();
+    imageView->SetWidget(image);
+    view->SetSpriteImage(imageView);
+}
+
+engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) {
+    platform::SceneObject* frame = Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 420}, kFrame);
+    auto* view = frame->AddBehavior<engine::DeckBuildingFrameKBehavior>();
+    using Part = vandrel::ui::engine::ProgressBuildingFrameKBehavior::Part;
+    view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 378, 185, 32}, 24));
+    view->SetHeroButtonView(TextButton(*frame, "Frame.Hero", {10, 340, 185, 30}, kButton));
+    platform::SceneObject* bar = Panel(*frame, "Frame.ProgressBar", {10, 306, 185, 22}, kButton);
+    auto* slider = bar->AddBehavior<platform::SliderWidget>();
+    slider->SetMaxValue(1.0F);
+    view->SetPartView(Part::Progressbar, bar->AddBehavior<kel::ui::engine::SliderKBehavior>());
+    // The time left is rich text: its digits keep their places (a fixed-width run).
+    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 266, 185, 32});
+    auto* timeText = timeLeft->AddBehavior<platform::RichTextWidget>();
+    timeText->SetFontSize(22);
+    timeText->SetColor(kText);
+    view->SetPartView(Part::TimeLeftLabel,
+                      timeLeft->AddBehavior<kel::ui::engine::LabelKBehavior>());
+    view->SetDeckCardListView(
+        ItemList<engine::DeckBuildingCardTemplateFactory, platform::HorizontalStackLayout>(
+            *frame, "Frame.Cards", {10, 80, 185, 170}, 4.0F,
+            std::make_shared<platform::Template>("DeckBuildingCard", &BuildBuildingCard)));
+    view->SetPartView(Part::FinishButton,
+                      TextButton(*frame, "Frame.Finish", {10, 20, 88, 44}, kBuild));
+    view->SetPartView(Part::CancelButton,
+                      TextButton(*frame, "Frame.Cancel", {107, 20, 88, 44}, kCancel));
+    return view;
+}
+
+}  // namespace
+
+void BuildDeckOverviewScene(platform::Scene& a_scene) {
+    platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckOverviewCanvas");
+    platform::SceneObject* window = Panel(*canvas, "DeckOverviewWindow", {0, 0, 800, 600}, kWindow);
+    auto* view = window->AddBehavior<engine::DeckOverviewWindowKBehavior>();
+    view->SetDeckListView(
+        ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                 platform::VerticalStackLayout>(
+            *window, "DeckList", {10, 10, 560, 580}, 10.0F,
+            std::make_shared<platform::Template>("DeckEntry", &BuildRow)));
+    view->SetBuildButtonView(
+        ButtonView(TextedButton(*window, "BuildButton", {585, 530, 205, 56}, kBuild, "Build")));
+    view->SetBuildCancelButtonView(ButtonView(
+        TextedButton(*window, "BuildCancel", {585, 530, 205, 56}, kCancel, "Cancel build")));
+    view->SetNewDeckButtonView(ButtonView(
+        TextedButton(*window, "NewDeckButton", {585, 462, 205, 56}, kButton, "New deck")));
+    view->SetDeckBuildingFrameView(BuildFrame(*window));
+
+    auto* entry =
+        a_scene.CreateObject("DeckOverviewSceneEntry")->AddBehavior<DeckOverviewSceneEntry>();
+    entry->SetWindowView(view);
+}
+
+void RegisterDeckOverviewScene(platform::Engine& a_engine) {
+    const std::string name = DeckOverviewSceneEntry::kDeckOverview().FullPath();
+    if (!a_engine.Scenes().IsRegistered(name)) {
+        (void)a_engine.Scenes().Register(name, &BuildDeckOverviewScene);
+    }
+}
+
+}  // namespace vandrel::decksystem::scenes

@@ -1,0 +1,18 @@
+#pragma once
+// The scene "DeckOverview": on a canvas of its own, the overview window's view: the deck list
+// (one row per deck: name, hero, count, the strip of unit cards, the edit, delete and details
+// buttons and the build offer), the build, build-cancel and new-deck buttons, and the deck
+// building frame (name, hero, progress bar, time left, finish and cancel, the filling cards);
+// and the scene's entry holding the window view.
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace vandrel::decksystem::scenes {
+
+void BuildDeckOverviewScene(platform::Scene& a_scene);
+
+// Registers the builder under "DeckOverview" unless a scene of that name is registered.
+void RegisterDeckOverviewScene(platform::Engine& a_engine);
+
+}  // namespace vandrel::decksystem::scenes

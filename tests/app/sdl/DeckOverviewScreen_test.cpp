@@ -1,0 +1,379 @@
+// The deck overview in a real window: the scene "DeckOverview" built by its own builder, its
+// window bound over a faction's headquarters state (the packaged user base image, 250 Rad)
+// and a player's configuration database of two decks, drawn by the SDL host. The screenshot is
+// checked for the window, the rows, their unit cards and stock counts (red at 0) and the build
+// controls; clicks pushed into SDL's queue start a build of the first deck from its row's build
+// offer, which shows the deck building frame with the deck's cards; once the build's 45 seconds
+// have passed on the fake clock the frame goes, the controls are idle again and the row's
+// stock count reads 1. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when
+// there is no display to open a window on.
+//
+// Usage: test_deck_overview_screen SCREENSHOT_PREFIX
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/configuration/DeckConfigurationDB.h"
+#include "battlefield/game/configuration/UnitConfigurationDB.h"
+#include "battlefield/game/unit/Actor.h"
+#include "battlefield/game/unit/IUnitLoader.h"
+#include "content/deck/DeckEntry.h"
+#include "core/basic/KObject.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "core/stats/StatInt.h"
+#include "core/stats/StatSet.h"
+#include "core/structure/Key.h"
+#include "data/db/sqlite/SqliteDatabase.h"
+#include "data/resource/ResourceLinks.h"
+#include "data/resource/ResourceLinksListModel.h"
+#include "headquarters/base/BaseResourceController.h"
+#include "headquarters/base/BaseStateManager.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/DeckOverviewWindow.h"
+#include "headquarters/decksystem/engine/DeckListViews.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "ScreenChecks.h"
+#include "ui/ui/ColorTable.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
+
+namespace {
+
+using kel::basic::KObject;
+using kel::structure::Key;
+using platform::Rect;
+
+constexpr int kSkipped = 77;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+screentest::Checks Check;
+
+// Red for the colour "Color.Red", white for every other name.
+class Colors final : public kel::ui::IColorTable {
+public:
+    [[nodiscard]] platform::Color FindColor(const Key& a_name) const override {
+        return a_name == Key("Color.Red") ? platform::Color{1, 0, 0, 1}
+                                          : platform::Color{1, 1, 1, 1};
+    }
+};
+
+// Templates of the unit designs as bare units of their Rad cost ("RadCost.Level1").
+class Loader final : public kel::game::unit::IUnitLoader {
+public:
+    kel::game::unit::ActorPtr Template(
+        const std::shared_ptr<kel::game::configuration::UnitConfiguration>& a_configuration,
+        const Key&) override {
+        for (const auto& [id, made] : m_templates) {
+            if (id == a_configuration->ConfigId()) {
+                return made;
+            }
+        }
+        auto unit = KObject::Make<kel::game::unit::Actor>(
+            a_configuration->ConfigId(), a_configuration->UnitTypeId(),
+            std::vector<kel::game::crafting::SlotIdPtr>{}, nullptr);
+        auto costs = KObject::Make<kel::stats::StatSet>(Key("Costs"));
+        costs->AddStat(std::make_shared<kel::stats::StatInt>(
+            Key("RadCost.Level1"), a_configuration->ConfigName() == "g" ? 20 : 25));
+        (void)unit->AddStatSet(costs);
+        unit->SetUnitConfiguration(a_configuration);
+        unit->SetName(Key(a_configuration->ConfigName() == "g" ? "Gladius" : "Legion"));
+        m_templates.emplace_back(a_configuration->ConfigId(), unit);
+        return unit;
+    }
+    kel::game::unit::ActorPtr CreateOrRetrieve(
+        const Key&, const std::shared_ptr<kel::game::configuration::UnitConfiguration>&,
+        const Key&) override {
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<Key, kel::game::unit::ActorPtr>> m_templates;
+};
+
+std::string Hash(const char* a_key) {
+    return std::to_string(Key(a_key).Hash());
+}
+
+// The player's configuration database: deck "Alpha" of a Gladius (20 Rad) and a Legion (25
+// Rad), deck "Beta" of a Gladius.
+bool WriteConfigurations(const std::filesystem::path& a_path) {
+    const std::string script =
+        "CREATE TABLE UnitConfiguration ( UnitConfigurationKey INTEGER PRIMARY KEY, "
+        "UnitConfigurationName TEXT, UnitTypeKey INTEGER );"
+        "CREATE TABLE UnitMount ( UnitConfigurationKey INTEGER, SlotKey INTEGER, EquipmentKey "
+        "INTEGER );"
+        "CREATE TABLE UnitAbility ( UnitConfigurationKey INTEGER, AbilityConfigurationId INTEGER );"
+        "CREATE TABLE DeckConfiguration ( DeckConfigurationKey INTEGER PRIMARY KEY, "
+        "DeckConfigurationName TEXT, HeroKey INTEGER );"
+        "CREATE TABLE DeckUnit ( DeckConfigurationKey INTEGER, UnitConfigurationKey INTEGER );"
+        "INSERT INTO UnitConfiguration VALUES (1, 'g', " + Hash("Council.Gladius") + "), (2, 'l', " +
+        Hash("Council.Legion") + ");"
+        "INSERT INTO DeckConfiguration VALUES (101, 'Alpha', " + Hash("Hero.Marcus") +
+        "), (102, 'Beta', " + Hash("Hero.Marcus") + ");"
+        "INSERT INTO DeckUnit VALUES (101, 1), (101, 2), (102, 1);";
+    sqlite3* db = nullptr;
+    const bool written = sqlite3_open(a_path.c_str(), &db) == SQLITE_OK &&
+                         sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
+}
+
+kel::resource::ResourceLinksListModelPtr Model(std::initializer_list<const char*> a_categories) {
+    auto model = KObject::Make<kel::resource::ResourceLinksListModel>();
+    for (const char* category : a_categories) {
+        (void)model->Append(KObject::Make<kel::resource::ResourceLinks>(Key(category)));
+    }
+    return model;
+}
+
+using screentest::Bright;
+using screentest::Red;
+using screentest::Shoot;
+
+class Screenshot : public screentest::Screenshot {
+public:
+    explicit Screenshot(const std::string& a_path)
+        : screentest::Screenshot(a_path, kWidth, kHeight) {}
+};
+
+// A click at the middle of the object's rectangle on the screen.
+void Click(platform::sdl::SdlHost& a_host, const platform::SceneObject& a_object) {
+    const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
+    screentest::Click(a_host, rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F, kHeight);
+}
+
+// The row's part object of the name ("DeckEntry.Count").
+const platform::SceneObject* Part(const platform::SceneObject& a_row, const std::string& a_name) {
+    const platform::SceneObject* found = nullptr;
+    a_row.VisitPreOrder([&](const platform::SceneObject& a_object) {
+        if (found == nullptr && a_object.Name() == a_name) {
+            found = &a_object;
+        }
+    });
+    return found;
+}
+
+std::string TextOf(const platform::SceneObject* a_object) {
+    const auto* text =
+        a_object != nullptr ? a_object->GetBehavior<platform::TextWidget>() : nullptr;
+    return text != nullptr ? text->Text() : "(none)";
+}
+
+bool Active(const platform::SceneObject* a_object) {
+    return a_object != nullptr && a_object->ActiveInHierarchy();
+}
+
+Rect ScreenRect(const platform::SceneObject* a_object) {
+    return a_object != nullptr ? platform::RectTransform::ScreenRectOf(*a_object) : Rect{};
+}
+
+int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
+    const std::filesystem::path data = a_folder / "data";
+    const std::filesystem::path resources = a_folder / "resources";
+    std::filesystem::create_directories(data / "DB");
+    std::filesystem::create_directories(resources / "DB");
+    for (const char* image : {"CouncilUserBase", "CouncilResearch", "Translations"}) {
+        std::filesystem::copy_file(std::filesystem::path(VANDREL_PACKAGED_RESOURCES) / "DB" /
+                                       (std::string(image) + ".db"),
+                                   resources / "DB" / (std::string(image) + ".db"));
+    }
+    platform::SetPersistentDataPath(data);
+    platform::SetResourcesPath(resources);
+    const std::filesystem::path configurations = a_folder / "UserConfiguration.db";
+    Check(WriteConfigurations(configurations), "the configuration database is written");
+
+    platform::ManualClock clock;
+    clock.Set(platform::NowTicks());
+    platform::IClock* previousClock = platform::SetClock(&clock);
+    platform::ResetQuit();
+    int result = 0;
+    {
+        platform::Engine engine;
+        auto colors = std::make_shared<Colors>();
+        const kel::ui::InstalledColorTable::Scope installedColors{{colors.get(), colors}};
+        vandrel::decksystem::scenes::RegisterDeckOverviewScene(engine);
+
+        platform::sdl::HostOptions options;
+        options.title = "Vandrel deck overview";
+        options.width = kWidth;
+        options.height = kHeight;
+        options.softwareRendering = true;
+        std::string error;
+        std::unique_ptr<platform::sdl::SdlHost> host =
+            platform::sdl::SdlHost::Open(engine, options, error);
+        if (host == nullptr) {
+            std::printf("SKIP: %s\n", error.c_str());
+            platform::SetClock(previousClock);
+            return kSkipped;
+        }
+
+        kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(Key("Faction"),
+                                                                                 Key("Council"));
+        const auto load =
+            engine.Scenes().LoadSceneAsync("DeckOverview", platform::LoadSceneMode::Additive);
+        for (int frame = 0; frame < 120 && !load->IsDone(); ++frame) {
+            host->Run(1);
+        }
+        Check(load->IsDone(), "the scene DeckOverview loads");
+        auto* controller = engine.CreateObject("BaseResourceController")
+                               ->AddBehavior<vandrel::base::BaseResourceController>();
+        (void)controller->LoadProgressSystem();
+        const auto state = controller->BaseStateManager();
+        Check(state != nullptr && state->RadManager()->Rad() == 250,
+              "the faction's headquarters state holds its 250 Rad");
+        auto* entry = engine.FindObjectOfType<vandrel::decksystem::DeckOverviewSceneEntry>();
+        Check(entry != nullptr && entry->WindowView() != nullptr,
+              "the scene's entry holds the window's view");
+        if (state == nullptr || entry == nullptr || entry->WindowView() == nullptr) {
+            return 1;
+        }
+
+        auto db = std::make_shared<kel::db::sqlite::SqliteDatabase>(configurations.string());
+        auto units = std::make_shared<kel::game::configuration::UnitConfigurationDB>(
+            db, Model({"Council.Gladius", "Council.Legion"}), Model({}), Model({}),
+            Key("UnitConfiguration"));
+        auto decks = std::make_shared<kel::game::configuration::DeckConfigurationDB>(
+            db, units, Key("DeckConfiguration"));
+        auto window = KObject::Make<vandrel::decksystem::DeckOverviewWindow>(
+            Key("DeckOverviewWindow"), nullptr, decks, std::make_shared<Loader>(), nullptr,
+            nullptr, state);
+        entry->WindowView()->SetComponent(window);
+        window->Show(Key("Council"));
+        host->Run(2);
+
+        const platform::SceneObject& windowObject = entry->WindowView()->Object();
+        const platform::SceneObject* list = Part(windowObject, "DeckList");
+        const auto* listView =
+            list != nullptr ? list->GetBehavior<kel::ui::engine::AbstractListControlKBehavior>()
+                            : nullptr;
+        Check(listView != nullptr && listView->Items().size() == 2U,
+              "the deck list shows a row per deck");
+        if (listView == nullptr || listView->Items().size() != 2U) {
+            return 1;
+        }
+        const platform::SceneObject& first = listView->Items()[0].view->Object();
+        const platform::SceneObject* count = Part(first, "DeckEntry.Count");
+        const platform::SceneObject* buildOffer = Part(first, "DeckEntry.Build");
+        const platform::SceneObject* buildButton = Part(windowObject, "BuildButton");
+        const platform::SceneObject* frame = Part(windowObject, "DeckBuildingFrame");
+
+        const std::string firstShot = a_prefix + "_idle.png";
+        Check(Shoot(*host, firstShot), "the first screenshot is written: " + host->ScreenshotError());
+        {
+            const Screenshot shot(firstShot);
+            Check(shot.Loaded(), "the screenshot has the window's size");
+            if (shot.Loaded()) {
+                Check(shot.Is(575, 300, {0.10F, 0.12F, 0.16F, 1.0F}), "the window is drawn");
+                const Rect row = ScreenRect(&first);
+                Check(shot.Is(static_cast<int>(row.x + 555), static_cast<int>(row.y + 150),
+                              {0.20F, 0.26F, 0.36F, 1.0F}),
+                      "the first row is drawn");
+                Check(shot.Count(ScreenRect(Part(first, "DeckEntry.Name")), Bright) > 30,
+                      "the first row's name is drawn");
+                Check(shot.Count(ScreenRect(count), Red) > 20,
+                      "the first row's stock count is drawn red at 0");
+                const Rect cards = ScreenRect(Part(first, "DeckEntry.Cards"));
+                Check(shot.Is(static_cast<int>(cards.x + 4), static_cast<int>(cards.Top() - 125),
+                              {0.32F, 0.38F, 0.50F, 1.0F}),
+                      "the first row's unit cards are drawn");
+                const Rect build = ScreenRect(buildButton);
+                Check(shot.Is(static_cast<int>(build.x + 5), static_cast<int>(build.y + 5),
+                              {0.15F, 0.55F, 0.25F, 1.0F}),
+                      "the build button is drawn");
+                Check(!Active(frame), "no building frame while nothing is built");
+            }
+        }
+        Check(TextOf(count) == "0", "the first row's stock count reads 0");
+
+        Click(*host, *buildButton);
+        Check(Active(buildOffer), "the build button shows the rows' build offers");
+        Click(*host, *buildOffer);
+        Check(state->DeckStockManager()->IsProgressing() && state->RadManager()->Rad() == 205,
+              "the row's build offer starts the build of its deck for 45 Rad");
+        Check(Active(frame) && !Active(buildButton), "the building frame takes the build controls' place");
+        const std::string buildingShot = a_prefix + "_building.png";
+        Check(Shoot(*host, buildingShot), "the building screenshot is written");
+        {
+            const Screenshot shot(buildingShot);
+            if (shot.Loaded()) {
+                const Rect shown = ScreenRect(frame);
+                Check(shot.Is(static_cast<int>(shown.x + 100), static_cast<int>(shown.y + 70),
+                              {0.16F, 0.20F, 0.28F, 1.0F}),
+                      "the building frame is drawn");
+                Check(shot.Count(ScreenRect(Part(*frame, "Frame.Name")), Bright) > 30,
+                      "the building frame shows the deck's name");
+            }
+        }
+        Check(window->DeckBuildingFrame()->Cards().size() == 2U,
+              "the building frame holds a card per unit of the deck");
+
+        clock.AdvanceSeconds(46.0);
+        for (int frameRun = 0; frameRun < 300 && TextOf(count) != "1"; ++frameRun) {
+            host->Run(1);
+        }
+        Check(TextOf(count) == "1", "after the build's time the row's stock count reads 1");
+        Check(!Active(frame) && Active(buildButton), "the build controls are idle again");
+        const std::string doneShot = a_prefix + "_built.png";
+        Check(Shoot(*host, doneShot), "the built screenshot is written");
+        {
+            const Screenshot shot(doneShot);
+            if (shot.Loaded()) {
+                Check(shot.Count(ScreenRect(count), Red) == 0 &&
+                          shot.Count(ScreenRect(count), Bright) > 20,
+                      "the stock count is drawn no longer red");
+            }
+        }
+
+        entry->WindowView()->RemoveComponent();
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        (void)host->RunFrame();
+        host.reset();
+    }
+    platform::SetClock(previousClock);
+    return result;
+}
+
+}  // namespace
+
+int main(int a_argc, char** a_argv) {
+    if (a_argc != 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
+        return 2;
+    }
+    if (!platform::sdl::SdlHost::DisplayAvailable()) {
+        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
+        return kSkipped;
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "vandrel-deck-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    const int result = Run(a_argv[1], folder);
+    std::filesystem::remove_all(folder);
+    if (result == kSkipped) {
+        return kSkipped;
+    }
+    const int summary = Check.Summary();
+    return result == 0 ? summary : 1;
+}

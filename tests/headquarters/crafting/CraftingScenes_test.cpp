@@ -1,0 +1,64 @@
+// The crafting screens' two scenes: both load, "CraftingUI" holds the one crafting window view
+// with its parts, and the loaded screen's view binds its own crafting window to it; when a
+// second screen binds, the view shows the second's window, and letting that screen go frees
+// the view.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/basic/KObject.h"
+#include "core/structure/Key.h"
+#include "headquarters/crafting/AbstractUnitConfigurationOverview.h"
+#include "headquarters/crafting/CraftingSceneEntries.h"
+#include "headquarters/crafting/engine/AbstractUnitConfigurationOverviewKBehavior.h"
+#include "headquarters/crafting/scenes/CraftingScenes.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using kel::basic::KObject;
+using kel::structure::Key;
+using vandrel::crafting::AbstractUnitConfigurationOverview;
+using vandrel::crafting::engine::AbstractUnitConfigurationOverviewKBehavior;
+
+class CraftingScenes : public testsupport::EngineTest {
+protected:
+    void Load(const char* a_scene) {
+        const auto load = Engine().Scenes().LoadSceneAsync(a_scene, platform::LoadSceneMode::Additive);
+        ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); })) << a_scene;
+    }
+    AbstractUnitConfigurationOverviewKBehavior* Screen(const char* a_name) {
+        return Engine().CreateObject(a_name)->AddBehavior<AbstractUnitConfigurationOverviewKBehavior>();
+    }
+};
+
+TEST_F(CraftingScenes, TheLoadedScreenBindsItsWindowToTheOneCraftingWindowView) {
+    vandrel::crafting::scenes::RegisterCraftingScenes(Engine());
+    Load("UnitCraftingBG");
+    Load("CraftingUI");
+    EXPECT_NE(Engine().FindObjectOfType<vandrel::crafting::UnitCraftingBGSceneEntry>(), nullptr);
+    const auto* entry = Engine().FindObjectOfType<vandrel::crafting::CraftingUISceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->CraftingWindow(), nullptr);
+
+    const auto first = KObject::Make<AbstractUnitConfigurationOverview>(Key("First"));
+    const auto second = KObject::Make<AbstractUnitConfigurationOverview>(Key("Second"));
+    auto* firstView = Screen("FirstScreen");
+    firstView->SetComponent(first);
+    EXPECT_EQ(entry->CraftingWindow()->Shown(), first->CraftingWindow());
+    auto* secondView = Screen("SecondScreen");
+    secondView->SetComponent(second);
+    EXPECT_EQ(entry->CraftingWindow()->Shown(), second->CraftingWindow());
+    firstView->RemoveComponent();
+    EXPECT_EQ(entry->CraftingWindow()->Shown(), second->CraftingWindow());
+    secondView->RemoveComponent();
+    EXPECT_EQ(entry->CraftingWindow()->Shown(), nullptr);
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("no Card View or Header Frame"), std::string::npos) << line;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The deck overview over a faction's headquarters state: its three build-control states
+// (idle, choosing, building), a build started from a row completing on the fake clock or
+// cancelled back to idle, the not-enough-Rad dialog, new, edit, delete and close.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/support/ConfigurationFixture.h"
+#include "battlefield/support/UnitLoaderFixture.h"
+#include "content/ContentUITest.h"
+#include "headquarters/HeadquartersTest.h"
+#include "headquarters/decksystem/DeckOverviewWindow.h"
+
+namespace {
+
+using kel::basic::KObject;
+using kel::structure::Key;
+using vandrel::decksystem::DeckOverviewWindow;
+using contenttest::Release;
+
+class DeckOverview : public hqtest::HeadquartersTest {
+protected:
+    DeckOverview() {
+        std::filesystem::copy_file(hqtest::Packaged("Translations"),
+                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto hash = [](const char* a_key) { return std::to_string(Key(a_key).Hash()); };
+        // Deck A (101): a Gladius (20 Rad) and a Legion (25 Rad); deck B (102): a Gladius.
+        datatest::BuildImage(
+            m_path, std::string(configurationtest::kSchema) +
+                        "INSERT INTO UnitConfiguration VALUES (1, 'g', " +
+                        hash("Council.Gladius") + "), (2, 'l', " + hash("Council.Legion") +
+                        ");\nINSERT INTO DeckConfiguration VALUES (101, 'Alpha', " +
+                        hash("Hero.Marcus") + "), (102, 'Beta', " + hash("Hero.Marcus") + ");\nINSERT INTO DeckUnit VALUES (101, 1), (101, 2), "
+                        "(102, 1);\n");
+        m_loader->SetCost(Key("g", 1), 20);
+        m_loader->SetCost(Key("l", 2), 25);
+    }
+
+    // A restart into the overview with the Rad stored first (none: as it is).
+    std::shared_ptr<DeckOverviewWindow> Open(int a_rad = -1) {
+        if (a_rad >= 0) {
+            (void)Build();
+            SetStoredRad(a_rad);
+        }
+        m_state = Build();
+        auto units = std::make_shared<configurationtest::UnitConfigurationDB>(
+            m_db, configurationtest::Model({"Council.Gladius", "Council.Legion"}),
+            configurationtest::Model({}), configurationtest::Model({}), Key("UnitConfiguration"));
+        auto decks = std::make_shared<configurationtest::DeckConfigurationDB>(
+            m_db, units, Key("DeckConfiguration"));
+        auto window = KObject::Make<DeckOverviewWindow>(Key("DeckOverviewWindow"), nullptr, decks,
+                                                        m_loader, nullptr, nullptr, m_state);
+        window->Show(Key("Council"));
+        return window;
+    }
+
+    // "idle", "choosing" or "building", from what the controls show; "?" for anything else.
+    static std::string State(const DeckOverviewWindow& a_window) {
+        const bool build = a_window.BuildButton()->ObjectEnabled();
+        const bool cancel = a_window.BuildCancelButton()->ObjectEnabled();
+        const bool frame = a_window.DeckBuildingFrame()->ObjectEnabled();
+        bool edit = true;
+        bool offers = true;
+        for (const auto& row : a_window.Decks()) {
+            edit = edit && row->EditButton()->ObjectEnabled() &&
+                   !row->BuildButton()->ObjectEnabled();
+            offers = offers && row->BuildButton()->ObjectEnabled() &&
+                     !row->EditButton()->ObjectEnabled();
+        }
+        if (build && !cancel && !frame && edit) {
+            return "idle";
+        }
+        if (!build && cancel && !frame && offers) {
+            return "choosing";
+        }
+        if (!build && !cancel && frame && edit) {
+            return "building";
+        }
+        return "?";
+    }
+    static const vandrel::deck::DeckEntryPtr& Row(const DeckOverviewWindow& a_window, int a_i) {
+        return a_window.Decks().at(static_cast<std::size_t>(a_i));
+    }
+
+    std::string m_path = datatest::DataPath("UserConfiguration.db");
+    std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db =
+        std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path);
+    std::shared_ptr<battlefieldtest::TestUnitLoader> m_loader =
+        std::make_shared<battlefieldtest::TestUnitLoader>();
+    vandrel::base::BaseStateManagerPtr m_state;
+    std::shared_ptr<contenttest::RecordingScenes> m_scenes =
+        std::make_shared<contenttest::RecordingScenes>();
+    std::shared_ptr<contenttest::WhiteColors> m_colors =
+        std::make_shared<contenttest::WhiteColors>();
+    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
+    kel::ui::InstalledColorTable::Scope m_installedColors{{m_colors.get(), m_colors}};
+};
+
+TEST_F(DeckOverview, ABuildFromARowRunsItsTimeThenTheStockCountRisesAndTheControlsAreIdle) {
+    const auto window = Open(100);
+    ASSERT_EQ(window->Decks().size(), 2U);
+    EXPECT_EQ(State(*window), "idle");
+    Release(*window->BuildButton());
+    EXPECT_EQ(State(*window), "choosing");
+    Release(*window->BuildCancelButton());
+    EXPECT_EQ(State(*window), "idle");
+
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    EXPECT_EQ(State(*window), "building");
+    EXPECT_EQ(m_state->RadManager()->Rad(), 55);  // Alpha costs 45 Rad and 45 seconds
+    EXPECT_EQ(window->DeckBuildingFrame()->Deck(), Row(*window, 0)->Deck());
+    EXPECT_EQ(window->DeckBuildingFrame()->Cards().size(), 2U);
+    EXPECT_EQ(Row(*window, 0)->CountLabel()->Text(), "0");
+
+    Pass(30);
+    EXPECT_EQ(State(*window), "building");
+    Pass(16);
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(Row(*window, 0)->CountLabel()->Text(), "1");
+    EXPECT_EQ(StoredStock(DeckA), 1);
+    EXPECT_EQ(StoredRad(), 55);
+}
+
+TEST_F(DeckOverview, ReopeningDuringABuildShowsItAndACancelReturnsToIdleWithoutRefund) {
+    {
+        const auto window = Open(100);
+        Release(*window->BuildButton());
+        Release(*Row(*window, 1)->BuildButton());
+    }
+    Pass(10);
+    const auto window = Open();
+    EXPECT_EQ(State(*window), "building");
+    const auto& frame = window->DeckBuildingFrame();
+    EXPECT_EQ(frame->Deck(), Row(*window, 1)->Deck());
+    EXPECT_GT(frame->Progressbar()->Value(), 0.4F);  // 10 of Beta's 20 seconds, shown at once
+    Release(*frame->CancelDialog()->ApplyButton());
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(m_state->RadManager()->Rad(), 80);
+    EXPECT_EQ(StoredProgresses(Key("Deck")), 0);
+    EXPECT_EQ(Row(*window, 1)->CountLabel()->Text(), "0");
+}
+
+TEST_F(DeckOverview, FinishingTheBuildAtOnceCostsTenTimesItsPriceAndReturnsToIdle) {
+    const auto window = Open(1000);
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    const auto& frame = window->DeckBuildingFrame();
+    Release(*frame->FinishButton());
+    const auto& dialog = window->FinishDialog();
+    EXPECT_TRUE(dialog->ObjectEnabled());
+    EXPECT_EQ(dialog->FinishId(), DeckA);
+    EXPECT_EQ(dialog->NeededRad(), 450);
+    Release(*dialog->ApplyButton());
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(m_state->RadManager()->Rad(), 1000 - 45 - 450);
+    EXPECT_EQ(Row(*window, 0)->CountLabel()->Text(), "1");
+    EXPECT_EQ(StoredStock(DeckA), 1);
+}
+
+TEST_F(DeckOverview, TooLittleRadOpensTheDialogWithTheCostAndStartsNothing) {
+    const auto window = Open(44);
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    EXPECT_EQ(State(*window), "choosing");
+    EXPECT_TRUE(window->InsufficientRadDialog()->ObjectEnabled());
+    EXPECT_NE(window->InsufficientRadDialog()->Message()->Text().find("45"), std::string::npos);
+    EXPECT_EQ(m_state->RadManager()->Rad(), 44);
+    EXPECT_FALSE(m_state->DeckStockManager()->IsProgressing());
+}
+
+TEST_F(DeckOverview, DeletingTheDeckBeingBuiltAsksWithItsCopiesThenRemovesItAll) {
+    const auto window = Open(1000);
+    for (int copy = 0; copy < 3; ++copy) {
+        m_state->DeckStockManager()->InstantFinish(DeckA);
+    }
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    Release(*Row(*window, 0)->DeleteButton());
+    EXPECT_EQ(window->DeleteConfigDialog()->Message()->Text(),
+              "Delete the deck Alpha? The 3 built copies in stock are lost with it.");
+    Release(*window->DeleteConfigDialog()->RevertButton());
+    EXPECT_EQ(window->Decks().size(), 2U);
+    EXPECT_EQ(State(*window), "building");
+
+    Release(*Row(*window, 0)->DeleteButton());
+    Release(*window->DeleteConfigDialog()->ApplyButton());
+    EXPECT_FALSE(window->DeleteConfigDialog()->ObjectEnabled());
+    ASSERT_EQ(window->Decks().size(), 1U);
+    EXPECT_EQ(window->DeckList()->Model()->Values().size(), 1U);
+    EXPECT_EQ(Row(*window, 0)->DeckConfiguration()->ConfigName(), "Beta");
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(StoredStock(DeckA), -1);
+    EXPECT_EQ(StoredProgresses(Key("Deck")), 0);
+    EXPECT_EQ(m_state->RadManager()->Rad(), 955);
+}
+
+TEST_F(DeckOverview, NewAndEditHandTheDeckToTheNextScreenAndCloseHidesTheScene) {
+    const auto window = Open(0);
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    const auto stored = [store] {
+        return store->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
+            Key("DeckConfiguration"));
+    };
+    Release(*window->NewDeckButton());
+    EXPECT_TRUE(window->NewConfigDialog()->ObjectEnabled());
+    window->NewConfigDialog()->Input()->SetText("");
+    Release(*window->NewConfigDialog()->ApplyButton());
+    ASSERT_NE(stored(), nullptr);
+    EXPECT_EQ(stored()->ConfigName(), "");
+    EXPECT_TRUE(stored()->UnitConfigurations().empty());
+
+    Release(*Row(*window, 1)->EditButton());
+    ASSERT_NE(stored(), nullptr);
+    EXPECT_EQ(stored()->ConfigId(), DeckB);
+    EXPECT_EQ(stored()->ConfigName(), "Beta");
+    EXPECT_EQ(stored()->UnitConfigurations().size(), 1U);
+    Release(*window->BuildButton());
+    window->Close();
+    EXPECT_TRUE(Row(*window, 0)->EditButton()->ObjectEnabled());
+    window->Show(Key("Council"));  // the scene shown again
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"push HeroSelection configured single",
+                                        "push DeckConfiguration unconfigured single",
+                                        "pop DeckOverview hide"}));
+    EXPECT_EQ(hqtest::Scalar(m_path, "SELECT COUNT(*) FROM DeckConfiguration"), 2);
+}
+
+}  // namespace
