@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the Rad views and dialogs: the headquarters fixture (a faction's state built
-// from its files over a manual clock) with the game's texts for the dialogs, a scene stack that
-// records its pushes and answers "RadBuyWindow" with a stand-in shop, a progress client of a
+// The fixture of the Rad views, the dialogs and the room: the headquarters fixture (a faction's
+// state built from its files over a manual clock) with the game's texts for the dialogs and the
+// room, a scene stack that records its requests, tells a top entry the test sets and answers
+// "RadBuyWindow" with a stand-in shop, a progress client of a
 // type of its own that records what it is told to finish, and the input a view writes into a
 // button.
 
@@ -86,9 +87,11 @@ public:
     void SetActive(const Key& a_scene) override {
         requests.push_back("activate " + a_scene.FullPath());
     }
+    [[nodiscard]] Key TopId() override { return top; }
 
     std::vector<std::string> requests;
     FakeShop* shop = nullptr;
+    Key top;  // the entry on top; absent: an empty stack
 };
 
 // What a button's view writes when the pointer is released over it.
@@ -106,7 +109,13 @@ protected:
                      {"English", "Base", "Progress.RadInsufficient", "You need {0} RAD"},
                      {"English", "UI", "Instant", "Instant"},
                      {"English", "UI", "Button.Finish", "Finish"},
-                     {"English", "UI", "Button.Cancel", "Cancel"}});
+                     {"English", "UI", "Button.Cancel", "Cancel"},
+                     {"English", "Base", "Council.Room.Headquarter", "Headquarters"},
+                     {"English", "Base", "Hangar", "Hangar"},
+                     {"English", "Base", "Bridge", "Bridge"},
+                     {"English", "Base", "Lab", "Laboratory"},
+                     {"English", "Base", "Archive", "Archive"},
+                     {"English", "Room", "Missions", "Mission map"}});
         std::filesystem::copy_file(source, testsupport::ResourcesFolder() / "DB" / "Translations.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -137,6 +146,8 @@ protected:
     [[nodiscard]] const std::vector<std::string>& SceneRequests() const {
         return m_scenes->requests;
     }
+    // The id the stack answers as its top entry (absent: an empty stack).
+    void SetTopScene(const Key& a_top) { m_scenes->top = a_top; }
 
     vandrel::base::BaseStateManagerPtr state;
     std::shared_ptr<FakeClient> client;
