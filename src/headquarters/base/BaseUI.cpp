@@ -5,6 +5,7 @@
 
 #include "content/unit/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/basic/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
@@ -18,7 +19,6 @@ namespace vandrel::base {
 using kel::basic::BasicSignalParameterPtr;
 using kel::basic::KObject;
 using kel::basic::SlotDelegate;
-using kel::extension::timer::KTimerFactory;
 using kel::structure::Key;
 using kel::structure::StaticKey;
 using kel::ui::UIItem;
@@ -64,8 +64,7 @@ BaseUI::BaseUI(Key a_id, BaseStateManagerPtr a_baseStateManager)
       m_titleIcon(Child<kel::ui::Image>(a_id, StaticKey<"TitleIcon">())),
       m_radViewFrame(Child<ui::BaseRadViewFrame>(a_id, StaticKey<"RadViewFrame">())),
       m_baseStateManager(std::move(a_baseStateManager)),
-      m_factory(KTimerFactory::Instance()),
-      m_tickSlot(this, &BaseUI::tickSlot) {
+      m_timer(kTickInterval, SlotDelegate(this, &BaseUI::tickSlot)) {
     m_backButton->Connect(this, kel::ui::Keys::Signal::Input().Released,
                           SlotDelegate(this, &BaseUI::backSlot));
     m_radViewFrame->GenerateDragButton()->Connect(this, kel::basic::Keys::Signal().Confirmed,
@@ -73,25 +72,8 @@ BaseUI::BaseUI(Key a_id, BaseStateManagerPtr a_baseStateManager)
     if (m_baseStateManager != nullptr) {
         m_radViewFrame->Load(m_baseStateManager->RadManager());
     }
-    if (KTimerFactory* factory = m_factory.Get()) {
-        m_timer = factory->Create();
-        m_timer->WaitForSeconds(kTickInterval);
-        m_timer->Connect(nullptr, kel::basic::Keys::Signal().Completed, m_tickSlot);
-    }
     Tick();
-    if (m_timer != nullptr) {
-        m_timer->Start(true);
-    }
-}
-
-BaseUI::~BaseUI() {
-    if (m_timer != nullptr) {
-        m_timer->Reset();
-        m_timer->Disconnect(nullptr, kel::basic::Keys::Signal().Completed, m_tickSlot);
-        if (KTimerFactory* factory = m_factory.Get()) {
-            factory->Release(m_timer.get());
-        }
-    }
+    m_timer.Start(true);
 }
 
 std::string BaseUI::ClockText(std::int64_t a_localTicks) {

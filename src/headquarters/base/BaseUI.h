@@ -21,14 +21,12 @@
 #include <string>
 
 #include "core/basic/BasicSignalParameter.h"
-#include "core/basic/SlotDelegate.h"
 #include "core/basic/TypeName.h"
-#include "core/extension/timer/KTimerFactory.h"
+#include "core/extension/timer/TimerLease.h"
 #include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/ui/BaseRadViewFrame.h"
-#include "platform/engine/Ref.h"
 #include "ui/ui/Button.h"
 #include "ui/ui/Image.h"
 #include "ui/ui/Label.h"
@@ -38,9 +36,6 @@ namespace vandrel::base {
 class BaseUI : public kel::mvc::KComponent {
 public:
     BaseUI(kel::structure::Key a_id, BaseStateManagerPtr a_baseStateManager);
-    ~BaseUI() override;
-    BaseUI(const BaseUI&) = delete;
-    BaseUI& operator=(const BaseUI&) = delete;
 
     // The clock's text for a local time in ticks of 100 ns since 0001-01-01 (see above).
     [[nodiscard]] static std::string ClockText(std::int64_t a_localTicks);
@@ -76,9 +71,7 @@ private:
     kel::ui::ImagePtr m_titleIcon;
     ui::BaseRadViewFramePtr m_radViewFrame;
     BaseStateManagerPtr m_baseStateManager;
-    platform::Ref<kel::extension::timer::KTimerFactory> m_factory;
-    std::shared_ptr<kel::extension::timer::KTimerFactory::Timer> m_timer;
-    kel::basic::SlotDelegate m_tickSlot;
+    kel::extension::timer::TimerLease m_timer;
 };
 
 using BaseUIPtr = std::shared_ptr<BaseUI>;

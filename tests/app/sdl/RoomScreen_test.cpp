@@ -222,11 +222,7 @@ int Run(const std::string& a_prefix) {
     Check(RunUntil(*host, [&] { return engine.Scenes().FindScene("BaseRoomController") == nullptr; }),
           "the headquarters is unloaded");
 
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    (void)host->RunFrame();
-    host.reset();
+    CloseWindow(host);
     platform::SetClock(previousClock);
     return 0;
 }
@@ -234,17 +230,5 @@ int Run(const std::string& a_prefix) {
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    if (a_argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
-        return 2;
-    }
-    if (!platform::sdl::SdlHost::DisplayAvailable()) {
-        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
-        return kSkipped;
-    }
-    if (Run(a_argv[1]) == kSkipped) {
-        return kSkipped;
-    }
-    std::printf("%d passed, %d failed\n", g_checks - g_failures, g_failures);
-    return g_failures == 0 ? 0 : 1;
+    return screenchecks::Main(a_argc, a_argv, &Run);
 }

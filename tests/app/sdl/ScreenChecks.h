@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
@@ -130,6 +131,33 @@ inline bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
     a_host.RequestScreenshot(a_path, 3);
     a_host.Run(3);
     return a_host.ScreenshotWritten();
+}
+
+// Pushes a quit, runs the frame that takes it and closes the window.
+inline void CloseWindow(std::unique_ptr<platform::sdl::SdlHost>& a_host) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    (void)a_host->RunFrame();
+    a_host.reset();
+}
+
+// A screen test's main: the usage (one argument, the screenshots' prefix), the skip without a
+// display, the run (which gives kSkipped when no window opens) and the closing count.
+inline int Main(int a_argc, char** a_argv, int (*a_run)(const std::string&)) {
+    if (a_argc != 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
+        return 2;
+    }
+    if (!platform::sdl::SdlHost::DisplayAvailable()) {
+        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
+        return kSkipped;
+    }
+    if (a_run(a_argv[1]) == kSkipped) {
+        return kSkipped;
+    }
+    std::printf("%d passed, %d failed\n", g_checks - g_failures, g_failures);
+    return g_failures == 0 ? 0 : 1;
 }
 
 }  // namespace screenchecks

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/basic/CompletedCompleteable.h"
+#include "content/ContentUITest.h"
 #include "core/basic/KObject.h"
 #include "core/basic/StateCompleteable.h"
 #include "core/structure/Key.h"
@@ -23,12 +23,9 @@
 #include "headquarters/HeadquartersTest.h"
 #include "headquarters/ui/IRadBuyObserver.h"
 #include "platform/engine/Scene.h"
-#include "ui/UITestSupport.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneLoadState.h"
 #include "ui/scene/SceneRequests.h"
-#include "ui/ui/Button.h"
-#include "ui/ui/Keys.h"
 
 namespace radviewstest {
 
@@ -63,42 +60,28 @@ public:
     kel::basic::StateCompleteablePtr observer;
 };
 
-// Writes "push <id> configured|unconfigured single|additive" and "pop <id> <mode>"; a push of
-// the shop's scene loads the stand-in shop (when one is set), every other push is complete.
-class RecordingScenes : public kel::scene::ISceneRequests {
+// The content tests' recording scene stack, which also tells a top entry the test sets and
+// answers a push of the shop's scene with the stand-in shop (when one is set).
+class RecordingScenes : public contenttest::RecordingScenes {
 public:
     std::shared_ptr<kel::basic::ICompleteable> Push(const Key& a_id, bool a_configure,
                                                     kel::scene::PushMode a_mode) override {
-        requests.push_back("push " + a_id.FullPath() +
-                           (a_configure ? " configured" : " unconfigured") +
-                           (a_mode == kel::scene::PushMode::Single ? " single" : " additive"));
-        if (a_id.FullPath() == "RadBuyWindow" && shop != nullptr) {
-            auto state = KObject::Make<kel::scene::SceneLoadState>();
-            state->SetSceneEntry(shop);
-            state->Succeed();
-            return state;
+        auto pushed = contenttest::RecordingScenes::Push(a_id, a_configure, a_mode);
+        if (a_id.FullPath() != "RadBuyWindow" || shop == nullptr) {
+            return pushed;
         }
-        return kel::basic::CompletedCompleteable::Make();
-    }
-    void Pop(const Key& a_id, kel::scene::PopMode a_mode) override {
-        static const char* const modes[] = {" unload", " unloadsingle", " hide"};
-        requests.push_back("pop " + a_id.FullPath() + modes[static_cast<int>(a_mode)]);
-    }
-    void SetActive(const Key& a_scene) override {
-        requests.push_back("activate " + a_scene.FullPath());
+        auto state = KObject::Make<kel::scene::SceneLoadState>();
+        state->SetSceneEntry(shop);
+        state->Succeed();
+        return state;
     }
     [[nodiscard]] Key TopId() override { return top; }
 
-    std::vector<std::string> requests;
     FakeShop* shop = nullptr;
     Key top;  // the entry on top; absent: an empty stack
 };
 
-// What a button's view writes when the pointer is released over it.
-inline void Release(kel::ui::Button& a_button) {
-    EXPECT_TRUE(
-        uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
-}
+using contenttest::Release;
 
 class RadViewsTest : public hqtest::HeadquartersTest {
 protected:
