@@ -69,9 +69,12 @@ void InsufficientDialog::applySlot(const BasicSignalParameterPtr&) {
         }
         return;
     }
+    // The slot names the load weakly: the load holds the slot until it completes.
+    const std::weak_ptr<kel::basic::ICompleteable> pushed = load;
     (void)kel::basic::WhenCompleted(
-        load, this, SlotDelegate(SlotGuard(this), [this, load, afterBuy](const BasicSignalParameterPtr&) {
-            shopLoaded(load, afterBuy);
+        load, this,
+        SlotDelegate(SlotGuard(this), [this, pushed, afterBuy](const BasicSignalParameterPtr&) {
+            shopLoaded(pushed.lock(), afterBuy);
         }));
 }
 

@@ -70,14 +70,18 @@ public:
         if (a_id.FullPath() != "RadBuyWindow" || shop == nullptr) {
             return pushed;
         }
-        auto state = KObject::Make<kel::scene::SceneLoadState>();
-        state->SetSceneEntry(shop);
-        state->Succeed();
-        return state;
+        shopLoad = KObject::Make<kel::scene::SceneLoadState>();
+        shopLoad->SetSceneEntry(shop);
+        if (!deferShop) {
+            shopLoad->Succeed();
+        }
+        return shopLoad;
     }
     [[nodiscard]] Key TopId() override { return top; }
 
     FakeShop* shop = nullptr;
+    bool deferShop = false;  // the shop's load completes when the test says
+    std::shared_ptr<kel::scene::SceneLoadState> shopLoad;
     Key top;  // the entry on top; absent: an empty stack
 };
 
@@ -110,11 +114,16 @@ protected:
         client = KObject::Make<FakeClient>(state->ProgressManager());
     }
     // A stand-in shop in the first scene, loaded by the next push of "RadBuyWindow".
-    FakeShop& OpenableShop() {
+    // With a_deferred, the shop's load completes only when ShopLoad() is told to succeed.
+    FakeShop& OpenableShop(bool a_deferred = false) {
         auto* shop =
             Engine().Scenes().ActiveScene().CreateObject("RadBuyWindow")->AddBehavior<FakeShop>();
         m_scenes->shop = shop;
+        m_scenes->deferShop = a_deferred;
         return *shop;
+    }
+    [[nodiscard]] const std::shared_ptr<kel::scene::SceneLoadState>& ShopLoad() const {
+        return m_scenes->shopLoad;
     }
     // The log lines since the fixture began that contain the text.
     [[nodiscard]] std::vector<std::string> LinesWith(const std::string& a_text) const {
