@@ -279,19 +279,23 @@ TEST_F(RadViewsCase, finishing_takes_exactly_the_cost_or_opens_the_insufficient_
     }
 }
 
-TEST_F(RadViewsCase, over_the_state_a_refused_finish_charges_nothing) {
+TEST_F(RadViewsCase, over_the_state_a_refused_finish_or_a_negative_cost_charges_nothing) {
     BuildWithClient();
     const auto dialog = MakeFinishDialog(true);
     SetRad(300);
     ASSERT_NE(StartBuild(), nullptr);
 
-    dialog->Show(Key("Build.Other"), 100, "Other");
-    Release(*dialog->ApplyButton());
+    // Not the build running, and a negative cost: neither charges, neither asks for Rad.
+    for (const std::int32_t cost : {100, -5}) {
+        dialog->Show(Key(cost > 0 ? "Build.Other" : "Build.One"), cost, "Other");
+        Release(*dialog->ApplyButton());
 
-    EXPECT_TRUE(client->finished.empty());
-    EXPECT_EQ(state->RadManager()->Rad(), 300);
-    EXPECT_EQ(StoredRad(), 300);
-    EXPECT_FALSE(insufficient->ObjectEnabled());
+        EXPECT_FALSE(dialog->ObjectEnabled());
+        EXPECT_TRUE(client->finished.empty());
+        EXPECT_EQ(state->RadManager()->Rad(), 300);
+        EXPECT_EQ(StoredRad(), 300);
+        EXPECT_FALSE(insufficient->ObjectEnabled());
+    }
 }
 
 TEST_F(RadViewsCase, the_finish_dialog_comes_back_only_after_a_succeeded_purchase) {
