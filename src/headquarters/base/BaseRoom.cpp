@@ -38,7 +38,8 @@ BaseRoomInteractor::BaseRoomInteractor(kel::structure::Key a_id)
 void BaseRoomInteractor::Init(const platform::Vector3& a_position,
                               kel::basic::SharedOrWatched<kel::basic::ICommand> a_command) {
     const SlotDelegate slot(this, &BaseRoomInteractor::commandCompleted);
-    if (KObject* previous = PublisherOf(m_command.Get()); previous != nullptr && m_waitForCompletion) {
+    if (KObject* previous = PublisherOf(m_command.Get());
+        previous != nullptr && m_waitForCompletion) {
         (void)previous->Disconnect(this, CompletedKey(), slot);
     }
     m_position = a_position;

@@ -46,7 +46,8 @@ public:
     explicit BaseRoomInteractor(kel::structure::Key a_id);
 
     // Keeps the position and the command (see the file comment).
-    void Init(const platform::Vector3& a_position, kel::basic::SharedOrWatched<kel::basic::ICommand> a_command);
+    void Init(const platform::Vector3& a_position,
+              kel::basic::SharedOrWatched<kel::basic::ICommand> a_command);
     // Runs the command when it can execute (see the file comment).
     void Interact();
 
@@ -80,7 +81,8 @@ public:
     bool NextSettingInDirection(const kel::structure::Key& a_direction);
     // Init, then Play, of the music action; nothing without one.
     void PlayAudioTrack();
-    void SetAudioTrackAction(kel::basic::SharedOrWatched<kel::game::actionsystem::IAction> a_action);
+    void SetAudioTrackAction(
+        kel::basic::SharedOrWatched<kel::game::actionsystem::IAction> a_action);
 
     [[nodiscard]] const std::vector<BaseRoomInteractorPtr>& Terminals() const noexcept {
         return m_terminals;

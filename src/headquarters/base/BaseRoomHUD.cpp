@@ -20,7 +20,8 @@ using kel::structure::StaticKey;
 
 BaseRoomTargetView::BaseRoomTargetView(Key a_id)
     : TargetView(a_id),
-      m_label(KObject::Make<kel::ui::Label>(kel::ui::UIItem::ChildId(a_id, StaticKey<"Label">()))) {}
+      m_label(KObject::Make<kel::ui::Label>(kel::ui::UIItem::ChildId(a_id, StaticKey<"Label">()))) {
+}
 
 const Key& BaseRoomTargetView::k_Kind() {
     return StaticKey<"BaseRoomTargetView">();

@@ -56,7 +56,8 @@ void BaseRoomControllerSceneEntry::onLoaded(const kel::basic::BasicSignalParamet
     if (resources == nullptr) {
         resources = BaseResourceController::Instance();
     }
-    const BaseStateManagerPtr state = resources != nullptr ? resources->BaseStateManager() : nullptr;
+    const BaseStateManagerPtr state =
+        resources != nullptr ? resources->BaseStateManager() : nullptr;
     if (state == nullptr) {
         kel::debug::Logger::Error("BaseRoomControllerSceneEntry",
                                   "BaseRoomControllerSceneEntry has no headquarters state; the "
@@ -72,9 +73,9 @@ void BaseRoomControllerSceneEntry::onLoaded(const kel::basic::BasicSignalParamet
     if (auto* view = m_roomView.Get()) {
         view->SetComponent(m_room);
     } else {
-        kel::debug::Logger::Error("BaseRoomControllerSceneEntry",
-                                  kel::Format("BaseRoomControllerSceneEntry finds no room view for {0}",
-                                              m_roomId));
+        kel::debug::Logger::Error(
+            "BaseRoomControllerSceneEntry",
+            kel::Format("BaseRoomControllerSceneEntry finds no room view for {0}", m_roomId));
     }
     if (auto* bar = engine.FindObjectOfType<engine::BaseUIKBehavior>()) {
         bar->SetComponent(m_controller->BaseUI());

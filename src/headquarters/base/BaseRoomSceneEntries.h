@@ -45,7 +45,9 @@ public:
 
     // Scene data.
     void SetRoomId(kel::structure::Key a_roomId) { m_roomId = std::move(a_roomId); }
-    void SetControllerView(engine::BaseRoomControllerKBehavior* a_view) { m_controllerView = a_view; }
+    void SetControllerView(engine::BaseRoomControllerKBehavior* a_view) {
+        m_controllerView = a_view;
+    }
     void SetResourceController(BaseResourceController* a_controller) {
         m_resourceController = a_controller;
     }

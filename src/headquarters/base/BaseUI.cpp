@@ -5,8 +5,8 @@
 
 #include "content/unit/Keys.h"
 #include "core/basic/KObject.h"
-#include "core/basic/SlotDelegate.h"
 #include "core/basic/Keys.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "platform/Clock.h"
@@ -35,15 +35,16 @@ std::shared_ptr<T> Child(const Key& a_parent, const Key& a_name) {
 }
 
 // The date moved by the months, its day held to the last day of the new month.
-std::chrono::year_month_day AddMonths(std::chrono::year_month_day a_date, std::chrono::months a_months) {
+std::chrono::year_month_day AddMonths(std::chrono::year_month_day a_date,
+                                      std::chrono::months a_months) {
     const std::chrono::year_month_day moved = a_date + a_months;
     if (moved.ok()) {
         return moved;
     }
-    return {moved.year(), moved.month(),
-            std::chrono::year_month_day_last(moved.year(),
-                                             std::chrono::month_day_last(moved.month()))
-                .day()};
+    return {
+        moved.year(), moved.month(),
+        std::chrono::year_month_day_last(moved.year(), std::chrono::month_day_last(moved.month()))
+            .day()};
 }
 }  // namespace
 

@@ -94,7 +94,8 @@ bool InstantFinishDialog::finish() {
 void InstantFinishDialog::applySlot(const BasicSignalParameterPtr&) {
     if (m_progressClient == nullptr || m_neededRad < 0) {
         kel::debug::Logger::Error(
-            kTag, kel::Format("Cant finish {0} for {1} Rad; nothing is charged", m_id, m_neededRad));
+            kTag,
+            kel::Format("Cant finish {0} for {1} Rad; nothing is charged", m_id, m_neededRad));
         Hide();
         return;
     }

@@ -52,8 +52,8 @@ ProgressBuildingFrame::ProgressBuildingFrame(
     DefaultDialogs::ConfigureCancelDialog(*m_cancelDialog);
 
     const auto& released = kel::ui::Keys::Signal::Input().Released;
-    m_finishButton->Connect(this, released,
-                            SlotDelegate(this, &ProgressBuildingFrame::showInstantFinishDialogSlot));
+    m_finishButton->Connect(
+        this, released, SlotDelegate(this, &ProgressBuildingFrame::showInstantFinishDialogSlot));
     m_cancelButton->Connect(this, released,
                             SlotDelegate(this, &ProgressBuildingFrame::showCancelDialogSlot));
     m_cancelDialog->ApplyButton()->Connect(

@@ -81,7 +81,8 @@ protected:
     // The cancel described above.
     virtual void onProgressCanceled(const kel::basic::BasicSignalParameterPtr& a_parameter);
     // The finish button: a derived frame shows its finish dialog for the build.
-    virtual void showInstantFinishDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
+    virtual void showInstantFinishDialogSlot(
+        const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
     // The cancel button: a derived frame sets the cancel dialog's message and shows it.
     virtual void showCancelDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenChecks.h"
 #include "content/unit/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
@@ -32,7 +33,6 @@
 #include "platform/sdl/SdlHost.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneStack.h"
-#include "ScreenChecks.h"
 
 namespace {
 
@@ -88,7 +88,8 @@ bool RunUntil(platform::sdl::SdlHost& a_host, Condition a_condition, int a_limit
 // Local ticks of 28 December 2026, 10:00:00.
 std::int64_t StartTicks() {
     using namespace std::chrono;
-    const auto days = (sys_days{year{2026} / December / 28} - sys_days{year{1} / January / 1}).count();
+    const auto days =
+        (sys_days{year{2026} / December / 28} - sys_days{year{1} / January / 1}).count();
     return (days * 86400 + 10 * 3600) * platform::kTicksPerSecond;
 }
 
@@ -120,15 +121,16 @@ int Run(const std::string& a_prefix) {
     options.height = kHeight;
     options.softwareRendering = true;
     std::string error;
-    std::unique_ptr<platform::sdl::SdlHost> host = platform::sdl::SdlHost::Open(engine, options, error);
+    std::unique_ptr<platform::sdl::SdlHost> host =
+        platform::sdl::SdlHost::Open(engine, options, error);
     if (host == nullptr) {
         std::printf("SKIP: %s\n", error.c_str());
         platform::SetClock(previousClock);
         return kSkipped;
     }
 
-    const auto load = kel::scene::SceneStack::Instance()->Push(
-        Key("BaseRoomController"), false, kel::scene::PushMode::Additive);
+    const auto load = kel::scene::SceneStack::Instance()->Push(Key("BaseRoomController"), false,
+                                                               kel::scene::PushMode::Additive);
     Check(RunUntil(*host, [&load] { return load->Completed(); }) && !load->Failed(),
           "the headquarters loads");
     auto* entry = engine.FindObjectOfType<vandrel::base::BaseRoomControllerSceneEntry>();
@@ -219,8 +221,9 @@ int Run(const std::string& a_prefix) {
           "back again opens the campaign selection");
     Check(!kel::game::generic::ConfigurationSceneTransfer::Instance()->ContainsConfig(factionKey),
           "the faction is cleared");
-    Check(RunUntil(*host, [&] { return engine.Scenes().FindScene("BaseRoomController") == nullptr; }),
-          "the headquarters is unloaded");
+    Check(
+        RunUntil(*host, [&] { return engine.Scenes().FindScene("BaseRoomController") == nullptr; }),
+        "the headquarters is unloaded");
 
     CloseWindow(host);
     platform::SetClock(previousClock);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenChecks.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
@@ -37,7 +38,6 @@
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenChecks.h"
 #include "ui/ui/Dialog.h"
 #include "ui/ui/Label.h"
 #include "ui/ui/SelectableItem.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/unit/Keys.h"
 #include "core/basic/AbstractCommand.h"
 #include "core/basic/Keys.h"
 #include "core/basic/Signal.h"
-#include "content/unit/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "headquarters/base/BaseRoom.h"
 #include "headquarters/base/BaseRoomController.h"
@@ -68,7 +68,8 @@ void Swipe(const vandrel::base::BaseRoomHUD& a_hud, float a_dx) {
     kel::ui::Draggable& surface = *a_hud.TouchEventRecognizer()->Draggable();
     EXPECT_TRUE(uitest::Write(surface, uitest::MakeState(Key("DragStarted"))));
     EXPECT_TRUE(uitest::Write(surface, uitest::MakeState(Key("Drag"), {a_dx, 0})));
-    EXPECT_TRUE(uitest::Write(surface, uitest::MakeState(Key("Drag"), {a_dx > 0 ? 1.0F : -1.0F, 0})));
+    EXPECT_TRUE(
+        uitest::Write(surface, uitest::MakeState(Key("Drag"), {a_dx > 0 ? 1.0F : -1.0F, 0})));
     EXPECT_TRUE(uitest::Write(surface, uitest::MakeState(Key("DragEnded"))));
 }
 
@@ -110,12 +111,15 @@ TEST_F(BaseRoomTest, swipes_move_between_settings_and_stop_at_the_ends) {
         const char* name;
         std::vector<const char*> settings;
         std::size_t defaultSetting;
-        std::vector<float> swipes;  // > 0: "Right", < 0: "Left"
+        std::vector<float> swipes;         // > 0: "Right", < 0: "Left"
         std::vector<const char*> current;  // after each swipe
     } cases[] = {
         {"one setting never changes", {"Hangar"}, 0, {400, -400}, {"Hangar", "Hangar"}},
         {"left twice from the middle stays at the first, right goes back",
-         {"Hangar", "Bridge", "Lab"}, 1, {-400, -400, 400}, {"Hangar", "Hangar", "Bridge"}},
+         {"Hangar", "Bridge", "Lab"},
+         1,
+         {-400, -400, 400},
+         {"Hangar", "Hangar", "Bridge"}},
         {"right past the last stays", {"Hangar", "Bridge", "Lab"}, 1, {400, 400}, {"Lab", "Lab"}},
     };
     for (const auto& test : cases) {
@@ -183,7 +187,8 @@ TEST_F(BaseRoomTest, a_terminal_runs_only_an_executable_command_and_waits_for_it
         room = KObject::Make<BaseRoom>(Key("Room"));
         music = KObject::Make<FakeMusic>();
         room->SetAudioTrackAction(music);
-        auto command = KObject::Make<FakeCommand>(Key("Open"), test.canExecute, test.signalsCompletion);
+        auto command =
+            KObject::Make<FakeCommand>(Key("Open"), test.canExecute, test.signalsCompletion);
         const auto terminal = room->CreateRoomObject(Key("Terminal"));
         terminal->Init({}, command);
         EXPECT_EQ(terminal->WaitForCompletion(), test.signalsCompletion);
@@ -229,7 +234,8 @@ TEST_F(BaseRoomTest, the_top_bar_ticks_the_clock_and_fills_the_income_over_30_se
     EXPECT_EQ(bar->DateTime()->Text(), BaseUI::ClockText(platform::NowTicks()));
 
     // Collecting a running cycle does nothing.
-    uitest::Write(*frame->GenerateDragButton(), uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
+    uitest::Write(*frame->GenerateDragButton(),
+                  uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
     EXPECT_EQ(state->RadManager()->Rad(), start);
 
     Pass(15);
@@ -247,13 +253,15 @@ TEST_F(BaseRoomTest, the_top_bar_ticks_the_clock_and_fills_the_income_over_30_se
     EXPECT_EQ(frame->GenerateLabel()->Text(), "5");
 
     // The swipe button collects: 5 Rad, written, and a new cycle at once.
-    uitest::Write(*frame->GenerateDragButton(), uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
+    uitest::Write(*frame->GenerateDragButton(),
+                  uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
     EXPECT_EQ(state->RadManager()->Rad(), start + 5);
     EXPECT_EQ(StoredRad(), start + 5);
     EXPECT_EQ(frame->RadLabel()->Text(), std::to_string(start + 5));
     EXPECT_TRUE(frame->ProgressContainer()->ObjectEnabled());
     EXPECT_FALSE(frame->GenerateContainer()->ObjectEnabled());
-    uitest::Write(*frame->GenerateDragButton(), uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
+    uitest::Write(*frame->GenerateDragButton(),
+                  uitest::MakeState(kel::basic::Keys::Signal().Confirmed));
     EXPECT_EQ(state->RadManager()->Rad(), start + 5);
 }
 
@@ -274,8 +282,8 @@ TEST_F(BaseRoomTest, back_closes_the_mission_map_or_leaves_for_the_campaign_sele
         SetTopScene(test.top != nullptr ? Key(test.top) : Key());
         Release(*controller->BaseUI()->BackButton());
 
-        const std::vector<std::string> made(SceneRequests().begin() + static_cast<std::ptrdiff_t>(before),
-                                            SceneRequests().end());
+        const std::vector<std::string> made(
+            SceneRequests().begin() + static_cast<std::ptrdiff_t>(before), SceneRequests().end());
         EXPECT_EQ(made, test.requests);
         EXPECT_EQ(kel::game::generic::ConfigurationSceneTransfer::Instance()->ContainsConfig(
                       vandrel::unit::Keys::Faction().Faction),

@@ -103,7 +103,8 @@ protected:
                      {"English", "Base", "Lab", "Laboratory"},
                      {"English", "Base", "Archive", "Archive"},
                      {"English", "Room", "Missions", "Mission map"}});
-        std::filesystem::copy_file(source, testsupport::ResourcesFolder() / "DB" / "Translations.db",
+        std::filesystem::copy_file(source,
+                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
 

@@ -125,7 +125,11 @@ TEST(RadViewFrame, hide_costs_shows_the_last_gain_again_only_in_gain_mode) {
         {"a cost is shown alone", {gain5, cost20}, true, false, "5"},
         {"never a gain: only the cost goes", {cost20, hideCosts}, false, false, ""},
         {"the last gain comes back", {gain5, cost20, hideCosts}, false, true, "5"},
-        {"the later gain is the one remembered", {gain5, gain7, cost20, hideCosts}, false, true, "7"},
+        {"the later gain is the one remembered",
+         {gain5, gain7, cost20, hideCosts},
+         false,
+         true,
+         "7"},
         {"hide all ends the gain mode", {gain5, hideAll, cost20, hideCosts}, false, false, "5"},
     };
     for (const Case& test : cases) {
@@ -373,7 +377,8 @@ TEST_F(RadViewsCase, the_progress_frame_view_binds_its_parts_and_borrows_a_cance
         a_root.AddBehavior<ApplyRevertDialogKBehavior>();
     });
     Engine().Screen().SetSize(1920, 1080);
-    const auto shows = kel::game::ui::UIDynamicShowSystem::Instance()->Init(Key("Canvas"), Key("UI"));
+    const auto shows =
+        kel::game::ui::UIDynamicShowSystem::Instance()->Init(Key("Canvas"), Key("UI"));
     ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
     const auto dialogs = kel::game::ui::UIDialogSystem::Instance()->Init(
         Key("Dialogs"), Key("UI"), {Key("Dialog.ApplyRevert")});

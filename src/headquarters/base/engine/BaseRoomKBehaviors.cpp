@@ -10,8 +10,8 @@ using kel::mvc::KComponentPtr;
 
 namespace {
 // Logs that the view cannot show the component and gives false.
-bool Refuse(const kel::mvc::engine::KComponentKBehavior& a_view,
-            const KComponentPtr& a_component, const char* a_kind) {
+bool Refuse(const kel::mvc::engine::KComponentKBehavior& a_view, const KComponentPtr& a_component,
+            const char* a_kind) {
     kel::debug::Logger::Error(
         "KComponentKBehavior",
         kel::Format("{0} cannot show {1}: it is no {2}", a_view.Object().Name(),
@@ -137,13 +137,13 @@ void BaseRoomControllerKBehavior::RemoveComponent() {
 
 BaseUIKBehavior::BaseUIKBehavior()
     : m_parts({
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.BackButton(); },
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.Header(); },
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.DateTime(); },
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.Title(); },
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.TitleIcon(); },
-                    [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.RadViewFrame(); },
-                }) {}
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.BackButton(); },
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.Header(); },
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.DateTime(); },
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.Title(); },
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.TitleIcon(); },
+          [](const BaseUI& a_bar) -> KComponentPtr { return a_bar.RadViewFrame(); },
+      }) {}
 
 bool BaseUIKBehavior::initComponent(const KComponentPtr& a_component) {
     if (!KComponentKBehavior::initComponent(a_component)) {

@@ -50,7 +50,9 @@ class BaseRoomInteractorKBehavior : public kel::mvc::engine::KComponentKBehavior
 public:
     BaseRoomInteractorKBehavior() = default;
 
-    void SetPositionTransform(platform::SceneObject* a_transform) { m_positionTransform = a_transform; }
+    void SetPositionTransform(platform::SceneObject* a_transform) {
+        m_positionTransform = a_transform;
+    }
     void SetSelectCommand(kel::basic::engine::AbstractCommandKBehavior* a_command) {
         m_selectCommand = a_command;
     }
@@ -162,11 +164,13 @@ KEL_TYPE_NAME(vandrel::base::engine::BaseRoomSettingKBehavior,
               "KEL.Game.Vandrel.Base.Engine.BaseRoomSettingKBehavior")
 KEL_TYPE_NAME(vandrel::base::engine::BaseRoomInteractorKBehavior,
               "KEL.Game.Vandrel.Base.Engine.BaseRoomInteractorKBehavior")
-KEL_TYPE_NAME(vandrel::base::engine::BaseRoomKBehavior, "KEL.Game.Vandrel.Base.Engine.BaseRoomKBehavior")
+KEL_TYPE_NAME(vandrel::base::engine::BaseRoomKBehavior,
+              "KEL.Game.Vandrel.Base.Engine.BaseRoomKBehavior")
 KEL_TYPE_NAME(vandrel::base::engine::BaseRoomTargetViewKBehavior,
               "KEL.Game.Vandrel.Base.Engine.BaseRoomTargetViewKBehavior")
 KEL_TYPE_NAME(vandrel::base::engine::BaseRoomHUDKBehavior,
               "KEL.Game.Vandrel.Base.Engine.BaseRoomHUDKBehavior")
 KEL_TYPE_NAME(vandrel::base::engine::BaseRoomControllerKBehavior,
               "KEL.Game.Vandrel.Base.Engine.BaseRoomControllerKBehavior")
-KEL_TYPE_NAME(vandrel::base::engine::BaseUIKBehavior, "KEL.Game.Vandrel.Base.Engine.BaseUIKBehavior")
+KEL_TYPE_NAME(vandrel::base::engine::BaseUIKBehavior,
+              "KEL.Game.Vandrel.Base.Engine.BaseUIKBehavior")

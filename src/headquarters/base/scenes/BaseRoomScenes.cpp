@@ -98,7 +98,8 @@ views::LabelKBehavior* RichCaption(platform::SceneObject& a_parent, const std::s
 }
 
 std::shared_ptr<platform::Template> MarkerTemplate() {
-    return std::make_shared<platform::Template>("BaseRoomTargetView", [](platform::SceneObject& a_root) {
+    return std::make_shared<platform::Template>("BaseRoomTargetView", [](platform::SceneObject&
+                                                                             a_root) {
         auto* rect = a_root.AddBehavior<platform::RectTransform>();
         rect->SetAnchors({0, 0}, {0, 0});
         rect->SetPivot({0.5F, 0.5F});
@@ -139,15 +140,16 @@ void BuildBaseRoomControllerScene(platform::Scene& a_scene) {
     auto* factory = markers->AddBehavior<kel::resource::engine::TemplateComponentFactory>();
     hudView->SetTargetViewFactory(kel::game::target::TemplateFactoryRef(factory));
 
-    auto* controllerView =
-        a_scene.CreateObject("BaseRoomController")->AddBehavior<engine::BaseRoomControllerKBehavior>();
+    auto* controllerView = a_scene.CreateObject("BaseRoomController")
+                               ->AddBehavior<engine::BaseRoomControllerKBehavior>();
     controllerView->SetHUDView(hudView);
     entry->SetControllerView(controllerView);
 }
 
 void BuildHeadquarterRoomScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = Canvas(a_scene, "RoomCanvas", 0);
-    platform::SceneObject* roomObject = Widget(*canvas, "Council.Room.Headquarter", {0, 0, 800, 600});
+    platform::SceneObject* roomObject =
+        Widget(*canvas, "Council.Room.Headquarter", {0, 0, 800, 600});
     auto* room = roomObject->AddBehavior<engine::BaseRoomKBehavior>();
     for (std::size_t i = 0; i < std::size(kSettings); ++i) {
         platform::SceneObject* setting =
@@ -188,30 +190,38 @@ void BuildBaseUIScene(platform::Scene& a_scene) {
     platform::SceneObject* bar = Panel(*canvas, "BaseUI", {0, 540, 800, 60}, kBar);
     auto* view = bar->AddBehavior<engine::BaseUIKBehavior>();
 
-    platform::SceneObject* back = ui::scenes::ButtonFace(*bar, "BackButton", {8, 8, 70, 44}, kBack, 18);
-    view->SetPartView(engine::BaseUIKBehavior::BackButton, back->GetBehavior<views::ButtonKBehavior>());
-    view->SetPartView(engine::BaseUIKBehavior::Header, Caption(*bar, "Header", {90, 30, 200, 28}, 20));
+    platform::SceneObject* back =
+        ui::scenes::ButtonFace(*bar, "BackButton", {8, 8, 70, 44}, kBack, 18);
+    view->SetPartView(engine::BaseUIKBehavior::BackButton,
+                      back->GetBehavior<views::ButtonKBehavior>());
+    view->SetPartView(engine::BaseUIKBehavior::Header,
+                      Caption(*bar, "Header", {90, 30, 200, 28}, 20));
     view->SetPartView(engine::BaseUIKBehavior::Title, Caption(*bar, "Title", {90, 2, 150, 28}, 16));
     platform::SceneObject* icon = Widget(*bar, "TitleIcon", {245, 6, 30, 30});
     icon->AddBehavior<platform::ImageWidget>();
-    view->SetPartView(engine::BaseUIKBehavior::TitleIcon, icon->AddBehavior<views::ImageKBehavior>());
-    view->SetPartView(engine::BaseUIKBehavior::DateTime, RichCaption(*bar, "Time", {290, 15, 250, 30}, 16));
+    view->SetPartView(engine::BaseUIKBehavior::TitleIcon,
+                      icon->AddBehavior<views::ImageKBehavior>());
+    view->SetPartView(engine::BaseUIKBehavior::DateTime,
+                      RichCaption(*bar, "Time", {290, 15, 250, 30}, 16));
 
     platform::SceneObject* rad = Widget(*bar, "RadViewFrame", {550, 4, 242, 52});
     auto* radView = rad->AddBehavior<vandrel::ui::engine::BaseRadViewFrameKBehavior>();
     view->SetPartView(engine::BaseUIKBehavior::RadViewFrame, radView);
     using RadPart = vandrel::ui::engine::BaseRadViewFrameKBehavior;
     radView->SetPartView(RadPart::RadLabel, Caption(*rad, "RadAmountLabel", {0, 26, 110, 26}, 20));
-    kel::mvc::engine::KComponentKBehavior* cost = Container(*rad, "RadCostContainer", {120, 0, 122, 52});
+    kel::mvc::engine::KComponentKBehavior* cost =
+        Container(*rad, "RadCostContainer", {120, 0, 122, 52});
     radView->SetPartView(RadPart::CostContainer, cost);
-    radView->SetPartView(RadPart::CostLabel, Caption(cost->Object(), "RadCostLabel", {0, 0, 122, 52}, 18));
+    radView->SetPartView(RadPart::CostLabel,
+                         Caption(cost->Object(), "RadCostLabel", {0, 0, 122, 52}, 18));
     kel::mvc::engine::KComponentKBehavior* gain =
         Container(*rad, "RadGenerateContainer", {120, 0, 122, 52});
     radView->SetPartView(RadPart::GenerateContainer, gain);
-    platform::SceneObject* collect = Panel(gain->Object(), "RadGenerateButton", {0, 0, 122, 52}, kCollect);
+    platform::SceneObject* collect =
+        Panel(gain->Object(), "RadGenerateButton", {0, 0, 122, 52}, kCollect);
     auto* collectView = collect->AddBehavior<views::DragButtonControlKBehavior>();
-    collectView->SetSwipeImage(
-        Panel(*collect, "RadGenerateHandle", {0, 6, 40, 40}, kBar)->GetBehavior<platform::RectTransform>());
+    collectView->SetSwipeImage(Panel(*collect, "RadGenerateHandle", {0, 6, 40, 40}, kBar)
+                                   ->GetBehavior<platform::RectTransform>());
     collectView->SetMaximalDragDistance({82.0F, 0.0F});
     radView->SetPartView(RadPart::GenerateDragButton, collectView);
     radView->SetPartView(RadPart::GenerateLabel,
@@ -219,13 +229,15 @@ void BuildBaseUIScene(platform::Scene& a_scene) {
     kel::mvc::engine::KComponentKBehavior* progress =
         Container(*rad, "RadViewFrame.ProgressContainer", {120, 0, 122, 52});
     radView->SetPartView(RadPart::ProgressContainer, progress);
-    platform::SceneObject* mask = Widget(progress->Object(), "RadViewFrame.ProgressMask", {0, 0, 122, 52});
+    platform::SceneObject* mask =
+        Widget(progress->Object(), "RadViewFrame.ProgressMask", {0, 0, 122, 52});
     auto* maskWidget = mask->AddBehavior<platform::ImageWidget>();
     maskWidget->SetColor(kMask);
     maskWidget->SetType(platform::ImageType::Filled);
     radView->SetPartView(RadPart::ProgressMask, mask->AddBehavior<views::ImageKBehavior>());
-    radView->SetPartView(RadPart::ProgressRadLabel,
-                         Caption(progress->Object(), "RadViewFrame.ProgressRadLabel", {0, 0, 122, 52}, 18));
+    radView->SetPartView(
+        RadPart::ProgressRadLabel,
+        Caption(progress->Object(), "RadViewFrame.ProgressRadLabel", {0, 0, 122, 52}, 18));
 
     (void)a_scene.CreateObject("BaseUISceneEntry")->AddBehavior<BaseUISceneEntry>();
 }
