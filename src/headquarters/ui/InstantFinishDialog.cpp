@@ -5,8 +5,10 @@
 #include "content/translation/Keys.h"
 #include "content/ui/Keys.h"
 #include "content/ui/UIResourceController.h"
+#include "core/basic/Format.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/debug/Logger.h"
 #include "data/translation/Translator.h"
 #include "ui/ui/Keys.h"
 
@@ -17,6 +19,8 @@ using kel::basic::SlotDelegate;
 using kel::translation::Translator;
 
 namespace {
+constexpr const char* kTag = "InstantFinishDialog";
+
 std::string UIText(const kel::structure::Key& a_key) {
     return Translator::Translation(a_key, translation::Keys::Namespace().UI);
 }
@@ -66,8 +70,7 @@ void InstantFinishDialog::Show(const kel::structure::Key& a_id, std::int32_t a_n
 }
 
 bool InstantFinishDialog::finish() {
-    if (m_radAmountManager == nullptr || m_progressClient == nullptr || m_neededRad < 0 ||
-        m_radAmountManager->Rad() < m_neededRad) {
+    if (m_radAmountManager == nullptr || m_radAmountManager->Rad() < m_neededRad) {
         return false;
     }
     if (m_overState) {
@@ -75,6 +78,9 @@ bool InstantFinishDialog::finish() {
         // logged error and costs nothing, so it is not a lack of Rad.
         if (const auto state = m_state.lock()) {
             (void)state->InstantFinish(*m_progressClient, m_id, m_neededRad);
+        } else {
+            kel::debug::Logger::Error(
+                kTag, kel::Format("Cant finish {0}; the headquarters state is gone", m_id));
         }
         return true;
     }
@@ -86,6 +92,13 @@ bool InstantFinishDialog::finish() {
 }
 
 void InstantFinishDialog::applySlot(const BasicSignalParameterPtr&) {
+    if (m_progressClient == nullptr || m_neededRad < 0) {
+        kel::debug::Logger::Error(
+            kTag,
+            kel::Format("Cant finish {0} for {1} Rad; nothing is charged", m_id, m_neededRad));
+        Hide();
+        return;
+    }
     if (!finish() && m_insufficientDialog != nullptr) {
         if (m_afterBuy != nullptr) {
             (void)m_afterBuy->Disconnect(this, kel::basic::Keys::Signal().Completed,

@@ -9,7 +9,8 @@
 // over a bare Rad account, the cost is consumed and the client told. When the balance is
 // short, nothing is taken and the insufficient dialog opens with the cost; once the shop
 // completes its after-buy result with "Succeeded", this dialog shows itself again with its
-// previous message (any other state leaves it closed). In every case the dialog hides.
+// previous message (any other state leaves it closed). A negative cost, or a dialog without a
+// client, is logged and charges nothing. In every case the dialog hides.
 
 #include <cstdint>
 #include <memory>

@@ -39,8 +39,8 @@ const kel::structure::Key& InsufficientDialog::RadBuyWindowScene() {
 InsufficientDialog::InsufficientDialog(kel::structure::Key a_id)
     : ApplyRevertDialog(std::move(a_id)) {
     Icon()->Load(UIResourceController::Instance().Icon(Keys::Resources().UIError));
-    RevertButton()->Label()->SetText(Translator::Translation(
-        translation::Keys::UI().ButtonCancel, translation::Keys::Namespace().UI));
+    RevertButton()->Label()->SetText(Translator::Translation(translation::Keys::UI().ButtonCancel,
+                                                             translation::Keys::Namespace().UI));
     const auto& released = kel::ui::Keys::Signal::Input().Released;
     ApplyButton()->Connect(this, released, SlotDelegate(this, &InsufficientDialog::applySlot));
     RevertButton()->Connect(this, released, SlotDelegate(this, &InsufficientDialog::revertSlot));
@@ -48,12 +48,12 @@ InsufficientDialog::InsufficientDialog(kel::structure::Key a_id)
 
 StateCompleteablePtr InsufficientDialog::Show(std::int32_t a_requiredRad) {
     m_afterBuy = KObject::Make<StateCompleteable>();
-    ApplyButton()->Label()->SetText(
-        Translator::Translation(translation::Keys::UI().Instant, translation::Keys::Namespace().UI) +
-        " RAD");
-    Message()->SetText(Translator::Translation(translation::Keys::Dialog().ProgressRadInsufficient,
-                                               translation::Keys::Namespace().Base,
-                                               std::vector<std::string>{std::to_string(a_requiredRad)}));
+    ApplyButton()->Label()->SetText(Translator::Translation(translation::Keys::UI().Instant,
+                                                            translation::Keys::Namespace().UI) +
+                                    " RAD");
+    Message()->SetText(Translator::Translation(
+        translation::Keys::Dialog().ProgressRadInsufficient, translation::Keys::Namespace().Base,
+        std::vector<std::string>{std::to_string(a_requiredRad)}));
     Frame::Show();
     return m_afterBuy;
 }
@@ -69,9 +69,12 @@ void InsufficientDialog::applySlot(const BasicSignalParameterPtr&) {
         }
         return;
     }
+    // The slot names the load weakly: the load holds the slot until it completes.
+    const std::weak_ptr<kel::basic::ICompleteable> pushed = load;
     (void)kel::basic::WhenCompleted(
-        load, this, SlotDelegate(SlotGuard(this), [this, load, afterBuy](const BasicSignalParameterPtr&) {
-            shopLoaded(load, afterBuy);
+        load, this,
+        SlotDelegate(SlotGuard(this), [this, pushed, afterBuy](const BasicSignalParameterPtr&) {
+            shopLoaded(pushed.lock(), afterBuy);
         }));
 }
 
@@ -85,8 +88,9 @@ void InsufficientDialog::shopLoaded(const std::shared_ptr<kel::basic::ICompletea
     auto* shop = state != nullptr ? dynamic_cast<IRadBuyObserver*>(state->SceneEntry()) : nullptr;
     if (shop == nullptr) {
         kel::debug::Logger::Error(
-            kTag, kel::Format("InsufficientDialog cannot hand the purchase to {0}; nothing is bought",
-                              RadBuyWindowScene()));
+            kTag,
+            kel::Format("InsufficientDialog cannot hand the purchase to {0}; nothing is bought",
+                        RadBuyWindowScene()));
         if (a_afterBuy != nullptr && !a_afterBuy->Completed()) {
             a_afterBuy->SignalizeFail();
         }

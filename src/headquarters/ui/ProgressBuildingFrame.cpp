@@ -3,7 +3,7 @@
 #include "content/translation/Keys.h"
 #include "content/ui/DefaultDialogs.h"
 #include "core/basic/KObject.h"
-#include "core/basic/Keys.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/structure/StaticKey.h"
 #include "data/progresssystem/TimeSpanText.h"
 #include "data/translation/Translator.h"
@@ -15,7 +15,6 @@ namespace vandrel::ui {
 using kel::basic::BasicSignalParameterPtr;
 using kel::basic::KObject;
 using kel::basic::SlotDelegate;
-using kel::extension::timer::KTimerFactory;
 using kel::structure::StaticKey;
 using kel::translation::Translator;
 using kel::ui::UIItem;
@@ -45,21 +44,16 @@ ProgressBuildingFrame::ProgressBuildingFrame(
       m_progressbar(Child<kel::ui::Slider>(a_id, StaticKey<"ProgressBar">())),
       m_cancelDialog(Child<kel::ui::ApplyRevertDialog>(a_id, StaticKey<"CancelDialog">())),
       m_finishDialog(std::move(a_finishDialog)),
-      m_factory(KTimerFactory::Instance()),
-      m_tickSlot(this, &ProgressBuildingFrame::onTimerTick) {
+      m_timerLease(kTickInterval, SlotDelegate(this, &ProgressBuildingFrame::onTimerTick)) {
+    m_timer = m_timerLease.Timer();
     m_finishButton->Label()->SetText(UIText(translation::Keys::UI().ButtonFinish));
     m_cancelButton->Label()->SetText(UIText(translation::Keys::UI().ButtonCancel));
     m_progressbar->InitSlider(0.0F, 0.0F, 1.0F, false);
     DefaultDialogs::ConfigureCancelDialog(*m_cancelDialog);
 
-    if (KTimerFactory* factory = m_factory.Get()) {
-        m_timer = factory->Create();
-        m_timer->WaitForSeconds(kTickInterval);
-        m_timer->Connect(nullptr, kel::basic::Keys::Signal().Completed, m_tickSlot);
-    }
     const auto& released = kel::ui::Keys::Signal::Input().Released;
-    m_finishButton->Connect(this, released,
-                            SlotDelegate(this, &ProgressBuildingFrame::showInstantFinishDialogSlot));
+    m_finishButton->Connect(
+        this, released, SlotDelegate(this, &ProgressBuildingFrame::showInstantFinishDialogSlot));
     m_cancelButton->Connect(this, released,
                             SlotDelegate(this, &ProgressBuildingFrame::showCancelDialogSlot));
     m_cancelDialog->ApplyButton()->Connect(
@@ -70,20 +64,8 @@ ProgressBuildingFrame::ProgressBuildingFrame(
                      [this](const BasicSignalParameterPtr&) { m_cancelDialog->Hide(); }));
 }
 
-ProgressBuildingFrame::~ProgressBuildingFrame() {
-    if (m_timer != nullptr) {
-        m_timer->Reset();
-        m_timer->Disconnect(nullptr, kel::basic::Keys::Signal().Completed, m_tickSlot);
-        if (KTimerFactory* factory = m_factory.Get()) {
-            factory->Release(m_timer.get());
-        }
-    }
-}
-
 void ProgressBuildingFrame::Hide() {
-    if (m_timer != nullptr) {
-        m_timer->Reset();
-    }
+    m_timerLease.Reset();
     Frame::Hide();
 }
 

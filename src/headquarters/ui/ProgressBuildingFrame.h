@@ -21,15 +21,14 @@
 #include <string>
 
 #include "core/basic/BasicSignalParameter.h"
-#include "core/basic/SlotDelegate.h"
 #include "core/basic/TypeName.h"
 #include "core/extension/timer/KTimerFactory.h"
+#include "core/extension/timer/TimerLease.h"
 #include "core/structure/Key.h"
 #include "data/progresssystem/DateTime.h"
 #include "data/progresssystem/Progress.h"
 #include "data/progresssystem/ProgressClientManager.h"
 #include "headquarters/ui/InstantFinishDialog.h"
-#include "platform/engine/Ref.h"
 #include "ui/ui/ApplyRevertDialog.h"
 #include "ui/ui/Frame.h"
 #include "ui/ui/Label.h"
@@ -40,10 +39,6 @@ namespace vandrel::ui {
 
 class ProgressBuildingFrame : public kel::ui::Frame {
 public:
-    ~ProgressBuildingFrame() override;
-    ProgressBuildingFrame(const ProgressBuildingFrame&) = delete;
-    ProgressBuildingFrame& operator=(const ProgressBuildingFrame&) = delete;
-
     // Resets the timer, then hides the frame.
     void Hide() override;
 
@@ -86,7 +81,8 @@ protected:
     // The cancel described above.
     virtual void onProgressCanceled(const kel::basic::BasicSignalParameterPtr& a_parameter);
     // The finish button: a derived frame shows its finish dialog for the build.
-    virtual void showInstantFinishDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
+    virtual void showInstantFinishDialogSlot(
+        const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
     // The cancel button: a derived frame sets the cancel dialog's message and shows it.
     virtual void showCancelDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) = 0;
 
@@ -102,8 +98,7 @@ private:
     kel::ui::SliderPtr m_progressbar;
     kel::ui::ApplyRevertDialogPtr m_cancelDialog;
     InstantFinishDialogPtr m_finishDialog;
-    platform::Ref<kel::extension::timer::KTimerFactory> m_factory;
-    kel::basic::SlotDelegate m_tickSlot;
+    kel::extension::timer::TimerLease m_timerLease;  // owns m_timer
 };
 
 using ProgressBuildingFramePtr = std::shared_ptr<ProgressBuildingFrame>;

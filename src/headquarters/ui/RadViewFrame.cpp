@@ -23,8 +23,7 @@ RadViewFrame::RadViewFrame(kel::structure::Key a_id)
       m_radLabel(KObject::Make<kel::ui::Label>(StaticKey<"RadAmountLabel">())),
       m_costContainer(KObject::Make<kel::mvc::KComponent>(StaticKey<"RadCostContainer">())),
       m_costLabel(KObject::Make<kel::ui::Label>(StaticKey<"RadCostLabel">())),
-      m_generateContainer(
-          KObject::Make<kel::mvc::KComponent>(StaticKey<"RadGenerateContainer">())),
+      m_generateContainer(KObject::Make<kel::mvc::KComponent>(StaticKey<"RadGenerateContainer">())),
       m_generateLabel(KObject::Make<kel::ui::Label>(StaticKey<"RadGenerateLabel">())),
       m_generateDragButton(
           KObject::Make<kel::ui::controls::DragButtonControl>(StaticKey<"RadGenerateButton">())),

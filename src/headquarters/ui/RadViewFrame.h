@@ -5,8 +5,8 @@
 // ("RadGenerateContainer") with GenerateLabel ("RadGenerateLabel"), and GenerateDragButton
 // ("RadGenerateButton", a swipe-to-confirm button whose "Confirmed" its owner handles).
 //
-// Amounts show as plain decimal integers, a cost followed by " Rad". Showing a gain turns the gain mode on and
-// remembers the amount, so that HideCosts shows that gain again; HideAll turns it off.
+// Amounts show as plain decimal integers, a cost followed by " Rad". Showing a gain turns the gain
+// mode on and remembers the amount, so that HideCosts shows that gain again; HideAll turns it off.
 
 #include <cstdint>
 #include <memory>

@@ -39,4 +39,9 @@ void SceneRequests::SetActive(const structure::Key& a_scene) {
     }
 }
 
+structure::Key SceneRequests::TopId() {
+    ISceneRequests* stack = Stack("read the top of", structure::Key());
+    return stack != nullptr ? stack->TopId() : structure::Key();
+}
+
 }  // namespace kel::scene

@@ -41,6 +41,9 @@ public:
     virtual void Pop(const structure::Key& a_id, PopMode a_mode) = 0;
     // Keeps the scene of the name as the engine's active scene.
     virtual void SetActive(const structure::Key& a_scene) = 0;
+    // The id of the top entry; the absent key when no entry is on the stack (also for a
+    // stack that does not tell).
+    [[nodiscard]] virtual structure::Key TopId() { return structure::Key(); }
 
 protected:
     ISceneRequests() = default;
@@ -62,6 +65,8 @@ public:
     static void Pop(const structure::Key& a_id, PopMode a_mode);
     // The installed stack's SetActive; the error without a stack.
     static void SetActive(const structure::Key& a_scene);
+    // The installed stack's TopId; the absent key, with the error, without a stack.
+    [[nodiscard]] static structure::Key TopId();
 };
 
 }  // namespace kel::scene

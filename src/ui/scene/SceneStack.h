@@ -104,6 +104,10 @@ private:
         }
         void Pop(const structure::Key& a_id, PopMode a_mode) override { m_stack.Pop(a_id, a_mode); }
         void SetActive(const structure::Key& a_scene) override { m_stack.SetActive(a_scene); }
+        [[nodiscard]] structure::Key TopId() override {
+            AbstractSceneEntry* top = m_stack.Top();
+            return top != nullptr ? top->Id() : structure::Key();
+        }
 
     private:
         SceneStack& m_stack;

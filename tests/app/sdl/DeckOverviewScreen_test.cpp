@@ -50,7 +50,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenChecks.h"
+#include "ScreenTest.h"
 #include "ui/ui/ColorTable.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the window test programs of this folder share: their check list (each check printed
-// as "ok" or "FAILED"), a screenshot read back for its pixels at engine coordinates (origin
-// bottom-left), colour tests, SDL mouse events pushed at engine coordinates, and screenshots
-// taken by the host.
+// What the screen tests under a virtual display share: checks that print "ok" or "FAILED"
+// and are counted, a screenshot's pixels read back from its file, the mouse events a person
+// makes (pushed into SDL's queue at engine coordinates) and a screenshot of the next frames.
+// The window is 800 x 600, one canvas unit per pixel.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,41 +10,39 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/render/Rect.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHost.h"
 
-namespace screentest {
+namespace screenchecks {
 
-// Counts the checks and the failed ones, printing each.
-class Checks {
-public:
-    void operator()(bool a_holds, const std::string& a_what) {
-        ++m_checks;
-        std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
-        if (!a_holds) {
-            ++m_failures;
-        }
-    }
-    [[nodiscard]] int Failures() const noexcept { return m_failures; }
-    // Prints the summary; the program's exit status (0: every check held).
-    [[nodiscard]] int Summary() const {
-        std::printf("%d passed, %d failed\n", m_checks - m_failures, m_failures);
-        return m_failures == 0 ? 0 : 1;
-    }
+using platform::Color;
+using platform::Rect;
 
-private:
-    int m_checks = 0;
-    int m_failures = 0;
-};
+inline constexpr int kSkipped = 77;
+inline constexpr int kWidth = 800;
+inline constexpr int kHeight = 600;
+
+inline int g_failures = 0;
+inline int g_checks = 0;
+
+inline void Check(bool a_holds, const std::string& a_what) {
+    ++g_checks;
+    std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
+    if (!a_holds) {
+        ++g_failures;
+    }
+}
 
 // A screenshot's pixels, read back from the file.
 class Screenshot {
 public:
-    Screenshot(const std::string& a_path, int a_width, int a_height)
-        : m_width(a_width), m_height(a_height) {
+    explicit Screenshot(const std::string& a_path) {
         SDL_Surface* loaded = IMG_Load(a_path.c_str());
         if (loaded != nullptr) {
             m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -55,9 +53,8 @@ public:
     Screenshot(const Screenshot&) = delete;
     Screenshot& operator=(const Screenshot&) = delete;
 
-    // True when it was read and has the window's size.
     [[nodiscard]] bool Loaded() const {
-        return m_surface != nullptr && m_surface->w == m_width && m_surface->h == m_height;
+        return m_surface != nullptr && m_surface->w == kWidth && m_surface->h == kHeight;
     }
     // The colour at engine coordinates (origin bottom-left).
     [[nodiscard]] SDL_Color At(int a_x, int a_y) const {
@@ -66,8 +63,7 @@ public:
                             static_cast<std::ptrdiff_t>(row) * m_surface->pitch + a_x * 4;
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
-    // True when the pixel is the colour, within 3 of 255 per channel.
-    [[nodiscard]] bool Is(int a_x, int a_y, platform::Color a_color) const {
+    [[nodiscard]] bool Is(int a_x, int a_y, Color a_color) const {
         const SDL_Color seen = At(a_x, a_y);
         const auto near = [](Uint8 a_seen, float a_wanted) {
             return std::abs(static_cast<int>(a_seen) - static_cast<int>(a_wanted * 255.0F)) <= 3;
@@ -76,7 +72,7 @@ public:
     }
     // How many pixels of the rectangle pass the test.
     template <class Test>
-    [[nodiscard]] int Count(platform::Rect a_rect, Test a_test) const {
+    [[nodiscard]] int Count(Rect a_rect, Test a_test) const {
         int count = 0;
         for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
             for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
@@ -88,8 +84,6 @@ public:
 
 private:
     SDL_Surface* m_surface = nullptr;
-    int m_width;
-    int m_height;
 };
 
 inline bool Bright(const SDL_Color& a_color) {
@@ -99,13 +93,12 @@ inline bool Red(const SDL_Color& a_color) {
     return a_color.r > 200 && a_color.g < 80 && a_color.b < 80;
 }
 
-// SDL's mouse event at engine coordinates of a window of the height (SDL's y runs downward
-// from the top).
-inline void PushMouse(Uint32 a_type, float a_x, float a_y, int a_height) {
+// SDL's mouse events at engine coordinates (SDL's y runs downward from the top).
+inline void PushMouse(Uint32 a_type, float a_x, float a_y) {
     SDL_Event event{};
     event.type = a_type;
     const int x = static_cast<int>(a_x);
-    const int y = a_height - 1 - static_cast<int>(a_y);
+    const int y = kHeight - 1 - static_cast<int>(a_y);
     if (a_type == SDL_MOUSEMOTION) {
         event.motion.x = x;
         event.motion.y = y;
@@ -119,14 +112,18 @@ inline void PushMouse(Uint32 a_type, float a_x, float a_y, int a_height) {
     SDL_PushEvent(&event);
 }
 
-// A click at the point: move, press, release, each followed by frames.
-inline void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y, int a_height) {
-    PushMouse(SDL_MOUSEMOTION, a_x, a_y, a_height);
+inline void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y) {
+    PushMouse(SDL_MOUSEMOTION, a_x, a_y);
     a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONDOWN, a_x, a_y, a_height);
+    PushMouse(SDL_MOUSEBUTTONDOWN, a_x, a_y);
     a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONUP, a_x, a_y, a_height);
+    PushMouse(SDL_MOUSEBUTTONUP, a_x, a_y);
     a_host.Run(2);
+}
+
+inline platform::Vector2 Middle(const platform::SceneObject& a_object) {
+    const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
+    return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
 }
 
 // Runs frames with a screenshot at the last one; false when none was written.
@@ -136,4 +133,31 @@ inline bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
     return a_host.ScreenshotWritten();
 }
 
-}  // namespace screentest
+// Pushes a quit, runs the frame that takes it and closes the window.
+inline void CloseWindow(std::unique_ptr<platform::sdl::SdlHost>& a_host) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    (void)a_host->RunFrame();
+    a_host.reset();
+}
+
+// A screen test's main: the usage (one argument, the screenshots' prefix), the skip without a
+// display, the run (which gives kSkipped when no window opens) and the closing count.
+inline int Main(int a_argc, char** a_argv, int (*a_run)(const std::string&)) {
+    if (a_argc != 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
+        return 2;
+    }
+    if (!platform::sdl::SdlHost::DisplayAvailable()) {
+        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
+        return kSkipped;
+    }
+    if (a_run(a_argv[1]) == kSkipped) {
+        return kSkipped;
+    }
+    std::printf("%d passed, %d failed\n", g_checks - g_failures, g_failures);
+    return g_failures == 0 ? 0 : 1;
+}
+
+}  // namespace screenchecks

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenChecks.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
@@ -37,7 +38,6 @@
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenChecks.h"
 #include "ui/ui/Dialog.h"
 #include "ui/ui/Label.h"
 #include "ui/ui/SelectableItem.h"
@@ -67,10 +67,8 @@ using kel::basic::KObject;
 using kel::structure::Key;
 using platform::Color;
 using platform::Rect;
+using namespace screenchecks;  // NOLINT: the checks of this program
 
-constexpr int kSkipped = 77;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr Color kWindow{0.2F, 0.3F, 0.5F, 1.0F};
 constexpr Color kHeader{0.1F, 0.6F, 0.6F, 1.0F};
 constexpr Color kClose{0.9F, 0.1F, 0.1F, 1.0F};
@@ -82,8 +80,6 @@ constexpr Color kBanner{0.0F, 1.0F, 0.0F, 1.0F};
 constexpr Color kScroll{0.12F, 0.12F, 0.25F, 1.0F};
 constexpr Color kRow{0.3F, 0.7F, 0.3F, 1.0F};
 constexpr Color kWhite{1.0F, 1.0F, 1.0F, 1.0F};
-
-screentest::Checks Check;
 
 // A widget object: a rectangle anchored and pivoted at its parent's bottom-left corner.
 platform::SceneObject* Widget(platform::SceneObject& a_parent, const char* a_name, Rect a_rect) {
@@ -225,29 +221,6 @@ void BuildNotice(platform::SceneObject& a_canvas, Screen& a_screen) {
                              platform::EscapeRichText("<size=60><b>Bob</b></size>"));
 }
 
-using screentest::Bright;
-using screentest::Red;
-
-void PushMouse(Uint32 a_type, float a_x, float a_y) {
-    screentest::PushMouse(a_type, a_x, a_y, kHeight);
-}
-
-void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y) {
-    screentest::Click(a_host, a_x, a_y, kHeight);
-}
-
-platform::Vector2 Middle(const platform::SceneObject& a_object) {
-    const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
-    return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
-}
-
-using screentest::Shoot;
-
-class Screenshot : public screentest::Screenshot {
-public:
-    explicit Screenshot(const std::string& a_path) : screentest::Screenshot(a_path, kWidth, kHeight) {}
-};
-
 void CheckFirstScreen(const Screenshot& a_shot) {
     Check(a_shot.Is(200, 400, kWindow), "the window's panel is drawn");
     Check(a_shot.Is(300, 560, kHeader), "the window's header is drawn");
@@ -356,27 +329,12 @@ int Run(const std::string& a_prefix) {
         }
     }
 
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    (void)host->RunFrame();
-    host.reset();
+    CloseWindow(host);
     return 0;
 }
 
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    if (a_argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
-        return 2;
-    }
-    if (!platform::sdl::SdlHost::DisplayAvailable()) {
-        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
-        return kSkipped;
-    }
-    if (Run(a_argv[1]) == kSkipped) {
-        return kSkipped;
-    }
-    return Check.Summary();
+    return screenchecks::Main(a_argc, a_argv, &Run);
 }

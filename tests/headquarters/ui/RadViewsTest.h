@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the Rad views and dialogs: the headquarters fixture (a faction's state built
-// from its files over a manual clock) with the game's texts for the dialogs, a scene stack that
-// records its pushes and answers "RadBuyWindow" with a stand-in shop, a progress client of a
+// The fixture of the Rad views, the dialogs and the room: the headquarters fixture (a faction's
+// state built from its files over a manual clock) with the game's texts for the dialogs and the
+// room, a scene stack that records its requests, tells a top entry the test sets and answers
+// "RadBuyWindow" with a stand-in shop, a progress client of a
 // type of its own that records what it is told to finish, and the input a view writes into a
 // button.
 
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/basic/CompletedCompleteable.h"
+#include "content/ContentUITest.h"
 #include "core/basic/KObject.h"
 #include "core/basic/StateCompleteable.h"
 #include "core/structure/Key.h"
@@ -22,12 +23,9 @@
 #include "headquarters/HeadquartersTest.h"
 #include "headquarters/ui/IRadBuyObserver.h"
 #include "platform/engine/Scene.h"
-#include "ui/UITestSupport.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneLoadState.h"
 #include "ui/scene/SceneRequests.h"
-#include "ui/ui/Button.h"
-#include "ui/ui/Keys.h"
 
 namespace radviewstest {
 
@@ -62,40 +60,32 @@ public:
     kel::basic::StateCompleteablePtr observer;
 };
 
-// Writes "push <id> configured|unconfigured single|additive" and "pop <id> <mode>"; a push of
-// the shop's scene loads the stand-in shop (when one is set), every other push is complete.
-class RecordingScenes : public kel::scene::ISceneRequests {
+// The content tests' recording scene stack, which also tells a top entry the test sets and
+// answers a push of the shop's scene with the stand-in shop (when one is set).
+class RecordingScenes : public contenttest::RecordingScenes {
 public:
     std::shared_ptr<kel::basic::ICompleteable> Push(const Key& a_id, bool a_configure,
                                                     kel::scene::PushMode a_mode) override {
-        requests.push_back("push " + a_id.FullPath() +
-                           (a_configure ? " configured" : " unconfigured") +
-                           (a_mode == kel::scene::PushMode::Single ? " single" : " additive"));
-        if (a_id.FullPath() == "RadBuyWindow" && shop != nullptr) {
-            auto state = KObject::Make<kel::scene::SceneLoadState>();
-            state->SetSceneEntry(shop);
-            state->Succeed();
-            return state;
+        auto pushed = contenttest::RecordingScenes::Push(a_id, a_configure, a_mode);
+        if (a_id.FullPath() != "RadBuyWindow" || shop == nullptr) {
+            return pushed;
         }
-        return kel::basic::CompletedCompleteable::Make();
+        shopLoad = KObject::Make<kel::scene::SceneLoadState>();
+        shopLoad->SetSceneEntry(shop);
+        if (!deferShop) {
+            shopLoad->Succeed();
+        }
+        return shopLoad;
     }
-    void Pop(const Key& a_id, kel::scene::PopMode a_mode) override {
-        static const char* const modes[] = {" unload", " unloadsingle", " hide"};
-        requests.push_back("pop " + a_id.FullPath() + modes[static_cast<int>(a_mode)]);
-    }
-    void SetActive(const Key& a_scene) override {
-        requests.push_back("activate " + a_scene.FullPath());
-    }
+    [[nodiscard]] Key TopId() override { return top; }
 
-    std::vector<std::string> requests;
     FakeShop* shop = nullptr;
+    bool deferShop = false;  // the shop's load completes when the test says
+    std::shared_ptr<kel::scene::SceneLoadState> shopLoad;
+    Key top;  // the entry on top; absent: an empty stack
 };
 
-// What a button's view writes when the pointer is released over it.
-inline void Release(kel::ui::Button& a_button) {
-    EXPECT_TRUE(
-        uitest::Write(a_button, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
-}
+using contenttest::Release;
 
 class RadViewsTest : public hqtest::HeadquartersTest {
 protected:
@@ -106,8 +96,15 @@ protected:
                      {"English", "Base", "Progress.RadInsufficient", "You need {0} RAD"},
                      {"English", "UI", "Instant", "Instant"},
                      {"English", "UI", "Button.Finish", "Finish"},
-                     {"English", "UI", "Button.Cancel", "Cancel"}});
-        std::filesystem::copy_file(source, testsupport::ResourcesFolder() / "DB" / "Translations.db",
+                     {"English", "UI", "Button.Cancel", "Cancel"},
+                     {"English", "Base", "Council.Room.Headquarter", "Headquarters"},
+                     {"English", "Base", "Hangar", "Hangar"},
+                     {"English", "Base", "Bridge", "Bridge"},
+                     {"English", "Base", "Lab", "Laboratory"},
+                     {"English", "Base", "Archive", "Archive"},
+                     {"English", "Room", "Missions", "Mission map"}});
+        std::filesystem::copy_file(source,
+                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -118,11 +115,16 @@ protected:
         client = KObject::Make<FakeClient>(state->ProgressManager());
     }
     // A stand-in shop in the first scene, loaded by the next push of "RadBuyWindow".
-    FakeShop& OpenableShop() {
+    // With a_deferred, the shop's load completes only when ShopLoad() is told to succeed.
+    FakeShop& OpenableShop(bool a_deferred = false) {
         auto* shop =
             Engine().Scenes().ActiveScene().CreateObject("RadBuyWindow")->AddBehavior<FakeShop>();
         m_scenes->shop = shop;
+        m_scenes->deferShop = a_deferred;
         return *shop;
+    }
+    [[nodiscard]] const std::shared_ptr<kel::scene::SceneLoadState>& ShopLoad() const {
+        return m_scenes->shopLoad;
     }
     // The log lines since the fixture began that contain the text.
     [[nodiscard]] std::vector<std::string> LinesWith(const std::string& a_text) const {
@@ -137,6 +139,8 @@ protected:
     [[nodiscard]] const std::vector<std::string>& SceneRequests() const {
         return m_scenes->requests;
     }
+    // The id the stack answers as its top entry (absent: an empty stack).
+    void SetTopScene(const Key& a_top) { m_scenes->top = a_top; }
 
     vandrel::base::BaseStateManagerPtr state;
     std::shared_ptr<FakeClient> client;

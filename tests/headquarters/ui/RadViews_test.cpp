@@ -10,12 +10,20 @@
 
 #include "content/game/stat/iap/RadAmountManager.h"
 #include "core/basic/Keys.h"
+#include "core/structure/KeyHolderWriter.h"
 #include "headquarters/ui/BaseRadViewFrame.h"
 #include "headquarters/ui/InstantFinishDialog.h"
 #include "headquarters/ui/InsufficientDialog.h"
 #include "headquarters/ui/ProgressBuildingFrame.h"
 #include "headquarters/ui/RadViewFrame.h"
 #include "headquarters/ui/RadViewsTest.h"
+#include "headquarters/ui/engine/ProgressBuildingFrameKBehavior.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/game/ui/UIArea.h"
+#include "ui/game/ui/UIDialogSystem.h"
+#include "ui/game/ui/UIDynamicShowSystem.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
 
 namespace radviewstest {
 namespace {
@@ -117,7 +125,11 @@ TEST(RadViewFrame, hide_costs_shows_the_last_gain_again_only_in_gain_mode) {
         {"a cost is shown alone", {gain5, cost20}, true, false, "5"},
         {"never a gain: only the cost goes", {cost20, hideCosts}, false, false, ""},
         {"the last gain comes back", {gain5, cost20, hideCosts}, false, true, "5"},
-        {"the later gain is the one remembered", {gain5, gain7, cost20, hideCosts}, false, true, "7"},
+        {"the later gain is the one remembered",
+         {gain5, gain7, cost20, hideCosts},
+         false,
+         true,
+         "7"},
         {"hide all ends the gain mode", {gain5, hideAll, cost20, hideCosts}, false, false, "5"},
     };
     for (const Case& test : cases) {
@@ -271,26 +283,36 @@ TEST_F(RadViewsCase, finishing_takes_exactly_the_cost_or_opens_the_insufficient_
     }
 }
 
-TEST_F(RadViewsCase, over_the_state_a_refused_finish_charges_nothing) {
+TEST_F(RadViewsCase, over_the_state_a_refused_finish_or_a_negative_cost_charges_nothing) {
     BuildWithClient();
     const auto dialog = MakeFinishDialog(true);
     SetRad(300);
     ASSERT_NE(StartBuild(), nullptr);
 
-    dialog->Show(Key("Build.Other"), 100, "Other");
-    Release(*dialog->ApplyButton());
+    // Not the build running, and a negative cost: neither charges, neither asks for Rad.
+    for (const std::int32_t cost : {100, -5}) {
+        dialog->Show(Key(cost > 0 ? "Build.Other" : "Build.One"), cost, "Other");
+        Release(*dialog->ApplyButton());
 
-    EXPECT_TRUE(client->finished.empty());
-    EXPECT_EQ(state->RadManager()->Rad(), 300);
-    EXPECT_EQ(StoredRad(), 300);
-    EXPECT_FALSE(insufficient->ObjectEnabled());
+        EXPECT_FALSE(dialog->ObjectEnabled());
+        EXPECT_TRUE(client->finished.empty());
+        EXPECT_EQ(state->RadManager()->Rad(), 300);
+        EXPECT_EQ(StoredRad(), 300);
+        EXPECT_FALSE(insufficient->ObjectEnabled());
+    }
 }
 
 TEST_F(RadViewsCase, the_finish_dialog_comes_back_only_after_a_succeeded_purchase) {
-    for (const bool succeeded : {true, false}) {
-        SCOPED_TRACE(succeeded ? "Succeeded" : "Failed");
+    const struct {
+        bool succeeded;
+        bool shopLoadsLater;
+    } cases[] = {{true, false}, {false, false}, {true, true}};
+    for (const auto& test : cases) {
+        const bool succeeded = test.succeeded;
+        SCOPED_TRACE(std::string(succeeded ? "Succeeded" : "Failed") +
+                     (test.shopLoadsLater ? ", the shop loading later" : ""));
         BuildWithClient();
-        FakeShop& shop = OpenableShop();
+        FakeShop& shop = OpenableShop(test.shopLoadsLater);
         const auto dialog = MakeFinishDialog(true);
         SetRad(40);
         const auto progress = StartBuild();
@@ -301,6 +323,10 @@ TEST_F(RadViewsCase, the_finish_dialog_comes_back_only_after_a_succeeded_purchas
         Release(*insufficient->ApplyButton());
         EXPECT_FALSE(insufficient->ObjectEnabled());
         EXPECT_EQ(SceneRequests().back(), "push RadBuyWindow configured additive");
+        if (test.shopLoadsLater) {
+            EXPECT_EQ(shop.observer, nullptr);
+            ShopLoad()->Succeed();
+        }
         ASSERT_EQ(shop.observer, insufficient->AfterBuy());
 
         // The shop credits the purchase, then completes the observer with its result.
@@ -334,6 +360,50 @@ TEST_F(RadViewsCase, a_shop_that_takes_no_observer_fails_the_after_buy_result) {
     EXPECT_FALSE(LinesWith("InsufficientDialog cannot hand the purchase to RadBuyWindow").empty());
     // A new Show replaces the result: only the latest caller is told.
     EXPECT_NE(dialog->Show(30), afterBuy);
+}
+
+TEST_F(RadViewsCase, the_progress_frame_view_binds_its_parts_and_borrows_a_cancel_dialog) {
+    using kel::ui::engine::ApplyRevertDialogKBehavior;
+    using vandrel::ui::engine::ProgressBuildingFrameKBehavior;
+    // The show system with a dialog area, and the apply-revert dialog's template.
+    AddTemplate("UI.Canvas", [](platform::SceneObject& a_root) {
+        platform::SceneObject* area = a_root.GetEngine().CreateObject("Dialogs", &a_root);
+        area->AddBehavior<platform::RectTransform>();
+        area->AddBehavior<kel::structure::KeyHolderWriter>(Key("Dialogs"));
+        area->AddBehavior<kel::game::ui::UIArea>();
+    });
+    AddTemplate("UI.Dialog.ApplyRevert.Landscape", [](platform::SceneObject& a_root) {
+        a_root.AddBehavior<platform::RectTransform>();
+        a_root.AddBehavior<ApplyRevertDialogKBehavior>();
+    });
+    Engine().Screen().SetSize(1920, 1080);
+    const auto shows =
+        kel::game::ui::UIDynamicShowSystem::Instance()->Init(Key("Canvas"), Key("UI"));
+    ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
+    const auto dialogs = kel::game::ui::UIDialogSystem::Instance()->Init(
+        Key("Dialogs"), Key("UI"), {Key("Dialog.ApplyRevert")});
+    ASSERT_TRUE(StepUntil([&] { return dialogs->Completed(); }, 10));
+
+    BuildWithClient();
+    platform::SceneObject* root = Engine().CreateObject("Frame");
+    root->AddBehavior<platform::RectTransform>();
+    auto* view = root->AddBehavior<ProgressBuildingFrameKBehavior>();
+    platform::SceneObject* name = Engine().CreateObject("Frame.Name", root);
+    name->AddBehavior<platform::RectTransform>();
+    auto* nameView = name->AddBehavior<kel::ui::engine::LabelKBehavior>();
+    view->SetPartView(ProgressBuildingFrameKBehavior::NameLabel, nameView);
+    auto frame = KObject::Make<TestFrame>(Key("Frame"), client, MakeFinishDialog(true));
+
+    view->SetComponent(frame);
+    EXPECT_EQ(nameView->KComponent(), frame->NameLabel());
+    ApplyRevertDialogKBehavior* cancel = view->CancelDialogView();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->KComponent(), frame->CancelDialog());
+
+    view->RemoveComponent();
+    EXPECT_EQ(nameView->KComponent(), nullptr);
+    EXPECT_EQ(cancel->KComponent(), nullptr);
+    EXPECT_EQ(view->CancelDialogView(), nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     void SetActive(const Key& a_scene) override {
         calls.push_back("activate " + a_scene.FullPath());
     }
+    [[nodiscard]] Key TopId() override { return Key("MissionMap"); }
 
     std::vector<std::string> calls;
 };
@@ -48,6 +49,7 @@ TEST(SceneRequests, RequestsReachTheInstalledStackWhileItLives) {
     EXPECT_EQ(stack->calls,
               (std::vector<std::string>{"push AbilityDetailWindow configured 1",
                                         "pop AbilityDetailWindow 2", "activate HeroSelection"}));
+    EXPECT_EQ(SceneRequests::TopId(), Key("MissionMap"));
     const std::weak_ptr<Stack> gone = stack;
     stack.reset();
     ASSERT_TRUE(gone.expired());
@@ -56,6 +58,8 @@ TEST(SceneRequests, RequestsReachTheInstalledStackWhileItLives) {
     EXPECT_EQ(SceneRequests::Push(Key("Main"), true, PushMode::Single), nullptr);
     SceneRequests::Pop(Key("Main"), PopMode::Unload);
     SceneRequests::SetActive(Key("Main"));
+    EXPECT_FALSE(SceneRequests::TopId().HasValue());
+    EXPECT_TRUE(testsupport::EngineLogContains("SceneRequests cannot read the top of"));
     for (const char* request : {"push", "pop", "activate"}) {
         EXPECT_TRUE(testsupport::EngineLogContains(std::string("SceneRequests cannot ") + request +
                                                    " Main: no scene stack is installed"))

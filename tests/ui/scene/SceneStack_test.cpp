@@ -398,6 +398,7 @@ TEST_F(SceneStackTest, AnEntryWhoseSceneWentAnotherWayLeavesTheStack) {
     Stack().Pop(Key("B"), PopMode::Unload);
     EXPECT_TRUE(AnalyticsLines().empty());
     EXPECT_EQ(Stack().Top()->Id(), Key("A"));
+    EXPECT_EQ(kel::scene::SceneRequests::TopId(), Key("A")) << "the requests tell the same top";
 }
 
 }  // namespace

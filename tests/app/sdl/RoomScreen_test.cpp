@@ -1,0 +1,237 @@
+// The headquarters room in a real window: the scene stack pushes "BaseRoomController" as the
+// campaign selection does, which builds the Council's state from the packaged user base,
+// loads the room and the top bar and binds them; the SDL host draws them. Screenshots are
+// read back (the default setting, the top bar, the terminals' markers, the income filling over
+// a manual clock), and events pushed into SDL's queue act as a person: a swipe to the left
+// shows the previous setting, a click on the mission map's marker opens it (a stand-in
+// screen), the back button closes it, and the back button again leaves for the campaign
+// selection (a stand-in), which clears the faction and unloads the headquarters. Exits 0 when
+// every check holds, 1 when one fails, 77 (skipped) when there is no display.
+//
+// Usage: test_room_screen SCREENSHOT_PREFIX
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ScreenChecks.h"
+#include "content/unit/Keys.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "core/structure/Key.h"
+#include "headquarters/base/BaseRoomSceneEntries.h"
+#include "headquarters/base/BaseUI.h"
+#include "headquarters/base/scenes/BaseRoomScenes.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/sdl/SdlHost.h"
+#include "ui/scene/AbstractSceneEntry.h"
+#include "ui/scene/SceneStack.h"
+
+namespace {
+
+using kel::structure::Key;
+using namespace screenchecks;  // NOLINT: the checks of this program
+
+constexpr Color kBridge{0.10F, 0.30F, 0.22F, 1.0F};
+constexpr Color kHangar{0.16F, 0.22F, 0.30F, 1.0F};
+constexpr Color kBar{0.08F, 0.08F, 0.10F, 1.0F};
+constexpr Color kBack{0.80F, 0.20F, 0.15F, 1.0F};
+constexpr Color kMarker{0.90F, 0.70F, 0.10F, 1.0F};
+constexpr Color kMask{0.20F, 0.50F, 0.90F, 1.0F};
+
+// A screen the room leads to, standing in for the real one: it notes being shown and hidden.
+class StandInEntry final : public kel::scene::AbstractSceneEntry {
+public:
+    void SetId(Key a_id) { m_id = std::move(a_id); }
+    [[nodiscard]] Key Id() const override { return m_id; }
+    void Unload() override {}
+    void Hide() override { shown = false; }
+    void Show() override { shown = true; }
+
+    bool shown = false;
+
+private:
+    Key m_id;
+};
+
+void RegisterStandIn(platform::Engine& a_engine, const std::string& a_id) {
+    (void)a_engine.Scenes().Register(a_id + ".Landscape.Touch", [a_id](platform::Scene& a_scene) {
+        a_scene.CreateObject(a_id)->AddBehavior<StandInEntry>()->SetId(Key(a_id));
+    });
+}
+
+StandInEntry* FindStandIn(const platform::Engine& a_engine, const std::string& a_id) {
+    for (StandInEntry* entry : a_engine.FindObjectsOfType<StandInEntry>()) {
+        if (entry->Id().FullPath() == a_id) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+// Runs frames until the condition holds, at most the limit; true when it held.
+template <class Condition>
+bool RunUntil(platform::sdl::SdlHost& a_host, Condition a_condition, int a_limit = 600) {
+    for (int frame = 0; frame < a_limit && !a_condition(); ++frame) {
+        a_host.Run(1);
+    }
+    return a_condition();
+}
+
+// Local ticks of 28 December 2026, 10:00:00.
+std::int64_t StartTicks() {
+    using namespace std::chrono;
+    const auto days =
+        (sys_days{year{2026} / December / 28} - sys_days{year{1} / January / 1}).count();
+    return (days * 86400 + 10 * 3600) * platform::kTicksPerSecond;
+}
+
+bool Mask(const SDL_Color& a_color) {
+    return a_color.b > 180 && a_color.r < 90 && a_color.g > 100 && a_color.g < 160;
+}
+
+int Run(const std::string& a_prefix) {
+    platform::ResetQuit();
+    const std::filesystem::path data = a_prefix + "_data";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    platform::SetPersistentDataPath(data);
+    platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    platform::ManualClock clock(StartTicks());
+    platform::IClock* previousClock = platform::SetClock(&clock);
+
+    platform::Engine engine;
+    vandrel::base::scenes::RegisterBaseRoomScenes(engine);
+    RegisterStandIn(engine, "MissionMap");
+    RegisterStandIn(engine, "CampaignSelection");
+    const Key& factionKey = vandrel::unit::Keys::Faction().Faction;
+    kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(
+        factionKey, vandrel::unit::Keys::Faction().Council);
+
+    platform::sdl::HostOptions options;
+    options.title = "Vandrel headquarters";
+    options.width = kWidth;
+    options.height = kHeight;
+    options.softwareRendering = true;
+    std::string error;
+    std::unique_ptr<platform::sdl::SdlHost> host =
+        platform::sdl::SdlHost::Open(engine, options, error);
+    if (host == nullptr) {
+        std::printf("SKIP: %s\n", error.c_str());
+        platform::SetClock(previousClock);
+        return kSkipped;
+    }
+
+    const auto load = kel::scene::SceneStack::Instance()->Push(Key("BaseRoomController"), false,
+                                                               kel::scene::PushMode::Additive);
+    Check(RunUntil(*host, [&load] { return load->Completed(); }) && !load->Failed(),
+          "the headquarters loads");
+    auto* entry = engine.FindObjectOfType<vandrel::base::BaseRoomControllerSceneEntry>();
+    Check(entry != nullptr && entry->Controller() != nullptr && entry->RoomView() != nullptr,
+          "the room controller is made and the room bound to its view");
+    if (entry == nullptr || entry->Controller() == nullptr || entry->Room() == nullptr) {
+        platform::SetClock(previousClock);
+        return 0;
+    }
+    const auto& bar = entry->Controller()->BaseUI();
+    const auto& room = entry->Room();
+    Check(bar->BaseStateManager() != nullptr, "the top bar shows the Council's state");
+
+    const std::string first = a_prefix + "_room.png";
+    Check(Shoot(*host, first), "the room screenshot is written: " + host->ScreenshotError());
+    {
+        const Screenshot shot(first);
+        Check(shot.Loaded(), "the room screenshot has the window's size");
+        if (shot.Loaded()) {
+            Check(shot.Is(400, 150, kBridge), "the default setting, the bridge, is drawn");
+            Check(shot.Is(545, 550, kBar), "the top bar is drawn");
+            Check(shot.Is(12, 552, kBack), "the back button is drawn");
+            Check(shot.Is(108, 224, kMarker) && shot.Is(328, 344, kMarker) &&
+                      shot.Is(548, 224, kMarker),
+                  "a marker is drawn at each terminal's screen point");
+            Check(shot.Count({550, 570, 110, 26}, Bright) > 10, "the balance is drawn");
+            Check(shot.Count({290, 555, 250, 30}, Bright) > 30, "the clock is drawn");
+        }
+    }
+    Check(bar->DateTime()->Text() == "<mspace=0.3em>5360 04-30 10:00:00</mspace>",
+          "the clock reads 3333 years, 3 months and 33 days on: " + bar->DateTime()->Text());
+    Check(room->CurrentSetting() != nullptr && room->CurrentSetting()->Id().FullPath() == "Bridge",
+          "the bridge is the current setting");
+
+    clock.AdvanceSeconds(15);
+    Check(RunUntil(*host, [&bar] { return bar->RadViewFrame()->ProgressMask()->Fill() > 0.4F; }),
+          "the income fills half way in 15 seconds");
+    const std::string filling = a_prefix + "_income.png";
+    Check(Shoot(*host, filling), "the income screenshot is written: " + host->ScreenshotError());
+    {
+        const Screenshot shot(filling);
+        const int area = 122 * 52;
+        const int filled = shot.Loaded() ? shot.Count({670, 544, 122, 52}, Mask) : 0;
+        Check(filled > area / 5 && filled < area * 4 / 5,
+              "the income mask is drawn part filled: " + std::to_string(filled) + " of " +
+                  std::to_string(area));
+    }
+
+    // A swipe to the left across the room.
+    PushMouse(SDL_MOUSEMOTION, 650, 150);
+    host->Run(1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 650, 150);
+    host->Run(1);
+    for (int step = 1; step <= 10; ++step) {
+        PushMouse(SDL_MOUSEMOTION, 650.0F - 50.0F * static_cast<float>(step), 150);
+        host->Run(1);
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, 150, 150);
+    host->Run(2);
+    Check(room->CurrentSetting()->Id().FullPath() == "Hangar",
+          "a swipe to the left shows the previous setting");
+    const std::string swiped = a_prefix + "_swiped.png";
+    Check(Shoot(*host, swiped), "the swiped screenshot is written: " + host->ScreenshotError());
+    {
+        const Screenshot shot(swiped);
+        Check(shot.Loaded() && shot.Is(400, 150, kHangar) && !shot.Is(400, 150, kBridge),
+              "the hangar is drawn in place of the bridge");
+    }
+
+    Click(*host, 180, 240);
+    StandInEntry* missionMap = nullptr;
+    Check(RunUntil(*host,
+                   [&] {
+                       missionMap = FindStandIn(engine, "MissionMap");
+                       return missionMap != nullptr && missionMap->shown;
+                   }),
+          "a click on the mission map's marker opens it");
+
+    Click(*host, 40, 570);
+    host->Run(3);
+    Check(missionMap != nullptr && !missionMap->shown, "back closes the mission map");
+    Check(kel::game::generic::ConfigurationSceneTransfer::Instance()->ContainsConfig(factionKey) &&
+              engine.Scenes().FindScene("BaseRoomController") != nullptr,
+          "the headquarters stays, its faction kept");
+
+    Click(*host, 40, 570);
+    Check(RunUntil(*host, [&] { return FindStandIn(engine, "CampaignSelection") != nullptr; }),
+          "back again opens the campaign selection");
+    Check(!kel::game::generic::ConfigurationSceneTransfer::Instance()->ContainsConfig(factionKey),
+          "the faction is cleared");
+    Check(
+        RunUntil(*host, [&] { return engine.Scenes().FindScene("BaseRoomController") == nullptr; }),
+        "the headquarters is unloaded");
+
+    CloseWindow(host);
+    platform::SetClock(previousClock);
+    return 0;
+}
+
+}  // namespace
+
+int main(int a_argc, char** a_argv) {
+    return screenchecks::Main(a_argc, a_argv, &Run);
+}
