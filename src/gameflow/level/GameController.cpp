@@ -32,16 +32,30 @@ GameController::GameController(MatchStage a_stage, std::shared_ptr<IGameUIContro
 
 GameController::~GameController() = default;
 
+void GameController::PostConstruct() {
+    KObject::PostConstruct();
+    if (m_network.connector != nullptr && m_network.client != nullptr) {
+        // Made before the device joins a room, so no networked object of the other device
+        // arrives unseen.
+        m_networkMatch = KObject::Make<kel::network::NetworkMatch>(*m_network.connector,
+                                                                   m_network.client);
+        m_networkMatch->SetStarter([this] { startGame(); });
+    }
+}
+
 void GameController::Init() {
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    const Key& key = configuration::GameConfiguration::kGameConfiguration();
+    Init(store != nullptr && store->ContainsConfig(key)
+             ? store->RetrieveConfig<configuration::GameConfigurationPtr>(key)
+             : nullptr);
+}
+
+void GameController::Init(configuration::GameConfigurationPtr a_configuration) {
     if (m_state != State::Created) {
         return;
     }
-    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
-    const Key& key = configuration::GameConfiguration::kGameConfiguration();
-    m_gameConfiguration =
-        store != nullptr && store->ContainsConfig(key)
-            ? store->RetrieveConfig<configuration::GameConfigurationPtr>(key)
-            : nullptr;
+    m_gameConfiguration = std::move(a_configuration);
     if (m_gameConfiguration == nullptr || m_gameConfiguration->MapConfiguration() == nullptr ||
         m_stage.level == nullptr || m_stage.loader == nullptr || m_gameUI == nullptr) {
         kel::debug::Logger::Error(
@@ -59,15 +73,13 @@ void GameController::Init() {
         startGame();
         return;
     }
-    if (m_network.connector == nullptr || m_network.client == nullptr) {
+    if (m_networkMatch == nullptr) {
         kel::debug::Logger::Error(kTag,
                                   "GameController has no network connector for a network match");
         return;
     }
     m_state = State::WaitingForNetwork;
     kel::network::NetworkConnector& connector = *m_network.connector;
-    m_networkMatch = KObject::Make<kel::network::NetworkMatch>(connector, m_network.client);
-    m_networkMatch->SetStarter([this] { startGame(); });
     const auto& signalizer = connector.Signalizer();
     const auto& network = kel::network::Keys::Connection();
     (void)signalizer->Connect(this, network.ConnectionState,

@@ -21,6 +21,10 @@
 // On the in-game UI's Completed (once): every unit of every player's built-unit table leaves
 // its slot and goes back to the loader's pool.
 //
+// Given a network seat, the controller makes its NetworkMatch at once: make the controller
+// before the device joins the room, so that the other device's networked input systems are
+// seen as they arrive.
+//
 // Make it with KObject::Make<GameController>(stage, ui, network seat).
 
 #include <unordered_map>
@@ -70,9 +74,12 @@ public:
     static const kel::structure::Key& k_type() { return kel::structure::StaticKey<"GameController">(); }
     [[nodiscard]] kel::basic::MetaType Type() const override { return kel::basic::MetaType(k_type()); }
 
-    // Starts the set-up (once). Without a stored configuration, a stage, or, in a network match,
-    // a connector and its client, logs an error and does nothing.
+    // Starts the set-up of the configuration stored under "GameConfiguration" (once). Without a
+    // stored configuration, a stage, or, in a network match, a connector and its client, logs an
+    // error and does nothing.
     void Init();
+    // The same with the configuration given.
+    void Init(configuration::GameConfigurationPtr a_configuration);
 
     [[nodiscard]] State GetState() const noexcept { return m_state; }
     [[nodiscard]] bool NetworkGame() const noexcept { return m_networkGame; }
@@ -97,6 +104,9 @@ public:
     [[nodiscard]] const kel::network::NetworkMatchPtr& NetworkMatch() const noexcept {
         return m_networkMatch;
     }
+
+protected:
+    void PostConstruct() override;
 
 private:
     void initGame();

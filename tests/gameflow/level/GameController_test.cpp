@@ -36,6 +36,7 @@ const Key kHuman("HumanPlayerType");
 const Key kComputer("AIPlayerType");
 
 struct Outcome {
+    GameController::State afterInit = GameController::State::Created;
     GameController::State state = GameController::State::Created;
     int starts = 0;
     std::string activeAtStart;
@@ -75,7 +76,7 @@ public:
         controller->Init();
 
         Outcome outcome;
-        outcome.state = controller->GetState();
+        outcome.afterInit = controller->GetState();
         outcome.starts = ui->starts;
         outcome.activeAtStart = ui->activeAtStart;
         for (const auto& [id, ai] : controller->AIPlayers()) {
@@ -154,6 +155,7 @@ class GameControllerMatchTest : public ::testing::TestWithParam<StubTiming> {};
 TEST_P(GameControllerMatchTest, AMatchAgainstTheComputerIsPlayedToItsEndAndEveryUnitGoesBack) {
     MatchRun run(GetParam());
     const Outcome first = run.Play(7, false);
+    EXPECT_EQ(first.afterInit, GameController::State::Running) << "no network: at once";
     EXPECT_EQ(first.starts, 1);
     EXPECT_EQ(first.activeAtStart, "HumanPlayerType0");
     EXPECT_EQ(first.aiPlayers, std::vector<std::string>{"AIPlayerType1"});
