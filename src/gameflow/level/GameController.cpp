@@ -180,6 +180,10 @@ void GameController::endGame() {
         return;
     }
     m_state = State::Ended;
+    // Nothing plays after the end: computer players get no further turns.
+    if (m_turnQueue != nullptr) {
+        m_turnQueue->DisconnectEstablishedConnections();
+    }
     for (const auto& input : m_playerInputs) {
         const kel::game::unit::FactionPtr faction = input != nullptr ? input->Player() : nullptr;
         if (faction == nullptr) {

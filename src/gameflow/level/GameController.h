@@ -18,8 +18,8 @@
 // by the computer players' turn queue (AITurnQueue): a turn due while another computer turn
 // is being played waits for it, so turns never nest.
 //
-// On the in-game UI's Completed (once): every unit of every player's built-unit table leaves
-// its slot and goes back to the loader's pool.
+// On the in-game UI's Completed (once): computer players get no further turns, and every unit
+// of every player's built-unit table leaves its slot and goes back to the loader's pool.
 //
 // Given a network seat, the controller makes its NetworkMatch at once: make the controller
 // before the device joins the room, so that the other device's networked input systems are

@@ -46,6 +46,7 @@ struct Outcome {
     std::vector<std::uint64_t> hashes;  // the match state after every human turn
     std::size_t standing = 0;           // units on the map when the match ended
     std::vector<std::string> notPooled;
+    bool computerIdleAfterEnd = false;
 };
 
 // One match on a fresh engine: the player (the Council) against the computer (the Vuzu), each
@@ -140,7 +141,14 @@ public:
             }
         }
         ui->Finish();  // a second end changes nothing
+        // After the end the computer takes no turn: the turn passed to it stays with it.
+        if (round->ActivePlayer() == human->Player()) {
+            human->Deactivate();
+        }
+        const auto computer = round->ActivePlayer();
         StepFrames(m_timing.frames + 1);
+        outcome.computerIdleAfterEnd =
+            computer != nullptr && computer != human->Player() && round->ActivePlayer() == computer;
         return outcome;
     }
 
@@ -163,6 +171,7 @@ TEST_P(GameControllerMatchTest, AMatchAgainstTheComputerIsPlayedToItsEndAndEvery
     EXPECT_GT(first.standing, 2u) << "units were built";
     EXPECT_EQ(first.notPooled, std::vector<std::string>{});
     EXPECT_EQ(first.state, GameController::State::Ended);
+    EXPECT_TRUE(first.computerIdleAfterEnd);
 
     // The scene serves the next match as it served this one: the same seed, the same match.
     const Outcome again = run.Play(7, false);
