@@ -54,6 +54,10 @@ struct Outcome {
 // of his own, as a test stands in for the screen.
 class MatchRun : public gameflowtest::GameflowTest {
 public:
+    using GameflowTest::Configure;
+    using GameflowTest::Store;
+    using GameflowTest::Loader;
+    using GameflowTest::Map;
     explicit MatchRun(StubTiming a_timing) : GameflowTest(a_timing), m_timing(a_timing) {}
     void TestBody() override {}
 
@@ -190,6 +194,29 @@ TEST_P(GameControllerMatchTest, AComputerMovingFirstPlaysItsTurnBeforeTheScreenS
 INSTANTIATE_TEST_SUITE_P(Timings, GameControllerMatchTest,
                          ::testing::ValuesIn(battlefieldtest::BothTimings()),
                          [](const auto& a_info) { return a_info.param.Name(); });
+
+TEST(GameControllerTest, AHotseatMatchHasNoComputerAndStartsWithTheFirstPlayer) {
+    MatchRun run(StubTiming::Instant());
+    auto configuration = run.Configure(
+        Mission({MissionPlayer{kHuman, Key("Council"), Key::Null()}}, Key("Council")));
+    ASSERT_EQ(configuration->Players().size(), 2u);
+    MatchRun::Store(configuration);
+    const auto ui = KObject::Make<RecordingGameUI>();
+    const auto controller = KObject::Make<GameController>(
+        vandrel::level::MatchStage{&run.Map().Level(), run.Loader()}, ui);
+    controller->Init();
+    EXPECT_EQ(controller->GetState(), GameController::State::Running);
+    EXPECT_TRUE(controller->AIPlayers().empty());
+    EXPECT_EQ(controller->PlayerInputs().size(), 2u);
+    EXPECT_EQ(ui->inits, 1);
+    EXPECT_EQ(ui->starts, 1);
+    EXPECT_EQ(ui->activeAtStart, "HumanPlayerType0");
+    controller->PlayerInputs()[0]->Deactivate();
+    EXPECT_EQ(controller->RoundSystem()->ActivePlayer(), controller->PlayerInputs()[1]->Player())
+        << "the second player at the device has the next turn";
+    ui->Finish();
+    EXPECT_EQ(controller->GetState(), GameController::State::Ended);
+}
 
 TEST(GameControllerTest, WithoutAStoredConfigurationNothingIsSetUp) {
     MatchRun run(StubTiming::Instant());
