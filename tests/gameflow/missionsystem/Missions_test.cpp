@@ -19,6 +19,7 @@
 #include "data/resource/PropertyResource.h"
 #include "data/resource/ResourceId.h"
 #include "gameflow/missionsystem/AbstractMission.h"
+#include "gameflow/missionsystem/AbstractMissionDetailDialog.h"
 #include "gameflow/missionsystem/Keys.h"
 #include "gameflow/missionsystem/MissionHelper.h"
 #include "gameflow/missionsystem/MissionResourceController.h"
@@ -306,4 +307,25 @@ TEST_F(MissionsTest, AStatThatIsNoNumberHasAnEmptyTextAndStillItsColouredLabel) 
     EXPECT_EQ(second->Color().FullPath(), "Color.Orange");
     EXPECT_TRUE(
         testsupport::EngineLogContains("OutcomeStatText: cant generate text for Gain.Research"));
+}
+
+TEST_F(MissionsTest, TheDetailDialogTitlesTheKindAndListsGainsBeforePains) {
+    const auto missions = Load();
+    const auto siege = Find(missions, "Mission.Siege");
+    ASSERT_NE(siege, nullptr);
+    auto dialog = kel::basic::KObject::Make<vandrel::missionsystem::AbstractMissionDetailDialog>(
+        Key("Briefing"));
+    dialog->Load(siege);
+    EXPECT_EQ(dialog->Mission(), siege);
+    EXPECT_EQ(dialog->HeaderTitle()->Text(), "Story");
+    EXPECT_EQ(dialog->OutcomeList()->Id().FullPath(), "Briefing.OutcomeList");
+    ASSERT_NE(dialog->OutcomeModel(), nullptr);
+    std::vector<std::string> labels;
+    for (const auto& item : dialog->OutcomeModel()->Values()) {
+        const auto label = std::dynamic_pointer_cast<kel::ui::controls::IconLabel>(item);
+        ASSERT_NE(label, nullptr);
+        labels.push_back(label->Id().FullPath() + ": " + label->Label()->Text());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Gain.Rad: + 400 Rad", "Gain.Research: ",
+                                                "Pain.Rad: - 50 Rad"}));
 }
