@@ -15,7 +15,8 @@ RecordingGameUI::RecordingGameUI() : m_completed(this) {
     addSignal(kel::basic::Keys::Signal().Completed, m_completed);
 }
 
-void RecordingGameUI::Init(kel::game::map::Level*, const kel::game::input::RoundSystemPtr& a_round) {
+void RecordingGameUI::Init(kel::game::map::Level*,
+                           const kel::game::input::RoundSystemPtr& a_round) {
     ++inits;
     round = a_round;
 }
@@ -47,7 +48,8 @@ vandrel::missionsystem::AbstractMissionPtr Mission(
         Key("Mission.Test"), Key("Story"), a_listed, gain, gain, nullptr);
 }
 
-std::shared_ptr<kel::game::map::MapConfiguration> StartMap(std::vector<kel::game::map::Position> a_more) {
+std::shared_ptr<kel::game::map::MapConfiguration> StartMap(
+    std::vector<kel::game::map::Position> a_more) {
     std::vector<kel::game::map::Position> starts{kel::game::map::Position(1, 0, 0),
                                                  kel::game::map::Position(1, 4, 0)};
     starts.insert(starts.end(), a_more.begin(), a_more.end());

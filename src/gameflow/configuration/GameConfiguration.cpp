@@ -44,9 +44,10 @@ void GameConfiguration::addMissionPlayers() {
     if (positions < players.size() || m_freeColors->size() < players.size()) {
         kel::debug::Logger::Error(
             Id().FullPath(),
-            kel::Format("Not enough start positions or colors for mission {0} on map configuration {1}",
-                        Id(), m_mapConfiguration != nullptr ? m_mapConfiguration->LevelScene()
-                                                            : Key::Null()));
+            kel::Format(
+                "Not enough start positions or colors for mission {0} on map configuration {1}",
+                Id(),
+                m_mapConfiguration != nullptr ? m_mapConfiguration->LevelScene() : Key::Null()));
         return;
     }
     for (const auto& player : players) {
@@ -81,10 +82,10 @@ PlayerConfigurationPtr GameConfiguration::AddPlayer(const Key& a_playerType,
     }
     herosystem::HeroPtr hero;
     if (deck != nullptr) {
-        const auto found = std::find_if(m_heroes.begin(), m_heroes.end(),
-                                        [&](const herosystem::HeroPtr& a_hero) {
-                                            return a_hero != nullptr && a_hero->Id() == deck->Hero();
-                                        });
+        const auto found =
+            std::find_if(m_heroes.begin(), m_heroes.end(), [&](const herosystem::HeroPtr& a_hero) {
+                return a_hero != nullptr && a_hero->Id() == deck->Hero();
+            });
         hero = found != m_heroes.end() ? *found : nullptr;
     }
     const Key color = m_freeColors->front();
@@ -97,10 +98,9 @@ PlayerConfigurationPtr GameConfiguration::AddPlayer(const Key& a_playerType,
 }
 
 PlayerConfigurationPtr GameConfiguration::FindPlayer(const Key& a_playerId) const {
-    const auto found = std::find_if(m_players.begin(), m_players.end(),
-                                    [&](const PlayerConfigurationPtr& a_player) {
-                                        return a_player->PlayerId() == a_playerId;
-                                    });
+    const auto found = std::find_if(
+        m_players.begin(), m_players.end(),
+        [&](const PlayerConfigurationPtr& a_player) { return a_player->PlayerId() == a_playerId; });
     return found != m_players.end() ? *found : nullptr;
 }
 

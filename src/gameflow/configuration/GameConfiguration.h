@@ -77,7 +77,9 @@ public:
     [[nodiscard]] const missionsystem::AbstractMissionPtr& Mission() const noexcept {
         return m_mission;
     }
-    void SetMission(missionsystem::AbstractMissionPtr a_mission) { m_mission = std::move(a_mission); }
+    void SetMission(missionsystem::AbstractMissionPtr a_mission) {
+        m_mission = std::move(a_mission);
+    }
 
 private:
     void addMissionPlayers();

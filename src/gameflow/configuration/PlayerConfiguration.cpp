@@ -13,9 +13,8 @@ PlayerConfiguration::PlayerConfiguration(Key a_playerId, Key a_playerType, Key a
                                          kel::game::configuration::DeckConfigurationPtr a_deck,
                                          herosystem::HeroPtr a_hero)
     : FactionConfiguration(std::move(a_playerId), std::move(a_playerType), a_factionType,
-                           unit::Keys::TypeKeys::FactionHeroType(a_factionType),
-                           std::move(a_color), a_startPosition, forwardDirection(a_startPosition),
-                           std::move(a_deck)),
+                           unit::Keys::TypeKeys::FactionHeroType(a_factionType), std::move(a_color),
+                           a_startPosition, forwardDirection(a_startPosition), std::move(a_deck)),
       m_hero(std::move(a_hero)) {}
 
 Key PlayerConfiguration::forwardDirection(const Position& a_position) {

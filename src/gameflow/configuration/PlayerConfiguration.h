@@ -25,7 +25,8 @@ public:
                         herosystem::HeroPtr a_hero);
 
     // "Forward" for node index 0, "Backward" for any other (Map.Keys directions).
-    [[nodiscard]] static kel::structure::Key forwardDirection(const kel::game::map::Position& a_position);
+    [[nodiscard]] static kel::structure::Key forwardDirection(
+        const kel::game::map::Position& a_position);
 
     void SetDeck(kel::game::configuration::DeckConfigurationPtr a_deck, herosystem::HeroPtr a_hero);
     void SetPlayerId(kel::structure::Key a_playerId);

@@ -37,8 +37,8 @@ void GameController::PostConstruct() {
     if (m_network.connector != nullptr && m_network.client != nullptr) {
         // Made before the device joins a room, so no networked object of the other device
         // arrives unseen.
-        m_networkMatch = KObject::Make<kel::network::NetworkMatch>(*m_network.connector,
-                                                                   m_network.client);
+        m_networkMatch =
+            KObject::Make<kel::network::NetworkMatch>(*m_network.connector, m_network.client);
         m_networkMatch->SetStarter([this] { startGame(); });
     }
 }
@@ -59,8 +59,9 @@ void GameController::Init(configuration::GameConfigurationPtr a_configuration) {
     if (m_gameConfiguration == nullptr || m_gameConfiguration->MapConfiguration() == nullptr ||
         m_stage.level == nullptr || m_stage.loader == nullptr || m_gameUI == nullptr) {
         kel::debug::Logger::Error(
-            kTag, "GameController finds no GameConfiguration, level, unit loader or in-game UI; "
-                  "no match is set up");
+            kTag,
+            "GameController finds no GameConfiguration, level, unit loader or in-game UI; "
+            "no match is set up");
         return;
     }
     const Key& networkType = kel::game::unit::Keys::Player().NetworkPlayerType;
@@ -134,7 +135,8 @@ void GameController::initGame() {
         m_roundSystem = m_networkMatch->Round();
     } else {
         m_playerInputs = std::move(inputs);
-        m_roundSystem = KObject::Make<kel::game::input::RoundSystem>(m_playerInputs, map.RoundTime());
+        m_roundSystem =
+            KObject::Make<kel::game::input::RoundSystem>(m_playerInputs, map.RoundTime());
     }
     m_turnQueue = KObject::Make<kel::game::input::AITurnQueue>(m_roundSystem);
     const Key& aiType = kel::game::unit::Keys::Player().AIPlayerType;

@@ -27,8 +27,8 @@
 //
 // Make it with KObject::Make<GameController>(stage, ui, network seat).
 
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "battlefield/game/map/Level.h"
@@ -71,8 +71,12 @@ public:
                    NetworkSeat a_network = {});
     ~GameController() override;
 
-    static const kel::structure::Key& k_type() { return kel::structure::StaticKey<"GameController">(); }
-    [[nodiscard]] kel::basic::MetaType Type() const override { return kel::basic::MetaType(k_type()); }
+    static const kel::structure::Key& k_type() {
+        return kel::structure::StaticKey<"GameController">();
+    }
+    [[nodiscard]] kel::basic::MetaType Type() const override {
+        return kel::basic::MetaType(k_type());
+    }
 
     // Starts the set-up of the configuration stored under "GameConfiguration" (once). Without a
     // stored configuration, a stage, or, in a network match, a connector and its client, logs an
@@ -88,19 +92,18 @@ public:
     }
     // The players' input systems in turn order (in a network match the local humans' are
     // networked).
-    [[nodiscard]] const std::vector<kel::game::input::IInputSystemPtr>& PlayerInputs() const noexcept {
+    [[nodiscard]] const std::vector<kel::game::input::IInputSystemPtr>& PlayerInputs()
+        const noexcept {
         return m_playerInputs;
     }
     [[nodiscard]] const kel::game::input::RoundSystemPtr& RoundSystem() const noexcept {
         return m_roundSystem;
     }
     // The computer players' controllers by player id.
-    using AIPlayerMap = std::unordered_map<kel::structure::Key,
-                                           kel::game::input::AIInputSystemControllerPtr,
-                                           kel::structure::KeyHasher>;
-    [[nodiscard]] const AIPlayerMap& AIPlayers() const noexcept {
-        return m_aiPlayers;
-    }
+    using AIPlayerMap =
+        std::unordered_map<kel::structure::Key, kel::game::input::AIInputSystemControllerPtr,
+                           kel::structure::KeyHasher>;
+    [[nodiscard]] const AIPlayerMap& AIPlayers() const noexcept { return m_aiPlayers; }
     [[nodiscard]] const kel::network::NetworkMatchPtr& NetworkMatch() const noexcept {
         return m_networkMatch;
     }

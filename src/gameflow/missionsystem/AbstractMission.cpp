@@ -42,7 +42,8 @@ AbstractMission::AbstractMission(Key a_id, Key a_missionType,
     const Keys::MissionKeys& keys = Keys::Mission();
     m_state = std::make_shared<kel::basic::SignalizingProperty<Key>>(
         keys.State, Keys::States().Available, this);
-    m_missionType = KeyProperty<kel::basic::Property<Key>>(keys.MissionType, std::move(a_missionType));
+    m_missionType =
+        KeyProperty<kel::basic::Property<Key>>(keys.MissionType, std::move(a_missionType));
     m_faction = KeyProperty<kel::basic::Property<Key>>(Key("Faction"), Key::Null());
     m_location = KeyProperty<kel::basic::Property<Key>>(keys.Location, Key::Null());
     m_levelScene = KeyProperty<kel::basic::Property<Key>>(keys.LevelScene, Key::Null());
@@ -71,36 +72,35 @@ void AbstractMission::Succeed() {
 }
 
 void AbstractMission::Fail() {
-    decide(m_painCommand, Keys::States().Failed, "Mission {0} cant fail, as command is not executable");
+    decide(m_painCommand, Keys::States().Failed,
+           "Mission {0} cant fail, as command is not executable");
+}
+
+std::vector<kel::stats::IStatPtr> AbstractMission::statsWhere(bool (*a_kind)(const Key&)) const {
+    std::vector<kel::stats::IStatPtr> stats;
+    for (const auto& stat : Stats()) {
+        if (stat != nullptr && a_kind(stat->Id())) {
+            stats.push_back(stat);
+        }
+    }
+    return stats;
 }
 
 std::vector<kel::stats::IStatPtr> AbstractMission::GainStats() const {
-    std::vector<kel::stats::IStatPtr> stats;
-    for (const auto& stat : Stats()) {
-        if (stat != nullptr && Keys::MissionOutcomes::IsGainStat(stat->Id())) {
-            stats.push_back(stat);
-        }
-    }
-    return stats;
+    return statsWhere(&Keys::MissionOutcomes::IsGainStat);
 }
 
 std::vector<kel::stats::IStatPtr> AbstractMission::PainStats() const {
-    std::vector<kel::stats::IStatPtr> stats;
-    for (const auto& stat : Stats()) {
-        if (stat != nullptr && Keys::MissionOutcomes::IsPainStat(stat->Id())) {
-            stats.push_back(stat);
-        }
-    }
-    return stats;
+    return statsWhere(&Keys::MissionOutcomes::IsPainStat);
 }
 
-#define VANDREL_MISSION_CONSTRUCTOR(Name)                                                     \
-    Name::Name(Key a_id, Key a_missionType, const std::vector<MissionPlayer>& a_players,      \
-               std::shared_ptr<kel::basic::ICommand> a_gain,                                  \
-               std::shared_ptr<kel::basic::ICommand> a_pain,                                  \
-               kel::resource::ResourceLinksPtr a_resources)                                   \
-        : AbstractMission(std::move(a_id), std::move(a_missionType), a_players,               \
-                          std::move(a_gain), std::move(a_pain), std::move(a_resources))
+#define VANDREL_MISSION_CONSTRUCTOR(Name)                                                          \
+    Name::Name(Key a_id, Key a_missionType, const std::vector<MissionPlayer>& a_players,           \
+               std::shared_ptr<kel::basic::ICommand> a_gain,                                       \
+               std::shared_ptr<kel::basic::ICommand> a_pain,                                       \
+               kel::resource::ResourceLinksPtr a_resources)                                        \
+        : AbstractMission(std::move(a_id), std::move(a_missionType), a_players, std::move(a_gain), \
+                          std::move(a_pain), std::move(a_resources))
 
 VANDREL_MISSION_CONSTRUCTOR(StoryMission) {}
 VANDREL_MISSION_CONSTRUCTOR(MultiplayerMission) {}

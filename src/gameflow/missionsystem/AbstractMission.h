@@ -47,7 +47,9 @@ public:
     [[nodiscard]] const platform::Vector3& LocationPosition() const noexcept {
         return m_locationPosition;
     }
-    void SetLocationPosition(const platform::Vector3& a_position) { m_locationPosition = a_position; }
+    void SetLocationPosition(const platform::Vector3& a_position) {
+        m_locationPosition = a_position;
+    }
     // The players in order, the player himself first.
     [[nodiscard]] const std::vector<MissionPlayer>& Players() const noexcept { return m_players; }
 
@@ -77,6 +79,8 @@ protected:
     void addPlayer(MissionPlayer a_player) { m_players.push_back(std::move(a_player)); }
 
 private:
+    [[nodiscard]] std::vector<kel::stats::IStatPtr> statsWhere(
+        bool (*a_kind)(const kel::structure::Key&)) const;
     void decide(const std::shared_ptr<kel::basic::ICommand>& a_command,
                 const kel::structure::Key& a_state, const char* a_refusal);
 
@@ -98,28 +102,28 @@ using AbstractMissionPtr = std::shared_ptr<AbstractMission>;
 class StoryMission : public AbstractMission {
 public:
     StoryMission(kel::structure::Key a_id, kel::structure::Key a_missionType,
-                const std::vector<MissionPlayer>& a_players,
-                std::shared_ptr<kel::basic::ICommand> a_gain,
-                std::shared_ptr<kel::basic::ICommand> a_pain,
-                kel::resource::ResourceLinksPtr a_resources);
+                 const std::vector<MissionPlayer>& a_players,
+                 std::shared_ptr<kel::basic::ICommand> a_gain,
+                 std::shared_ptr<kel::basic::ICommand> a_pain,
+                 kel::resource::ResourceLinksPtr a_resources);
 };
 
 class MultiplayerMission : public AbstractMission {
 public:
     MultiplayerMission(kel::structure::Key a_id, kel::structure::Key a_missionType,
-                      const std::vector<MissionPlayer>& a_players,
-                      std::shared_ptr<kel::basic::ICommand> a_gain,
-                      std::shared_ptr<kel::basic::ICommand> a_pain,
-                      kel::resource::ResourceLinksPtr a_resources);
+                       const std::vector<MissionPlayer>& a_players,
+                       std::shared_ptr<kel::basic::ICommand> a_gain,
+                       std::shared_ptr<kel::basic::ICommand> a_pain,
+                       kel::resource::ResourceLinksPtr a_resources);
 };
 
 class WaveMission : public AbstractMission {
 public:
     WaveMission(kel::structure::Key a_id, kel::structure::Key a_missionType,
-               const std::vector<MissionPlayer>& a_players,
-               std::shared_ptr<kel::basic::ICommand> a_gain,
-               std::shared_ptr<kel::basic::ICommand> a_pain,
-               kel::resource::ResourceLinksPtr a_resources);
+                const std::vector<MissionPlayer>& a_players,
+                std::shared_ptr<kel::basic::ICommand> a_gain,
+                std::shared_ptr<kel::basic::ICommand> a_pain,
+                kel::resource::ResourceLinksPtr a_resources);
 };
 
 // The listed players followed by a second local player.

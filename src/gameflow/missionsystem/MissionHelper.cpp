@@ -19,10 +19,9 @@ using kel::structure::Key;
 std::string MissionHelper::OutcomeStatText(const kel::stats::IStatPtr& a_stat) {
     const auto value = std::dynamic_pointer_cast<kel::stats::StatInt>(a_stat);
     if (value == nullptr) {
-        kel::debug::Logger::Error(
-            "OutcomeStatText",
-            kel::Format("OutcomeStatText: cant generate text for {0}",
-                        a_stat != nullptr ? a_stat->Id() : Key::Null()));
+        kel::debug::Logger::Error("OutcomeStatText",
+                                  kel::Format("OutcomeStatText: cant generate text for {0}",
+                                              a_stat != nullptr ? a_stat->Id() : Key::Null()));
         return {};
     }
     const std::string sign = Keys::MissionOutcomes::IsGainStat(value->Id()) ? "+ " : "- ";
@@ -49,11 +48,11 @@ std::shared_ptr<kel::ui::UIItemListModel> MissionHelper::OutcomeModel(
             continue;
         }
         auto label = kel::basic::KObject::Make<kel::ui::controls::IconLabel>(stat->Id());
-        label->Load(OutcomeStatText(stat),
-                    vandrel::ui::UIResourceController::Instance().Icon(Key("Mission") + stat->Id()));
+        label->Load(OutcomeStatText(stat), vandrel::ui::UIResourceController::Instance().Icon(
+                                               Key("Mission") + stat->Id()));
         const auto& colors = vandrel::ui::Keys::Colors();
         label->SetColor(Keys::MissionOutcomes::IsGainStat(stat->Id()) ? colors.Green
-                                                                       : colors.Orange);
+                                                                      : colors.Orange);
         (void)model->Append(label);
     }
     return model;

@@ -41,24 +41,25 @@ std::shared_ptr<kel::basic::ICompleteable> MissionResourceController::LoadMissio
 
     std::string path;
     if (!kel::basic::filemanagement::FileHelper::TryFileWritablePath(kDatabase, true, path)) {
-        kel::debug::Logger::Error(kTag, kel::Format("MissionResourceController cannot put {0} in place",
-                                                    kDatabase));
+        kel::debug::Logger::Error(
+            kTag, kel::Format("MissionResourceController cannot put {0} in place", kDatabase));
     }
-    auto db = std::make_shared<kel::db::sqlite::SqliteDatabase>(path,
-                                                                kel::db::sqlite::OpenMode::Existing);
+    auto db = std::make_shared<kel::db::sqlite::SqliteDatabase>(
+        path, kel::db::sqlite::OpenMode::Existing);
 
     platform::SceneObject* object =
         platform::Engine::Current().CreateObject("MissionFactory", &Object());
     m_missionFactory = object->AddBehavior<engine::MissionFactory>();
     m_missionFactory->Init();
 
-    m_propertyResourceManager =
-        KObject::Make<kel::resource::PropertyResourceManager>(Key("MissionPropertyResourceManager"));
+    m_propertyResourceManager = KObject::Make<kel::resource::PropertyResourceManager>(
+        Key("MissionPropertyResourceManager"));
     m_spriteResourceManager = KObject::Make<kel::resource::AssetResourceManager<platform::Picture>>(
         Key("MissionSpriteResourceManager"));
     createResources(db);
     createModel();
-    m_missionDB = std::make_shared<missionsystem::MissionDB>(m_missionModel, *m_missionFactory.Get());
+    m_missionDB =
+        std::make_shared<missionsystem::MissionDB>(m_missionModel, *m_missionFactory.Get());
     return m_spriteResourceManager->LoadAll();
 }
 

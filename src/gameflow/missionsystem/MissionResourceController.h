@@ -28,11 +28,13 @@
 
 namespace vandrel::missionsystem {
 
-class MissionResourceController : public kel::structure::SingletonBehavior<MissionResourceController> {
+class MissionResourceController
+    : public kel::structure::SingletonBehavior<MissionResourceController> {
 public:
     static constexpr const char* kDatabase = "DB/Missions.db";
 
-    std::shared_ptr<kel::basic::ICompleteable> LoadMissionSystem(const kel::structure::Key& a_faction);
+    std::shared_ptr<kel::basic::ICompleteable> LoadMissionSystem(
+        const kel::structure::Key& a_faction);
 
     // The loaded missions; none before the first load.
     [[nodiscard]] const MissionDBPtr& MissionDB() const noexcept { return m_missionDB; }

@@ -22,7 +22,8 @@ std::string ResearchChangeCommand::ToString() const {
         return {};
     }
     const std::string sign = m_researchChange->Id() == Keys::Outcomes().GainResearch ? "+" : "-";
-    return sign + kel::translation::Translator::Translation(m_researchChange->Value(), Key("Research"));
+    return sign +
+           kel::translation::Translator::Translation(m_researchChange->Value(), Key("Research"));
 }
 
 }  // namespace vandrel::missionsystem

@@ -19,8 +19,8 @@
 namespace {
 
 using gameflowtest::Colors;
-using gameflowtest::StartMap;
 using gameflowtest::Mission;
+using gameflowtest::StartMap;
 using kel::game::map::Position;
 using kel::structure::Key;
 using vandrel::configuration::PlayerConfiguration;
@@ -37,7 +37,8 @@ std::string Describe(const PlayerConfiguration& a_player) {
            a_player.FactionType().FullPath() + " " + a_player.HeroUnitType().FullPath() + " " +
            a_player.Color().FullPath() + " " + std::to_string(start.LaneIndex) + "/" +
            std::to_string(start.NodeIndex) + " " + a_player.ForwardDirection().FullPath() +
-           (a_player.Deck() != nullptr ? " deck" : " -") + (a_player.Hero() != nullptr ? " hero" : " -");
+           (a_player.Deck() != nullptr ? " deck" : " -") +
+           (a_player.Hero() != nullptr ? " hero" : " -");
 }
 
 std::vector<std::string> Describe(const std::vector<PlayerConfigurationPtr>& a_players) {
@@ -62,28 +63,30 @@ TEST_F(GameConfigurationTest, PlayersTakeTheNextColourAndStartPositionAndTheirDe
             vuzuHero = candidate->Hero();
         }
     }
-    auto hero = kel::basic::KObject::Make<vandrel::herosystem::Hero>(
-        vuzuHero, Key("Vuzu"), std::vector<Key>{}, nullptr);
+    auto hero = kel::basic::KObject::Make<vandrel::herosystem::Hero>(vuzuHero, Key("Vuzu"),
+                                                                     std::vector<Key>{}, nullptr);
     const auto colors = Colors();
-    const auto configuration = Configure(
-        Mission({MissionPlayer{kComputer, Key("Vuzu"), vuzuDeck}}),
-        StartMap({Position(0, 2, 1), Position(2, 0, 0)}), colors, {hero});
+    const auto configuration =
+        Configure(Mission({MissionPlayer{kComputer, Key("Vuzu"), vuzuDeck}}),
+                  StartMap({Position(0, 2, 1), Position(2, 0, 0)}), colors, {hero});
 
     // Added in order: the mission's, then one without an id and one with its own.
     const auto third = configuration->AddPlayer(kHuman, Key("Council"), Key("", 999u));
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(configuration->AddPlayer(kComputer, Key("Vuzu"), vuzuDeck, Key("Guest")), nullptr)
         << "the colours ran out before the start positions";
-    EXPECT_EQ(Describe(configuration->Players()),
-              (std::vector<std::string>{
-                  "HumanPlayerType0 HumanPlayerType Council Council.Gladius Color.Red 1/0 Forward - -",
-                  "AIPlayerType1 AIPlayerType Vuzu Vuzu.Armatus Color.Blue 1/4 Backward deck hero",
-                  "HumanPlayerType2 HumanPlayerType Council Council.Gladius Color.Green 0/2 Backward - -",
-              }));
+    EXPECT_EQ(
+        Describe(configuration->Players()),
+        (std::vector<std::string>{
+            "HumanPlayerType0 HumanPlayerType Council Council.Gladius Color.Red 1/0 Forward - -",
+            "AIPlayerType1 AIPlayerType Vuzu Vuzu.Armatus Color.Blue 1/4 Backward deck hero",
+            "HumanPlayerType2 HumanPlayerType Council Council.Gladius Color.Green 0/2 Backward - -",
+        }));
     EXPECT_EQ(configuration->Players()[1]->Hero(), hero);
     EXPECT_TRUE(colors->empty());
-    EXPECT_TRUE(testsupport::EngineLogContains(
-        "Cant add player Guest to GameConfiguration Mission.Test; no start position or color is left"));
+    EXPECT_TRUE(
+        testsupport::EngineLogContains("Cant add player Guest to GameConfiguration Mission.Test; "
+                                       "no start position or color is left"));
 
     EXPECT_EQ(configuration->FindPlayer(Key("AIPlayerType1")), configuration->Players()[1]);
     EXPECT_EQ(configuration->FindPlayer(Key("Nobody")), nullptr);
@@ -95,8 +98,8 @@ TEST_F(GameConfigurationTest, RunningOutRefusesThePlayerAndTakesNothing) {
         std::string what;
         std::size_t colors;
         std::size_t extraPositions;
-        std::size_t listed;            // the mission's players besides the local one
-        std::size_t expectedPlayers;   // after the mission's players and one AddPlayer
+        std::size_t listed;           // the mission's players besides the local one
+        std::size_t expectedPlayers;  // after the mission's players and one AddPlayer
         std::size_t colorsLeft;
         std::string error;
     };
@@ -138,8 +141,8 @@ TEST_F(GameConfigurationTest, SortingTakesAPermutationOrASubsetAndRefusesAStrang
         Configure(Mission({}))->Players().front();  // a player of another configuration
 
     configuration->SortPlayers({players[2], players[0], players[1]});
-    EXPECT_EQ(configuration->Players(), (std::vector<PlayerConfigurationPtr>{players[2], players[0],
-                                                                             players[1]}));
+    EXPECT_EQ(configuration->Players(),
+              (std::vector<PlayerConfigurationPtr>{players[2], players[0], players[1]}));
     configuration->SortPlayers({players[1], stranger});
     EXPECT_EQ(configuration->Players().size(), 3u) << "a stranger changes nothing";
     EXPECT_TRUE(testsupport::EngineLogContains(
@@ -160,9 +163,10 @@ TEST(PlayerConfigurationTest, DirectionAndHeroTypeFollowStartAndFaction) {
         std::string direction;
         std::string heroType;
     };
-    for (const Case& test : std::vector<Case>{{Position(0, 0, 2), "Vuzu", "Forward", "Vuzu.Armatus"},
-                                              {Position(2, 3, 0), "Council", "Backward", "Council.Gladius"},
-                                              {Position(1, 0, 0), "Nomads", "Forward", "Vuzu.Armatus"}}) {
+    for (const Case& test :
+         std::vector<Case>{{Position(0, 0, 2), "Vuzu", "Forward", "Vuzu.Armatus"},
+                           {Position(2, 3, 0), "Council", "Backward", "Council.Gladius"},
+                           {Position(1, 0, 0), "Nomads", "Forward", "Vuzu.Armatus"}}) {
         player.SetStartPosition(test.start);
         player.SetFaction(Key(test.faction));
         EXPECT_EQ(player.ForwardDirection().FullPath(), test.direction) << test.faction;

@@ -55,9 +55,9 @@ struct Outcome {
 class MatchRun : public gameflowtest::GameflowTest {
 public:
     using GameflowTest::Configure;
-    using GameflowTest::Store;
     using GameflowTest::Loader;
     using GameflowTest::Map;
+    using GameflowTest::Store;
     explicit MatchRun(StubTiming a_timing) : GameflowTest(a_timing), m_timing(a_timing) {}
     void TestBody() override {}
 
@@ -76,8 +76,8 @@ public:
         }
         Store(configuration);
         const auto ui = KObject::Make<RecordingGameUI>();
-        const auto controller = KObject::Make<GameController>(
-            vandrel::level::MatchStage{&Map().Level(), Loader()}, ui);
+        const auto controller =
+            KObject::Make<GameController>(vandrel::level::MatchStage{&Map().Level(), Loader()}, ui);
         controller->Init();
 
         Outcome outcome;
@@ -100,8 +100,8 @@ public:
                 human = input;
             }
         }
-        const auto stand = KObject::Make<kel::game::input::AIInputSystemController>(
-            human, round, &Map().Level());
+        const auto stand =
+            KObject::Make<kel::game::input::AIInputSystemController>(human, round, &Map().Level());
         const auto over = [&] {
             return kel::match::HeroOut(sides[0]) || kel::match::HeroOut(sides[1]);
         };

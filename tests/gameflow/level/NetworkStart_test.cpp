@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
+#include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/level/GameController.h"
-#include "battlefield/game/unit/Keys.h"
 #include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "platform/engine/Engine.h"
@@ -82,7 +82,8 @@ protected:
     }
 
     void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(&m_devices[static_cast<std::size_t>(a_device)].fixture->Engine());
+        const Engine::CurrentScope scope(
+            &m_devices[static_cast<std::size_t>(a_device)].fixture->Engine());
         a_call();
     }
     // One pump for each device in turn (the other's inbox held), then a frame on each.
@@ -158,8 +159,8 @@ TEST_F(NetworkStartTest, TheFirstTurnWaitsUntilBothDevicesAreReady) {
     Start(1);
     EXPECT_EQ((*this)[1].controller->GetState(), GameController::State::Initialised);
     EXPECT_EQ((*this)[1].ui->starts, 0);
-    ASSERT_TRUE(PumpUntil([&] { return (*this)[0].ui->starts == 1 && (*this)[1].ui->starts == 1; },
-                          60))
+    ASSERT_TRUE(
+        PumpUntil([&] { return (*this)[0].ui->starts == 1 && (*this)[1].ui->starts == 1; }, 60))
         << "both start once both are ready";
     for (int d = 0; d < 2; ++d) {
         EXPECT_EQ((*this)[d].controller->GetState(), GameController::State::Running) << d;

@@ -146,7 +146,8 @@ std::ostream& operator<<(std::ostream& a_out, const Player& a_player) {
 }
 
 // The mission of the id; none when there is none.
-AbstractMissionPtr Find(const std::vector<AbstractMissionPtr>& a_missions, const std::string& a_id) {
+AbstractMissionPtr Find(const std::vector<AbstractMissionPtr>& a_missions,
+                        const std::string& a_id) {
     for (const auto& mission : a_missions) {
         if (mission->Id().FullPath() == a_id) {
             return mission;
@@ -182,16 +183,21 @@ TEST_F(MissionsTest, EveryKindLoadsWithTheLocalPlayerFirstAndTheListedPlayersAft
         std::vector<Player> players;
     };
     const std::vector<Case> cases = {
-        {siegeMission, "Story",
+        {siegeMission,
+         "Story",
          dynamic_cast<vandrel::missionsystem::StoryMission*>(siegeMission.get()) != nullptr,
          {human, {"AIPlayerType", "Vuzu", 12345u, ""}}},
-        {duel, "Hotseat",
+        {duel,
+         "Hotseat",
          dynamic_cast<vandrel::missionsystem::HotseatMission*>(duel.get()) != nullptr,
          {human, human}},
-        {link, "Multiplayer",
+        {link,
+         "Multiplayer",
          dynamic_cast<vandrel::missionsystem::MultiplayerMission*>(link.get()) != nullptr,
          {human}},
-        {flood, "Wave", dynamic_cast<vandrel::missionsystem::WaveMission*>(flood.get()) != nullptr,
+        {flood,
+         "Wave",
+         dynamic_cast<vandrel::missionsystem::WaveMission*>(flood.get()) != nullptr,
          {human, {"AIPlayerType", "Council", 2u, ""}}},
     };
     for (const Case& expected : cases) {
@@ -295,10 +301,8 @@ TEST_F(MissionsTest, AStatThatIsNoNumberHasAnEmptyTextAndStillItsColouredLabel) 
     const auto pain = std::make_shared<kel::stats::StatInt>(Key("Pain.Rad"), 200);
     const auto model = MissionHelper::OutcomeModel({research, pain});
     ASSERT_EQ(model->Values().size(), 2u);
-    const auto first =
-        std::dynamic_pointer_cast<kel::ui::controls::IconLabel>(model->Values()[0]);
-    const auto second =
-        std::dynamic_pointer_cast<kel::ui::controls::IconLabel>(model->Values()[1]);
+    const auto first = std::dynamic_pointer_cast<kel::ui::controls::IconLabel>(model->Values()[0]);
+    const auto second = std::dynamic_pointer_cast<kel::ui::controls::IconLabel>(model->Values()[1]);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->Id().FullPath(), "Gain.Research");
@@ -326,6 +330,6 @@ TEST_F(MissionsTest, TheDetailDialogTitlesTheKindAndListsGainsBeforePains) {
         ASSERT_NE(label, nullptr);
         labels.push_back(label->Id().FullPath() + ": " + label->Label()->Text());
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"Gain.Rad: + 400 Rad", "Gain.Research: ",
-                                                "Pain.Rad: - 50 Rad"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Gain.Rad: + 400 Rad",
+                                                "Gain.Research: ", "Pain.Rad: - 50 Rad"}));
 }

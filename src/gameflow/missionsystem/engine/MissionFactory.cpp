@@ -13,29 +13,20 @@
 #include "data/resource/Keys.h"
 #include "gameflow/missionsystem/Keys.h"
 #include "gameflow/missionsystem/RewardCommands.h"
+#include "mechanics/abilities/db/ReaderSupport.h"
 
 namespace vandrel::missionsystem::engine {
 
 using kel::basic::KObject;
 using kel::basic::PropertyCollection;
+using kel::game::capability::db::KeyValue;
 using kel::structure::Key;
 
 namespace {
 
 constexpr const char* kTag = "MissionFactory";
 
-// The key value under the key; none when missing, of another kind or none.
-std::optional<Key> KeyOf(const PropertyCollection& a_properties, const Key& a_key) {
-    if (!a_properties.HasProperty(a_key)) {
-        return std::nullopt;
-    }
-    const auto typed = kel::basic::TypedProperty<Key>(a_properties.Property(a_key));
-    if (typed == nullptr || !typed->Value()) {
-        return std::nullopt;
-    }
-    return typed->Value();
-}
-
+// The integer value under the key; none when missing or of another kind.
 std::optional<std::int32_t> IntOf(const PropertyCollection& a_properties, const Key& a_key) {
     if (!a_properties.HasProperty(a_key)) {
         return std::nullopt;
@@ -66,8 +57,8 @@ std::vector<AbstractMission::MissionPlayer> MissionFactory::createMissionPlayers
     const Key& playerType = kel::game::unit::Keys::Player().PlayerType;
     const Key deckKey("DeckConfigurationKey");
     for (const auto& collection : typed->Value()) {
-        const auto type = collection != nullptr ? KeyOf(*collection, playerType) : std::nullopt;
-        const auto side = collection != nullptr ? KeyOf(*collection, faction) : std::nullopt;
+        const auto type = collection != nullptr ? KeyValue(*collection, playerType) : std::nullopt;
+        const auto side = collection != nullptr ? KeyValue(*collection, faction) : std::nullopt;
         const auto deck = collection != nullptr ? IntOf(*collection, deckKey) : std::nullopt;
         if (!type || !side || !deck) {
             kel::debug::Logger::Error(kTag, "Mission factory mission params are missing!");
@@ -87,7 +78,7 @@ kel::mvc::KComponentPtr MissionFactory::createNewComponent(
             a_resources->FindResource(kel::resource::Keys::Entry().Stat)) == nullptr) {
         return nullptr;
     }
-    const auto kind = KeyOf(a_parameters->Properties(), Keys::Mission().MissionType);
+    const auto kind = KeyValue(a_parameters->Properties(), Keys::Mission().MissionType);
     if (!kind) {
         return nullptr;
     }
@@ -108,8 +99,8 @@ kel::mvc::KComponentPtr MissionFactory::createNewComponent(
     if (*kind == types.Wave) {
         return KObject::Make<WaveMission>(a_id, *kind, players, gain, pain, a_resources);
     }
-    kel::debug::Logger::Error(kTag,
-                              kel::Format("MissionFactory cant create Mission for type {0}", *kind));
+    kel::debug::Logger::Error(
+        kTag, kel::Format("MissionFactory cant create Mission for type {0}", *kind));
     return nullptr;
 }
 
