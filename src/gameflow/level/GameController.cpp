@@ -57,11 +57,11 @@ void GameController::Init(configuration::GameConfigurationPtr a_configuration) {
     }
     m_gameConfiguration = std::move(a_configuration);
     if (m_gameConfiguration == nullptr || m_gameConfiguration->MapConfiguration() == nullptr ||
-        m_stage.level == nullptr || m_stage.loader == nullptr || m_gameUI == nullptr) {
-        kel::debug::Logger::Error(
-            kTag,
-            "GameController finds no GameConfiguration, level, unit loader or in-game UI; "
-            "no match is set up");
+        m_gameConfiguration->Players().empty() || m_stage.level == nullptr ||
+        m_stage.loader == nullptr || m_gameUI == nullptr) {
+        kel::debug::Logger::Error(kTag,
+                                  "GameController finds no GameConfiguration with players, level, "
+                                  "unit loader or in-game UI; no match is set up");
         return;
     }
     const Key& networkType = kel::game::unit::Keys::Player().NetworkPlayerType;

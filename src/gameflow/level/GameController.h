@@ -79,8 +79,8 @@ public:
     }
 
     // Starts the set-up of the configuration stored under "GameConfiguration" (once). Without a
-    // stored configuration, a stage, or, in a network match, a connector and its client, logs an
-    // error and does nothing.
+    // stored configuration with players, a stage, or, in a network match, a connector and its
+    // client, logs an error and does nothing.
     void Init();
     // The same with the configuration given.
     void Init(configuration::GameConfigurationPtr a_configuration);

@@ -218,12 +218,29 @@ TEST(GameControllerTest, AHotseatMatchHasNoComputerAndStartsWithTheFirstPlayer) 
     EXPECT_EQ(controller->GetState(), GameController::State::Ended);
 }
 
-TEST(GameControllerTest, WithoutAStoredConfigurationNothingIsSetUp) {
+TEST(GameControllerTest, WithoutAConfigurationOfPlayersOrANetworkSeatNothingIsSetUp) {
     MatchRun run(StubTiming::Instant());
+    const vandrel::level::MatchStage stage{&run.Map().Level(), run.Loader()};
     const auto ui = KObject::Make<RecordingGameUI>();
-    const auto controller = KObject::Make<GameController>(vandrel::level::MatchStage{}, ui);
-    controller->Init();
-    EXPECT_EQ(controller->GetState(), GameController::State::Created);
+    const auto nothingStored = KObject::Make<GameController>(stage, ui);
+    nothingStored->Init();
+    EXPECT_EQ(nothingStored->GetState(), GameController::State::Created);
+
+    // The mission does not fit the map: the configuration holds no player.
+    const auto empty = run.Configure(
+        Mission(std::vector<MissionPlayer>(2, MissionPlayer{kComputer, Key("Vuzu"), Key::Null()})));
+    ASSERT_TRUE(empty->Players().empty());
+    const auto noPlayers = KObject::Make<GameController>(stage, ui);
+    noPlayers->Init(empty);
+    EXPECT_EQ(noPlayers->GetState(), GameController::State::Created);
+    EXPECT_EQ(testsupport::EngineLogCount("GameController finds no GameConfiguration"), 2u);
+
+    // A network match needs the device's connector.
+    auto network = run.Configure(Mission({}));
+    (void)network->AddPlayer(Key("NetworkPlayerType"), Key("Vuzu"));
+    const auto noSeat = KObject::Make<GameController>(stage, ui);
+    noSeat->Init(network);
+    EXPECT_EQ(noSeat->GetState(), GameController::State::Created);
+    EXPECT_TRUE(testsupport::EngineLogContains("GameController has no network connector"));
     EXPECT_EQ(ui->inits, 0);
-    EXPECT_TRUE(testsupport::EngineLogContains("GameController finds no GameConfiguration"));
 }
