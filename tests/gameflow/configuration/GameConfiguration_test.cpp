@@ -14,6 +14,7 @@
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/configuration/GameConfiguration.h"
 #include "gameflow/configuration/PlayerConfiguration.h"
+#include "gameflow/missionsystem/MissionResourceController.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -177,4 +178,30 @@ TEST(PlayerConfigurationTest, DirectionAndHeroTypeFollowStartAndFaction) {
     player.SetPlayerId(Key("Q"));
     EXPECT_EQ(player.PlayerId().FullPath(), "Q");
     EXPECT_EQ(player.FactionType().FullPath(), "Nomads");
+}
+
+// The shipped missions on the shipped decks: every listed player finds its deck and its
+// faction's hero type, and every mission fits the two-player map.
+TEST_F(GameConfigurationTest, EveryShippedMissionMakesAConfigurationWithTheListedDecks) {
+    testsupport::WriteResource(
+        vandrel::missionsystem::MissionResourceController::kDatabase,
+        testsupport::ReadFile(std::string(VANDREL_RESOURCES_DIR) + "/DB/Missions.db"));
+    (void)Mission({});  // stores the player's faction
+    auto& controller = *vandrel::missionsystem::MissionResourceController::Instance();
+    (void)controller.LoadMissionSystem(Key("Council"));
+    ASSERT_NE(controller.MissionDB(), nullptr);
+    const auto& missions = controller.MissionDB()->Missions();
+    EXPECT_EQ(missions.size(), 6u);
+    for (const auto& mission : missions) {
+        const auto configuration = Configure(mission);
+        const auto& players = configuration->Players();
+        ASSERT_EQ(players.size(), mission->Players().size()) << mission->Id().FullPath();
+        for (std::size_t i = 1; i < players.size(); ++i) {
+            if (mission->Players()[i].PlayerType == kComputer) {
+                EXPECT_NE(players[i]->Deck(), nullptr) << mission->Id().FullPath();
+                EXPECT_EQ(players[i]->FactionType(), mission->Players()[i].FactionType);
+            }
+        }
+    }
+    StepFrames(30);  // the detail pictures' loads end before the engine
 }
