@@ -76,6 +76,11 @@ public:
     }
     // The shipped decks, in the store's order.
     [[nodiscard]] std::vector<game::configuration::DeckConfigurationPtr> Decks() const;
+    // The store of the shipped decks (none when the scene is not Ready).
+    [[nodiscard]] std::shared_ptr<const game::configuration::DeckConfigurationDB> DeckStore()
+        const noexcept {
+        return m_decks;
+    }
     // The faction of the deck: its hero's; none for a hero the content does not know.
     [[nodiscard]] structure::Key DeckFaction(
         const game::configuration::DeckConfiguration& a_deck) const;
