@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ContentScenes.h"
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
 #include "mechanics/StartLibrary.h"
@@ -112,6 +113,7 @@ bool RunInWindow() {
         return false;
     }
     platform::RegisterPackagedAudio(engine.Assets());
+    vandrel::RegisterContentScenes(engine);
     std::string soundError;
     if (auto sound = platform::sdl::SdlAudioOutput::Open(engine.Audio().Format(), soundError)) {
         engine.Audio().SetOutput(std::move(sound));
