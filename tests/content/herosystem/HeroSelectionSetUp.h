@@ -2,8 +2,9 @@
 // What the hero selection needs around it, as the game's start-up gives it: the shown UI's
 // canvas "UI.Canvas" with the button area "ButtonArea" (below the hero window, right of the
 // card browser's top) and the round select button "UI.Button.Circle" (a green panel with its
-// caption), the show system and the button system started over them, and the content's scenes
-// registered. Shared by the headless test and the window test; no GoogleTest in here.
+// caption, the view of a graphical text button), the show system and the button system started
+// over them, and the content's scenes registered. Shared by the headless test and the window
+// test; no GoogleTest in here.
 
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@
 #include "ui/game/ui/UIArea.h"
 #include "ui/game/ui/UIButtonSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
-#include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 
 namespace heroselectiontest {
 
@@ -52,7 +53,7 @@ inline bool AddShownUITemplates(platform::Engine& a_engine) {
             a_root.AddBehavior<platform::WidgetRenderer>();
             a_root.AddBehavior<platform::ImageWidget>()->SetColor(kSelectButton);
             a_root.AddBehavior<platform::ButtonWidget>();
-            a_root.AddBehavior<kel::ui::engine::ButtonKBehavior>();
+            a_root.AddBehavior<kel::ui::engine::GraphicalTextButtonKBehavior>();
             (void)layout::Caption(a_root, "Label", {4, 0, 132, 44}, 20);
         });
     return canvas != nullptr && button != nullptr && a_engine.Assets().Add("UI.Canvas", canvas) &&

@@ -32,8 +32,6 @@ using View = engine::CraftingWindowKBehavior;
 constexpr platform::Color kHeader{0.16F, 0.18F, 0.22F, 0.96F};
 constexpr platform::Color kBack{0.55F, 0.20F, 0.18F, 1.0F};
 constexpr platform::Color kTab{0.22F, 0.26F, 0.32F, 1.0F};
-// The hero cards' frame: a warm gold, so a card reads as a card over any picture.
-constexpr platform::Color kHeroCard{0.78F, 0.62F, 0.22F, 1.0F};
 constexpr platform::Color kUnitCard{0.24F, 0.27F, 0.34F, 1.0F};
 
 // A property view control over the rectangle, with one text view per property id.
@@ -98,7 +96,7 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     auto* cards = ui::scenes::CardList(
         *cardArea, "CardList", {0, 0, 760, 170},
         {CardTemplate<herosystem::engine::HeroCardControlKBehavior>("HeroCard", 140, 160,
-                                                                    kHeroCard, {"Name"}),
+                                                                    kHeroCardFrame, {"Name"}),
          CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 140, 160,
                                                                          kUnitCard, {"Name"}),
          CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,

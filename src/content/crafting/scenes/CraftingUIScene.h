@@ -4,10 +4,14 @@
 // list along the bottom (hero, unit type and unit cards), the ability frame above it, the HUD
 // and the drag area over the middle of the screen.
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 
 namespace vandrel::crafting::scenes {
+
+// The frame of a hero card: a warm gold, so a card reads as a card over any picture.
+inline constexpr platform::Color kHeroCardFrame{0.78F, 0.62F, 0.22F, 1.0F};
 
 void BuildCraftingUIScene(platform::Scene& a_scene);
 

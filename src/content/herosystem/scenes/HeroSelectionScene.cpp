@@ -16,7 +16,6 @@ using ui::scenes::Caption;
 using ui::scenes::Panel;
 using ui::scenes::Widget;
 
-constexpr platform::Color kWindow{0.12F, 0.13F, 0.16F, 0.96F};
 constexpr platform::Color kPicture{0.30F, 0.32F, 0.38F, 1.0F};
 
 }  // namespace
@@ -24,15 +23,15 @@ constexpr platform::Color kPicture{0.30F, 0.32F, 0.38F, 1.0F};
 void BuildHeroSelectionScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "HeroSelectionCanvas");
     platform::SceneObject* frame =
-        Panel(*canvas, "HeroSelectionWindow", {330, 250, 450, 285}, kWindow);
+        Panel(*canvas, "HeroSelectionWindow", {330, 300, 450, 235}, kHeroWindow);
     auto* view = frame->AddBehavior<engine::HeroSelectionWindowKBehavior>();
-    view->SetNameLabel(Caption(*frame, "NameLabel", {20, 235, 410, 40}, 26));
-    platform::SceneObject* picture = Panel(*frame, "DetailImage", {20, 20, 200, 200}, kPicture);
+    view->SetNameLabel(Caption(*frame, "NameLabel", {20, 190, 410, 40}, 26));
+    platform::SceneObject* picture = Panel(*frame, "DetailImage", {20, 15, 170, 170}, kPicture);
     view->SetDetailImage(picture->AddBehavior<kel::ui::engine::ImageKBehavior>());
 
-    platform::SceneObject* scroll = Widget(*frame, "DetailScroll", {235, 20, 195, 200});
+    platform::SceneObject* scroll = Widget(*frame, "DetailScroll", {205, 15, 225, 170});
     auto* scrollWidget = scroll->AddBehavior<platform::ScrollViewWidget>();
-    auto* text = Caption(*scroll, "DetailText", {0, 0, 195, 200}, 16);
+    auto* text = Caption(*scroll, "DetailText", {0, 0, 225, 170}, 16);
     scrollWidget->SetContent(text->Object().GetBehavior<platform::RectTransform>());
     scrollWidget->SetHorizontal(false);
     view->SetDetailText(text);
