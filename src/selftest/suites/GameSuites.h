@@ -1,0 +1,152 @@
+#pragma once
+// The game's own suites (KEL.Game.Vandrel.Testing): the control suite over a dialog and a button
+// driven by the mouse emulator, the requirement figures of equipment built from parts with the
+// drive stats "Power", "Torque" and "MIPS", the mounting of such equipment on a unit, and the
+// equipment configuration suite that registers nothing.
+//
+// The requirement figures. A part's stats ask the equipment for drive:
+//   Power p        Torque += 50 + p     (power must be turned)
+//   Torque t       MIPS   += 50 + t     (torque must be controlled)
+//   MIPS m         Power  += 50 + m     (processing must be fed)
+//   Damage.K d     figure(K) += 10 x Range + 5 x (d + Damage.K.PerLevel) / 2
+//   Armor.K a      figure(K) += 10 x (a + Armor.K.PerLevel)
+// where figure(Energy) is Power, figure(Light) Torque and figure(Heavy) MIPS. A unit that checks
+// them mounts equipment only when its own Power, Torque and MIPS reach the figures; mounted,
+// the equipment's part stats add to the unit's own.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battlefield/game/crafting/BasicRequirement.h"
+#include "battlefield/game/crafting/SlotId.h"
+#include "battlefield/game/unit/Actor.h"
+#include "core/basic/SignalizingProperty.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "selftest/Test.h"
+#include "selftest/suites/PlainSuite.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+
+namespace vandrel::testing {
+
+// A requirement that computes the Rad costs as the basic one does and the figures "Power",
+// "Torque" and "MIPS" above, as int properties of its own (no stats, so they never merge into
+// the equipment or the unit).
+class DriveRequirement : public kel::game::crafting::BasicRequirement {
+public:
+    explicit DriveRequirement(bool a_hero);
+
+    [[nodiscard]] std::int32_t Power() const { return m_power->Value(); }
+    [[nodiscard]] std::int32_t Torque() const { return m_torque->Value(); }
+    [[nodiscard]] std::int32_t MIPS() const { return m_mips->Value(); }
+
+protected:
+    void updateStats(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
+
+private:
+    std::shared_ptr<kel::basic::SignalizingProperty<std::int32_t>> m_power;
+    std::shared_ptr<kel::basic::SignalizingProperty<std::int32_t>> m_torque;
+    std::shared_ptr<kel::basic::SignalizingProperty<std::int32_t>> m_mips;
+};
+
+// A unit that mounts equipment whose requirement is a DriveRequirement only when its own
+// "Power", "Torque" and "MIPS" (0 when it has none) reach the figures; refused, nothing changes.
+class DriveCheckingActor : public kel::game::unit::Actor {
+public:
+    using Actor::Actor;
+
+    bool Mount(const kel::game::crafting::EquipmentPtr& a_equipment,
+               const kel::game::crafting::SlotIdPtr& a_slot) override;
+};
+
+class TestControlSystemTest : public kel::testing::PlainSuite<kel::testing::SystemTest> {
+public:
+    void Init() override;
+
+    // Scene data.
+    struct Controls {
+        platform::SceneObject* MechanicButton = nullptr;
+        platform::TextWidget* MechanicButtonStateEntered = nullptr;
+        platform::TextWidget* MechanicButtonStatePressed = nullptr;
+        platform::TextWidget* MechanicButtonStateReleased = nullptr;
+        platform::TextWidget* MechanicButtonStateClicked = nullptr;
+        platform::TextWidget* MechanicButtonStateExited = nullptr;
+        kel::ui::engine::ApplyRevertDialogKBehavior* Dialog = nullptr;
+        platform::SceneObject* DialogCloseButton = nullptr;
+        platform::SceneObject* DialogApplyButton = nullptr;
+        platform::SceneObject* DialogRevertButton = nullptr;
+    };
+    void SetControls(const Controls& a_controls);
+
+private:
+    platform::Routine testDialog();
+    platform::Routine testMechanicButton();
+    platform::Routine waitForText(platform::Ref<platform::TextWidget> a_widget,
+                                  std::string a_expected);
+
+    platform::Ref<platform::SceneObject> MechanicButton;
+    platform::Ref<platform::TextWidget> MechanicButtonStateEntered;
+    platform::Ref<platform::TextWidget> MechanicButtonStatePressed;
+    platform::Ref<platform::TextWidget> MechanicButtonStateReleased;
+    platform::Ref<platform::TextWidget> MechanicButtonStateClicked;
+    platform::Ref<platform::TextWidget> MechanicButtonStateExited;
+    platform::Ref<kel::ui::engine::ApplyRevertDialogKBehavior> Dialog;
+    platform::Ref<platform::SceneObject> DialogCloseButton;
+    platform::Ref<platform::SceneObject> DialogApplyButton;
+    platform::Ref<platform::SceneObject> DialogRevertButton;
+};
+
+class TestAmatusEquipmentSystemTest : public kel::testing::PlainSuite<kel::testing::SystemTest> {
+public:
+    TestAmatusEquipmentSystemTest();
+    void Init() override;
+
+private:
+    void testEquipmentRequirement(kel::testing::TestResult& a_result);
+    void testWeaponRequirement(kel::testing::TestResult& a_result);
+    void testArmorRequirement(kel::testing::TestResult& a_result);
+    void testDamage(kel::testing::TestResult& a_result);
+
+    kel::game::crafting::SlotIdPtr m_slot1;
+    kel::game::crafting::SlotIdPtr m_slot2;
+    kel::game::crafting::SlotIdPtr m_slot3;
+};
+
+class TestUnitConfigurationUnitTest : public kel::testing::PlainSuite<kel::testing::UnitTest> {
+public:
+    TestUnitConfigurationUnitTest();
+    void Init() override;
+
+private:
+    void testActorMounting(kel::testing::TestResult& a_result);
+
+    kel::game::crafting::SlotIdPtr m_slot1;
+    kel::game::crafting::SlotIdPtr m_slot2;
+    kel::game::crafting::SlotIdPtr m_slot3;
+    kel::game::crafting::SlotIdPtr m_slotActor;
+};
+
+// Registers no test function.
+class TestEquipmentConfigurationSystemTest
+    : public kel::testing::PlainSuite<kel::testing::SystemTest> {
+public:
+    void Init() override {}
+};
+
+}  // namespace vandrel::testing
+
+KEL_TYPE_NAME(vandrel::testing::DriveRequirement, "KEL.Game.Vandrel.Testing.DriveRequirement")
+KEL_TYPE_NAME(vandrel::testing::DriveCheckingActor, "KEL.Game.Vandrel.Testing.DriveCheckingActor")
+KEL_TYPE_NAME(vandrel::testing::TestControlSystemTest,
+              "KEL.Game.Vandrel.Testing.TestControlSystemTest")
+KEL_TYPE_NAME(vandrel::testing::TestAmatusEquipmentSystemTest,
+              "KEL.Game.Vandrel.Testing.TestAmatusEquipmentSystemTest")
+KEL_TYPE_NAME(vandrel::testing::TestUnitConfigurationUnitTest,
+              "KEL.Game.Vandrel.Testing.TestUnitConfigurationUnitTest")
+KEL_TYPE_NAME(vandrel::testing::TestEquipmentConfigurationSystemTest,
+              "KEL.Game.Vandrel.Testing.TestEquipmentConfigurationSystemTest")
