@@ -1,7 +1,8 @@
 // The hero selection end to end, headless: the scene stack opens "HeroSelection" over the
 // shipped content, the crafting layout lists the chosen faction's heroes as cards, a tap on a
 // card (pointer input through the engine) opens the hero's detail window, and a tap on the
-// select button hands the hero to the deck being made and asks for the deck editor.
+// select button hands the hero to the deck being made and asks for the deck editor, whose single
+// push closes the screen: the crafting layout's view and the select button are let go.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,13 @@
 
 #include "battlefield/game/configuration/DeckConfiguration.h"
 #include "content/crafting/CraftingFixture.h"
+#include "content/crafting/engine/CraftingWindowKBehavior.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
 #include "content/herosystem/HeroSelectionSetUp.h"
 #include "content/herosystem/engine/HeroCardControlKBehavior.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
@@ -133,10 +136,20 @@ TEST_P(HeroSelectionScreen, ListsTheFactionsHeroesShowsATappedOneAndStoresTheCho
     EXPECT_NE(Shown("DetailText"), "");
     EXPECT_EQ(Shown("HeaderStats.Name"), expected.names[1]);
 
+    const platform::Ref<vandrel::crafting::engine::CraftingWindowKBehavior> crafting =
+        Engine().FindObjectOfType<vandrel::crafting::engine::CraftingWindowKBehavior>();
+    ASSERT_NE(crafting.Get(), nullptr);
+    EXPECT_EQ(crafting.Get()->Window(), entry->Window()->CraftingWindow());
+    const platform::Ref<platform::SceneObject> button = &select->Object();
+
     Tap(select->Object());
     EXPECT_EQ(m_deck->Hero(), Key(expected.heroes[1].c_str()));
     EXPECT_TRUE(Logged("DeckConfiguration"))
         << "the deck editor is asked for (it is not built here, so its load fails)";
+    // Its single push closes this screen, which lets the crafting layout and the button go.
+    StepFrames(5);
+    EXPECT_TRUE(crafting.Get() == nullptr || crafting.Get()->Window() == nullptr);
+    EXPECT_TRUE(button.Get() == nullptr || !button.Get()->ActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
