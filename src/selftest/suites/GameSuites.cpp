@@ -21,6 +21,7 @@
 #include "selftest/emulation/MouseEmulator.h"
 #include "selftest/mocks/MockObjects.h"
 #include "selftest/mocks/SlotHelpers.h"
+#include "selftest/suites/TextWaits.h"
 
 namespace vandrel::testing {
 
@@ -198,16 +199,8 @@ void TestControlSystemTest::Init() {
 
 Routine TestControlSystemTest::waitForText(platform::Ref<platform::TextWidget> a_widget,
                                            std::string a_expected) {
-    const platform::TextWidget& widget = Checked(a_widget.Get(), "a state label");
-    std::string message = kel::Format("Text is not equal; current text is {0} expected text is {1}",
-                                      widget.Text(), a_expected);
-    Routine wait = NextResult().WaitFor(
-        [a_widget, a_expected] {
-            const platform::TextWidget* shown = a_widget.Get();
-            return shown != nullptr && shown->Text() == a_expected;
-        },
-        std::move(message), kWaitBudget);
-    co_yield std::move(wait);
+    return kel::testing::WaitForText(NextResult(), std::move(a_widget), std::move(a_expected),
+                                     kWaitBudget);
 }
 
 Routine TestControlSystemTest::testDialog() {

@@ -184,16 +184,5 @@ int Run(const std::string& a_prefix) {
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    if (a_argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
-        return 2;
-    }
-    if (!platform::sdl::SdlHost::DisplayAvailable()) {
-        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
-        return windowcheck::kSkipped;
-    }
-    if (Run(a_argv[1]) == windowcheck::kSkipped) {
-        return windowcheck::kSkipped;
-    }
-    return windowcheck::Verdict();
+    return windowcheck::Main(a_argc, a_argv, &Run);
 }

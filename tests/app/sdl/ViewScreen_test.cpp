@@ -79,7 +79,6 @@ using windowcheck::Quit;
 using windowcheck::Red;
 using windowcheck::Screenshot;
 using windowcheck::Shoot;
-using windowcheck::Verdict;
 constexpr Color kWindow{0.2F, 0.3F, 0.5F, 1.0F};
 constexpr Color kHeader{0.1F, 0.6F, 0.6F, 1.0F};
 constexpr Color kClose{0.9F, 0.1F, 0.1F, 1.0F};
@@ -353,16 +352,5 @@ int Run(const std::string& a_prefix) {
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    if (a_argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
-        return 2;
-    }
-    if (!platform::sdl::SdlHost::DisplayAvailable()) {
-        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
-        return kSkipped;
-    }
-    if (Run(a_argv[1]) == kSkipped) {
-        return kSkipped;
-    }
-    return Verdict();
+    return windowcheck::Main(a_argc, a_argv, &Run);
 }

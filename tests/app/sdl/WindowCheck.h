@@ -144,4 +144,21 @@ inline void Quit(platform::sdl::SdlHost& a_host) {
     (void)a_host.RunFrame();
 }
 
+// The main of a window test program: usage "<program> SCREENSHOT_PREFIX"; 77 (skipped) when
+// there is no display or the run says so, else the verdict of the checks.
+inline int Main(int a_argc, char** a_argv, int (*a_run)(const std::string& a_prefix)) {
+    if (a_argc != 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
+        return 2;
+    }
+    if (!platform::sdl::SdlHost::DisplayAvailable()) {
+        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
+        return kSkipped;
+    }
+    if (a_run(a_argv[1]) == kSkipped) {
+        return kSkipped;
+    }
+    return Verdict();
+}
+
 }  // namespace windowcheck
