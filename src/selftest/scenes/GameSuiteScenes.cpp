@@ -2,8 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battlefield/game/crafting/engine/ConfiguratorFactory.h"
+#include "battlefield/game/crafting/engine/CraftingKBehavior.h"
+#include "battlefield/game/crafting/engine/EquipmentConfiguratorKBehavior.h"
+#include "battlefield/game/crafting/engine/EquipmentStatSetFactory.h"
+#include "battlefield/game/crafting/engine/MockEquipmentFactory.h"
 #include "core/basic/KObject.h"
+#include "core/basic/Property.h"
+#include "core/basic/PropertyCollection.h"
+#include "core/structure/KeyHolderWriter.h"
+#include "platform/engine/Template.h"
 #include "core/basic/KObjectBehavior.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
@@ -133,6 +144,47 @@ void ControlScene(SceneObject& a_component) {
 }
 
 template <class T>
+kel::basic::IPropertyPtr Value(const char* a_key, T a_value) {
+    return std::make_shared<kel::basic::Property<T>>(Key(a_key), std::move(a_value));
+}
+
+std::shared_ptr<platform::Template> CraftingView(const char* a_name) {
+    return std::make_shared<platform::Template>(a_name, [](SceneObject& a_root) {
+        a_root.AddBehavior<kel::game::crafting::engine::CraftingKBehavior>();
+    });
+}
+
+// The configurator manual test's scene: the configurator factory on the suite's object, the
+// configurator's view below it (its id "EquipmentConfigurator") with the stand-in equipment
+// factory and the part factory, and the entities: the machine gun, a weapon with an ammunition
+// slot, and the bullet part that fits it.
+void ConfiguratorScene(SceneObject& a_component) {
+    using Suite = TestArmatusEquipmentConfigurationManualTest;
+    a_component.AddBehavior<kel::game::crafting::engine::ConfiguratorFactory>();
+    SceneObject& view = kel::testing::scenewidgets::Child(a_component, "EquipmentConfigurator");
+    view.AddBehavior<kel::structure::KeyHolderWriter>(Key("EquipmentConfigurator"));
+    auto* configurator = view.AddBehavior<kel::game::crafting::engine::EquipmentConfiguratorKBehavior>();
+    auto* equipment = kel::testing::scenewidgets::Child(view, "EquipmentFactory")
+                          .AddBehavior<kel::game::crafting::engine::MockEquipmentFactory>();
+    equipment->SetResourceKey(Suite::s_equipmentTemplateKey());
+    auto* parts = kel::testing::scenewidgets::Child(view, "PartFactory")
+                      .AddBehavior<kel::game::crafting::engine::EquipmentStatSetFactory>();
+    parts->SetResourceKey(Suite::s_equipmentTemplateKey());
+    configurator->SetFactories(equipment, parts, nullptr);
+
+    const std::vector<Key> ammunition{Key("Part.Weapon.Ammunition")};
+    kel::testing::FactorySuiteEntity weapon{
+        kel::basic::PropertyCollection{Value("Equipment.Type", 1),  // Weapon
+                                       Value("Slot.Resource", ammunition)},
+        kel::basic::PropertyCollection{Value("Range", 3)}, CraftingView("WeaponMGView")};
+    kel::testing::FactorySuiteEntity bullet{
+        kel::basic::PropertyCollection{Value("EquipmentStatSetKeys.Type", 0),  // Part
+                                       Value("Slot.Resource", ammunition)},
+        kel::basic::PropertyCollection{Value("Damage.Light", 2)}, CraftingView("FireBulletView")};
+    a_component.AddBehavior<Suite>()->SetEntities(std::move(weapon), std::move(bullet));
+}
+
+template <class T>
 SuiteScene Suite(const char* a_group, const char* a_name) {
     return ComponentScene(a_group, a_name,
                           [](SceneObject& a_component) { a_component.AddBehavior<T>(); });
@@ -147,6 +199,8 @@ const std::vector<SuiteScene>& GameSuiteScenes() {
                                              "TestAmatusEquipmentSystemTest"),
         Suite<TestUnitConfigurationUnitTest>("GameEquipmentTests",
                                              "TestUnitConfigurationUnitTest"),
+        ComponentScene("GameManualTests", "TestArmatusEquipmentConfigurationManualTest",
+                       ConfiguratorScene),
     };
     return *s_scenes;
 }

@@ -6,7 +6,11 @@
 
 #include "battlefield/game/crafting/Equipment.h"
 #include "battlefield/game/crafting/EquipmentStatSet.h"
+#include "battlefield/game/crafting/EquipmentConfigurator.h"
 #include "battlefield/game/crafting/Weapon.h"
+#include "battlefield/game/crafting/engine/ConfiguratorFactory.h"
+#include "core/basic/IncrementalId.h"
+#include "core/mvc/TableId.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
@@ -403,6 +407,67 @@ void TestUnitConfigurationUnitTest::testActorMounting(TestResult& a_result) {
     a_result.Compare(IntOf(*u, Key("Health.PerLevel")), 0, "HealthPerLevel not found or wrong");
     a_result.VerifyProperty<std::int32_t>(*u, TorqueKey(), t, "Torque not found or wrong");
     mock->DisconnectEstablishedConnections();
+}
+
+// --- TestArmatusEquipmentConfigurationManualTest -------------------------------------------
+
+namespace {
+
+// The three-link set of an entity, filled with its resources (the factory suites' links).
+class EntityLinks : public kel::testing::FactorySuiteLinks {
+public:
+    explicit EntityLinks(kel::testing::FactorySuiteEntity a_entity) {
+        SetEntity(std::move(a_entity));
+    }
+    [[nodiscard]] kel::resource::ResourceLinksPtr Of(const Key& a_entity) const {
+        return threeLinkSet(a_entity,
+                            TestArmatusEquipmentConfigurationManualTest::s_equipmentTemplateKey());
+    }
+};
+
+}  // namespace
+
+const Key& TestArmatusEquipmentConfigurationManualTest::s_weaponMG() {
+    static const Key key("Weapon.MG");
+    return key;
+}
+const Key& TestArmatusEquipmentConfigurationManualTest::s_equipmentTemplateKey() {
+    static const Key key("EquipmentConfigurator.Template");
+    return key;
+}
+const Key& TestArmatusEquipmentConfigurationManualTest::s_partAmmuntion() {
+    static const Key key("Part.Weapon.Ammunition.FireBullet");
+    return key;
+}
+
+TestArmatusEquipmentConfigurationManualTest::TestArmatusEquipmentConfigurationManualTest()
+    : m_slotAmmunition(MakeSlotId(Key("Part.Weapon.Ammunition"))) {}
+
+void TestArmatusEquipmentConfigurationManualTest::SetEntities(
+    kel::testing::FactorySuiteEntity a_weapon, kel::testing::FactorySuiteEntity a_part) {
+    m_weapon = std::move(a_weapon);
+    m_part = std::move(a_part);
+}
+
+void TestArmatusEquipmentConfigurationManualTest::Init() {
+    addTest(&TestArmatusEquipmentConfigurationManualTest::testEquipmentConfigurationSystem,
+            "Test the mount of Equipment to Actor via unit configuration system");
+}
+
+void TestArmatusEquipmentConfigurationManualTest::testEquipmentConfigurationSystem(
+    TestResult& /*a_result*/) {
+    auto& factory = Checked(Object().GetBehavior<kel::game::crafting::engine::ConfiguratorFactory>(),
+                            "the configurator factory");
+    factory.Init();
+    const auto equipment = KObject::Make<MockResourceLinksListModel>();
+    const auto parts = KObject::Make<MockResourceLinksListModel>();
+    const auto configurator = factory.Create<kel::game::crafting::EquipmentConfigurator>(
+        kel::basic::MakeIncrementalId(Key("EquipmentConfigurator")));
+    Checked(configurator.get(), "the equipment configurator").InitModels(equipment, parts, nullptr);
+    equipment->NextReturned = EntityLinks(m_weapon).Of(s_weaponMG());
+    (void)configurator->LoadEquipment(s_weaponMG(), kel::mvc::MakeTableId(0, 0));
+    parts->NextReturned = EntityLinks(m_part).Of(s_partAmmuntion());
+    (void)configurator->MountPart(m_slotAmmunition, kel::mvc::MakeTableId(0, 0));
 }
 
 }  // namespace vandrel::testing

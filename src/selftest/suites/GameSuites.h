@@ -1,7 +1,8 @@
 #pragma once
 // The game's own suites (KEL.Game.Vandrel.Testing): the control suite over a dialog and a button
 // driven by the mouse emulator, the requirement figures of equipment built from parts with the
-// drive stats "Power", "Torque" and "MIPS", the mounting of such equipment on a unit, and the
+// drive stats "Power", "Torque" and "MIPS", the mounting of such equipment on a unit, the
+// configurator manual test (a weapon with an ammunition part, for a person to look at) and the
 // equipment configuration suite that registers nothing.
 //
 // The requirement figures. A part's stats ask the equipment for drive:
@@ -29,6 +30,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "selftest/Test.h"
+#include "selftest/suites/EquipmentFactorySuites.h"
 #include "selftest/suites/PlainSuite.h"
 #include "ui/ui/engine/DialogKBehavior.h"
 
@@ -131,6 +133,36 @@ private:
     kel::game::crafting::SlotIdPtr m_slotActor;
 };
 
+// The configurator manual test: loads the weapon "Weapon.MG" and mounts the ammunition part
+// "Part.Weapon.Ammunition.FireBullet" through an equipment configurator that the configurator
+// factory on the suite's object makes (and binds to its view below it), for a person to look
+// at; it checks nothing. The two entities' resources come from the scene data, as the factory
+// suites' do: the links of the models name the entity's "Parameter", "Stat" and template.
+class TestArmatusEquipmentConfigurationManualTest
+    : public kel::testing::PlainSuite<kel::testing::SystemTest> {
+public:
+    using MockResourceLinksListModel =
+        kel::testing::TestEquipmentConfiguratorUnitTest::MockResourceLinksListModel;
+
+    TestArmatusEquipmentConfigurationManualTest();
+    void Init() override;
+
+    // Scene data: the weapon's and the part's resources.
+    void SetEntities(kel::testing::FactorySuiteEntity a_weapon,
+                     kel::testing::FactorySuiteEntity a_part);
+
+    static const kel::structure::Key& s_weaponMG();
+    static const kel::structure::Key& s_equipmentTemplateKey();
+    static const kel::structure::Key& s_partAmmuntion();
+
+private:
+    void testEquipmentConfigurationSystem(kel::testing::TestResult& a_result);
+
+    kel::game::crafting::SlotIdPtr m_slotAmmunition;
+    kel::testing::FactorySuiteEntity m_weapon;
+    kel::testing::FactorySuiteEntity m_part;
+};
+
 // Registers no test function.
 class TestEquipmentConfigurationSystemTest
     : public kel::testing::PlainSuite<kel::testing::SystemTest> {
@@ -148,5 +180,7 @@ KEL_TYPE_NAME(vandrel::testing::TestAmatusEquipmentSystemTest,
               "KEL.Game.Vandrel.Testing.TestAmatusEquipmentSystemTest")
 KEL_TYPE_NAME(vandrel::testing::TestUnitConfigurationUnitTest,
               "KEL.Game.Vandrel.Testing.TestUnitConfigurationUnitTest")
+KEL_TYPE_NAME(vandrel::testing::TestArmatusEquipmentConfigurationManualTest,
+              "KEL.Game.Vandrel.Testing.TestArmatusEquipmentConfigurationManualTest")
 KEL_TYPE_NAME(vandrel::testing::TestEquipmentConfigurationSystemTest,
               "KEL.Game.Vandrel.Testing.TestEquipmentConfigurationSystemTest")
