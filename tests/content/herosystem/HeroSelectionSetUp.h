@@ -1,10 +1,10 @@
 #pragma once
 // What the hero selection needs around it, as the game's start-up gives it: the shown UI's
 // canvas "UI.Canvas" with the button area "ButtonArea" (below the hero window, right of the
-// card browser's top) and the round select button "UI.Button.Circle" (a green panel with its
-// caption, the view of a graphical text button), the show system and the button system started
-// over them, and the content's scenes registered. Shared by the headless test and the window
-// test; no GoogleTest in here.
+// crafting layout's ability frame) and the round select button "UI.Button.Circle" (a green
+// panel with its caption, the view of a graphical text button), the show system and the button
+// system started over them, and the content's scenes registered. Shared by the headless test
+// and the window test; no GoogleTest in here.
 
 #include <memory>
 #include <string>
