@@ -11,6 +11,12 @@
 #include "battlefield/game/crafting/engine/ConfiguratorFactory.h"
 #include "core/basic/IncrementalId.h"
 #include "core/mvc/TableId.h"
+#include "battlefield/game/actionsystem/ActionParametrizer.h"
+#include "battlefield/game/actionsystem/ActionSequenceSystem.h"
+#include "battlefield/game/actionsystem/Keys.h"
+#include "battlefield/game/actionsystem/combat/CombatActionSequenceSystem.h"
+#include "battlefield/game/unit/engine/ActorController.h"
+#include "content/unit/Keys.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
@@ -468,6 +474,87 @@ void TestArmatusEquipmentConfigurationManualTest::testEquipmentConfigurationSyst
     (void)configurator->LoadEquipment(s_weaponMG(), kel::mvc::MakeTableId(0, 0));
     parts->NextReturned = EntityLinks(m_part).Of(s_partAmmuntion());
     (void)configurator->MountPart(m_slotAmmunition, kel::mvc::MakeTableId(0, 0));
+}
+
+// --- ActorActionManualTest ----------------------------------------------------------------
+
+using kel::game::actionsystem::ActionRef;
+using kel::game::actionsystem::ActionSequenceSystem;
+using kel::game::actionsystem::engine::ActionKBehavior;
+
+void ActorActionManualTest::Start() {
+    if (auto* actor = m_mainActor.Get()) {
+        actor->SetComponent(KObject::Make<kel::game::unit::Actor>(
+            Key("Gladius1"), vandrel::unit::Keys::Type().Gladius, std::vector<SlotIdPtr>{},
+            nullptr));
+    }
+}
+
+const std::vector<ActionKBehavior*>& ActorActionManualTest::retrieveActions() {
+    if (!m_retrieved) {
+        m_retrieved = true;
+        if (platform::SceneObject* holder = m_actionHolder.Get()) {
+            for (ActionKBehavior* action : holder->GetBehaviorsInChildren<ActionKBehavior>(true)) {
+                action->Init();
+                m_actions.emplace_back(action);
+            }
+        }
+    }
+    m_live.clear();
+    for (const auto& action : m_actions) {
+        if (ActionKBehavior* live = action.Get()) {
+            m_live.push_back(live);
+        }
+    }
+    return m_live;
+}
+
+ActionKBehavior* ActorActionManualTest::find(const Key& a_id) {
+    for (ActionKBehavior* action : retrieveActions()) {
+        if (action->Id() == a_id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void ActorActionManualTest::attack(const Key& a_id) {
+    ActionKBehavior* action = find(a_id);
+    if (action == nullptr) {
+        return;
+    }
+    const auto withWeapon = kel::game::actionsystem::CombatActionSequenceSystem::SetWeapon(
+        ActionRef(action), m_mainWeapon.Get());
+    if (withWeapon == nullptr) {
+        return;
+    }
+    (void)ActionSequenceSystem::SetActionTarget(ActionRef(withWeapon), m_target.Get());
+    withWeapon->Play();
+}
+
+void ActorActionManualTest::WeaponAttack() {
+    attack(kel::game::actionsystem::Keys::Actions().WeaponAttack);
+}
+
+void ActorActionManualTest::AbilityAttack() {
+    attack(kel::game::actionsystem::Keys::AbilityActions().WeaponAttack);
+}
+
+void ActorActionManualTest::AbilityApply() {
+    ActionKBehavior* action = find(kel::game::actionsystem::Keys::AbilityActions().ApplyEffect);
+    const auto* view = m_mainActor.Get();
+    const auto* controller = view != nullptr ? view->Controller() : nullptr;
+    if (action == nullptr || controller == nullptr) {
+        return;
+    }
+    const auto applied = ActionSequenceSystem::SetActionTarget(ActionRef(action), controller->Actor());
+    applied->Play();
+}
+
+void ActorActionManualTest::Die() {
+    if (ActionKBehavior* action = find(kel::game::actionsystem::Keys::Actions().Die)) {
+        action->Play();
+    }
 }
 
 }  // namespace vandrel::testing

@@ -2,8 +2,8 @@
 // The game's own suites (KEL.Game.Vandrel.Testing): the control suite over a dialog and a button
 // driven by the mouse emulator, the requirement figures of equipment built from parts with the
 // drive stats "Power", "Torque" and "MIPS", the mounting of such equipment on a unit, the
-// configurator manual test (a weapon with an ammunition part, for a person to look at) and the
-// equipment configuration suite that registers nothing.
+// configurator manual test (a weapon with an ammunition part, for a person to look at), the
+// equipment configuration suite that registers nothing, and the actor action scene behaviour.
 //
 // The requirement figures. A part's stats ask the equipment for drive:
 //   Power p        Torque += 50 + p     (power must be turned)
@@ -21,7 +21,12 @@
 
 #include "battlefield/game/crafting/BasicRequirement.h"
 #include "battlefield/game/crafting/SlotId.h"
+#include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
+#include "battlefield/game/crafting/engine/WeaponKBehavior.h"
+#include "battlefield/game/map/Node.h"
 #include "battlefield/game/unit/Actor.h"
+#include "battlefield/game/unit/engine/ActorKBehavior.h"
+#include "platform/engine/Behavior.h"
 #include "core/basic/SignalizingProperty.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
@@ -170,6 +175,46 @@ public:
     void Init() override {}
 };
 
+// A scene behaviour for a person to look at a unit's actions (not a suite): when it starts it
+// binds a new actor "Gladius1" of the unit type "Council.Gladius" (no slots, no links) to the
+// actor view; its four operations, for the scene's buttons, play the first action of their id
+// found below the action holder: the weapon attack (given the weapon view and the target), the
+// ability's attack (the same), the ability's effect (on the actor view's unit) and the death.
+// The actions are collected and initialised once, at the first operation; an action that is not
+// found plays nothing.
+class ActorActionManualTest : public platform::Behavior {
+public:
+    void WeaponAttack();
+    void AbilityAttack();
+    void AbilityApply();
+    void Die();
+
+    // Scene data.
+    void SetMainActor(kel::game::unit::engine::ActorKBehavior* a_actor) { m_mainActor = a_actor; }
+    void SetMainWeapon(kel::game::crafting::engine::WeaponKBehavior* a_weapon) {
+        m_mainWeapon = a_weapon;
+    }
+    void SetTarget(kel::game::map::Node* a_target) { m_target = a_target; }
+    void SetActionHolder(platform::SceneObject* a_holder) { m_actionHolder = a_holder; }
+
+protected:
+    void Start() override;
+
+private:
+    const std::vector<kel::game::actionsystem::engine::ActionKBehavior*>& retrieveActions();
+    [[nodiscard]] kel::game::actionsystem::engine::ActionKBehavior* find(
+        const kel::structure::Key& a_id);
+    void attack(const kel::structure::Key& a_id);
+
+    platform::Ref<kel::game::unit::engine::ActorKBehavior> m_mainActor;
+    platform::Ref<kel::game::crafting::engine::WeaponKBehavior> m_mainWeapon;
+    platform::Ref<kel::game::map::Node> m_target;
+    platform::Ref<platform::SceneObject> m_actionHolder;
+    std::vector<platform::Ref<kel::game::actionsystem::engine::ActionKBehavior>> m_actions;
+    std::vector<kel::game::actionsystem::engine::ActionKBehavior*> m_live;
+    bool m_retrieved = false;
+};
+
 }  // namespace vandrel::testing
 
 KEL_TYPE_NAME(vandrel::testing::DriveRequirement, "KEL.Game.Vandrel.Testing.DriveRequirement")
@@ -182,5 +227,7 @@ KEL_TYPE_NAME(vandrel::testing::TestUnitConfigurationUnitTest,
               "KEL.Game.Vandrel.Testing.TestUnitConfigurationUnitTest")
 KEL_TYPE_NAME(vandrel::testing::TestArmatusEquipmentConfigurationManualTest,
               "KEL.Game.Vandrel.Testing.TestArmatusEquipmentConfigurationManualTest")
+KEL_TYPE_NAME(vandrel::testing::ActorActionManualTest,
+              "KEL.Game.Vandrel.Testing.ActorActionManualTest")
 KEL_TYPE_NAME(vandrel::testing::TestEquipmentConfigurationSystemTest,
               "KEL.Game.Vandrel.Testing.TestEquipmentConfigurationSystemTest")
