@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ContentScenes.h"
 #include "content/StartContent.h"
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
@@ -114,6 +115,7 @@ bool RunInWindow() {
     }
     platform::RegisterPackagedAudio(engine.Assets());
     vandrel::StartContent(engine);
+    vandrel::RegisterContentScenes(engine);
     std::string soundError;
     if (auto sound = platform::sdl::SdlAudioOutput::Open(engine.Audio().Format(), soundError)) {
         engine.Audio().SetOutput(std::move(sound));

@@ -4,10 +4,6 @@
 
 namespace vandrel::crafting {
 
-const kel::structure::Key& CraftingUISceneEntry::kCraftingUI() {
-    return kel::structure::StaticKey<"CraftingUI">();
-}
-
 const kel::structure::Key& UnitCraftingBGSceneEntry::kUnitCraftingBG() {
     return kel::structure::StaticKey<"UnitCraftingBG">();
 }

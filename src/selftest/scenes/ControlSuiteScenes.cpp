@@ -20,6 +20,7 @@
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/ToggleWidget.h"
+#include "selftest/scenes/SceneWidgets.h"
 #include "selftest/suites/ControlSuites.h"
 #include "selftest/suites/UISystemSuite.h"
 #include "ui/ui/Button.h"
@@ -39,9 +40,9 @@ namespace records = resource::engine;
 using platform::SceneObject;
 using structure::Key;
 
-SceneObject& Child(SceneObject& a_parent, const std::string& a_name) {
-    return *a_parent.GetEngine().CreateObject(a_name, &a_parent);
-}
+using scenewidgets::Child;
+using scenewidgets::Text;
+using scenewidgets::Widget;
 
 // A template manager view below the object with the image view and label view templates.
 records::TemplateResourceManagerKBehavior& ItemViewTemplates(SceneObject& a_object) {
@@ -196,31 +197,6 @@ private:
     const std::shared_ptr<basic::KObjectBehavior::DefaultKObject> m_subscriber =
         std::make_shared<basic::KObjectBehavior::DefaultKObject>();
 };
-
-// A widget of the size below the parent, its pivot at the point: on the canvas the point is
-// the screen point (anchored at the screen's bottom-left corner), below a widget it is the
-// offset from that widget's centre; with an image as its graphic when asked.
-SceneObject& Widget(SceneObject& a_parent, const std::string& a_name, platform::Vector2 a_point,
-                    platform::Vector2 a_size, bool a_onCanvas, bool a_image = true) {
-    SceneObject& widget = Child(a_parent, a_name);
-    auto* rect = widget.AddBehavior<platform::RectTransform>();
-    if (a_onCanvas) {
-        rect->SetAnchors({0.0F, 0.0F}, {0.0F, 0.0F});
-    }
-    rect->SetSizeDelta(a_size);
-    rect->SetAnchoredPosition(a_point);
-    if (a_image) {
-        widget.AddBehavior<platform::ImageWidget>();
-    }
-    widget.AddBehavior<structure::KeyHolderWriter>(Key(a_name));
-    return widget;
-}
-
-platform::TextWidget& Text(SceneObject& a_canvas, const std::string& a_name,
-                           platform::Vector2 a_point) {
-    return *Widget(a_canvas, a_name, a_point, {120.0F, 30.0F}, true, false)
-                .AddBehavior<platform::TextWidget>();
-}
 
 void WidgetScene(SceneObject& a_component) {
     SceneObject& canvas = Child(a_component, "Canvas");

@@ -12,6 +12,7 @@
 #include "selftest/TestResult.h"
 #include "selftest/emulation/KeyboardEmulator.h"
 #include "selftest/emulation/MouseEmulator.h"
+#include "selftest/suites/TextWaits.h"
 #include "ui/ui/engine/DraggableKBehavior.h"
 #include "ui/ui/engine/FrameKBehavior.h"
 
@@ -48,16 +49,7 @@ void TestUISystemTest::Prepare() {
 
 Routine TestUISystemTest::waitForText(platform::Ref<platform::TextWidget> a_widget,
                                       std::string a_expected) {
-    const platform::TextWidget& widget = Checked(a_widget.Get(), "a text widget");
-    std::string message = Format("Text is not equal; current text is {0} expected text is {1}",
-                                 widget.Text(), a_expected);
-    Routine wait = NextResult().WaitFor(
-        [a_widget, a_expected] {
-            const platform::TextWidget* shown = a_widget.Get();
-            return shown != nullptr && shown->Text() == a_expected;
-        },
-        std::move(message), kWaitBudget);
-    co_yield std::move(wait);
+    return WaitForText(NextResult(), std::move(a_widget), std::move(a_expected), kWaitBudget);
 }
 
 Routine TestUISystemTest::testTextInput() {

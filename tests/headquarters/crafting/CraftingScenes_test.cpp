@@ -48,14 +48,14 @@ TEST_F(CraftingScenes, TheLoadedScreenBindsItsWindowToTheOneCraftingWindowView) 
     const auto second = KObject::Make<AbstractUnitConfigurationOverview>(Key("Second"));
     auto* firstView = Screen("FirstScreen");
     firstView->SetComponent(first);
-    EXPECT_EQ(entry->CraftingWindow()->Shown(), first->CraftingWindow());
+    EXPECT_EQ(entry->CraftingWindow()->Window(), first->CraftingWindow());
     auto* secondView = Screen("SecondScreen");
     secondView->SetComponent(second);
-    EXPECT_EQ(entry->CraftingWindow()->Shown(), second->CraftingWindow());
+    EXPECT_EQ(entry->CraftingWindow()->Window(), second->CraftingWindow());
     firstView->RemoveComponent();
-    EXPECT_EQ(entry->CraftingWindow()->Shown(), second->CraftingWindow());
+    EXPECT_EQ(entry->CraftingWindow()->Window(), second->CraftingWindow());
     secondView->RemoveComponent();
-    EXPECT_EQ(entry->CraftingWindow()->Shown(), nullptr);
+    EXPECT_EQ(entry->CraftingWindow()->Window(), nullptr);
     for (const std::string& line : LogLines()) {
         EXPECT_EQ(line.find("no Card View or Header Frame"), std::string::npos) << line;
     }

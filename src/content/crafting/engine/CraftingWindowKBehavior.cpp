@@ -1,10 +1,11 @@
 #include "content/crafting/engine/CraftingWindowKBehavior.h"
 
-#include <string>
+#include <memory>
 
 #include "core/basic/Format.h"
 #include "core/debug/Logger.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/ui/engine/ViewSupport.h"
 
 namespace vandrel::crafting::engine {
 
@@ -12,25 +13,36 @@ using kel::mvc::KComponentPtr;
 
 CraftingWindowKBehavior::CraftingWindowKBehavior()
     : m_parts({
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.CardViewFrame(); },
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.StatFrame(); },
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.BackButton(); },
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.Hud(); },
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.AbilityFrame(); },
-          [](const CraftingWindow& a_window) -> KComponentPtr { return a_window.DragArea(); },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr {
+              return a_window.CardViewFrame();
+          },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr {
+              return a_window.StatFrame();
+          },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr {
+              return a_window.BackButton();
+          },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr { return a_window.Hud(); },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr {
+              return a_window.AbilityFrame();
+          },
+          [](const crafting::CraftingWindow& a_window) -> KComponentPtr {
+              return a_window.DragArea();
+          },
       }) {}
 
 bool CraftingWindowKBehavior::initComponent(const KComponentPtr& a_component) {
-    auto window = std::dynamic_pointer_cast<CraftingWindow>(a_component);
-    if (window == nullptr || !KComponentKBehavior::initComponent(a_component)) {
+    if (!KComponentKBehavior::initComponent(a_component)) {
         return false;
     }
-    m_window = std::move(window);
+    m_window = std::dynamic_pointer_cast<crafting::CraftingWindow>(a_component);
+    if (m_window == nullptr) {
+        return kel::ui::engine::RefuseComponent(*this, *a_component, "CraftingWindow");
+    }
     if (m_parts.Get(CardViewFrame) == nullptr || m_parts.Get(StatFrame) == nullptr) {
-        const std::string type = kel::TypeFullName<CraftingWindowKBehavior>();
         kel::debug::Logger::Error(
-            type, kel::Format("UnitCraftingWindowKBehavior {0} no Card View or Header Frame found",
-                              Object().Name()));
+            Type().ObjectName(), kel::Format("UnitCraftingWindowKBehavior {0} no Card View or Header Frame found",
+                             Object().Name()));
     }
     m_parts.Bind(*m_window);
     return true;

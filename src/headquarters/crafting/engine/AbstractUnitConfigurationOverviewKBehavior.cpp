@@ -13,7 +13,7 @@ bool AbstractUnitConfigurationOverviewKBehavior::initComponent(
     m_overview = std::dynamic_pointer_cast<AbstractUnitConfigurationOverview>(a_component);
     m_craftingWindow = Object().GetEngine().FindObjectOfType<CraftingWindowKBehavior>();
     if (auto* view = m_craftingWindow.Get(); view != nullptr && m_overview != nullptr) {
-        if (view->Shown() != nullptr) {
+        if (view->Window() != nullptr) {
             view->RemoveComponent();
         }
         view->SetComponent(m_overview->CraftingWindow());
@@ -29,7 +29,7 @@ void AbstractUnitConfigurationOverviewKBehavior::RemoveComponent() {
     }
     FrameKBehavior::RemoveComponent();
     if (auto* view = m_craftingWindow.Get();
-        view != nullptr && overview != nullptr && view->Shown() == overview->CraftingWindow()) {
+        view != nullptr && overview != nullptr && view->Window() == overview->CraftingWindow()) {
         view->RemoveComponent();
     }
     m_craftingWindow = nullptr;

@@ -1,0 +1,131 @@
+#include "content/crafting/scenes/CraftingUIScene.h"
+
+#include <string>
+
+#include "content/crafting/CraftingUISceneEntry.h"
+#include "content/crafting/engine/CraftingWindowKBehavior.h"
+#include "content/herosystem/engine/HeroCardControlKBehavior.h"
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
+#include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
+#include "content/ui/viewmodel/engine/CardListFrameKBehavior.h"
+#include "content/ui/viewmodel/engine/FrameViews.h"
+#include "core/structure/Key.h"
+#include "core/structure/KeyHolderWriter.h"
+#include "platform/engine/ui/ScrollViewWidget.h"
+#include "ui/ui/engine/AccessViewControlKBehaviors.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DraggableKBehavior.h"
+#include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
+#include "ui/ui/engine/ScrollAreaKBehavior.h"
+#include "ui/ui/engine/TabControlKBehavior.h"
+
+namespace vandrel::crafting::scenes {
+
+namespace {
+
+using ui::scenes::CardTemplate;
+using ui::scenes::Panel;
+using ui::scenes::Widget;
+using View = engine::CraftingWindowKBehavior;
+
+constexpr platform::Color kHeader{0.16F, 0.18F, 0.22F, 0.96F};
+constexpr platform::Color kBack{0.55F, 0.20F, 0.18F, 1.0F};
+constexpr platform::Color kTab{0.22F, 0.26F, 0.32F, 1.0F};
+constexpr platform::Color kUnitCard{0.24F, 0.27F, 0.34F, 1.0F};
+
+// A property view control over the rectangle, with one text view per property id.
+kel::mvc::engine::KComponentKBehavior* PropertyTexts(platform::SceneObject& a_parent,
+                                                     const std::string& a_name,
+                                                     ui::scenes::Rect a_rect,
+                                                     std::initializer_list<const char*> a_ids) {
+    platform::SceneObject* object = Widget(a_parent, a_name, a_rect);
+    auto* view = object->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
+    float x = 8.0F;
+    for (const char* id : a_ids) {
+        platform::SceneObject* text =
+            Widget(*object, a_name + "." + id, {x, 0, 240, a_rect.height});
+        auto* widget = text->AddBehavior<platform::TextWidget>();
+        widget->SetFontSize(22);
+        widget->SetColor({0.95F, 0.95F, 0.95F, 1.0F});
+        auto* textView = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+        platform::SceneObject* holder = a_parent.GetEngine().CreateObject("PropertyId", text);
+        textView->SetPropertyIdHolder(
+            holder->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(id)));
+        x += 250.0F;
+    }
+    return view;
+}
+
+// A scroll area view over the rectangle whose content is the child object.
+kel::ui::engine::ScrollAreaKBehavior* Scroll(platform::SceneObject& a_object,
+                                             platform::SceneObject& a_content) {
+    auto* widget = a_object.AddBehavior<platform::ScrollViewWidget>();
+    widget->SetContent(a_content.GetBehavior<platform::RectTransform>());
+    widget->SetVertical(false);
+    auto* view = a_object.AddBehavior<kel::ui::engine::ScrollAreaKBehavior>();
+    view->SetWidget(widget);
+    return view;
+}
+
+}  // namespace
+
+void BuildCraftingUIScene(platform::Scene& a_scene) {
+    platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "CraftingUICanvas");
+    platform::SceneObject* root = Widget(*canvas, "CraftingWindow", {0, 0, 800, 600});
+    auto* view = root->AddBehavior<View>();
+
+    platform::SceneObject* header = Panel(*root, "HeaderFrame", {130, 545, 650, 45}, kHeader);
+    auto* stats = header->AddBehavior<ui::viewmodel::engine::StatFrameKBehavior>();
+    stats->SetPartView(ui::viewmodel::engine::StatFrameKBehavior::Header,
+                       PropertyTexts(*header, "HeaderStats", {0, 0, 650, 45}, {"Name"}));
+    view->SetPartView(View::StatFrame, stats);
+
+    platform::SceneObject* back = ui::scenes::ButtonFace(*root, "BackButton", {20, 545, 100, 45},
+                                                         kBack, 20);
+    view->SetPartView(View::BackButton, back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+
+    platform::SceneObject* browser = Widget(*root, "CardViewFrame", {20, 20, 760, 220});
+    auto* frame = browser->AddBehavior<ui::viewmodel::engine::CardViewFrameKBehavior>();
+    using Frame = ui::viewmodel::engine::CardViewFrameKBehavior;
+    frame->SetPartView(Frame::TabList,
+                       ui::scenes::CardList(*browser, "TabList", {0, 180, 760, 40},
+                                            {CardTemplate<kel::ui::engine::TabControlKBehavior>(
+                                                "Tab", 120, 36, kTab, {})}));
+    platform::SceneObject* cardArea = Widget(*browser, "CardScrollArea", {0, 0, 760, 170});
+    auto* cards = ui::scenes::CardList(
+        *cardArea, "CardList", {0, 0, 760, 170},
+        {CardTemplate<herosystem::engine::HeroCardControlKBehavior>("HeroCard", 140, 160,
+                                                                    kHeroCardFrame, {"Name"}),
+         CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 140, 160,
+                                                                         kUnitCard, {"Name"}),
+         CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,
+                                                                     kUnitCard, {"Name"})});
+    frame->SetPartView(Frame::CardList, cards);
+    frame->SetPartView(Frame::CardScrollArea, Scroll(*cardArea, cards->Object()));
+    view->SetPartView(View::CardViewFrame, frame);
+
+    platform::SceneObject* abilities = Widget(*root, "AbilityFrame", {20, 250, 300, 120});
+    auto* abilityFrame = abilities->AddBehavior<ui::viewmodel::engine::CardListFrameKBehavior>();
+    abilityFrame->SetListControlView(ui::scenes::CardList(
+        *abilities, "AbilityList", {0, 0, 300, 120},
+        {CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 70, 110,
+                                                                         kUnitCard, {"Name"})}));
+    view->SetPartView(View::AbilityFrame, abilityFrame);
+
+    view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
+                                     ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
+    view->SetPartView(View::DragArea, Widget(*root, "DragArea", {330, 250, 450, 285})
+                                          ->AddBehavior<kel::ui::engine::DraggableKBehavior>());
+
+    a_scene.CreateObject("CraftingUISceneEntry")
+        ->AddBehavior<CraftingUISceneEntry>()
+        ->SetCraftingWindow(view);
+}
+
+void RegisterCraftingUIScene(platform::Engine& a_engine) {
+    ui::scenes::RegisterScreen(a_engine, CraftingUISceneEntry::kCraftingUI(),
+                               &BuildCraftingUIScene);
+}
+
+}  // namespace vandrel::crafting::scenes

@@ -1,0 +1,21 @@
+#pragma once
+// The scene "CraftingUI": its entry and, on a canvas of its own, the crafting window's view and
+// its child views: the stat header along the top beside the back button, the tab list, the card
+// list along the bottom (hero, unit type and unit cards), the ability frame above it, the HUD
+// and the drag area over the middle of the screen.
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace vandrel::crafting::scenes {
+
+// The frame of a hero card: a warm gold, so a card reads as a card over any picture.
+inline constexpr platform::Color kHeroCardFrame{0.78F, 0.62F, 0.22F, 1.0F};
+
+void BuildCraftingUIScene(platform::Scene& a_scene);
+
+// Registers the builder under "CraftingUI" and its configured names unless registered.
+void RegisterCraftingUIScene(platform::Engine& a_engine);
+
+}  // namespace vandrel::crafting::scenes
