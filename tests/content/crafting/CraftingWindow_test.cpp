@@ -88,7 +88,7 @@ TEST_F(CraftingWindowView, BindsThePartViewsItHasAndLetsThemGoWithTheWindow) {
     }
     EXPECT_EQ(missing, 1);
     view->RemoveComponent();
-    EXPECT_EQ(view->Shown(), nullptr);
+    EXPECT_EQ(view->Window(), nullptr);
     EXPECT_EQ(back->KComponent(), nullptr);
 }
 
