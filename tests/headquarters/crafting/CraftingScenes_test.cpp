@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/basic/KObject.h"
+#include "content/crafting/engine/OrbitDragInput.h"
 #include "core/structure/Key.h"
 #include "headquarters/crafting/AbstractUnitConfigurationOverview.h"
 #include "headquarters/crafting/CraftingSceneEntries.h"
@@ -43,6 +44,10 @@ TEST_F(CraftingScenes, TheLoadedScreenBindsItsWindowToTheOneCraftingWindowView) 
     const auto* entry = Engine().FindObjectOfType<vandrel::crafting::CraftingUISceneEntry>();
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->CraftingWindow(), nullptr);
+    // The drag area over the unit feeds the orbit camera's axis.
+    const auto* orbitDrag = Engine().FindObjectOfType<vandrel::crafting::engine::OrbitDragInput>();
+    ASSERT_NE(orbitDrag, nullptr);
+    EXPECT_EQ(orbitDrag->Object().Name(), "DragArea");
 
     const auto first = KObject::Make<AbstractUnitConfigurationOverview>(Key("First"));
     const auto second = KObject::Make<AbstractUnitConfigurationOverview>(Key("Second"));

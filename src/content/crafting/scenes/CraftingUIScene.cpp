@@ -4,6 +4,7 @@
 
 #include "content/crafting/CraftingUISceneEntry.h"
 #include "content/crafting/engine/CraftingWindowKBehavior.h"
+#include "content/crafting/engine/OrbitDragInput.h"
 #include "content/herosystem/engine/HeroCardControlKBehavior.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/scenes/SceneLayout.h"
@@ -115,8 +116,10 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
 
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
                                      ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
-    view->SetPartView(View::DragArea, Widget(*root, "DragArea", {330, 250, 450, 285})
-                                          ->AddBehavior<kel::ui::engine::DraggableKBehavior>());
+    // The drag area over the unit also turns the orbit camera: its drags feed "Horizontal".
+    platform::SceneObject* dragArea = Widget(*root, "DragArea", {330, 250, 450, 285});
+    (void)dragArea->AddBehavior<engine::OrbitDragInput>();
+    view->SetPartView(View::DragArea, dragArea->AddBehavior<kel::ui::engine::DraggableKBehavior>());
 
     a_scene.CreateObject("CraftingUISceneEntry")
         ->AddBehavior<CraftingUISceneEntry>()
