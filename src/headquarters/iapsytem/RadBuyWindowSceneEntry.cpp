@@ -68,4 +68,12 @@ void RadBuyWindowSceneEntry::Show() {
     }
 }
 
+void RadBuyWindowSceneEntry::ExlusiveObserve(kel::basic::StateCompleteablePtr a_observer) {
+    if (m_window != nullptr) {
+        m_window->ExlusiveObserve(std::move(a_observer));
+    } else if (a_observer != nullptr && !a_observer->Completed()) {
+        a_observer->SignalizeFail();
+    }
+}
+
 }  // namespace vandrel::iapsytem

@@ -5,6 +5,10 @@
 // to the window's view (set in the scene data). Without a state (it could not be built) no
 // window is made, logged ("RadBuyWindow has no headquarters state", tag "RadBuyWindow"), and
 // showing does nothing. Show shows the window, Hide hides it, Unload unbinds the view.
+//
+// The insufficient-Rad dialog hands the entry its after-buy result once the push has loaded
+// (ExlusiveObserve); the window completes it with the purchase. Without a window the result
+// completes Failed at once, since nothing can be bought.
 
 #include <memory>
 
@@ -13,18 +17,20 @@
 #include "core/structure/Key.h"
 #include "headquarters/iapsytem/RadBuyWindow.h"
 #include "headquarters/iapsytem/engine/RadBuyWindowKBehavior.h"
+#include "headquarters/ui/IRadBuyObserver.h"
 #include "platform/engine/Ref.h"
 #include "ui/scene/AbstractSceneEntry.h"
 
 namespace vandrel::iapsytem {
 
-class RadBuyWindowSceneEntry : public kel::scene::AbstractSceneEntry {
+class RadBuyWindowSceneEntry : public kel::scene::AbstractSceneEntry, public ui::IRadBuyObserver {
 public:
     [[nodiscard]] kel::structure::Key Id() const override { return RadBuyWindow::kRadBuyWindow(); }
     std::shared_ptr<kel::basic::ICompleteable> Load() override;
     void Unload() override;
     void Hide() override;
     void Show() override;
+    void ExlusiveObserve(kel::basic::StateCompleteablePtr a_observer) override;
 
     // The window made by the load; none before it or without a state.
     [[nodiscard]] const RadBuyWindowPtr& RadBuyWindow() const noexcept { return m_window; }

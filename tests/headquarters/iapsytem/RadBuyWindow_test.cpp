@@ -55,7 +55,7 @@ TEST_F(RadShopWindow, EachOfferCreditsExactlyItsRadWritesItAndTellsTheObserverBe
         EXPECT_EQ(offer->Id().FullPath(), offers[i].product) << "the offers in their order";
         EXPECT_EQ(offer->RadLabel()->Text(), offers[i].rad);
         EXPECT_EQ(offer->PriceLabel()->Text(), offers[i].price);
-        EXPECT_EQ(entry->View()->Window(), window) << "bound to the scene's view";
+        EXPECT_EQ(entry->View()->Shown(), window) << "bound to the scene's view";
 
         const auto observer = KObject::Make<StateCompleteable>();
         window->ExlusiveObserve(observer);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneRegistration.h"
 #include "headquarters/iapsytem/RadBuyWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
 #include "headquarters/iapsytem/engine/RadBuyControlKBehavior.h"
@@ -46,16 +47,13 @@ void BuildRadBuyWindowScene(platform::Scene& a_scene) {
         platform::SceneObject* button = ButtonFace(*offer, name + "Button", {20, 15, 140, 60}, kBuy, 24);
         offerView->SetButton(button->GetBehavior<kel::ui::engine::ButtonKBehavior>());
         Text(*button->Child(0)->GetBehavior<kel::ui::engine::LabelKBehavior>(), "Buy");
-        view->SetOfferView(i, offerView);
+        view->SetPartView(i, offerView);
     }
     a_scene.CreateObject("RadBuyWindowSceneEntry")->AddBehavior<RadBuyWindowSceneEntry>()->SetView(view);
 }
 
 void RegisterRadBuyWindowScene(platform::Engine& a_engine) {
-    const std::string name = RadBuyWindow::kRadBuyWindow().FullPath();
-    if (!a_engine.Scenes().IsRegistered(name)) {
-        (void)a_engine.Scenes().Register(name, &BuildRadBuyWindowScene);
-    }
+    ui::scenes::RegisterScreenScene(a_engine, RadBuyWindow::kRadBuyWindow(), &BuildRadBuyWindowScene);
 }
 
 }  // namespace vandrel::iapsytem::scenes

@@ -9,7 +9,7 @@ namespace vandrel::iapsytem::scenes {
 
 void BuildRadBuyWindowScene(platform::Scene& a_scene);
 
-// Registers the builder under "RadBuyWindow" unless a scene of that name is registered.
+// Registers the builder under "RadBuyWindow" and its configured names (RegisterScreenScene).
 void RegisterRadBuyWindowScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::iapsytem::scenes
