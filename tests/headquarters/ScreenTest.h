@@ -1,13 +1,16 @@
 #pragma once
 // The fixture of the headquarters screens: the headquarters fixture with the scene stack, so a
-// screen is pushed by its scene name as the room's terminals push it, and the input its views
-// write into buttons (a release).
+// screen is pushed by its scene name as the room's terminals push it, a few of the game's texts
+// (every other text shows its key), and the input its views write into buttons (a release).
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/structure/Key.h"
+#include "data/DbFixture.h"
+#include "data/translation/TranslationFixture.h"
 #include "headquarters/HeadquartersTest.h"
 #include "ui/UITestSupport.h"
 #include "ui/scene/AbstractSceneEntry.h"
@@ -25,6 +28,17 @@ inline void Release(kel::ui::Button& a_button) {
 
 class ScreenTest : public HeadquartersTest {
 protected:
+    ScreenTest() {
+        const std::string source = datatest::DataPath("texts.db");
+        datatest::BuildTranslations(
+            source, {{"English", "Base", "Progress.Cancel", "Cancel {0}?"},
+                     {"English", "Research", "Council.Research.Logistics", "Logistics"},
+                     {"English", "Research", "Enable.Research", "Technology"},
+                     {"English", "Research", "ErrorNoEntry", "Nothing to research"}});
+        std::filesystem::copy_file(source, testsupport::ResourcesFolder() / "DB" / "Translations.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
     kel::scene::SceneStack& Stack() { return *kel::scene::SceneStack::Instance(); }
 
     // Pushes the scene (additive, unconfigured) and gives its entry once it is shown; none when
@@ -32,7 +46,8 @@ protected:
     template <class Entry>
     Entry* Push(const Key& a_scene) {
         const auto pushed = Stack().Push(a_scene, false, kel::scene::PushMode::Additive);
-        EXPECT_TRUE(StepUntil([&] { return pushed->Completed(); }, 60));
+        const bool pushedInTime = StepUntil([&] { return pushed->Completed(); }, 60);
+        EXPECT_TRUE(pushedInTime) << testing::PrintToString(LogLines());
         return dynamic_cast<Entry*>(pushed->SceneEntry());
     }
     // The id of the entry on top of the stack; "-" when the stack is empty.

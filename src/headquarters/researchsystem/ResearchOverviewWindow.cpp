@@ -116,6 +116,9 @@ void ResearchOverviewWindow::Load() {
     m_filter = KObject::Make<Filter>(
         m_entries, m_filtered, [this](const kel::ui::UIItemPtr& a_entry) { return listed(a_entry); });
     m_researchList->Load(m_filtered);
+    // Research can enter later (its pictures load over frames): the buttons follow the list.
+    (void)m_filtered->Connect(this, kel::basic::Keys::Signal().ChangedSignal,
+                              SlotDelegate(this, &ResearchOverviewWindow::listChanged));
 }
 
 void ResearchOverviewWindow::Show() {
@@ -249,6 +252,10 @@ void ResearchOverviewWindow::evaluateBuildMode() {
         m_buildMode = false;
     }
     forEachEntry(&ResearchListEntry::SelectionMode);
+    evaluateBuildButtons();
+}
+
+void ResearchOverviewWindow::listChanged(const BasicSignalParameterPtr&) {
     evaluateBuildButtons();
 }
 

@@ -9,7 +9,8 @@
 // cancel-build button leaves it, a tab change and every evaluation without a running build
 // leave it. The buttons: with no entry listed the no-entry label ("ErrorNoEntry", "Research")
 // shows and both buttons hide; otherwise while a build runs both hide, else the build button
-// shows outside build mode and the cancel-build button in it.
+// shows outside build mode and the cancel-build button in it. The buttons are evaluated again
+// whenever an entry enters or leaves the list (research enters once its pictures loaded).
 //
 // An entry's build button starts its research through the state's StartBuild (the cost is
 // paid and the build written in one transaction); with too little Rad nothing is paid and the
@@ -95,6 +96,7 @@ private:
     void buildModeSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void selectionModeSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void progressCompleted(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void listChanged(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void evaluateBuildButtons();
     void evaluateBuildMode();
     void startBuild(const ResearchPtr& a_research);
