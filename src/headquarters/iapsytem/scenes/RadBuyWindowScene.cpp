@@ -20,7 +20,7 @@ using ui::scenes::ButtonFace;
 using ui::scenes::Caption;
 using ui::scenes::Panel;
 
-constexpr platform::Color kWindow{0.10F, 0.12F, 0.18F, 0.97F};
+constexpr platform::Color kWindow{0.10F, 0.12F, 0.18F, 1.0F};
 constexpr platform::Color kOffer{0.20F, 0.26F, 0.36F, 1.0F};
 constexpr platform::Color kBuy{0.16F, 0.62F, 0.30F, 1.0F};
 

@@ -114,6 +114,7 @@ std::shared_ptr<platform::Template> TabTemplate() {
     return std::make_shared<platform::Template>("Tab", [](platform::SceneObject& a_root) {
         TemplateRoot(a_root, 140, 44);
         auto* view = a_root.AddBehavior<views::TabControlKBehavior>();
+        view->SetModelMode(true);  // a tab the bar hid stays hidden when its view binds
         platform::SceneObject* face = Panel(a_root, "Tab.Button", {0, 0, 140, 44}, kTab);
         face->AddBehavior<platform::ButtonWidget>();
         face->AddBehavior<views::ButtonKBehavior>();
@@ -166,7 +167,12 @@ engine::ResearchBuildingFrameKBehavior* BuildingFrame(platform::SceneObject& a_w
     platform::SceneObject* bar = Panel(*frame, "ProgressBar", {10, 150, 174, 20}, kTrack);
     bar->AddBehavior<platform::SliderWidget>()->SetMaxValue(1.0F);
     view->SetPartView(Part::Progressbar, bar->AddBehavior<views::SliderKBehavior>());
-    view->SetPartView(Part::TimeLeftLabel, Caption(*frame, "TimeLeftLabel", {10, 115, 174, 28}, 18));
+    // The time left is rich text: a fixed-width run, so the digits keep their places.
+    platform::SceneObject* timeLeft = Widget(*frame, "TimeLeftLabel", {10, 115, 174, 28});
+    auto* timeText = timeLeft->AddBehavior<platform::RichTextWidget>();
+    timeText->SetFontSize(18);
+    timeText->SetColor({1.0F, 1.0F, 1.0F, 1.0F});
+    view->SetPartView(Part::TimeLeftLabel, timeLeft->AddBehavior<views::LabelKBehavior>());
     view->SetPartView(Part::FinishButton,
                       TextButtonFace(*frame, "FinishButton", {10, 60, 174, 44}, kBuild));
     view->SetPartView(Part::CancelButton,
@@ -181,6 +187,7 @@ views::TabListControlKBehavior* TabBar(platform::SceneObject& a_window) {
         *bar, "TabList", {0, 0, 780, 50}, 6, {TabTemplate()}));
     platform::SceneObject* active = Widget(*bar, "ActiveTabControl", {0, 3, 220, 44});
     auto* activeView = active->AddBehavior<views::TabControlKBehavior>();
+    activeView->SetModelMode(true);
     platform::SceneObject* face = Panel(*active, "ActiveTab.Button", {0, 0, 220, 44}, kTab);
     face->AddBehavior<platform::ButtonWidget>();
     face->AddBehavior<views::ButtonKBehavior>();
