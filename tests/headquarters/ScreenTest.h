@@ -35,7 +35,8 @@ protected:
                      {"English", "Research", "Council.Research.Logistics", "Logistics"},
                      {"English", "Research", "Enable.Research", "Technology"},
                      {"English", "Research", "ErrorNoEntry", "Nothing to research"}});
-        std::filesystem::copy_file(source, testsupport::ResourcesFolder() / "DB" / "Translations.db",
+        std::filesystem::copy_file(source,
+                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
                                    std::filesystem::copy_options::overwrite_existing);
     }
 

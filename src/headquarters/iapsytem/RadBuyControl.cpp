@@ -13,8 +13,7 @@ using kel::ui::UIItem;
 RadBuyControl::RadBuyControl(kel::structure::Key a_id)
     : KComponent(a_id),
       m_radLabel(KObject::Make<kel::ui::Label>(UIItem::ChildId(a_id, StaticKey<"RadLabel">()))),
-      m_priceLabel(
-          KObject::Make<kel::ui::Label>(UIItem::ChildId(a_id, StaticKey<"PriceLabel">()))),
+      m_priceLabel(KObject::Make<kel::ui::Label>(UIItem::ChildId(a_id, StaticKey<"PriceLabel">()))),
       m_button(KObject::Make<kel::ui::Button>(UIItem::ChildId(a_id, StaticKey<"Button">()))) {}
 
 }  // namespace vandrel::iapsytem

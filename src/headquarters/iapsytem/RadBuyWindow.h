@@ -34,12 +34,8 @@ public:
     RadBuyWindow(kel::structure::Key a_id, std::shared_ptr<RadStoreIAP> a_store);
 
     [[nodiscard]] const RadBuyControlPtr& Rad500BuyControl() const noexcept { return m_offers[0]; }
-    [[nodiscard]] const RadBuyControlPtr& Rad1500BuyControl() const noexcept {
-        return m_offers[1];
-    }
-    [[nodiscard]] const RadBuyControlPtr& Rad3500BuyControl() const noexcept {
-        return m_offers[2];
-    }
+    [[nodiscard]] const RadBuyControlPtr& Rad1500BuyControl() const noexcept { return m_offers[1]; }
+    [[nodiscard]] const RadBuyControlPtr& Rad3500BuyControl() const noexcept { return m_offers[2]; }
     // The offers in their order.
     [[nodiscard]] const std::vector<RadBuyControlPtr>& Offers() const noexcept { return m_offers; }
 

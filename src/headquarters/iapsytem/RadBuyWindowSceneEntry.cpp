@@ -1,57 +1,36 @@
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
 
-#include <vector>
-
-#include "core/basic/CompleteableCompressor.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/basic/WhenCompleted.h"
-#include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
-#include "headquarters/base/BaseResourceController.h"
+#include "headquarters/base/HeadquartersLoad.h"
 
 namespace vandrel::iapsytem {
 
-using kel::basic::BasicSignalParameterPtr;
-using kel::basic::SlotDelegate;
 using kel::basic::SlotGuard;
 
 std::shared_ptr<kel::basic::ICompleteable> RadBuyWindowSceneEntry::Load() {
-    base::BaseResourceController* controller = base::BaseResourceController::Instance();
-    std::vector<std::shared_ptr<kel::basic::ICompleteable>> steps;
-    if (controller != nullptr) {
-        steps.push_back(controller->LoadProgressSystem());
-    }
-    auto compressor = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    (void)kel::basic::WhenCompleted(
-        compressor, this,
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) { onLoaded(); }));
-    return compressor;
+    return base::LoadHeadquartersState(
+        this, SlotGuard(this), RadBuyWindow::kRadBuyWindow(), "RadBuyWindow",
+        [this](const base::BaseStateManagerPtr& a_state) { onLoaded(a_state); });
 }
 
-void RadBuyWindowSceneEntry::onLoaded() {
-    if (m_window != nullptr) {
-        return;
-    }
-    base::BaseResourceController* controller = base::BaseResourceController::Instance();
-    const base::BaseStateManagerPtr state =
-        controller != nullptr ? controller->BaseStateManager() : nullptr;
-    if (state == nullptr) {
-        kel::debug::Logger::Error("RadBuyWindow", "RadBuyWindow has no headquarters state");
+void RadBuyWindowSceneEntry::onLoaded(const base::BaseStateManagerPtr& a_state) {
+    if (m_window != nullptr || a_state == nullptr) {
         return;
     }
     // The shop lives in the state: the window holds the state while it holds the shop.
     m_window = kel::basic::KObject::Make<iapsytem::RadBuyWindow>(
         kel::structure::StaticKey<"HeroSelectionWindow">(),
-        std::shared_ptr<RadStoreIAP>(state, &state->RadStoreIAP()));
+        std::shared_ptr<RadStoreIAP>(a_state, &a_state->RadStoreIAP()));
     if (auto* view = m_view.Get()) {
         view->SetComponent(m_window);
     }
 }
 
 void RadBuyWindowSceneEntry::Unload() {
-    if (auto* view = m_view.Get(); view != nullptr && m_window != nullptr &&
-                                   view->KComponent() == m_window) {
+    if (auto* view = m_view.Get();
+        view != nullptr && m_window != nullptr && view->KComponent() == m_window) {
         view->RemoveComponent();
     }
 }

@@ -15,6 +15,7 @@
 #include "core/basic/ICompleteable.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "headquarters/base/BaseStateManager.h"
 #include "headquarters/iapsytem/RadBuyWindow.h"
 #include "headquarters/iapsytem/engine/RadBuyWindowKBehavior.h"
 #include "headquarters/ui/IRadBuyObserver.h"
@@ -38,7 +39,7 @@ public:
     void SetView(engine::RadBuyWindowKBehavior* a_view) { m_view = a_view; }
 
 private:
-    void onLoaded();
+    void onLoaded(const base::BaseStateManagerPtr& a_state);
 
     platform::Ref<engine::RadBuyWindowKBehavior> m_view;
     RadBuyWindowPtr m_window;

@@ -42,7 +42,8 @@ public:
 protected:
     void onTimerTick(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
     void onProgressCanceled(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
-    void showInstantFinishDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
+    void showInstantFinishDialogSlot(
+        const kel::basic::BasicSignalParameterPtr& a_parameter) override;
     void showCancelDialogSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
 
 private:

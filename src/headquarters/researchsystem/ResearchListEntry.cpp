@@ -26,9 +26,10 @@ kel::ui::TextButtonPtr MakeButton(const Key& a_id, const Key& a_label) {
 
 kel::ui::SpriteResourcePtr Sprite(const ResearchPtr& a_research, const Key& a_id) {
     const auto& links = a_research->Resources();
-    return links != nullptr ? std::dynamic_pointer_cast<kel::resource::IResourceOf<platform::Picture>>(
-                                  links->FindResource(a_id))
-                            : nullptr;
+    return links != nullptr
+               ? std::dynamic_pointer_cast<kel::resource::IResourceOf<platform::Picture>>(
+                     links->FindResource(a_id))
+               : nullptr;
 }
 
 }  // namespace
@@ -43,8 +44,7 @@ ResearchListEntry::ResearchListEntry(Key a_id)
       m_buildButton(MakeButton(ChildId(a_id, StaticKey<"BuildButton">()),
                                translation::Keys::UI().ButtonBuild)),
       m_buildRadLabel(KObject::Make<kel::ui::Label>(ChildId(a_id, StaticKey<"BuildRadLabel">()))),
-      m_buildTimeLabel(
-          KObject::Make<kel::ui::Label>(ChildId(a_id, StaticKey<"BuildTimeLabel">()))),
+      m_buildTimeLabel(KObject::Make<kel::ui::Label>(ChildId(a_id, StaticKey<"BuildTimeLabel">()))),
       m_researchCategoryLabel(
           KObject::Make<kel::ui::Label>(ChildId(a_id, StaticKey<"ResearchCategoryLabel">()))) {}
 

@@ -43,7 +43,9 @@ public:
     [[nodiscard]] const kel::ui::TextButtonPtr& BuildButton() const noexcept {
         return m_buildButton;
     }
-    [[nodiscard]] const kel::ui::LabelPtr& BuildRadLabel() const noexcept { return m_buildRadLabel; }
+    [[nodiscard]] const kel::ui::LabelPtr& BuildRadLabel() const noexcept {
+        return m_buildRadLabel;
+    }
     [[nodiscard]] const kel::ui::LabelPtr& BuildTimeLabel() const noexcept {
         return m_buildTimeLabel;
     }

@@ -1,19 +1,12 @@
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 
-#include <vector>
-
-#include "core/basic/CompleteableCompressor.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/basic/WhenCompleted.h"
-#include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
-#include "headquarters/base/BaseResourceController.h"
+#include "headquarters/base/HeadquartersLoad.h"
 
 namespace vandrel::researchsystem {
 
-using kel::basic::BasicSignalParameterPtr;
-using kel::basic::SlotDelegate;
 using kel::basic::SlotGuard;
 
 const kel::structure::Key& ResearchOverviewSceneEntry::kResearchOverview() {
@@ -21,32 +14,16 @@ const kel::structure::Key& ResearchOverviewSceneEntry::kResearchOverview() {
 }
 
 std::shared_ptr<kel::basic::ICompleteable> ResearchOverviewSceneEntry::Load() {
-    base::BaseResourceController* controller = base::BaseResourceController::Instance();
-    std::vector<std::shared_ptr<kel::basic::ICompleteable>> steps;
-    if (controller != nullptr) {
-        steps.push_back(controller->LoadProgressSystem());
-    }
-    auto compressor = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    (void)kel::basic::WhenCompleted(
-        compressor, this,
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) { onLoaded(); }));
-    return compressor;
+    return base::LoadHeadquartersState(
+        this, SlotGuard(this), kResearchOverview(), "ResearchOverviewWindow",
+        [this](const base::BaseStateManagerPtr& a_state) { onLoaded(a_state); });
 }
 
-void ResearchOverviewSceneEntry::onLoaded() {
-    if (m_window != nullptr) {
+void ResearchOverviewSceneEntry::onLoaded(const base::BaseStateManagerPtr& a_state) {
+    if (m_window != nullptr || a_state == nullptr) {
         return;
     }
-    base::BaseResourceController* controller = base::BaseResourceController::Instance();
-    base::BaseStateManagerPtr state =
-        controller != nullptr ? controller->BaseStateManager() : nullptr;
-    if (state == nullptr) {
-        kel::debug::Logger::Error("ResearchOverviewWindow",
-                                  "ResearchOverview has no headquarters state");
-        return;
-    }
-    m_window = kel::basic::KObject::Make<ResearchOverviewWindow>(kResearchOverview(),
-                                                                 std::move(state));
+    m_window = kel::basic::KObject::Make<ResearchOverviewWindow>(kResearchOverview(), a_state);
     if (auto* view = m_view.Get()) {
         view->SetComponent(m_window);
     }

@@ -12,6 +12,7 @@
 #include "core/basic/ICompleteable.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "headquarters/base/BaseStateManager.h"
 #include "headquarters/researchsystem/ResearchOverviewWindow.h"
 #include "headquarters/researchsystem/engine/ResearchOverviewWindowKBehavior.h"
 #include "platform/engine/Ref.h"
@@ -38,7 +39,7 @@ public:
     void SetView(engine::ResearchOverviewWindowKBehavior* a_view) { m_view = a_view; }
 
 private:
-    void onLoaded();
+    void onLoaded(const base::BaseStateManagerPtr& a_state);
 
     platform::Ref<engine::ResearchOverviewWindowKBehavior> m_view;
     ResearchOverviewWindowPtr m_window;

@@ -60,18 +60,16 @@ ResearchOverviewWindow::ResearchOverviewWindow(Key a_id, base::BaseStateManagerP
       m_noEntryLabel(KObject::Make<kel::ui::Label>(ChildId(a_id, StaticKey<"NoEntryLabel">()))) {
     const ResearchProgressManagerPtr client =
         m_state != nullptr ? m_state->ResearchProgressManager() : nullptr;
-    m_finishDialog = m_state != nullptr
-                         ? KObject::Make<ui::InstantFinishDialog>(
-                               ChildId(a_id, StaticKey<"FinishDialog">()), m_insufficientRadDialog,
-                               client, m_state)
-                         : nullptr;
+    m_finishDialog = m_state != nullptr ? KObject::Make<ui::InstantFinishDialog>(
+                                              ChildId(a_id, StaticKey<"FinishDialog">()),
+                                              m_insufficientRadDialog, client, m_state)
+                                        : nullptr;
     m_researchBuildingFrame = KObject::Make<researchsystem::ResearchBuildingFrame>(
         ChildId(a_id, StaticKey<"ResearchBuildingFrame">()), m_finishDialog, client);
 
     vandrel::ui::DefaultDialogs::ConfigureInfoConfigurationDialog(*m_detailDialog);
     (void)m_detailDialog->ApplyButton()->Connect(
-        this, Released(),
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
+        this, Released(), SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
             m_detailDialog->Hide();
         }));
     m_noEntryLabel->SetText(ResearchText(Keys::UI().ErrorNoEntry));
@@ -84,9 +82,8 @@ ResearchOverviewWindow::ResearchOverviewWindow(Key a_id, base::BaseStateManagerP
 
 void ResearchOverviewWindow::makeTabs() {
     const auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
-    const Key faction = store != nullptr
-                            ? store->RetrieveConfig<Key>(unit::Keys::Faction().Faction)
-                            : Key::Null();
+    const Key faction =
+        store != nullptr ? store->RetrieveConfig<Key>(unit::Keys::Faction().Faction) : Key::Null();
     std::vector<Key> keys{Keys::Categories().Technology};
     for (const Key& type : unit::Keys::UnitTypes::FactionUnits(faction)) {
         keys.push_back(type);
@@ -114,7 +111,8 @@ void ResearchOverviewWindow::Load() {
         m_state->ResearchManager()->AvailableResearches(), m_entries,
         [this](const ResearchPtr& a_research) { return makeEntry(a_research); });
     m_filter = KObject::Make<Filter>(
-        m_entries, m_filtered, [this](const kel::ui::UIItemPtr& a_entry) { return listed(a_entry); });
+        m_entries, m_filtered,
+        [this](const kel::ui::UIItemPtr& a_entry) { return listed(a_entry); });
     m_researchList->Load(m_filtered);
     // Research can enter later (its pictures load over frames): the buttons follow the list.
     (void)m_filtered->Connect(this, kel::basic::Keys::Signal().ChangedSignal,
@@ -135,11 +133,13 @@ kel::ui::UIItemPtr ResearchOverviewWindow::makeEntry(const ResearchPtr& a_resear
     entry->Load(a_research);
     const std::weak_ptr<Research> research = a_research;
     (void)entry->BuildButton()->Connect(
-        this, Released(), SlotDelegate(SlotGuard(this), [this, research](const BasicSignalParameterPtr&) {
+        this, Released(),
+        SlotDelegate(SlotGuard(this), [this, research](const BasicSignalParameterPtr&) {
             startBuild(research.lock());
         }));
     (void)entry->DetailButton()->Connect(
-        this, Released(), SlotDelegate(SlotGuard(this), [this, research](const BasicSignalParameterPtr&) {
+        this, Released(),
+        SlotDelegate(SlotGuard(this), [this, research](const BasicSignalParameterPtr&) {
             showDetail(research.lock());
         }));
     entry->SelectionMode();

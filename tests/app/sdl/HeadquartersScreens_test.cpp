@@ -7,15 +7,13 @@
 //
 // Usage: test_hq_screens RESOURCES_FOLDER WORK_FOLDER
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "ScreenChecks.h"
 #include "content/unit/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
@@ -35,13 +33,11 @@
 
 namespace {
 
+using namespace screenchecks;  // NOLINT: the test's own helpers
 using kel::structure::Key;
 using platform::Color;
 using platform::Rect;
 
-constexpr int kSkipped = 77;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 // The colours the scene builders paint the pieces in.
 constexpr Color kShopWindow{0.10F, 0.12F, 0.18F, 1.0F};
 constexpr Color kOffer{0.20F, 0.26F, 0.36F, 1.0F};
@@ -52,114 +48,24 @@ constexpr Color kEntry{0.18F, 0.22F, 0.30F, 1.0F};
 constexpr Color kDetail{0.30F, 0.34F, 0.46F, 1.0F};
 constexpr Color kBuildingFrame{0.14F, 0.18F, 0.26F, 1.0F};
 
-int g_failures = 0;
-int g_checks = 0;
-
-void Check(bool a_holds, const std::string& a_what) {
-    ++g_checks;
-    std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
-    if (!a_holds) {
-        ++g_failures;
-    }
-}
-
-// A screenshot's pixels, read back from the file.
-class Screenshot {
-public:
-    explicit Screenshot(const std::string& a_path) {
-        SDL_Surface* loaded = IMG_Load(a_path.c_str());
-        if (loaded != nullptr) {
-            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(m_surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    [[nodiscard]] bool Loaded() const {
-        return m_surface != nullptr && m_surface->w == kWidth && m_surface->h == kHeight;
-    }
-    // The colour at engine coordinates (origin bottom-left).
-    [[nodiscard]] SDL_Color At(int a_x, int a_y) const {
-        const int row = m_surface->h - 1 - a_y;
-        const auto* pixel = static_cast<const Uint8*>(m_surface->pixels) +
-                            static_cast<std::ptrdiff_t>(row) * m_surface->pitch + a_x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    [[nodiscard]] bool Is(int a_x, int a_y, Color a_color) const {
-        const SDL_Color seen = At(a_x, a_y);
-        const auto near = [](Uint8 a_seen, float a_wanted) {
-            return std::abs(static_cast<int>(a_seen) - static_cast<int>(a_wanted * 255.0F)) <= 3;
-        };
-        return near(seen.r, a_color.r) && near(seen.g, a_color.g) && near(seen.b, a_color.b);
-    }
-    // How many bright (text) pixels the rectangle holds.
-    [[nodiscard]] int Bright(Rect a_rect) const {
-        int count = 0;
-        for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
-            for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
-                const SDL_Color color = At(x, y);
-                count += color.r > 180 && color.g > 180 && color.b > 180 ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    SDL_Surface* m_surface = nullptr;
-};
-
-// SDL's mouse events at engine coordinates (SDL's y runs downward from the top).
-void PushMouse(Uint32 a_type, float a_x, float a_y) {
-    SDL_Event event{};
-    event.type = a_type;
-    const int x = static_cast<int>(a_x);
-    const int y = kHeight - 1 - static_cast<int>(a_y);
-    if (a_type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = a_type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
 // A click in the middle of the named widget object; false when there is no such object.
-bool ClickOn(platform::Engine& a_engine, platform::sdl::SdlHost& a_host, const std::string& a_name) {
+bool ClickOn(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
+             const std::string& a_name) {
     for (auto* rect : a_engine.FindObjectsOfType<platform::RectTransform>()) {
         if (rect->Object().Name() != a_name || !rect->Object().ActiveInHierarchy()) {
             continue;
         }
         const Rect area = platform::RectTransform::ScreenRectOf(rect->Object());
-        const float x = area.x + area.width / 2.0F;
-        const float y = area.y + area.height / 2.0F;
-        PushMouse(SDL_MOUSEMOTION, x, y);
-        a_host.Run(1);
-        PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        a_host.Run(1);
-        PushMouse(SDL_MOUSEBUTTONUP, x, y);
-        a_host.Run(2);
+        Click(a_host, area.x + area.width / 2.0F, area.y + area.height / 2.0F);
         return true;
     }
     return false;
 }
 
-// Runs frames with a screenshot at the last one; false when none was written.
-bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
-    a_host.RequestScreenshot(a_path, 3);
-    a_host.Run(3);
-    return a_host.ScreenshotWritten();
-}
-
 // Pushes the scene by its name and runs frames until the push has completed (at most 120).
 bool Open(platform::sdl::SdlHost& a_host, const Key& a_scene) {
-    const auto pushed = kel::scene::SceneStack::Instance()->Push(a_scene, false,
-                                                                 kel::scene::PushMode::Additive);
+    const auto pushed =
+        kel::scene::SceneStack::Instance()->Push(a_scene, false, kel::scene::PushMode::Additive);
     for (int frame = 0; frame < 120 && !pushed->Completed(); ++frame) {
         a_host.Run(1);
     }
@@ -181,9 +87,9 @@ void CheckShop(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
                 const std::string which = "offer " + std::to_string(offer + 1);
                 Check(shot.Is(left + 8, 257, kOffer), which + "'s panel is drawn");
                 Check(shot.Is(left + 24, 190, kBuy), which + "'s buy button is drawn");
-                Check(shot.Bright({static_cast<float>(left + 10), 320, 160, 50}) > 30,
+                Check(shot.Count({static_cast<float>(left + 10), 320, 160, 50}, Bright) > 30,
                       which + "'s Rad is written");
-                Check(shot.Bright({static_cast<float>(left + 10), 270, 160, 40}) > 20,
+                Check(shot.Count({static_cast<float>(left + 10), 270, 160, 40}, Bright) > 20,
                       which + "'s price is written");
             }
         }
@@ -206,16 +112,17 @@ void CheckResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
           "the research screen opens");
     a_host.Run(30);  // the research enters the list once its pictures have loaded
     const std::string listShot = a_prefix + "_research.png";
-    Check(Shoot(a_host, listShot), "the research screenshot is written: " + a_host.ScreenshotError());
+    Check(Shoot(a_host, listShot),
+          "the research screenshot is written: " + a_host.ScreenshotError());
     {
         const Screenshot shot(listShot);
         Check(shot.Loaded(), "the research screenshot has the window's size");
         if (shot.Loaded()) {
             Check(shot.Is(300, 300, kResearchWindow), "the research window is drawn");
             Check(shot.Is(20, 560, kTab), "the selected tab is drawn at the top");
-            Check(shot.Bright({20, 545, 200, 40}) > 30, "the tab's name is written");
+            Check(shot.Count({20, 545, 200, 40}, Bright) > 30, "the tab's name is written");
             Check(shot.Is(135, 460, kEntry), "the first research row is drawn at the top");
-            Check(shot.Bright({160, 492, 280, 30}) > 30, "the research's name is written");
+            Check(shot.Count({160, 492, 280, 30}, Bright) > 30, "the research's name is written");
             Check(shot.Is(465, 480, kDetail), "the row's detail button shows in selection mode");
             Check(shot.Is(465, 425, kEntry), "the row's build button is hidden in selection mode");
             Check(shot.Is(605, 45, kBuy), "the window's build button is drawn");
@@ -233,7 +140,7 @@ void CheckResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         const Screenshot shot(buildShot);
         if (shot.Loaded()) {
             Check(shot.Is(600, 470, kBuildingFrame), "the building frame is drawn");
-            Check(shot.Bright({606, 490, 174, 30}) > 30, "the frame names the research");
+            Check(shot.Count({606, 490, 174, 30}, Bright) > 30, "the frame names the research");
             Check(!shot.Is(605, 45, kBuy), "the build button is hidden while a research builds");
             Check(shot.Is(135, 460, kResearchWindow), "the running research's row is hidden");
         }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenChecks.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
@@ -60,6 +61,7 @@
 
 namespace {
 
+using namespace screenchecks;  // NOLINT: the test's own helpers
 namespace ui = kel::ui;
 namespace views = kel::ui::engine;
 using kel::basic::KObject;
@@ -67,9 +69,6 @@ using kel::structure::Key;
 using platform::Color;
 using platform::Rect;
 
-constexpr int kSkipped = 77;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr Color kWindow{0.2F, 0.3F, 0.5F, 1.0F};
 constexpr Color kHeader{0.1F, 0.6F, 0.6F, 1.0F};
 constexpr Color kClose{0.9F, 0.1F, 0.1F, 1.0F};
@@ -81,17 +80,6 @@ constexpr Color kBanner{0.0F, 1.0F, 0.0F, 1.0F};
 constexpr Color kScroll{0.12F, 0.12F, 0.25F, 1.0F};
 constexpr Color kRow{0.3F, 0.7F, 0.3F, 1.0F};
 constexpr Color kWhite{1.0F, 1.0F, 1.0F, 1.0F};
-
-int g_failures = 0;
-int g_checks = 0;
-
-void Check(bool a_holds, const std::string& a_what) {
-    ++g_checks;
-    std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
-    if (!a_holds) {
-        ++g_failures;
-    }
-}
 
 // A widget object: a rectangle anchored and pivoted at its parent's bottom-left corner.
 platform::SceneObject* Widget(platform::SceneObject& a_parent, const char* a_name, Rect a_rect) {
@@ -233,98 +221,13 @@ void BuildNotice(platform::SceneObject& a_canvas, Screen& a_screen) {
                              platform::EscapeRichText("<size=60><b>Bob</b></size>"));
 }
 
-// A screenshot's pixels, read back from the file.
-class Screenshot {
-public:
-    explicit Screenshot(const std::string& a_path) {
-        SDL_Surface* loaded = IMG_Load(a_path.c_str());
-        if (loaded != nullptr) {
-            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Screenshot() { SDL_FreeSurface(m_surface); }
-    Screenshot(const Screenshot&) = delete;
-    Screenshot& operator=(const Screenshot&) = delete;
-
-    [[nodiscard]] bool Loaded() const {
-        return m_surface != nullptr && m_surface->w == kWidth && m_surface->h == kHeight;
-    }
-    // The colour at engine coordinates (origin bottom-left).
-    [[nodiscard]] SDL_Color At(int a_x, int a_y) const {
-        const int row = m_surface->h - 1 - a_y;
-        const auto* pixel = static_cast<const Uint8*>(m_surface->pixels) +
-                            static_cast<std::ptrdiff_t>(row) * m_surface->pitch + a_x * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
-    }
-    [[nodiscard]] bool Is(int a_x, int a_y, Color a_color) const {
-        const SDL_Color seen = At(a_x, a_y);
-        const auto near = [](Uint8 a_seen, float a_wanted) {
-            return std::abs(static_cast<int>(a_seen) - static_cast<int>(a_wanted * 255.0F)) <= 3;
-        };
-        return near(seen.r, a_color.r) && near(seen.g, a_color.g) && near(seen.b, a_color.b);
-    }
-    // How many pixels of the rectangle pass the test.
-    template <class Test>
-    [[nodiscard]] int Count(Rect a_rect, Test a_test) const {
-        int count = 0;
-        for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
-            for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
-                count += a_test(At(x, y)) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    SDL_Surface* m_surface = nullptr;
-};
-
-bool Bright(const SDL_Color& a_color) {
-    return a_color.r > 200 && a_color.g > 200 && a_color.b > 200;
-}
 bool Red(const SDL_Color& a_color) {
     return a_color.r > 200 && a_color.g < 80 && a_color.b < 80;
-}
-
-// SDL's mouse events at engine coordinates (SDL's y runs downward from the top).
-void PushMouse(Uint32 a_type, float a_x, float a_y) {
-    SDL_Event event{};
-    event.type = a_type;
-    const int x = static_cast<int>(a_x);
-    const int y = kHeight - 1 - static_cast<int>(a_y);
-    if (a_type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = a_type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y) {
-    PushMouse(SDL_MOUSEMOTION, a_x, a_y);
-    a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONDOWN, a_x, a_y);
-    a_host.Run(1);
-    PushMouse(SDL_MOUSEBUTTONUP, a_x, a_y);
-    a_host.Run(2);
 }
 
 platform::Vector2 Middle(const platform::SceneObject& a_object) {
     const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
     return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
-}
-
-// Runs frames with a screenshot at the last one; false when none was written.
-bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
-    a_host.RequestScreenshot(a_path, 3);
-    a_host.Run(3);
-    return a_host.ScreenshotWritten();
 }
 
 void CheckFirstScreen(const Screenshot& a_shot) {

@@ -2,8 +2,8 @@
 // Council's headquarters built from its files, driven through its buttons as its views drive
 // them, over the fixture's manual clock.
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
@@ -45,7 +45,8 @@ protected:
         m_state = Build(a_faction);
         StepFrames(30);
         vandrel::researchsystem::scenes::RegisterResearchOverviewScene(Engine());
-        auto* entry = Push<ResearchOverviewSceneEntry>(ResearchOverviewSceneEntry::kResearchOverview());
+        auto* entry =
+            Push<ResearchOverviewSceneEntry>(ResearchOverviewSceneEntry::kResearchOverview());
         EXPECT_NE(entry, nullptr);
         return entry != nullptr ? entry->Window() : nullptr;
     }
@@ -97,9 +98,11 @@ TEST_F(ResearchScreen, TabsAreTechnologyAndTheFactionsUnitTypesEachListingItsOwn
         std::vector<std::string> tabs;
     };
     for (const Case& faction :
-         {Case{Council(), {"Technology", "Council.Gladius", "Council.Onager", "Council.Scorpion",
-                           "Council.Legion"}},
-          Case{Vuzu(), {"Technology", "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}}}) {
+         {Case{Council(),
+               {"Technology", "Council.Gladius", "Council.Onager", "Council.Scorpion",
+                "Council.Legion"}},
+          Case{Vuzu(),
+               {"Technology", "Vuzu.Armatus", "Vuzu.Bestia", "Vuzu.Harpe", "Vuzu.Lectus"}}}) {
         SCOPED_TRACE(faction.faction.FullPath());
         const auto window = Open(0, faction.faction);
         ASSERT_NE(window, nullptr);
@@ -115,9 +118,10 @@ TEST_F(ResearchScreen, TabsAreTechnologyAndTheFactionsUnitTypesEachListingItsOwn
         Key tab;
         std::vector<std::string> research;
     };
-    for (const Listing& tab : {Listing{Key("Technology"), {kLogistics.FullPath()}},
-                               Listing{Key("Council.Legion"), {kFormations.FullPath()}},
-                               Listing{Key("Council.Gladius"), {"Council.Research.Gladius.Drill"}}}) {
+    for (const Listing& tab :
+         {Listing{Key("Technology"), {kLogistics.FullPath()}},
+          Listing{Key("Council.Legion"), {kFormations.FullPath()}},
+          Listing{Key("Council.Gladius"), {"Council.Research.Gladius.Drill"}}}) {
         SelectTab(window, tab.tab);
         EXPECT_EQ(Listed(window), tab.research) << tab.tab.FullPath();
         EXPECT_EQ(Buttons(window), "build");
@@ -136,7 +140,8 @@ TEST_F(ResearchScreen, TabsAreTechnologyAndTheFactionsUnitTypesEachListingItsOwn
         names.push_back(label->Id().FullPath());
     }
     std::sort(names.begin(), names.end());
-    EXPECT_THAT(names, ElementsAre("Council.Research.Foundries", "Council.Research.Gladius.Praetorians"))
+    EXPECT_THAT(names,
+                ElementsAre("Council.Research.Foundries", "Council.Research.Gladius.Praetorians"))
         << "locked successors are named all the same";
 }
 
@@ -254,9 +259,12 @@ TEST_F(ResearchScreen, FinishingAtOnceCostsTenTimesAndAfterAPurchaseTheFinishIsO
     EXPECT_TRUE(insufficient->ObjectEnabled());
 
     Release(*insufficient->ApplyButton());
-    ASSERT_TRUE(StepUntil([this] {
-        return Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>() != nullptr;
-    }, 60));
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            return Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>() !=
+                   nullptr;
+        },
+        60));
     StepFrames(3);
     auto* shop = Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>();
     ASSERT_NE(shop->RadBuyWindow(), nullptr);

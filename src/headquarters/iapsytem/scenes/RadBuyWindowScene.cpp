@@ -44,16 +44,20 @@ void BuildRadBuyWindowScene(platform::Scene& a_scene) {
         auto* offerView = offer->AddBehavior<engine::RadBuyControlKBehavior>();
         offerView->SetRadLabel(Caption(*offer, name + "RadLabel", {10, 150, 160, 50}, 28));
         offerView->SetPriceLabel(Caption(*offer, name + "PriceLabel", {10, 100, 160, 40}, 24));
-        platform::SceneObject* button = ButtonFace(*offer, name + "Button", {20, 15, 140, 60}, kBuy, 24);
+        platform::SceneObject* button =
+            ButtonFace(*offer, name + "Button", {20, 15, 140, 60}, kBuy, 24);
         offerView->SetButton(button->GetBehavior<kel::ui::engine::ButtonKBehavior>());
         Text(*button->Child(0)->GetBehavior<kel::ui::engine::LabelKBehavior>(), "Buy");
         view->SetPartView(i, offerView);
     }
-    a_scene.CreateObject("RadBuyWindowSceneEntry")->AddBehavior<RadBuyWindowSceneEntry>()->SetView(view);
+    a_scene.CreateObject("RadBuyWindowSceneEntry")
+        ->AddBehavior<RadBuyWindowSceneEntry>()
+        ->SetView(view);
 }
 
 void RegisterRadBuyWindowScene(platform::Engine& a_engine) {
-    ui::scenes::RegisterScreenScene(a_engine, RadBuyWindow::kRadBuyWindow(), &BuildRadBuyWindowScene);
+    ui::scenes::RegisterScreenScene(a_engine, RadBuyWindow::kRadBuyWindow(),
+                                    &BuildRadBuyWindowScene);
 }
 
 }  // namespace vandrel::iapsytem::scenes

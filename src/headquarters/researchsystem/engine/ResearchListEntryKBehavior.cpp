@@ -11,33 +11,30 @@ namespace vandrel::researchsystem::engine {
 using kel::mvc::KComponentPtr;
 
 ResearchListEntryKBehavior::ResearchListEntryKBehavior()
-    : PartsView("ResearchListEntry",
-                {
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.TypeIcon();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.NameLabel();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.SpriteImage();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.DetailButton();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.BuildButton();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.BuildRadLabel();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.BuildTimeLabel();
-                    },
-                    [](const ResearchListEntry& a_entry) -> KComponentPtr {
-                        return a_entry.ResearchCategoryLabel();
-                    },
-                }) {}
+    : PartsView(
+          "ResearchListEntry",
+          {
+              [](const ResearchListEntry& a_entry) -> KComponentPtr { return a_entry.TypeIcon(); },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr { return a_entry.NameLabel(); },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.SpriteImage();
+              },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.DetailButton();
+              },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.BuildButton();
+              },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.BuildRadLabel();
+              },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.BuildTimeLabel();
+              },
+              [](const ResearchListEntry& a_entry) -> KComponentPtr {
+                  return a_entry.ResearchCategoryLabel();
+              },
+          }) {}
 
 bool EnableResearchListEntryKBehavior::initComponent(const KComponentPtr& a_component) {
     if (!ResearchListEntryKBehavior::initComponent(a_component)) {

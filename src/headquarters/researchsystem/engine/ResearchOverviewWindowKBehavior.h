@@ -19,8 +19,8 @@
 namespace vandrel::researchsystem::engine {
 
 class ResearchOverviewWindowKBehavior
-    : public ui::control::engine::PartsView<kel::ui::engine::FrameKBehavior,
-                                            ResearchOverviewWindow, 6> {
+    : public ui::control::engine::PartsView<kel::ui::engine::FrameKBehavior, ResearchOverviewWindow,
+                                            6> {
 public:
     // In the order of binding.
     enum Part : std::size_t {

@@ -6,8 +6,6 @@
 #include "content/ui/engine/ControlFactories.h"
 #include "content/ui/scenes/SceneLayout.h"
 #include "content/ui/scenes/SceneRegistration.h"
-#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
-#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 #include "headquarters/researchsystem/engine/ResearchBuildingFrameKBehavior.h"
 #include "headquarters/researchsystem/engine/ResearchListEntryKBehavior.h"
@@ -78,7 +76,8 @@ views::AbstractListControlKBehavior* ListOf(
     platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
     const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
     platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
-    platform::SceneObject* content = Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
+    platform::SceneObject* content =
+        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
     auto* contentRect = content->GetBehavior<platform::RectTransform>();
     contentRect->SetAnchors({0, 1}, {0, 1});
     contentRect->SetPivot({0, 1});
@@ -88,16 +87,7 @@ views::AbstractListControlKBehavior* ListOf(
     auto* factory = list->AddBehavior<F>();
     factory->SetPooled(true);
     factory->SetParent(content);
-    auto* manager = a_parent.GetEngine()
-                        .CreateObject(a_name + ".Templates", list)
-                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
-    for (const auto& made : a_templates) {
-        auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
-        record->ResourceId.Id = kel::structure::Key(made->Name());
-        record->Object = made;
-        manager->Add(record);
-    }
-    factory->SetResourceManager(manager);
+    factory->SetResourceManager(ui::scenes::TemplateManager(*list, a_name, a_templates));
     auto* view = list->AddBehavior<views::AbstractListControlKBehavior>();
     view->SetFactory(factory);
     view->SetLayout(layout);
@@ -138,20 +128,23 @@ std::shared_ptr<platform::Template> EntryTemplate() {
         a_root.AddBehavior<platform::ImageWidget>()->SetColor(kEntry);
         auto* view = a_root.AddBehavior<engine::EnableResearchListEntryKBehavior>();
         using Part = engine::ResearchListEntryKBehavior::Part;
-        view->SetPartView(Part::SpriteImage, Picture(a_root, "SpriteImage", {8, 10, 100, 100}, kPicture));
+        view->SetPartView(Part::SpriteImage,
+                          Picture(a_root, "SpriteImage", {8, 10, 100, 100}, kPicture));
         view->SetPartView(Part::TypeIcon, Picture(a_root, "TypeIcon", {116, 82, 28, 28}, kIcon));
         view->SetPartView(Part::NameLabel, Caption(a_root, "NameLabel", {150, 82, 290, 30}, 20));
         view->SetPartView(Part::ResearchCategoryLabel,
                           Caption(a_root, "ResearchCategoryLabel", {150, 56, 160, 24}, 16));
-        view->SetPartView(Part::BuildRadLabel, Caption(a_root, "BuildRadLabel", {116, 12, 100, 28}, 18));
+        view->SetPartView(Part::BuildRadLabel,
+                          Caption(a_root, "BuildRadLabel", {116, 12, 100, 28}, 18));
         view->SetPartView(Part::BuildTimeLabel,
                           Caption(a_root, "BuildTimeLabel", {220, 12, 130, 28}, 18));
         view->SetPartView(Part::DetailButton,
                           TextButtonFace(a_root, "DetailButton", {450, 66, 100, 44}, kDetail));
         view->SetPartView(Part::BuildButton,
                           TextButtonFace(a_root, "BuildButton", {450, 12, 100, 44}, kBuild));
-        view->SetFollowingReseaches(ListOf<engine::ResearchListEntryFactory, platform::VerticalStackLayout>(
-            a_root, "FollowingReseaches", {290, 10, 150, 66}, 2, {SuccessorTemplate()}));
+        view->SetFollowingReseaches(
+            ListOf<engine::ResearchListEntryFactory, platform::VerticalStackLayout>(
+                a_root, "FollowingReseaches", {290, 10, 150, 66}, 2, {SuccessorTemplate()}));
     });
 }
 
@@ -183,8 +176,9 @@ engine::ResearchBuildingFrameKBehavior* BuildingFrame(platform::SceneObject& a_w
 views::TabListControlKBehavior* TabBar(platform::SceneObject& a_window) {
     platform::SceneObject* bar = Widget(a_window, "TabListControl", {10, 540, 780, 50});
     auto* view = bar->AddBehavior<views::TabListControlKBehavior>();
-    view->SetTabList(ListOf<ui::engine::VandrelControlUITemplateFactory, platform::HorizontalStackLayout>(
-        *bar, "TabList", {0, 0, 780, 50}, 6, {TabTemplate()}));
+    view->SetTabList(
+        ListOf<ui::engine::VandrelControlUITemplateFactory, platform::HorizontalStackLayout>(
+            *bar, "TabList", {0, 0, 780, 50}, 6, {TabTemplate()}));
     platform::SceneObject* active = Widget(*bar, "ActiveTabControl", {0, 3, 220, 44});
     auto* activeView = active->AddBehavior<views::TabControlKBehavior>();
     activeView->SetModelMode(true);
@@ -218,8 +212,9 @@ void BuildResearchOverviewScene(platform::Scene& a_scene) {
     view->SetPartView(Part::NoEntryLabel, Caption(*window, "NoEntryLabel", {40, 300, 500, 40}, 22));
     view->SetPartView(Part::BuildButton,
                       CaptionedButton(*window, "BuildButton", {600, 40, 186, 60}, kBuild, "Build"));
-    view->SetPartView(Part::CancelBuildButton, CaptionedButton(*window, "CancelBuildButton",
-                                                               {600, 40, 186, 60}, kCancel, "Back"));
+    view->SetPartView(
+        Part::CancelBuildButton,
+        CaptionedButton(*window, "CancelBuildButton", {600, 40, 186, 60}, kCancel, "Back"));
     view->SetPartView(Part::ResearchBuildingFrame, BuildingFrame(*window));
     a_scene.CreateObject("ResearchOverviewSceneEntry")
         ->AddBehavior<ResearchOverviewSceneEntry>()

@@ -1,0 +1,122 @@
+#pragma once
+// What the screen tests under a virtual display share: the checks they count, a screenshot's
+// pixels read back at engine coordinates, SDL mouse events pushed at engine coordinates and a
+// screenshot taken over a few frames. Screens are 800 x 600, one canvas unit a pixel.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/render/Rect.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace screenchecks {
+
+constexpr int kSkipped = 77;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+inline int g_failures = 0;
+inline int g_checks = 0;
+
+inline void Check(bool a_holds, const std::string& a_what) {
+    ++g_checks;
+    std::printf("%s: %s\n", a_holds ? "ok" : "FAILED", a_what.c_str());
+    if (!a_holds) {
+        ++g_failures;
+    }
+}
+
+// A screenshot's pixels, read back from the file.
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& a_path) {
+        SDL_Surface* loaded = IMG_Load(a_path.c_str());
+        if (loaded != nullptr) {
+            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(m_surface); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+
+    [[nodiscard]] bool Loaded() const {
+        return m_surface != nullptr && m_surface->w == kWidth && m_surface->h == kHeight;
+    }
+    // The colour at engine coordinates (origin bottom-left).
+    [[nodiscard]] SDL_Color At(int a_x, int a_y) const {
+        const int row = m_surface->h - 1 - a_y;
+        const auto* pixel = static_cast<const Uint8*>(m_surface->pixels) +
+                            static_cast<std::ptrdiff_t>(row) * m_surface->pitch + a_x * 4;
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+    [[nodiscard]] bool Is(int a_x, int a_y, platform::Color a_color) const {
+        const SDL_Color seen = At(a_x, a_y);
+        const auto near = [](Uint8 a_seen, float a_wanted) {
+            return std::abs(static_cast<int>(a_seen) - static_cast<int>(a_wanted * 255.0F)) <= 3;
+        };
+        return near(seen.r, a_color.r) && near(seen.g, a_color.g) && near(seen.b, a_color.b);
+    }
+    // How many pixels of the rectangle pass the test.
+    template <class Test>
+    [[nodiscard]] int Count(platform::Rect a_rect, Test a_test) const {
+        int count = 0;
+        for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
+            for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
+                count += a_test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+};
+
+inline bool Bright(const SDL_Color& a_color) {
+    return a_color.r > 200 && a_color.g > 200 && a_color.b > 200;
+}
+
+// SDL's mouse events at engine coordinates (SDL's y runs downward from the top).
+inline void PushMouse(Uint32 a_type, float a_x, float a_y) {
+    SDL_Event event{};
+    event.type = a_type;
+    const int x = static_cast<int>(a_x);
+    const int y = kHeight - 1 - static_cast<int>(a_y);
+    if (a_type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = a_type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// A move to the point, a press and a release, a frame or two apart.
+inline void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y) {
+    PushMouse(SDL_MOUSEMOTION, a_x, a_y);
+    a_host.Run(1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, a_x, a_y);
+    a_host.Run(1);
+    PushMouse(SDL_MOUSEBUTTONUP, a_x, a_y);
+    a_host.Run(2);
+}
+
+// Runs frames with a screenshot at the last one; false when none was written.
+inline bool Shoot(platform::sdl::SdlHost& a_host, const std::string& a_path) {
+    a_host.RequestScreenshot(a_path, 3);
+    a_host.Run(3);
+    return a_host.ScreenshotWritten();
+}
+
+}  // namespace screenchecks
