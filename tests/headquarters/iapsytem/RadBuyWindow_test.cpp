@@ -92,12 +92,16 @@ TEST_F(RadShopWindow, APurchaseWithoutObserverCreditsOnceAndAFailedOneTellsFaile
     EXPECT_EQ(state->RadManager()->Rad(), before + 1500);
 }
 
-TEST_F(RadShopWindow, WithoutAStateTheShopMakesNoWindowAndShowsNothing) {
+TEST_F(RadShopWindow, WithoutAStateTheShopMakesNoWindowAndFailsItsObserver) {
     BuildStored();  // no faction stored: no state
     RadBuyWindowSceneEntry* entry = Open();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->RadBuyWindow(), nullptr);
     EXPECT_TRUE(testsupport::EngineLogContains("RadBuyWindow has no headquarters state"));
+    const auto observer = KObject::Make<StateCompleteable>();
+    entry->ExlusiveObserve(observer);
+    EXPECT_EQ(observer->State(), kel::basic::Keys::CompleteableState().Failed)
+        << "nothing can be bought: whoever waits is told at once";
     entry->Show();
     entry->Hide();
     entry->Unload();
