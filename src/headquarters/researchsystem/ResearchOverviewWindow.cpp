@@ -237,8 +237,10 @@ void ResearchOverviewWindow::evaluateBuildMode() {
         const ResearchListEntryPtr entry = progress != nullptr ? entryOf(progress->Id()) : nullptr;
         if (entry == nullptr || research == nullptr) {
             kel::debug::Logger::Error(
-                kTag, kel::Format("ResearchEntry not found for {0}",
-                                  progress != nullptr ? progress->Id() : Key::Null()));
+                kTag,
+                kel::Format("ResearchEntry not found for {0}",
+                            progress != nullptr ? m_state->ResearchManager()->Named(progress->Id())
+                                                : Key::Null()));
             return;
         }
         if (m_followed.lock() != progress) {

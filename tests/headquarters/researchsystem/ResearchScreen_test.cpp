@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,22 @@ TEST_F(ResearchScreen, FinishingAtOnceCostsTenTimesAndAfterAPurchaseTheFinishIsO
     EXPECT_EQ(StoredCompleted(kLogistics), 1);
     EXPECT_FALSE(frame->ObjectEnabled());
     EXPECT_EQ(Listed(window), std::vector<std::string>{kFoundries.FullPath()});
+}
+
+TEST_F(ResearchScreen, ARunningResearchThatIsNotAvailableIsLoggedAndLoadsNoFrame) {
+    const auto state = Build();
+    SetStoredRad(500);
+    const auto restarted = Build();
+    ASSERT_NE(restarted->StartBuild(*restarted->ResearchProgressManager(), kFoundries,
+                                    std::chrono::seconds(60), 90),
+              nullptr)
+        << "a locked research, as after a change of the research database";
+    const auto window = Open(410);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(
+        testsupport::EngineLogContains("ResearchEntry not found for Council.Research.Foundries"));
+    EXPECT_EQ(window->ResearchBuildingFrame()->ShownResearch(), nullptr);
+    EXPECT_EQ(Buttons(window), "none") << "a build runs all the same";
 }
 
 }  // namespace
