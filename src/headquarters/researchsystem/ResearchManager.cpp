@@ -34,7 +34,7 @@ ResearchManager::ResearchManager(std::shared_ptr<kel::db::sqlite::SqliteDatabase
     m_links->Read();
     m_completedDB.Read();
     for (const Key& id : m_completedDB.Completed()) {
-        m_completedSet->insert(named(id));
+        m_completedSet->insert(Named(id));
     }
     m_tree = std::make_unique<Tree>(Tree::Set(m_completedSet), m_links->Links());
 
@@ -88,7 +88,7 @@ bool ResearchManager::IsCompleted(const Key& a_id) const {
     return m_completedSet->contains(a_id);
 }
 
-Key ResearchManager::named(const Key& a_id) const {
+Key ResearchManager::Named(const Key& a_id) const {
     const auto& keys = m_links->Keys();
     const auto found = std::find(keys.begin(), keys.end(), a_id);
     return found != keys.end() ? *found : a_id;
@@ -96,7 +96,7 @@ Key ResearchManager::named(const Key& a_id) const {
 
 void ResearchManager::CompleteResearch(const Key& a_id) {
     m_completedDB.Write(a_id);
-    m_completedSet->insert(named(a_id));
+    m_completedSet->insert(Named(a_id));
     m_tree->UpdateTree();
     updateResources();
 }

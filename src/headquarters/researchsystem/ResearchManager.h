@@ -63,6 +63,10 @@ public:
         return m_tree->Available();
     }
 
+    // The research key of the tree equal to the id (stored ids, of completions and of
+    // progresses, come back without their names); the id itself when the tree has none.
+    [[nodiscard]] kel::structure::Key Named(const kel::structure::Key& a_id) const;
+
     // Records the research as completed (one row, never a second) and updates both lists:
     // it leaves the available list, enters the completed list, and successors whose
     // predecessors are now all completed become available. An error of SQLite raises before
@@ -79,9 +83,6 @@ private:
 
     [[nodiscard]] static std::shared_ptr<LinksModel> followed(
         const kel::resource::DynamicResourceManagerPtr& a_manager);
-    // The research key of the tree equal to the id (stored ids come back without their
-    // names); the id itself when the tree has none.
-    [[nodiscard]] kel::structure::Key named(const kel::structure::Key& a_id) const;
     [[nodiscard]] ResearchPtr createResearch(const kel::resource::ResourceLinksPtr& a_links) const;
     void updateResources();
 

@@ -98,6 +98,21 @@ platform::SceneObject* CardFace(platform::SceneObject& a_parent, const std::stri
     return card;
 }
 
+kel::resource::engine::TemplateResourceManagerKBehavior* TemplateManager(
+    platform::SceneObject& a_list, const std::string& a_name,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
+    auto* manager = a_list.GetEngine()
+                        .CreateObject(a_name + ".Templates", &a_list)
+                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
+    for (const auto& made : a_templates) {
+        auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
+        record->ResourceId.Id = kel::structure::Key(made->Name());
+        record->Object = made;
+        manager->Add(record);
+    }
+    return manager;
+}
+
 kel::ui::engine::AbstractListControlKBehavior* CardList(
     platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect,
     const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
@@ -109,15 +124,7 @@ kel::ui::engine::AbstractListControlKBehavior* CardList(
     auto* factory = list->AddBehavior<engine::VandrelControlUITemplateFactory>();
     factory->SetPooled(true);
     factory->SetParent(content);
-    auto* manager = a_parent.GetEngine()
-                        .CreateObject(a_name + ".Templates", list)
-                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
-    for (const auto& made : a_templates) {
-        auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
-        record->ResourceId.Id = kel::structure::Key(made->Name());
-        record->Object = made;
-        manager->Add(record);
-    }
+    (void)TemplateManager(*list, a_name, a_templates);
     auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
     view->SetFactory(factory);
     view->SetLayout(layout);

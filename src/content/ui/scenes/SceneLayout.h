@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -60,6 +61,11 @@ std::shared_ptr<platform::Template> CardTemplate(const std::string& a_name, floa
         addCardFace(a_root, a_width, a_height, a_color, properties);
     });
 }
+// A template manager on a child object of the list ("<name>.Templates"), holding the templates
+// under their names; a list's template factory finds it among its children.
+kel::resource::engine::TemplateResourceManagerKBehavior* TemplateManager(
+    platform::SceneObject& a_list, const std::string& a_name,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates);
 // A horizontal list of cards below the parent: a list control view whose template factory
 // (the game's control template factory) makes each card's view from the templates.
 kel::ui::engine::AbstractListControlKBehavior* CardList(
