@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/ui/scenes/SceneLayout.h"
-#include "content/ui/scenes/SceneRegistration.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "headquarters/iapsytem/RadBuyWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
 #include "headquarters/iapsytem/engine/RadBuyControlKBehavior.h"
@@ -56,7 +56,7 @@ void BuildRadBuyWindowScene(platform::Scene& a_scene) {
 }
 
 void RegisterRadBuyWindowScene(platform::Engine& a_engine) {
-    ui::scenes::RegisterScreenScene(a_engine, RadBuyWindow::kRadBuyWindow(),
+    ui::scenes::RegisterScreen(a_engine, RadBuyWindow::kRadBuyWindow(),
                                     &BuildRadBuyWindowScene);
 }
 

@@ -9,7 +9,7 @@ namespace vandrel::iapsytem::scenes {
 
 void BuildRadBuyWindowScene(platform::Scene& a_scene);
 
-// Registers the builder under "RadBuyWindow" and its configured names (RegisterScreenScene).
+// Registers the builder under "RadBuyWindow" and its configured names (RegisterScreen).
 void RegisterRadBuyWindowScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::iapsytem::scenes

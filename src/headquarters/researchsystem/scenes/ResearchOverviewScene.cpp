@@ -5,7 +5,7 @@
 
 #include "content/ui/engine/ControlFactories.h"
 #include "content/ui/scenes/SceneLayout.h"
-#include "content/ui/scenes/SceneRegistration.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 #include "headquarters/researchsystem/engine/ResearchBuildingFrameKBehavior.h"
 #include "headquarters/researchsystem/engine/ResearchListEntryKBehavior.h"
@@ -222,7 +222,7 @@ void BuildResearchOverviewScene(platform::Scene& a_scene) {
 }
 
 void RegisterResearchOverviewScene(platform::Engine& a_engine) {
-    ui::scenes::RegisterScreenScene(a_engine, ResearchOverviewSceneEntry::kResearchOverview(),
+    ui::scenes::RegisterScreen(a_engine, ResearchOverviewSceneEntry::kResearchOverview(),
                                     &BuildResearchOverviewScene);
 }
 

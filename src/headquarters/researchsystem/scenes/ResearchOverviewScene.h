@@ -12,7 +12,7 @@ namespace vandrel::researchsystem::scenes {
 void BuildResearchOverviewScene(platform::Scene& a_scene);
 
 // Registers the builder under "ResearchOverview" and its configured names
-// (RegisterScreenScene).
+// (RegisterScreen).
 void RegisterResearchOverviewScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::researchsystem::scenes
