@@ -9,7 +9,16 @@
 #include <optional>
 #include <stdexcept>
 
+// GCC says the address sanitizer is on with __SANITIZE_ADDRESS__, Clang with __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VANDREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANDREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(VANDREL_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #include <link.h>
 
@@ -62,7 +71,7 @@ std::string NoWindowReason(const char* a_driver) {
            "\" video driver, which shows no window";
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VANDREL_ADDRESS_SANITIZER)
 // Keeps the GL drivers (Mesa's ".../dri/*_dri.so" or "libgallium") loaded for the rest of
 // the process. The GL library unloads its driver when the window goes, and LeakSanitizer
 // then reports what the driver keeps in its globals as leaked, from a module it can no
