@@ -94,7 +94,7 @@ public:
     [[nodiscard]] const Connection* FindRecord(const Entry& a_entry, const structure::Key& a_signal,
                                                const SlotDelegate& a_slot) const {
         return FindRecordIf(a_entry, [&](const Connection& a_record) {
-            return a_record.Signal() == a_signal && a_record.Slot() == a_slot;
+            return a_record.Slot() == a_slot && a_record.Signal() == a_signal;
         });
     }
 
@@ -103,8 +103,8 @@ public:
     void Remove(Entry& a_entry, const structure::Key& a_signal, const SlotDelegate& a_slot) {
         std::uint32_t previous = kNone;
         std::uint32_t node = a_entry.first;
-        while (node != kNone && !(m_nodes[node].record->Signal() == a_signal &&
-                                  m_nodes[node].record->Slot() == a_slot)) {
+        while (node != kNone && !(m_nodes[node].record->Slot() == a_slot &&
+                                  m_nodes[node].record->Signal() == a_signal)) {
             previous = node;
             node = m_nodes[node].next;
         }
