@@ -93,6 +93,38 @@ TEST_F(ColorsTest, AColourAskedForBeforeTheColoursLoadedIsNotFrozenGrey) {
     EXPECT_TRUE(table.Filled());
 }
 
+TEST_F(ColorsTest, ALateFillKeepsTheColoursSetInCode) {
+    ColorDB& table = *ColorDB::Instance();
+    table.SetColor(Key("Red"), kBlue);
+    AddColors({{"Red", kRed}, {"DarkRed", kDarkRed}});
+
+    EXPECT_EQ(table.FindColor(Key("Red")), kBlue) << "set in code before the fill";
+    EXPECT_EQ(table.FindColor(Key("DarkRed")), kDarkRed) << "filled from its holder";
+    EXPECT_TRUE(table.Filled());
+}
+
+TEST_F(ColorsTest, WithoutColoursTheSceneIsSearchedAgainOnlyOnceTheyLoad) {
+    ColorDB& table = *ColorDB::Instance();
+    for (int i = 0; i < 50; ++i) {
+        (void)table.FindColor(Key("Red"));
+    }
+    EXPECT_EQ(table.SceneSearches(), 1U);
+    StepFrames(3);
+    (void)table.FindColor(Key("Red"));
+    EXPECT_EQ(table.SceneSearches(), 1U) << "frames without a scene of colours search nothing";
+
+    AddScene("UIDB", [](platform::Scene& a_scene) {
+        platform::SceneObject* parent = a_scene.CreateObject("Colors");
+        platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
+        parent->AddBehavior<ColorHolderParent>();
+    });
+    Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
+    StepFrames(2);
+    EXPECT_EQ(table.FindColor(Key("Red")), kRed);
+    (void)table.FindColor(Key("Red"));
+    EXPECT_EQ(table.SceneSearches(), 2U);
+}
+
 TEST_F(ColorsTest, AGoneTableIsNoLongerAsked) {
     AddColors({{"Red", kRed}});
     ColorDB* table = ColorDB::Instance();
