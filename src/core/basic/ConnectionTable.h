@@ -165,6 +165,7 @@ private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::size_t kIndexFrom = 16;
     static constexpr std::size_t kKeptFreePlaces = 4;
+    static constexpr std::size_t kFirstNodes = 16;
 
     struct Node {
         std::optional<Connection> record;  // none in a free place
@@ -176,6 +177,9 @@ private:
         std::uint32_t node = m_freeNode;
         if (node == kNone) {
             node = static_cast<std::uint32_t>(m_nodes.size());
+            if (m_nodes.capacity() == 0) {
+                m_nodes.reserve(kFirstNodes);  // a view follows about a dozen properties
+            }
             m_nodes.emplace_back();
         } else {
             m_freeNode = m_nodes[node].next;
