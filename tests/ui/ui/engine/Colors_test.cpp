@@ -53,6 +53,16 @@ protected:
         }
         parent->AddBehavior<ColorHolderParent>();
     }
+    // Loads the scene of the colours ("UIDB"), holding red under "Red".
+    void LoadColorScene() {
+        AddScene("UIDB", [](platform::Scene& a_scene) {
+            platform::SceneObject* parent = a_scene.CreateObject("Colors");
+            platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
+            parent->AddBehavior<ColorHolderParent>();
+        });
+        Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
+        StepFrames(2);
+    }
     ImageColorizer* AddImageColorizer(const std::string& a_name) {
         platform::SceneObject* object = AddWidget(a_name);
         object->AddBehavior<platform::ImageWidget>();
@@ -80,13 +90,7 @@ TEST_F(ColorsTest, AColourAskedForBeforeTheColoursLoadedIsNotFrozenGrey) {
     EXPECT_EQ(label->Color(), kGrey) << "nothing is loaded yet";
     EXPECT_FALSE(table.Filled());
 
-    AddScene("UIDB", [](platform::Scene& a_scene) {
-        platform::SceneObject* parent = a_scene.CreateObject("Colors");
-        platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
-        parent->AddBehavior<ColorHolderParent>();
-    });
-    Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
-    StepFrames(2);
+    LoadColorScene();
 
     label->SetColorKey(Key("Red"));
     EXPECT_EQ(label->Color(), kRed) << "the models ask the installed table, which filled itself";
@@ -113,13 +117,7 @@ TEST_F(ColorsTest, WithoutColoursTheSceneIsSearchedAgainOnlyOnceTheyLoad) {
     (void)table.FindColor(Key("Red"));
     EXPECT_EQ(table.SceneSearches(), 1U) << "frames without a scene of colours search nothing";
 
-    AddScene("UIDB", [](platform::Scene& a_scene) {
-        platform::SceneObject* parent = a_scene.CreateObject("Colors");
-        platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
-        parent->AddBehavior<ColorHolderParent>();
-    });
-    Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
-    StepFrames(2);
+    LoadColorScene();
     EXPECT_EQ(table.FindColor(Key("Red")), kRed);
     (void)table.FindColor(Key("Red"));
     EXPECT_EQ(table.SceneSearches(), 2U);
