@@ -1,7 +1,8 @@
 // The object model's signals against a plain loop over std::function and against
 // Boost.Signals2, with the same slots (each adds one to a counter of its own target
-// object): the cost of an emission to 1, 8 and 64 slots (on member functions, and on closures
-// guarded by their listener), of one connect plus disconnect
+// object): the cost of an emission to 1, 8 and 64 slots (on member functions given at run
+// time, on member functions bound at compile time, and on closures guarded by their
+// listener), of one connect plus disconnect
 // beside 0 and 8 other connections and of 8 connections made and ended in turn, of
 // setting a signalizing property, and of a typed property lookup.
 //
@@ -134,6 +135,17 @@ void BM_KObjectSignal_Emit(benchmark::State& a_state) {
     auto publisher = KObject::Make<Publisher>();
     auto listeners = MakeListeners(a_state.range(0));
     ConnectAll(*publisher, listeners);
+    EmitToListeners(a_state, *publisher, listeners);
+}
+
+// The same emission to slots whose member function is bound at compile time.
+void BM_KObjectSignal_EmitCompileTimeBound(benchmark::State& a_state) {
+    auto publisher = KObject::Make<Publisher>();
+    auto listeners = MakeListeners(a_state.range(0));
+    for (const auto& listener : listeners) {
+        publisher->Connect(listener.get(), FiredKey(),
+                           SlotDelegate::Member<&Listener::OnFired>(listener.get()));
+    }
     EmitToListeners(a_state, *publisher, listeners);
 }
 
@@ -330,6 +342,7 @@ void BM_TypedPropertyLookup(benchmark::State& a_state) {
 }  // namespace
 
 BENCHMARK(BM_KObjectSignal_Emit)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_KObjectSignal_EmitCompileTimeBound)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_KObjectSignal_EmitGuardedClosures)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_KObjectSignal_EmitGivenParameter)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(8)->Arg(64);

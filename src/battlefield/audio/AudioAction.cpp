@@ -34,14 +34,14 @@ void AudioAction::Play() {
     }
     if (m_waitingPlays++ == 0) {
         m_loadState->Connect(this, basic::Keys::Signal().Completed,
-                             basic::SlotDelegate(this, &AudioAction::onLoaded));
+                             basic::SlotDelegate::Member<&AudioAction::onLoaded>(this));
     }
 }
 
 void AudioAction::onLoaded(const basic::BasicSignalParameterPtr& /*a_parameter*/) {
     if (m_loadState != nullptr) {
         m_loadState->Disconnect(this, basic::Keys::Signal().Completed,
-                                basic::SlotDelegate(this, &AudioAction::onLoaded));
+                                basic::SlotDelegate::Member<&AudioAction::onLoaded>(this));
     }
     for (int plays = std::exchange(m_waitingPlays, 0); plays > 0; --plays) {
         playAudio();

@@ -39,7 +39,7 @@ std::shared_ptr<basic::ICompleteable> AudioManager::Load(const structure::Key& a
     loading.done = basic::KObject::Make<basic::Completeable>();
     const basic::CompleteablePtr done = loading.done;
     asset->Connect(this, basic::Keys::Signal().Completed,
-                   basic::SlotDelegate(this, &AudioManager::onAssetLoaded));
+                   basic::SlotDelegate::Member<&AudioManager::onAssetLoaded>(this));
     asset->Load();
     return done;
 }

@@ -33,7 +33,7 @@ void ListBranchSelector::Init() {
     for (const platform::Ref<BranchSelectorEntry>& entry : m_entries) {
         if (BranchSelectorEntry* live = entry.Get()) {
             live->Connect(this, basic::Keys::Signal().Selected,
-                          basic::SlotDelegate(this, &ListBranchSelector::onSelected));
+                          basic::SlotDelegate::Member<&ListBranchSelector::onSelected>(this));
         }
     }
 }

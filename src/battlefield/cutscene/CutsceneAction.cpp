@@ -38,8 +38,9 @@ void CutsceneAction::Play() {
         return;
     }
     decorated->Object().SetActive(true);
-    decorated->Connect(this, basic::Keys::Signal().Completed,
-                       basic::SlotDelegate(this, &CutsceneAction::onDecoratedCompletedSlot));
+    decorated->Connect(
+        this, basic::Keys::Signal().Completed,
+        basic::SlotDelegate::Member<&CutsceneAction::onDecoratedCompletedSlot>(this));
     decorated->Play();
 }
 
@@ -50,8 +51,9 @@ void CutsceneAction::onDecoratedCompletedSlot(
 
 void CutsceneAction::disconnectDecorated() {
     if (ActionKBehavior* decorated = m_decoratedAction.Get()) {
-        decorated->Disconnect(this, basic::Keys::Signal().Completed,
-                              basic::SlotDelegate(this, &CutsceneAction::onDecoratedCompletedSlot));
+        decorated->Disconnect(
+            this, basic::Keys::Signal().Completed,
+            basic::SlotDelegate::Member<&CutsceneAction::onDecoratedCompletedSlot>(this));
     }
 }
 

@@ -21,12 +21,13 @@ void CutsceneController::Load(const structure::Key& a_cutsceneId) {
     if (m_cutsceneTemplate != nullptr) {
         m_cutsceneTemplate->Disconnect(
             this, basic::Keys::Signal().Completed,
-            basic::SlotDelegate(this, &CutsceneController::onTemplateLoaded));
+            basic::SlotDelegate::Member<&CutsceneController::onTemplateLoaded>(this));
     }
     m_cutsceneTemplate = KObject::Make<resource::AssetResource<platform::Template>>(
         resource::MakeResourceId(resource::Keys::Template().CutsceneTemplate, a_cutsceneId));
-    m_cutsceneTemplate->Connect(this, basic::Keys::Signal().Completed,
-                                basic::SlotDelegate(this, &CutsceneController::onTemplateLoaded));
+    m_cutsceneTemplate->Connect(
+        this, basic::Keys::Signal().Completed,
+        basic::SlotDelegate::Member<&CutsceneController::onTemplateLoaded>(this));
     m_cutsceneTemplate->Load();
 }
 
@@ -75,7 +76,7 @@ void CutsceneController::playCurrent() {
         return;
     }
     current->Connect(this, basic::Keys::Signal().Completed,
-                     basic::SlotDelegate(this, &CutsceneController::onStepCompleted));
+                     basic::SlotDelegate::Member<&CutsceneController::onStepCompleted>(this));
     current->Play();
 }
 
@@ -85,7 +86,7 @@ void CutsceneController::onStepCompleted(const basic::BasicSignalParameterPtr& /
         return;
     }
     finished->Disconnect(this, basic::Keys::Signal().Completed,
-                         basic::SlotDelegate(this, &CutsceneController::onStepCompleted));
+                         basic::SlotDelegate::Member<&CutsceneController::onStepCompleted>(this));
     ++m_currentPlayDepth;
     m_currentCutscene = finished->Next();
     CutsceneAction* current = m_currentCutscene.Get();

@@ -53,7 +53,8 @@ public:
         m_output = std::make_shared<SignalizingProperty<T>>(a_property,
                                                             destinationProperty->Value(), this);
         AddProperty(m_output);
-        m_input->Connect(this, a_property, SlotDelegate(this, &BindingProxy::onInputChanged));
+        m_input->Connect(this, a_property,
+                         SlotDelegate::Member<&BindingProxy::onInputChanged>(this));
         m_source = a_source;
         m_destination = a_destination;
         m_sourceProperty = std::move(sourceProperty);

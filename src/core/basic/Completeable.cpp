@@ -21,7 +21,7 @@ void Completeable::WaitFor(std::shared_ptr<ICompleteable> a_condition) {
     }
     m_waitConditions.push_back(a_condition);
     a_condition->Connect(this, Keys::Signal().Completed,
-                         SlotDelegate(this, &Completeable::onConditionCompleted));
+                         SlotDelegate::Member<&Completeable::onConditionCompleted>(this));
 }
 
 void Completeable::SignalizeComplete() {

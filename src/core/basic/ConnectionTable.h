@@ -94,7 +94,7 @@ public:
     [[nodiscard]] const Connection* FindRecord(const Entry& a_entry, const structure::Key& a_signal,
                                                const SlotDelegate& a_slot) const {
         return FindRecordIf(a_entry, [&](const Connection& a_record) {
-            return a_record.Signal() == a_signal && a_record.Slot() == a_slot;
+            return a_record.Slot() == a_slot && a_record.Signal() == a_signal;
         });
     }
 
@@ -103,8 +103,8 @@ public:
     void Remove(Entry& a_entry, const structure::Key& a_signal, const SlotDelegate& a_slot) {
         std::uint32_t previous = kNone;
         std::uint32_t node = a_entry.first;
-        while (node != kNone && !(m_nodes[node].record->Signal() == a_signal &&
-                                  m_nodes[node].record->Slot() == a_slot)) {
+        while (node != kNone && !(m_nodes[node].record->Slot() == a_slot &&
+                                  m_nodes[node].record->Signal() == a_signal)) {
             previous = node;
             node = m_nodes[node].next;
         }
@@ -165,6 +165,7 @@ private:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::size_t kIndexFrom = 16;
     static constexpr std::size_t kKeptFreePlaces = 4;
+    static constexpr std::size_t kFirstNodes = 16;
 
     struct Node {
         std::optional<Connection> record;  // none in a free place
@@ -176,6 +177,9 @@ private:
         std::uint32_t node = m_freeNode;
         if (node == kNone) {
             node = static_cast<std::uint32_t>(m_nodes.size());
+            if (m_nodes.capacity() == 0) {
+                m_nodes.reserve(kFirstNodes);  // a view follows about a dozen properties
+            }
             m_nodes.emplace_back();
         } else {
             m_freeNode = m_nodes[node].next;

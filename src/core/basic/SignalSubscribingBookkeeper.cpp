@@ -4,6 +4,8 @@
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
 
+#include <utility>
+
 namespace kel::basic {
 
 using structure::Key;
@@ -45,13 +47,19 @@ MetaType SignalSubscribingBookkeeper::Type() const {
 }
 
 void SignalSubscribingBookkeeper::DisconnectEstablishedConnections() {
-    const std::vector<std::vector<Connection>> snapshot = Connections();
-    for (const std::vector<Connection>& connections : snapshot) {
-        for (const Connection& record : connections) {
-            record.Publisher()->Disconnect(m_owner, record.Signal(), record.Slot());
-        }
-    }
+    // The records are taken out first: each publisher's answer (DisconnectedFrom) then
+    // finds nothing left to remove, and what a publisher's tear-down connects is kept.
+    Table records = std::move(m_publishers);
     m_publishers.Clear();
+    records.ForEach([&](const Table::Entry& a_entry) {
+        records.ForEachRecord(a_entry, [&](const Connection& a_record) {
+            a_record.Publisher()->Disconnect(m_owner, a_record.Signal(), a_record.Slot());
+        });
+    });
+    if (m_publishers.IsEmpty()) {
+        records.Clear();  // keeps its room for the next connections
+        m_publishers = std::move(records);
+    }
 }
 
 bool SignalSubscribingBookkeeper::ContainsPublisher(const ISignalPublisher* a_publisher) const {

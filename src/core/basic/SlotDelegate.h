@@ -2,8 +2,11 @@
 // SlotDelegate: a callback taking one signal argument, with an identity.
 //
 // A slot made from an object and one of its member functions equals every other slot
-// made from the same object and the same member function; a slot made from a closure
-// equals only itself and its copies. Disconnecting and duplicate detection rely on this.
+// made from the same object and the same member function, whichever of the two forms made
+// it: the member function given at run time (SlotDelegate(this, &C::f)) or bound at
+// compile time (SlotDelegate::Member<&C::f>(this), which calls it directly, with no jump
+// through a member function pointer). A slot made from a closure equals only itself and
+// its copies. Disconnecting and duplicate detection rely on this.
 //
 // A slot never keeps its target alive. A slot on a member function watches its target
 // (a KObject, or any object with Liveness(), or an object held by std::shared_ptr) and
@@ -46,6 +49,27 @@ private:
     std::weak_ptr<const void> m_life;
 };
 
+// The class and constness of a slot's member function type.
+template <class M>
+struct MethodClass {};
+template <class C>
+struct MethodClass<void (C::*)(const BasicSignalParameterPtr&)> {
+    using Type = C;
+    static constexpr bool kConst = false;
+};
+template <class C>
+struct MethodClass<void (C::*)(const BasicSignalParameterPtr&) const> {
+    using Type = C;
+    static constexpr bool kConst = true;
+};
+
+// A member function a slot can call on a T: one taking the signal argument, of T or of a
+// base of T (const when T is).
+template <auto Method, class T>
+concept MemberSlot = requires { typename MethodClass<decltype(Method)>::Type; } &&
+    std::derived_from<std::remove_const_t<T>, typename MethodClass<decltype(Method)>::Type> &&
+    (MethodClass<decltype(Method)>::kConst || !std::is_const_v<T>);
+
 class SlotDelegate {
     struct Probe {};
     static constexpr std::size_t kMethodSize = sizeof(void(Probe::*)());
@@ -81,6 +105,7 @@ public:
     class Rest {
     private:
         friend class SlotDelegate;
+        const void* m_kind = nullptr;      // the class of the member function, or the closure's
         const void* m_identity = nullptr;  // the target's most-derived address, or the closure
         std::shared_ptr<void> m_closure;   // owns the closure
     };
@@ -92,27 +117,54 @@ public:
     template <class T, class C>
     requires std::derived_from<T, C> && HasLiveness<T> SlotDelegate(
         T* a_target, void (C::*a_method)(const Parameter&)) {
-        bindMethod<C, false>(static_cast<C*>(a_target), a_method, identityOf(a_target));
+        bindMethod<C, false>(static_cast<C*>(a_target), a_method, identityOf(a_target),
+                             &invokeMethod<C, false, decltype(a_method)>);
         watch(a_target->Liveness());
     }
     template <class T, class C>
     requires std::derived_from<T, C> && HasLiveness<T> SlotDelegate(
         const T* a_target, void (C::*a_method)(const Parameter&) const) {
-        bindMethod<C, true>(static_cast<const C*>(a_target), a_method, identityOf(a_target));
+        bindMethod<C, true>(static_cast<const C*>(a_target), a_method, identityOf(a_target),
+                            &invokeMethod<C, true, decltype(a_method)>);
         watch(a_target->Liveness());
     }
     template <class T, class C>
     requires std::derived_from<T, C> SlotDelegate(const std::shared_ptr<T>& a_target,
                                                   void (C::*a_method)(const Parameter&)) {
-        bindMethod<C, false>(static_cast<C*>(a_target.get()), a_method, identityOf(a_target.get()));
+        bindMethod<C, false>(static_cast<C*>(a_target.get()), a_method, identityOf(a_target.get()),
+                             &invokeMethod<C, false, decltype(a_method)>);
         watch(std::shared_ptr<const void>(a_target));
     }
     template <class T, class C>
     requires std::derived_from<T, C> SlotDelegate(const std::shared_ptr<T>& a_target,
                                                   void (C::*a_method)(const Parameter&) const) {
         bindMethod<C, true>(static_cast<const C*>(a_target.get()), a_method,
-                            identityOf(a_target.get()));
+                            identityOf(a_target.get()), &invokeMethod<C, true, decltype(a_method)>);
         watch(std::shared_ptr<const void>(a_target));
+    }
+
+    // The same slots with the member function bound at compile time: a call of the slot
+    // calls it directly. Equal to the slot made by the constructor from the same target
+    // and member function.
+    template <auto Method, class T>
+    requires MemberSlot<Method, T> && HasLiveness<T>
+    [[nodiscard]] static SlotDelegate Member(T* a_target) {
+        using C = typename MethodClass<decltype(Method)>::Type;
+        SlotDelegate slot;
+        slot.bindMethod<C, MethodClass<decltype(Method)>::kConst>(
+            a_target, Method, identityOf(a_target), &invokeBound<C, Method>);
+        slot.watch(a_target->Liveness());
+        return slot;
+    }
+    template <auto Method, class T>
+    requires MemberSlot<Method, T>
+    [[nodiscard]] static SlotDelegate Member(const std::shared_ptr<T>& a_target) {
+        using C = typename MethodClass<decltype(Method)>::Type;
+        SlotDelegate slot;
+        slot.bindMethod<C, MethodClass<decltype(Method)>::kConst>(
+            a_target.get(), Method, identityOf(a_target.get()), &invokeBound<C, Method>);
+        slot.watch(std::shared_ptr<const void>(a_target));
+        return slot;
     }
 
     // A slot on a new closure, always called; equal only to itself and its copies.
@@ -142,7 +194,7 @@ public:
     [[nodiscard]] const Rest& GetRest() const noexcept { return m_rest; }
     // True when the parts are those of a slot equal to this one.
     [[nodiscard]] bool Equals(const Call& a_call, const Rest& a_rest) const noexcept {
-        return m_call.m_invoke == a_call.m_invoke && m_rest.m_identity == a_rest.m_identity &&
+        return m_rest.m_kind == a_rest.m_kind && m_rest.m_identity == a_rest.m_identity &&
                m_call.m_method == a_call.m_method;
     }
 
@@ -163,7 +215,7 @@ public:
     // A hash consistent with ==.
     [[nodiscard]] std::size_t GetHashCode() const noexcept {
         return std::hash<const void*>()(m_rest.m_identity) ^
-               (reinterpret_cast<std::uintptr_t>(m_call.m_invoke) * 31u);
+               (reinterpret_cast<std::uintptr_t>(m_rest.m_kind) * 31u);
     }
 
     // The slot's text form: the type's full name; empty for the absent slot.
@@ -179,14 +231,33 @@ private:
         }
     }
 
+    // One tag per class of member function (and per closure type): what a slot's kind
+    // points to.
+    template <class C, bool Const>
+    static constexpr char kMethodKind = 0;
+    template <class Closure>
+    static constexpr char kClosureKind = 0;
+
+    // The member function's bytes are kept even when the call does not read them: they are
+    // part of the slot's identity.
     template <class C, bool Const, class M>
     void bindMethod(std::conditional_t<Const, const C*, C*> a_target, M a_method,
-                    const void* a_identity) {
+                    const void* a_identity, Call::Invoker a_invoke) {
         static_assert(sizeof(M) <= sizeof(MethodBits));
         m_call.m_target = const_cast<C*>(a_target);
+        m_rest.m_kind = &kMethodKind<C, Const>;
         m_rest.m_identity = a_identity;
         std::memcpy(m_call.m_method.data(), &a_method, sizeof(M));
-        m_call.m_invoke = &invokeMethod<C, Const, M>;
+        m_call.m_invoke = a_invoke;
+    }
+
+    template <class C, auto Method>
+    static void invokeBound(const Call& a_call, const Parameter& a_parameter) {
+        if constexpr (MethodClass<decltype(Method)>::kConst) {
+            (static_cast<const C*>(a_call.m_target)->*Method)(a_parameter);
+        } else {
+            (static_cast<C*>(a_call.m_target)->*Method)(a_parameter);
+        }
     }
 
     template <class C, bool Const, class M>
@@ -205,6 +276,7 @@ private:
         using Closure = std::decay_t<F>;
         auto closure = std::make_shared<Closure>(std::forward<F>(a_function));
         m_call.m_target = closure.get();
+        m_rest.m_kind = &kClosureKind<Closure>;
         m_rest.m_identity = closure.get();
         m_rest.m_closure = std::move(closure);
         // An unguarded closure watches itself: it lives while the slot does.

@@ -38,7 +38,8 @@ bool KComponent::AddProperty(IPropertyPtr a_property) {
         return false;
     }
     if (dynamic_cast<const basic::ISignalPublisher*>(a_property.get()) != nullptr) {
-        Connect(this, a_property->Id(), basic::SlotDelegate(this, &KComponent::repeatChangedSlot));
+        Connect(this, a_property->Id(),
+                basic::SlotDelegate::Member<&KComponent::repeatChangedSlot>(this));
     }
     return true;
 }

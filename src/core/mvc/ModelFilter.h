@@ -46,7 +46,7 @@ public:
             return;
         }
         m_source->Connect(this, basic::Keys::Signal().ChangedSignal,
-                          basic::SlotDelegate(this, &ModelFilter::onSourceChanged));
+                          basic::SlotDelegate::Member<&ModelFilter::onSourceChanged>(this));
         fillTargetModel();
     }
 

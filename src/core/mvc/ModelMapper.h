@@ -45,7 +45,7 @@ public:
             return;
         }
         m_source->Connect(this, basic::Keys::Signal().ChangedSignal,
-                          basic::SlotDelegate(this, &ModelMapper::onSourceChanged));
+                          basic::SlotDelegate::Member<&ModelMapper::onSourceChanged>(this));
         fillTargetModel();
     }
 

@@ -151,7 +151,7 @@ public:
             return false;
         }
         Entry entry{a_stat, dynamic_cast<const basic::Property<T>*>(a_stat.get()),
-                    basic::SlotDelegate(this, &Stat::subStatChangedSlot)};
+                    basic::SlotDelegate::Member<&Stat::subStatChangedSlot>(this)};
         a_stat->Connect(nullptr, structure::Key(), entry.slot);
         if (m_subStats->freed.empty()) {
             m_subStats->entries.push_back(std::move(entry));

@@ -80,7 +80,7 @@ bool StatComponent::AddStatSet(const StatSetPtr& a_set) {
     }
     m_sets.push_back(std::move(member));
     a_set->Connect(this, basic::Keys::Signal().CountChanged,
-                   SlotDelegate(this, &StatComponent::onStatCountChangedSlot));
+                   SlotDelegate::Member<&StatComponent::onStatCountChangedSlot>(this));
     const std::vector<IStatPtr> stats = a_set->Stats();
     for (const IStatPtr& stat : stats) {
         merge(stat);
@@ -98,7 +98,7 @@ bool StatComponent::RemoveStatSet(const StatSetPtr& a_set) {
     const StatSetPtr member = found->Get();
     m_sets.erase(found);
     member->Disconnect(this, basic::Keys::Signal().CountChanged,
-                       SlotDelegate(this, &StatComponent::onStatCountChangedSlot));
+                       SlotDelegate::Member<&StatComponent::onStatCountChangedSlot>(this));
     bool result = true;
     const std::vector<IStatPtr> stats = member->Stats();
     for (const IStatPtr& stat : stats) {

@@ -15,10 +15,8 @@ std::weak_ptr<const void> Pool::Liveness() const {
 IPoolEntry* Pool::Retrieve(const basic::IncrementalIdPtr& a_id, const CreateFunction& a_create) {
     if (auto found = m_pool.find(a_id); found != m_pool.end()) {
         Queue& queue = found->second;
-        while (!queue.empty()) {
-            IPoolEntry* oldest = queue.front().Get();
-            queue.pop_front();
-            if (oldest != nullptr) {
+        while (!queue.order.empty()) {
+            if (IPoolEntry* oldest = queue.TakeOldest()) {
                 oldest->Activate();
                 return oldest;
             }
@@ -38,20 +36,52 @@ void Pool::Return(IPoolEntry* a_entry) {
         return;
     }
     Queue& queue = m_pool[a_entry->PoolId()];
-    // Dead entries go first: a new entry may have taken a dead one's address.
-    std::erase_if(queue, [](const Queued& a_queued) { return !a_queued; });
-    const auto isQueued = [&queue, a_entry] {
-        return std::any_of(queue.begin(), queue.end(),
-                           [a_entry](const Queued& a_queued) { return a_queued.Get() == a_entry; });
-    };
-    if (isQueued()) {
+    if (queue.Holds(a_entry)) {
         return;
     }
     a_entry->ResetIt();
     // The reset may run callbacks (a deactivated object's behaviours) that return it too.
-    if (!isQueued()) {
-        queue.emplace_back(a_entry, a_entry->PoolLiveness());
+    if (!queue.Holds(a_entry)) {
+        queue.Append(a_entry);
     }
+}
+
+void Pool::Queue::Append(IPoolEntry* a_entry) {
+    std::weak_ptr<const void> life = a_entry->PoolLiveness();
+    queued.insert_or_assign(a_entry, life);
+    order.push_back(Queued{a_entry, std::move(life)});
+    // Entries that died while queued are swept out whenever the queue has doubled since the
+    // last sweep, so a queue no one takes from stays as long as its living entries.
+    if (order.size() > 2 * sizeAfterSweep + 16) {
+        std::erase_if(order, [](const Queued& a_queued) { return a_queued.life.expired(); });
+        std::erase_if(queued, [](const auto& a_mark) { return a_mark.second.expired(); });
+        sizeAfterSweep = order.size();
+    }
+}
+
+bool Pool::Queue::Holds(const IPoolEntry* a_entry) {
+    const auto found = queued.find(a_entry);
+    if (found == queued.end()) {
+        return false;
+    }
+    if (found->second.expired()) {
+        // A new entry took a dead one's address; the dead one's place is dropped when met.
+        queued.erase(found);
+        return false;
+    }
+    return true;
+}
+
+IPoolEntry* Pool::Queue::TakeOldest() {
+    const Queued oldest = std::move(order.front());
+    order.pop_front();
+    const bool alive = !oldest.life.expired();
+    const auto found = queued.find(oldest.entry);
+    // Only this entry's own mark goes: a living entry at a dead one's address keeps its own.
+    if (found != queued.end() && (alive || found->second.expired())) {
+        queued.erase(found);
+    }
+    return alive ? oldest.entry : nullptr;
 }
 
 std::size_t Pool::QueuedCount(const basic::IncrementalIdPtr& a_id) const {
@@ -60,8 +90,8 @@ std::size_t Pool::QueuedCount(const basic::IncrementalIdPtr& a_id) const {
         return 0;
     }
     return static_cast<std::size_t>(
-        std::count_if(found->second.begin(), found->second.end(),
-                      [](const Queued& a_queued) { return static_cast<bool>(a_queued); }));
+        std::count_if(found->second.order.begin(), found->second.order.end(),
+                      [](const Queued& a_queued) { return !a_queued.life.expired(); }));
 }
 
 }  // namespace kel::structure

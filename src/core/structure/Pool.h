@@ -43,8 +43,27 @@ public:
     [[nodiscard]] std::weak_ptr<const void> Liveness() const;
 
 private:
-    using Queued = basic::Watched<IPoolEntry>;
-    using Queue = std::deque<Queued>;
+    struct Queued {
+        IPoolEntry* entry = nullptr;
+        std::weak_ptr<const void> life;
+    };
+    // The entries in the order they were returned, and which of them are queued (by address,
+    // with the liveness of the entry that was queued there), so that a return costs the same
+    // however long the queue is.
+    struct Queue {
+        std::deque<Queued> order;
+        std::unordered_map<const IPoolEntry*, std::weak_ptr<const void>> queued;
+        std::size_t sizeAfterSweep = 0;
+
+        // Appends the living entry.
+        void Append(IPoolEntry* a_entry);
+
+        // True when the living entry is queued; forgets a dead entry queued at its address.
+        bool Holds(const IPoolEntry* a_entry);
+        // Takes the oldest queued entry, alive or not (none when empty); a dead one comes as
+        // none.
+        IPoolEntry* TakeOldest();
+    };
 
     std::unordered_map<basic::IncrementalIdPtr, Queue, basic::IncrementalIdHash,
                        basic::IncrementalIdEqual>

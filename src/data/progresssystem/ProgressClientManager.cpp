@@ -86,8 +86,9 @@ void ProgressClientManager::finishStartProgresses() {
 }
 
 void ProgressClientManager::follow(const ProgressPtr& a_progress) {
-    a_progress->Connect(this, basic::Keys::Signal().Completed,
-                        basic::SlotDelegate(this, &ProgressClientManager::onProgressCompleted));
+    a_progress->Connect(
+        this, basic::Keys::Signal().Completed,
+        basic::SlotDelegate::Member<&ProgressClientManager::onProgressCompleted>(this));
 }
 
 void ProgressClientManager::onProgressCompleted(const basic::BasicSignalParameterPtr& a_parameter) {

@@ -25,7 +25,7 @@ ProgressDBController::ProgressDBController(std::shared_ptr<ProgressDB> a_progres
         m_timer = factory->Create();
         m_timer->WaitForSeconds(m_timerInterval);
         m_timer->Connect(this, basic::Keys::Signal().Completed,
-                         basic::SlotDelegate(this, &ProgressDBController::onTimer));
+                         basic::SlotDelegate::Member<&ProgressDBController::onTimer>(this));
         m_timer->Start(true);
     }
     tick();
@@ -117,8 +117,9 @@ bool ProgressDBController::Delete(const ProgressPtr& a_progress) {
 
 void ProgressDBController::Stop() {
     if (m_timer != nullptr) {
-        (void)m_timer->Disconnect(this, basic::Keys::Signal().Completed,
-                            basic::SlotDelegate(this, &ProgressDBController::onTimer));
+        (void)m_timer->Disconnect(
+            this, basic::Keys::Signal().Completed,
+            basic::SlotDelegate::Member<&ProgressDBController::onTimer>(this));
         m_timer->Reset();
         m_timer = nullptr;
     }

@@ -11,7 +11,7 @@ SettledAction::SettledAction(ActionRef a_settled)
     : Action(a_settled ? a_settled->Id() : structure::Key()), m_settled(std::move(a_settled)) {
     if (IAction* settled = m_settled.Get()) {
         settled->Connect(this, Keys::ActionStates().Completed,
-                         basic::SlotDelegate(this, &SettledAction::onSettledCompleted));
+                         basic::SlotDelegate::Member<&SettledAction::onSettledCompleted>(this));
     }
 }
 

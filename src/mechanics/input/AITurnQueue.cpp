@@ -13,7 +13,7 @@ void AITurnQueue::PostConstruct() {
     if (m_roundSystem != nullptr) {
         (void)m_roundSystem->Connect(
             this, RoundSystem::kActivePlayer(),
-            basic::SlotDelegate(this, &AITurnQueue::onActivePlayerChangedSlot));
+            basic::SlotDelegate::Member<&AITurnQueue::onActivePlayerChangedSlot>(this));
     }
 }
 

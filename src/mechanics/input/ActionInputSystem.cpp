@@ -78,7 +78,7 @@ ActionInputSystem::ActionInputSystem(map::Level* a_level,
 void ActionInputSystem::PostConstruct() {
     (void)m_nodeSelection->Connect(
         this, basic::Keys::Signal().Selected,
-        basic::SlotDelegate(this, &ActionInputSystem::onCursorSelectedSlot));
+        basic::SlotDelegate::Member<&ActionInputSystem::onCursorSelectedSlot>(this));
 }
 
 void ActionInputSystem::DisconnectEstablishedConnections() {
@@ -205,7 +205,7 @@ void ActionInputSystem::onSelectedDiedSlot(const basic::BasicSignalParameterPtr&
     if (m_selectedActor != nullptr) {
         (void)m_selectedActor->Disconnect(
             this, unit::Keys::States().Died,
-            basic::SlotDelegate(this, &ActionInputSystem::onSelectedDiedSlot));
+            basic::SlotDelegate::Member<&ActionInputSystem::onSelectedDiedSlot>(this));
     }
     m_selectedActor = nullptr;
     m_action->basic::Property<std::int32_t>::SetValue(0);

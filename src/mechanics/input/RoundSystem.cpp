@@ -58,7 +58,8 @@ void RoundSystem::PostConstruct() {
         }
     }
     (void)m_activePlayerTimer->Connect(
-        this, completed, basic::SlotDelegate(this, &RoundSystem::onPlayerTimerTriggersSlot));
+        this, completed,
+        basic::SlotDelegate::Member<&RoundSystem::onPlayerTimerTriggersSlot>(this));
 }
 
 unit::FactionPtr RoundSystem::ActivePlayer() const {

@@ -17,7 +17,7 @@ void ForwardingInputSystem::PostConstruct() {
     if (auto* publisher = dynamic_cast<basic::ISignalPublisher*>(m_inner.get())) {
         (void)publisher->Connect(
             this, basic::Keys::Signal().Completed,
-            basic::SlotDelegate(this, &ForwardingInputSystem::onInnerCompletedSlot));
+            basic::SlotDelegate::Member<&ForwardingInputSystem::onInnerCompletedSlot>(this));
     }
 }
 

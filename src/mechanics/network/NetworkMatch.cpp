@@ -38,7 +38,8 @@ void NetworkMatch::PostConstruct() {
         m_client->AddCallbacks(this);
     }
     (void)m_connector->Signalizer()->Connect(
-        this, Keys::Game().GameState, basic::SlotDelegate(this, &NetworkMatch::onGameStateSlot));
+        this, Keys::Game().GameState,
+        basic::SlotDelegate::Member<&NetworkMatch::onGameStateSlot>(this));
 }
 
 std::vector<NetworkInputSystem*> NetworkMatch::NetworkInputs() const {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -169,14 +170,15 @@ T* SceneObject::AddBehavior(Args&&... a_args) {
 
 template <class List>
 std::unique_ptr<SceneObject> SceneObject::TakeOut(List& a_owners, const SceneObject& a_object) {
-    const auto found = std::find_if(a_owners.begin(), a_owners.end(), [&](const auto& a_entry) {
+    // From the back: the object taken out is most often the one added last.
+    const auto found = std::find_if(a_owners.rbegin(), a_owners.rend(), [&](const auto& a_entry) {
         return a_entry.get() == &a_object;
     });
-    if (found == a_owners.end()) {
+    if (found == a_owners.rend()) {
         return nullptr;
     }
     std::unique_ptr<SceneObject> taken = std::move(*found);
-    a_owners.erase(found);
+    a_owners.erase(std::next(found).base());
     return taken;
 }
 

@@ -48,6 +48,18 @@ TEST(SlotDelegate, SlotsOnTheSameObjectAndMemberFunctionAreEqualAndClosuresOnlyT
         {"plain object through shared_ptr", SlotDelegate(plain, &Plain::On),
          SlotDelegate(plain, &Plain::On), true},
         {"const method", SlotDelegate(plain, &Plain::Look), SlotDelegate(plain, &Plain::On), false},
+        {"method bound at compile time and at run time",
+         SlotDelegate::Member<&MockKObject::OnSignal>(a.get()),
+         SlotDelegate(a.get(), &MockKObject::OnSignal), true},
+        {"bound at compile time, shared and plain handle",
+         SlotDelegate::Member<&MockKObject::OnSignal>(std::static_pointer_cast<MockKObject>(a)),
+         SlotDelegate::Member<&MockKObject::OnSignal>(a.get()), true},
+        {"bound at compile time, other method", SlotDelegate::Member<&MockKObject::OnSignal>(a.get()),
+         SlotDelegate::Member<&MockKObject::OnOther>(a.get()), false},
+        {"bound at compile time, other object", SlotDelegate::Member<&MockKObject::OnSignal>(a.get()),
+         SlotDelegate(b.get(), &MockKObject::OnSignal), false},
+        {"bound at compile time, const method", SlotDelegate::Member<&Plain::Look>(plain),
+         SlotDelegate(plain, &Plain::Look), true},
         {"closure and its copy", closure, closureCopy, true},
         {"two closures on the same code", SlotDelegate(noop), SlotDelegate(noop), false},
         {"two absent slots", SlotDelegate(), SlotDelegate(), true},
@@ -67,8 +79,10 @@ TEST(SlotDelegate, CallsItsTargetAndPrintsItsTypeName) {
     const SlotDelegate look(plain, &Plain::Look);
     on(nullptr);
     look(nullptr);
-    EXPECT_EQ(plain->calls, 1);
-    EXPECT_EQ(plain->looks, 1);
+    SlotDelegate::Member<&Plain::On>(plain)(nullptr);
+    SlotDelegate::Member<&Plain::Look>(std::shared_ptr<const Plain>(plain))(nullptr);
+    EXPECT_EQ(plain->calls, 2);
+    EXPECT_EQ(plain->looks, 2);
     EXPECT_EQ(on.ToString(), "KEL.Lib.Basic.SlotDelegate");
     EXPECT_EQ(SlotDelegate().ToString(), "");
     SlotDelegate()(nullptr);  // the absent slot does nothing
@@ -78,9 +92,13 @@ TEST(SlotDelegate, AMemberSlotNeverKeepsItsTargetAlive) {
     auto plain = std::make_shared<Plain>();
     const std::weak_ptr<Plain> watch = plain;
     const SlotDelegate on(plain, &Plain::On);
+    const SlotDelegate bound = SlotDelegate::Member<&Plain::On>(plain);
     EXPECT_TRUE(on.IsAlive());
+    EXPECT_TRUE(bound.IsAlive());
     plain.reset();
     EXPECT_TRUE(watch.expired());
     EXPECT_FALSE(on.IsAlive());
+    EXPECT_FALSE(bound.IsAlive());
     on(nullptr);  // skipped: the sanitizer build reports a call on the dead target
+    bound(nullptr);
 }

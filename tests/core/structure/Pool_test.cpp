@@ -118,3 +118,29 @@ TEST(Pool, IdsKeepSeparateQueuesAndNoneIsIgnored) {
     EXPECT_EQ(pool.Retrieve(MakeIncrementalId("Units"), maker.Function()), unit);
     EXPECT_EQ(pool.Retrieve(MakeIncrementalId("Units"), [] { return nullptr; }), nullptr);
 }
+
+TEST(Pool, AnEntryAtADeadEntrysAddressIsQueuedOnceBehindTheOthers) {
+    Pool pool;
+    Maker maker;
+    const IncrementalIdPtr id = MakeIncrementalId("Units");
+    std::vector<Entry*> entries;
+    for (int i = 0; i < 3; ++i) {
+        entries.push_back(static_cast<Entry*>(pool.Retrieve(id, maker.Function())));
+    }
+    for (Entry* entry : entries) {
+        entry->ReturnToPool();
+    }
+    // The first entry dies while queued and a new one takes its place in memory.
+    Entry* reborn = entries[0];
+    reborn->life = std::make_shared<const char>('\0');
+    reborn->ReturnToPool();
+    reborn->ReturnToPool();
+    EXPECT_EQ(pool.QueuedCount(id), 3u);
+    EXPECT_EQ(reborn->resets, 2) << "reset once as the dead entry, once as the new one";
+
+    EXPECT_EQ(pool.Retrieve(id, maker.Function()), entries[1]);
+    EXPECT_EQ(pool.Retrieve(id, maker.Function()), entries[2]);
+    EXPECT_EQ(pool.Retrieve(id, maker.Function()), reborn);
+    EXPECT_EQ(pool.QueuedCount(id), 0u);
+    EXPECT_EQ(maker.made.size(), 3u);
+}

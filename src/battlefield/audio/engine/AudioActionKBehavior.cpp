@@ -12,11 +12,13 @@ void AudioActionKBehavior::makeAction() {
     const structure::Key& completed = basic::Keys::Signal().Completed;
     if (m_audioAction != nullptr) {
         m_audioAction->Disconnect(
-            this, completed, basic::SlotDelegate(this, &AudioActionKBehavior::onActionCompleted));
+            this, completed,
+            basic::SlotDelegate::Member<&AudioActionKBehavior::onActionCompleted>(this));
     }
     m_audioAction = createAudioAction();
-    m_audioAction->Connect(this, completed,
-                           basic::SlotDelegate(this, &AudioActionKBehavior::onActionCompleted));
+    m_audioAction->Connect(
+        this, completed,
+        basic::SlotDelegate::Member<&AudioActionKBehavior::onActionCompleted>(this));
 }
 
 void AudioActionKBehavior::Init() {

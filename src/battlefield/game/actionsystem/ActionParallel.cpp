@@ -47,7 +47,7 @@ void ActionParallel::checkFinished(const basic::BasicSignalParameterPtr& a_param
     if (basic::ISignalPublisher* sender =
             a_parameter != nullptr ? a_parameter->Sender() : nullptr) {
         sender->Disconnect(this, Keys::ActionStates().Completed,
-                           basic::SlotDelegate(this, &ActionParallel::checkFinished));
+                           basic::SlotDelegate::Member<&ActionParallel::checkFinished>(this));
         const void* identity = basic::ObjectIdentity(sender);
         std::erase_if(m_playList, [identity](const ActionEntry& a_entry) {
             return a_entry.Action.Identity() == identity;

@@ -11,8 +11,9 @@ ActionParametrizer::ActionParametrizer(ActionRef a_decorated)
     : Action(a_decorated ? a_decorated->Id() : structure::Key()),
       m_decorated(std::move(a_decorated)) {
     if (IAction* decorated = m_decorated.Get()) {
-        decorated->Connect(this, Keys::ActionStates().Completed,
-                           basic::SlotDelegate(this, &ActionParametrizer::onDecoratedCompleted));
+        decorated->Connect(
+            this, Keys::ActionStates().Completed,
+            basic::SlotDelegate::Member<&ActionParametrizer::onDecoratedCompleted>(this));
     }
 }
 

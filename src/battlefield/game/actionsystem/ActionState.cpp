@@ -11,7 +11,7 @@ ActionState::ActionState(ActionRef a_proxied)
     : Action(a_proxied ? a_proxied->Id() : structure::Key()), m_proxied(std::move(a_proxied)) {
     if (IAction* proxied = m_proxied.Get()) {
         proxied->Connect(this, Keys::ActionStates().Completed,
-                         basic::SlotDelegate(this, &ActionState::onProxiedCompleted));
+                         basic::SlotDelegate::Member<&ActionState::onProxiedCompleted>(this));
     }
 }
 

@@ -13,8 +13,9 @@ ActionTargetForwarder::ActionTargetForwarder(ActionRef a_decorated)
     : Action(a_decorated ? a_decorated->Id() : structure::Key()),
       m_decorated(std::move(a_decorated)) {
     if (IAction* decorated = m_decorated.Get()) {
-        decorated->Connect(this, Keys::ActionStates().Completed,
-                           basic::SlotDelegate(this, &ActionTargetForwarder::onDecoratedCompleted));
+        decorated->Connect(
+            this, Keys::ActionStates().Completed,
+            basic::SlotDelegate::Member<&ActionTargetForwarder::onDecoratedCompleted>(this));
     }
 }
 

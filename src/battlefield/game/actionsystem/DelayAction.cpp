@@ -8,7 +8,8 @@ namespace kel::game::actionsystem {
 
 DelayAction::DelayAction(ActionRef a_decorated, float a_shortest, float a_longest)
     : ActionTargetForwarder(std::move(a_decorated)),
-      m_delayTimer(a_shortest, a_longest, basic::SlotDelegate(this, &DelayAction::onDelayPassed)) {}
+      m_delayTimer(a_shortest, a_longest,
+                   basic::SlotDelegate::Member<&DelayAction::onDelayPassed>(this)) {}
 
 void DelayAction::Play() {
     m_delayTimer.Start();

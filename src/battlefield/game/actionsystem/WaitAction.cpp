@@ -8,7 +8,8 @@ namespace kel::game::actionsystem {
 
 WaitAction::WaitAction(structure::Key a_id, float a_shortest, float a_longest)
     : Action(std::move(a_id)),
-      m_waitTimer(a_shortest, a_longest, basic::SlotDelegate(this, &WaitAction::onWaited)) {}
+      m_waitTimer(a_shortest, a_longest, basic::SlotDelegate::Member<&WaitAction::onWaited>(this)) {
+}
 
 void WaitAction::Play() {
     m_waitTimer.Start();

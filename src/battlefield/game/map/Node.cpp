@@ -32,7 +32,7 @@ void Node::Init(Lane* a_parent, Node* a_front, Node* a_back) {
     for (NodeSlot* slot : NodeSlots()) {
         slot->Init(this);
         slot->Connect(this, basic::Keys::Signal().ChangedSignal,
-                      basic::SlotDelegate(this, &Node::onSlotChangedSlot));
+                      basic::SlotDelegate::Member<&Node::onSlotChangedSlot>(this));
     }
 }
 

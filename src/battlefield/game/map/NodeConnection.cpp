@@ -50,8 +50,10 @@ void NodeConnection::OnEnable() {
         return;
     }
     const Key& state = basic::Keys::Command().State;
-    (void)a->Connect(this, state, basic::SlotDelegate(this, &NodeConnection::onNodeStateChanged));
-    (void)b->Connect(this, state, basic::SlotDelegate(this, &NodeConnection::onNodeStateChanged));
+    (void)a->Connect(this, state,
+                     basic::SlotDelegate::Member<&NodeConnection::onNodeStateChanged>(this));
+    (void)b->Connect(this, state,
+                     basic::SlotDelegate::Member<&NodeConnection::onNodeStateChanged>(this));
 }
 
 void NodeConnection::OnDisable() {
@@ -63,8 +65,9 @@ void NodeConnection::unfollow() {
     const Key& state = basic::Keys::Command().State;
     for (NodeViewKBehavior* view : {m_nodeAView.Get(), m_nodeBView.Get()}) {
         if (view != nullptr) {
-            (void)view->Disconnect(this, state,
-                                   basic::SlotDelegate(this, &NodeConnection::onNodeStateChanged));
+            (void)view->Disconnect(
+                this, state,
+                basic::SlotDelegate::Member<&NodeConnection::onNodeStateChanged>(this));
         }
     }
     m_nodeAView = nullptr;

@@ -24,8 +24,9 @@ TargetView::TargetView(Key a_id)
     m_detailView = basic::KObject::Make<mvc::KComponent>(parts.DetailView);
     m_detailView->SetObjectEnabled(false);
     m_selectionButton = basic::KObject::Make<ui::Button>(parts.SelectionButton);
-    m_selectionButton->Connect(this, ui::Keys::Signal::Input().Released,
-                               basic::SlotDelegate(this, &TargetView::onSelectionButtonClickedSlot));
+    m_selectionButton->Connect(
+        this, ui::Keys::Signal::Input().Released,
+        basic::SlotDelegate::Member<&TargetView::onSelectionButtonClickedSlot>(this));
 }
 
 void TargetView::onSelectionButtonClickedSlot(

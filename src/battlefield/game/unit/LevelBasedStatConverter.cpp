@@ -43,12 +43,12 @@ void LevelBasedStatConverter::Convert(const stats::StatSetPtr& a_target) {
     m_attached = true;
     rebuild();
     a_target->Connect(this, basic::Keys::Signal().CountChanged,
-                      SlotDelegate(this, &LevelBasedStatConverter::onCountChangedSlot));
+                      SlotDelegate::Member<&LevelBasedStatConverter::onCountChangedSlot>(this));
     const Key& level = crafting::Keys::Stat().Level;
     // A plain "Level" property (no signal) is read, not followed.
     if (a_target->HasProperty(level) && a_target->HasSignal(level)) {
         m_levelConnected = a_target->Connect(
-            this, level, SlotDelegate(this, &LevelBasedStatConverter::onLevelChangedSlot));
+            this, level, SlotDelegate::Member<&LevelBasedStatConverter::onLevelChangedSlot>(this));
     }
 }
 
@@ -73,10 +73,11 @@ void LevelBasedStatConverter::RemoveActor() {
         return;  // a target that went away took its connections with it
     }
     target->Disconnect(this, basic::Keys::Signal().CountChanged,
-                       SlotDelegate(this, &LevelBasedStatConverter::onCountChangedSlot));
+                       SlotDelegate::Member<&LevelBasedStatConverter::onCountChangedSlot>(this));
     if (levelConnected) {
-        target->Disconnect(this, crafting::Keys::Stat().Level,
-                           SlotDelegate(this, &LevelBasedStatConverter::onLevelChangedSlot));
+        target->Disconnect(
+            this, crafting::Keys::Stat().Level,
+            SlotDelegate::Member<&LevelBasedStatConverter::onLevelChangedSlot>(this));
     }
     for (const auto& [key, slot] : connections) {
         target->Disconnect(this, key, slot);

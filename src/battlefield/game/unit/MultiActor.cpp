@@ -34,7 +34,7 @@ MultiActor::MultiActor(Key a_id, const Key& a_unitType,
         basic::KObject::Make<crafting::BasicRequirement>(false));
     m_mergedWeapon->SetName(Name());
     Connect(this, crafting::Keys::Stat().Name,
-            basic::SlotDelegate(this, &MultiActor::onNameChangedSlot));
+            basic::SlotDelegate::Member<&MultiActor::onNameChangedSlot>(this));
     m_mergedWeapon->AddStat(std::make_shared<stats::StatIntMax>(crafting::Keys::Stat().Range, 0));
     weapons().push_back(m_mergedWeapon);
 }

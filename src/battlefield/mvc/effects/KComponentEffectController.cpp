@@ -68,15 +68,17 @@ void KComponentEffectController::Disable() {
 
 void KComponentEffectController::connectToTarget() {
     if (engine::KComponentKBehavior* view = TargetBehavior()) {
-        view->Connect(this, Keys::Component().ObjectEnabled,
-                      basic::SlotDelegate(this, &KComponentEffectController::onObjectEnabled));
+        view->Connect(
+            this, Keys::Component().ObjectEnabled,
+            basic::SlotDelegate::Member<&KComponentEffectController::onObjectEnabled>(this));
     }
 }
 
 void KComponentEffectController::disconnectFromTarget() {
     if (engine::KComponentKBehavior* view = TargetBehavior()) {
-        view->Disconnect(this, Keys::Component().ObjectEnabled,
-                         basic::SlotDelegate(this, &KComponentEffectController::onObjectEnabled));
+        view->Disconnect(
+            this, Keys::Component().ObjectEnabled,
+            basic::SlotDelegate::Member<&KComponentEffectController::onObjectEnabled>(this));
     }
 }
 

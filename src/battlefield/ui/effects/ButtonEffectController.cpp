@@ -29,13 +29,15 @@ void ButtonEffectController::init() {
     const structure::Key& completed = basic::Keys::Signal().Completed;
     if (ActionKBehavior* pressed = m_pressedAction.Get()) {
         pressed->Init();
-        pressed->Connect(this, completed,
-                         basic::SlotDelegate(this, &ButtonEffectController::onPressedCompleted));
+        pressed->Connect(
+            this, completed,
+            basic::SlotDelegate::Member<&ButtonEffectController::onPressedCompleted>(this));
     }
     if (ActionKBehavior* released = m_releasedAction.Get()) {
         released->Init();
-        released->Connect(this, completed,
-                          basic::SlotDelegate(this, &ButtonEffectController::onReleasedCompleted));
+        released->Connect(
+            this, completed,
+            basic::SlotDelegate::Member<&ButtonEffectController::onReleasedCompleted>(this));
     }
 }
 
@@ -44,7 +46,7 @@ void ButtonEffectController::connectToTarget() {
     m_currentState = Input().Idle;
     if (mvc::engine::KComponentKBehavior* view = TargetBehavior()) {
         view->Connect(this, Input().State,
-                      basic::SlotDelegate(this, &ButtonEffectController::onState));
+                      basic::SlotDelegate::Member<&ButtonEffectController::onState>(this));
     }
 }
 
@@ -52,7 +54,7 @@ void ButtonEffectController::disconnectFromTarget() {
     KComponentEffectController::disconnectFromTarget();
     if (mvc::engine::KComponentKBehavior* view = TargetBehavior()) {
         view->Disconnect(this, Input().State,
-                         basic::SlotDelegate(this, &ButtonEffectController::onState));
+                         basic::SlotDelegate::Member<&ButtonEffectController::onState>(this));
     }
 }
 

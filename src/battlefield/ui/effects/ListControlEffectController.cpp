@@ -55,18 +55,20 @@ void ListControlEffectController::init() {
 void ListControlEffectController::connectToTarget() {
     if (KComponentKBehavior* list = TargetBehavior()) {
         list->Connect(this, basic::Keys::Signal().Loaded,
-                      basic::SlotDelegate(this, &ListControlEffectController::onLoaded));
-        list->Connect(this, basic::Keys::Signal().CountChanged,
-                      basic::SlotDelegate(this, &ListControlEffectController::onCountChanged));
+                      basic::SlotDelegate::Member<&ListControlEffectController::onLoaded>(this));
+        list->Connect(
+            this, basic::Keys::Signal().CountChanged,
+            basic::SlotDelegate::Member<&ListControlEffectController::onCountChanged>(this));
     }
 }
 
 void ListControlEffectController::disconnectFromTarget() {
     if (KComponentKBehavior* list = TargetBehavior()) {
         list->Disconnect(this, basic::Keys::Signal().Loaded,
-                         basic::SlotDelegate(this, &ListControlEffectController::onLoaded));
-        list->Disconnect(this, basic::Keys::Signal().CountChanged,
-                         basic::SlotDelegate(this, &ListControlEffectController::onCountChanged));
+                         basic::SlotDelegate::Member<&ListControlEffectController::onLoaded>(this));
+        list->Disconnect(
+            this, basic::Keys::Signal().CountChanged,
+            basic::SlotDelegate::Member<&ListControlEffectController::onCountChanged>(this));
     }
 }
 

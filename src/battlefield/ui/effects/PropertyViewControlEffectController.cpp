@@ -11,10 +11,10 @@ void PropertyViewControlEffectController::connectToTarget() {
     if (mvc::KComponent* control = Target()) {
         control->Connect(
             this, basic::Keys::Signal().Loaded,
-            basic::SlotDelegate(this, &PropertyViewControlEffectController::onLoaded));
+            basic::SlotDelegate::Member<&PropertyViewControlEffectController::onLoaded>(this));
         control->Connect(
             this, basic::Keys::Signal().Unloaded,
-            basic::SlotDelegate(this, &PropertyViewControlEffectController::onUnloaded));
+            basic::SlotDelegate::Member<&PropertyViewControlEffectController::onUnloaded>(this));
     }
 }
 
@@ -23,10 +23,10 @@ void PropertyViewControlEffectController::disconnectFromTarget() {
     if (mvc::KComponent* control = Target()) {
         control->Disconnect(
             this, basic::Keys::Signal().Loaded,
-            basic::SlotDelegate(this, &PropertyViewControlEffectController::onLoaded));
+            basic::SlotDelegate::Member<&PropertyViewControlEffectController::onLoaded>(this));
         control->Disconnect(
             this, basic::Keys::Signal().Unloaded,
-            basic::SlotDelegate(this, &PropertyViewControlEffectController::onUnloaded));
+            basic::SlotDelegate::Member<&PropertyViewControlEffectController::onUnloaded>(this));
     }
 }
 

@@ -23,7 +23,7 @@ void SelectableItemEffectController::connectToTarget() {
     if (auto* item = dynamic_cast<ui::SelectableItem*>(Target())) {
         item->Connect(
             this, ui::Keys::Item::Button().Select,
-            basic::SlotDelegate(this, &SelectableItemEffectController::onSelectChanged));
+            basic::SlotDelegate::Member<&SelectableItemEffectController::onSelectChanged>(this));
     }
 }
 
@@ -32,7 +32,7 @@ void SelectableItemEffectController::disconnectFromTarget() {
     if (auto* item = dynamic_cast<ui::SelectableItem*>(Target())) {
         item->Disconnect(
             this, ui::Keys::Item::Button().Select,
-            basic::SlotDelegate(this, &SelectableItemEffectController::onSelectChanged));
+            basic::SlotDelegate::Member<&SelectableItemEffectController::onSelectChanged>(this));
     }
 }
 

@@ -43,7 +43,7 @@ bool ContainerKBehavior::initComponent(const KComponentPtr& a_component) {
     }
     m_finder = basic::KObject::Make<ComponentKBehaviorFinder>(&Object());
     (void)m_finder->Connect(this, basic::Keys::Signal().ChangedSignal,
-                            SlotDelegate(this, &ContainerKBehavior::onContentChanged));
+                            SlotDelegate::Member<&ContainerKBehavior::onContentChanged>(this));
     m_finder->UpdateContent();
     return true;
 }

@@ -43,10 +43,11 @@ bool ItemKBehavior::initComponent(const KComponentPtr& a_component) {
                            transform.LocalScale());
     const Keys::TransformKeys& keys = Keys::Transform();
     (void)m_item->Connect(this, keys.Position,
-                          SlotDelegate(this, &ItemKBehavior::onPositionChanged));
+                          SlotDelegate::Member<&ItemKBehavior::onPositionChanged>(this));
     (void)m_item->Connect(this, keys.Rotation,
-                          SlotDelegate(this, &ItemKBehavior::onRotationChanged));
-    (void)m_item->Connect(this, keys.Scale, SlotDelegate(this, &ItemKBehavior::onScaleChanged));
+                          SlotDelegate::Member<&ItemKBehavior::onRotationChanged>(this));
+    (void)m_item->Connect(this, keys.Scale,
+                          SlotDelegate::Member<&ItemKBehavior::onScaleChanged>(this));
     return true;
 }
 

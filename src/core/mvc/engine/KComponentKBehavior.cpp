@@ -32,7 +32,7 @@ KComponentKBehavior::KComponentKBehavior()
       m_destroyedSignal(std::make_shared<basic::Signal>(this)),
       m_objectEnabledSignalBinding(std::make_shared<basic::SignalBinding>(
           this, k_Keys().ObjectEnabled,
-          SlotDelegate(this, &KComponentKBehavior::onObjectEnabledChangedSlot))) {
+          SlotDelegate::Member<&KComponentKBehavior::onObjectEnabledChangedSlot>(this))) {
     m_kObject->AddSignal(basic::Keys::Signal().ChangedSignal, m_changedSignal);
     m_kObject->AddSignal(k_Keys().ObjectDestroyed, m_destroyedSignal);
     m_kObject->AddSignal(k_Keys().ObjectEnabled, m_objectEnabledSignalBinding);
@@ -74,10 +74,10 @@ bool KComponentKBehavior::initComponent(const KComponentPtr& a_component) {
     }
     const Keys::ComponentKeys& keys = k_Keys();
     (void)m_objectEnabledSignalBinding->Connect(a_component.get());
-    (void)a_component->Connect(this, keys.Enabled,
-                               SlotDelegate(this, &KComponentKBehavior::onEnabledChangedSlot));
+    (void)a_component->Connect(
+        this, keys.Enabled, SlotDelegate::Member<&KComponentKBehavior::onEnabledChangedSlot>(this));
     (void)a_component->Connect(this, keys.ObjectDestroyed,
-                               SlotDelegate(this, &KComponentKBehavior::onDestroy));
+                               SlotDelegate::Member<&KComponentKBehavior::onDestroy>(this));
     return true;
 }
 

@@ -19,12 +19,13 @@ void FireAction::Init() {
     if (WeaponAction* projectile = m_projectile.Get()) {
         projectile->Init();
         const auto& states = Keys::ActionStates();
-        (void)projectile->Connect(this, states.Start,
-                                  basic::SlotDelegate(this, &FireAction::onProjectileStart));
+        (void)projectile->Connect(
+            this, states.Start, basic::SlotDelegate::Member<&FireAction::onProjectileStart>(this));
         (void)projectile->Connect(this, states.Step,
-                                  basic::SlotDelegate(this, &FireAction::onProjectileStep));
-        (void)projectile->Connect(this, states.Completed,
-                                  basic::SlotDelegate(this, &FireAction::onProjectileCompleted));
+                                  basic::SlotDelegate::Member<&FireAction::onProjectileStep>(this));
+        (void)projectile->Connect(
+            this, states.Completed,
+            basic::SlotDelegate::Member<&FireAction::onProjectileCompleted>(this));
     }
     if (FlashAction* muzzle = m_muzzleAction.Get()) {
         muzzle->Init();

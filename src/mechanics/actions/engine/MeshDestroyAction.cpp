@@ -28,7 +28,7 @@ void MeshDestroyAction::Init() {
         }
         (void)explosion->Connect(
             this, Keys::ActionStates().Completed,
-            basic::SlotDelegate(this, &MeshDestroyAction::onExplosionCompleted));
+            basic::SlotDelegate::Member<&MeshDestroyAction::onExplosionCompleted>(this));
     }
 }
 

@@ -24,23 +24,32 @@ bool ColorDB::Fill() const {
     if (m_filled || m_filling) {
         return m_filled;
     }
+    if (m_searchedAtWakes == ColorHolderParent::Wakes()) {
+        return false;  // no holder parent has woken since the last search found none
+    }
+    ++m_searches;
     const ColorHolderParent* parent = GetEngine().FindObjectOfType<ColorHolderParent>();
     if (parent == nullptr) {
+        m_searchedAtWakes = ColorHolderParent::Wakes();
         return false;
     }
     m_filling = true;
     for (const auto& holder : parent->ColorHolders()) {
-        if (const ColorHolder* held = holder.Get()) {
+        const ColorHolder* held = holder.Get();
+        if (held != nullptr && !m_setBeforeFill.contains(held->Key())) {
             setColor(held->Key(), held->Color());
         }
     }
+    m_setBeforeFill.clear();
     m_filling = false;
     m_filled = true;
     return true;
 }
 
 void ColorDB::SetColor(const structure::Key& a_name, const platform::Color& a_color) {
-    (void)Fill();
+    if (!Fill()) {
+        m_setBeforeFill.insert(a_name);
+    }
     setColor(a_name, a_color);
 }
 

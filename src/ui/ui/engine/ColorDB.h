@@ -5,14 +5,20 @@
 //
 // The table fills itself on first use (a lookup, a set or Fill): from the first
 // ColorHolderParent among the loaded, active objects, holder by holder (of two holders of
-// one name the later one's colour stays). While no such parent is loaded it stays unfilled
-// and tries again at the next use, so a colour asked for before the scene of the colours
-// (UIDB) has loaded is grey that once, not for the rest of the run.
+// one name the later one's colour stays); a colour set in code before the fill keeps the
+// value set. While no such parent is loaded it stays unfilled and searches again only once a
+// holder parent has woken (the scene of the colours, UIDB, loaded), so a colour asked for
+// before UIDB has loaded is grey until then, not for the rest of the run, and a lookup
+// meanwhile costs no search of the scene.
 //
 // When it wakes it installs itself, watched, as the colour table the models ask
 // (InstalledColorTable); when it goes it takes itself out again.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 
 #include "core/basic/IKELObject.h"
 #include "core/basic/KObjectBehavior.h"
@@ -41,6 +47,8 @@ public:
     // Fills the table from the loaded colour holders unless it was filled; true when it is.
     bool Fill() const;
     [[nodiscard]] bool Filled() const noexcept { return m_filled; }
+    // How many times the table has searched the loaded objects for a holder parent.
+    [[nodiscard]] std::size_t SceneSearches() const noexcept { return m_searches; }
 
 protected:
     void Awake() override;
@@ -52,6 +60,10 @@ private:
     const std::shared_ptr<basic::KObjectBehavior::DefaultKObject> m_kObject;
     mutable bool m_filled = false;
     mutable bool m_filling = false;
+    mutable std::size_t m_searches = 0;
+    mutable std::optional<std::uint64_t> m_searchedAtWakes;  // the last search that found none
+    // The names set in code before the fill, which the fill leaves as they are.
+    mutable std::unordered_set<structure::Key, structure::KeyHasher> m_setBeforeFill;
 };
 
 }  // namespace kel::ui::engine

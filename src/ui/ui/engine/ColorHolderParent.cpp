@@ -9,6 +9,7 @@ void ColorHolderParent::Awake() {
     for (ColorHolder* holder : Object().GetBehaviorsInChildren<ColorHolder>()) {
         m_colorHolders.emplace_back(holder);
     }
+    ++s_wakes;
 }
 
 }  // namespace kel::ui::engine

@@ -2,6 +2,7 @@
 // ColorHolderParent: the colour holders of a scene: those on its own object and its
 // active descendants, in hierarchy order, collected when it wakes.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/basic/TypeName.h"
@@ -17,11 +18,15 @@ public:
     [[nodiscard]] const std::vector<platform::Ref<ColorHolder>>& ColorHolders() const noexcept {
         return m_colorHolders;
     }
+    // How many holder parents have woken in this process (a scene of colours loaded, or a
+    // parent activated); a table that found none searches again once this has changed.
+    [[nodiscard]] static std::uint64_t Wakes() noexcept { return s_wakes; }
 
 protected:
     void Awake() override;
 
 private:
+    static inline std::uint64_t s_wakes = 0;  // main thread only
     std::vector<platform::Ref<ColorHolder>> m_colorHolders;
 };
 

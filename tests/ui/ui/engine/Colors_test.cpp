@@ -53,6 +53,16 @@ protected:
         }
         parent->AddBehavior<ColorHolderParent>();
     }
+    // Loads the scene of the colours ("UIDB"), holding red under "Red".
+    void LoadColorScene() {
+        AddScene("UIDB", [](platform::Scene& a_scene) {
+            platform::SceneObject* parent = a_scene.CreateObject("Colors");
+            platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
+            parent->AddBehavior<ColorHolderParent>();
+        });
+        Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
+        StepFrames(2);
+    }
     ImageColorizer* AddImageColorizer(const std::string& a_name) {
         platform::SceneObject* object = AddWidget(a_name);
         object->AddBehavior<platform::ImageWidget>();
@@ -80,17 +90,37 @@ TEST_F(ColorsTest, AColourAskedForBeforeTheColoursLoadedIsNotFrozenGrey) {
     EXPECT_EQ(label->Color(), kGrey) << "nothing is loaded yet";
     EXPECT_FALSE(table.Filled());
 
-    AddScene("UIDB", [](platform::Scene& a_scene) {
-        platform::SceneObject* parent = a_scene.CreateObject("Colors");
-        platform::Engine::Current().CreateObject("Red", parent)->AddBehavior<ColorHolder>(kRed);
-        parent->AddBehavior<ColorHolderParent>();
-    });
-    Engine().Scenes().LoadSceneAsync("UIDB", platform::LoadSceneMode::Additive);
-    StepFrames(2);
+    LoadColorScene();
 
     label->SetColorKey(Key("Red"));
     EXPECT_EQ(label->Color(), kRed) << "the models ask the installed table, which filled itself";
     EXPECT_TRUE(table.Filled());
+}
+
+TEST_F(ColorsTest, ALateFillKeepsTheColoursSetInCode) {
+    ColorDB& table = *ColorDB::Instance();
+    table.SetColor(Key("Red"), kBlue);
+    AddColors({{"Red", kRed}, {"DarkRed", kDarkRed}});
+
+    EXPECT_EQ(table.FindColor(Key("Red")), kBlue) << "set in code before the fill";
+    EXPECT_EQ(table.FindColor(Key("DarkRed")), kDarkRed) << "filled from its holder";
+    EXPECT_TRUE(table.Filled());
+}
+
+TEST_F(ColorsTest, WithoutColoursTheSceneIsSearchedAgainOnlyOnceTheyLoad) {
+    ColorDB& table = *ColorDB::Instance();
+    for (int i = 0; i < 50; ++i) {
+        (void)table.FindColor(Key("Red"));
+    }
+    EXPECT_EQ(table.SceneSearches(), 1U);
+    StepFrames(3);
+    (void)table.FindColor(Key("Red"));
+    EXPECT_EQ(table.SceneSearches(), 1U) << "frames without a scene of colours search nothing";
+
+    LoadColorScene();
+    EXPECT_EQ(table.FindColor(Key("Red")), kRed);
+    (void)table.FindColor(Key("Red"));
+    EXPECT_EQ(table.SceneSearches(), 2U);
 }
 
 TEST_F(ColorsTest, AGoneTableIsNoLongerAsked) {

@@ -20,7 +20,7 @@ void ActionCollectionKBehavior::Init() {
     }
     m_collection->Connect(
         this, Keys::ActionStates().Completed,
-        basic::SlotDelegate(this, &ActionCollectionKBehavior::onCollectionCompleted));
+        basic::SlotDelegate::Member<&ActionCollectionKBehavior::onCollectionCompleted>(this));
     for (std::size_t i = 0; i < m_actions.size(); ++i) {
         ActionKBehavior* action = m_actions[i].Get();
         if (action == nullptr) {

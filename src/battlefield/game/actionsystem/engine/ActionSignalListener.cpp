@@ -12,7 +12,7 @@ void ActionSignalListener::Start() {
     if (m_targetComponent) {
         if (view != nullptr) {
             view->Connect(this, basic::Keys::Signal().ChangedSignal,
-                          basic::SlotDelegate(this, &ActionSignalListener::onViewChanged));
+                          basic::SlotDelegate::Member<&ActionSignalListener::onViewChanged>(this));
             if (const mvc::KComponentPtr& component = view->KComponent()) {
                 listenTo(component.get());
             }
@@ -22,8 +22,9 @@ void ActionSignalListener::Start() {
     }
     if (m_waitForFinish) {
         if (ActionKBehavior* action = m_action.Get()) {
-            action->Connect(this, Keys::ActionStates().Completed,
-                            basic::SlotDelegate(this, &ActionSignalListener::onActionCompleted));
+            action->Connect(
+                this, Keys::ActionStates().Completed,
+                basic::SlotDelegate::Member<&ActionSignalListener::onActionCompleted>(this));
         }
     }
 }

@@ -14,7 +14,7 @@ void StopAction::Init() {
     m_initialized = true;
     if (ActionKBehavior* other = m_actionToStop.Get()) {
         other->Connect(this, Keys::ActionStates().Completed,
-                       basic::SlotDelegate(this, &StopAction::onStoppedCompleted));
+                       basic::SlotDelegate::Member<&StopAction::onStoppedCompleted>(this));
     }
 }
 

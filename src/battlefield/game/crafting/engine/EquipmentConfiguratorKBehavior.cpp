@@ -75,13 +75,14 @@ bool EquipmentConfiguratorKBehavior::initComponent(const mvc::KComponentPtr& a_c
                                      m_modifierFactory.Get());
     const auto& keys = Keys::Equipment();
     (void)m_configurator->Connect(
-        this, keys.Current, SlotDelegate(this, &EquipmentConfiguratorKBehavior::onCurrentChanged));
+        this, keys.Current,
+        SlotDelegate::Member<&EquipmentConfiguratorKBehavior::onCurrentChanged>(this));
     (void)m_configurator->Connect(
         this, keys.MountChangedSignal,
-        SlotDelegate(this, &EquipmentConfiguratorKBehavior::onMountChanged));
+        SlotDelegate::Member<&EquipmentConfiguratorKBehavior::onMountChanged>(this));
     (void)m_configurator->Connect(
         this, keys.ConfirmSignal,
-        SlotDelegate(this, &EquipmentConfiguratorKBehavior::onPartConfirmed));
+        SlotDelegate::Member<&EquipmentConfiguratorKBehavior::onPartConfirmed>(this));
     const auto finderOver =
         [](const Factory* a_factory) -> mvc::engine::ComponentKBehaviorFinderPtr {
         platform::SceneObject* parent = a_factory != nullptr ? a_factory->TargetParent() : nullptr;

@@ -26,7 +26,7 @@ bool ActorTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_compone
     Object().SetSiblingIndex(static_cast<std::size_t>(m_initialChildIndex));
     (void)m_actorView->DetailView()->Connect(
         this, mvc::Keys::Component().ObjectEnabled,
-        basic::SlotDelegate(this, &ActorTargetViewKBehavior::onDetailEnabledChanged));
+        basic::SlotDelegate::Member<&ActorTargetViewKBehavior::onDetailEnabledChanged>(this));
     return true;
 }
 
@@ -64,7 +64,7 @@ bool OverviewTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_comp
     }
     (void)m_overviewView->Connect(
         this, ui::Keys::Renderer().Color,
-        basic::SlotDelegate(this, &OverviewTargetViewKBehavior::onColorChanged));
+        basic::SlotDelegate::Member<&OverviewTargetViewKBehavior::onColorChanged>(this));
     return true;
 }
 

@@ -59,9 +59,11 @@ bool ArrowTargetSystemKBehavior::initComponent(const mvc::KComponentPtr& a_compo
     m_fullCanvasRect = Object().GetBehavior<platform::RectTransform>();
     const basic::Keys::SignalKeys& signals = basic::Keys::Signal();
     (void)m_arrowTargetSystem->Connect(
-        this, signals.Loaded, basic::SlotDelegate(this, &ArrowTargetSystemKBehavior::onLoaded));
+        this, signals.Loaded,
+        basic::SlotDelegate::Member<&ArrowTargetSystemKBehavior::onLoaded>(this));
     (void)m_arrowTargetSystem->Connect(
-        this, signals.Unloaded, basic::SlotDelegate(this, &ArrowTargetSystemKBehavior::onUnloaded));
+        this, signals.Unloaded,
+        basic::SlotDelegate::Member<&ArrowTargetSystemKBehavior::onUnloaded>(this));
     return true;
 }
 

@@ -26,7 +26,7 @@ bool ArrowTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_compone
     }
     (void)m_arrowTargetView->Connect(
         this, ui::Keys::Renderer().Color,
-        basic::SlotDelegate(this, &ArrowTargetViewKBehavior::onColorChanged));
+        basic::SlotDelegate::Member<&ArrowTargetViewKBehavior::onColorChanged>(this));
     onColorChanged(nullptr);
     return true;
 }

@@ -30,13 +30,14 @@ bool NodeTargetViewKBehavior::initComponent(const mvc::KComponentPtr& a_componen
     const basic::Keys::SignalKeys& signals = basic::Keys::Signal();
     using Self = NodeTargetViewKBehavior;
     (void)m_nodeTargetView->Connect(this, signals.Loaded,
-                                    basic::SlotDelegate(this, &Self::onLoaded));
+                                    basic::SlotDelegate::Member<&Self::onLoaded>(this));
     (void)m_nodeTargetView->Connect(this, signals.Unloaded,
-                                    basic::SlotDelegate(this, &Self::onUnloaded));
+                                    basic::SlotDelegate::Member<&Self::onUnloaded>(this));
     (void)m_nodeTargetView->Connect(this, signals.Selected,
-                                    basic::SlotDelegate(this, &Self::onSelectedChanged));
-    (void)m_nodeTargetView->Connect(this, Keys::View().IntermediateNode,
-                                    basic::SlotDelegate(this, &Self::onIntermediateNodeChanged));
+                                    basic::SlotDelegate::Member<&Self::onSelectedChanged>(this));
+    (void)m_nodeTargetView->Connect(
+        this, Keys::View().IntermediateNode,
+        basic::SlotDelegate::Member<&Self::onIntermediateNodeChanged>(this));
     return true;
 }
 

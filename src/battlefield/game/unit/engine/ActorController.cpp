@@ -58,14 +58,16 @@ ActorKBehavior* ActorController::parent() const noexcept {
 
 void ActorController::endConnections() {
     if (const ActorPtr actor = m_connectedActor.lock()) {
-        (void)actor->Disconnect(this, map::Keys::Type().NodeSlot,
-                                basic::SlotDelegate(this, &ActorController::onNodeSlotChanged));
+        (void)actor->Disconnect(
+            this, map::Keys::Type().NodeSlot,
+            basic::SlotDelegate::Member<&ActorController::onNodeSlotChanged>(this));
         (void)actor->Disconnect(this, Keys::States().Died,
-                                basic::SlotDelegate(this, &ActorController::onDied));
+                                basic::SlotDelegate::Member<&ActorController::onDied>(this));
     }
     if (actionsystem::IAction* dead = m_connectedDeadAction.Get()) {
-        (void)dead->Disconnect(this, actionsystem::Keys::ActionStates().Completed,
-                               basic::SlotDelegate(this, &ActorController::onDeadActionCompleted));
+        (void)dead->Disconnect(
+            this, actionsystem::Keys::ActionStates().Completed,
+            basic::SlotDelegate::Member<&ActorController::onDeadActionCompleted>(this));
     }
     m_connectedActor.reset();
     m_connectedDeadAction = nullptr;
@@ -100,17 +102,18 @@ void ActorController::Init(const ActorPtr& a_actor, ActorKBehavior* a_behavior) 
         return;
     }
     (void)m_actor->Connect(this, map::Keys::Type().NodeSlot,
-                           basic::SlotDelegate(this, &ActorController::onNodeSlotChanged));
+                           basic::SlotDelegate::Member<&ActorController::onNodeSlotChanged>(this));
     (void)m_actor->Connect(this, Keys::States().Died,
-                           basic::SlotDelegate(this, &ActorController::onDied));
+                           basic::SlotDelegate::Member<&ActorController::onDied>(this));
     m_connectedActor = m_actor;
 
     const auto& ids = actionsystem::Keys::Actions();
     m_deadAction = ActionSequenceSystem::FindAction(this, ids.Die);
     if (actionsystem::IAction* dead = m_deadAction.Get()) {
         AimAt(m_deadAction, this);
-        (void)dead->Connect(this, actionsystem::Keys::ActionStates().Completed,
-                            basic::SlotDelegate(this, &ActorController::onDeadActionCompleted));
+        (void)dead->Connect(
+            this, actionsystem::Keys::ActionStates().Completed,
+            basic::SlotDelegate::Member<&ActorController::onDeadActionCompleted>(this));
         m_connectedDeadAction = m_deadAction;
     }
     if (const std::shared_ptr<actionsystem::IAction> hit = MakeHitAction(m_actor->Id())) {

@@ -75,13 +75,13 @@ bool UnitConfiguratorKBehavior::initComponent(const mvc::KComponentPtr& a_compon
     const auto& keys = crafting::Keys::Equipment();
     (void)m_configurator->Connect(
         this, keys.Current,
-        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onCurrentUnitChanged));
+        basic::SlotDelegate::Member<&UnitConfiguratorKBehavior::onCurrentUnitChanged>(this));
     (void)m_configurator->Connect(
         this, keys.MountChangedSignal,
-        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onMountChanged));
+        basic::SlotDelegate::Member<&UnitConfiguratorKBehavior::onMountChanged>(this));
     (void)m_configurator->Connect(
         this, keys.ConfirmSignal,
-        basic::SlotDelegate(this, &UnitConfiguratorKBehavior::onPartConfirmed));
+        basic::SlotDelegate::Member<&UnitConfiguratorKBehavior::onPartConfirmed>(this));
     if (m_configurator->Current() != nullptr) {
         onCurrentUnitChanged(nullptr);
     }
