@@ -17,6 +17,8 @@
 // MissionDetailDialogKBehavior: the briefing's view: the dialog's parts, then the picture, the
 // title and the outcome list.
 //
+// ArrowImageColorizer: the image colorizer of an arrow, given to the arrow view as its colorizer.
+//
 // MissionMapWindowKBehavior: binding a window binds the briefing's view, runs Init with the
 // arrow and marker template factories (watched), then binds the arrow system's view. Unbinding
 // first ends every connection of the window, then unbinds.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "battlefield/game/target/engine/ArrowTargetSystemKBehavior.h"
+#include "battlefield/game/target/engine/IColorizer.h"
 #include "battlefield/game/target/engine/TargetViewKBehavior.h"
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/TypeName.h"
@@ -39,6 +42,7 @@
 #include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/FrameKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
+#include "ui/ui/engine/ImageColorizer.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
 
@@ -119,6 +123,16 @@ private:
     MissionDetailDialogPtr m_dialog;
 };
 
+class ArrowImageColorizer : public kel::ui::engine::ImageColorizer,
+                            public kel::game::target::engine::IColorizer {
+public:
+    ArrowImageColorizer() = default;
+
+    void ChangeColor(const kel::structure::Key& a_color) override {
+        kel::ui::engine::ImageColorizer::ChangeColor(a_color);
+    }
+};
+
 class MissionMapWindowKBehavior : public kel::ui::engine::FrameKBehavior {
 public:
     MissionMapWindowKBehavior() = default;
@@ -158,5 +172,7 @@ KEL_TYPE_NAME(vandrel::missionsystem::engine::MissionTargetViewKBehavior,
               "KEL.Game.Vandrel.MissionSystem.Engine.MissionTargetViewKBehavior")
 KEL_TYPE_NAME(vandrel::missionsystem::engine::MissionDetailDialogKBehavior,
               "KEL.Game.Vandrel.MissionSystem.Engine.MissionDetailDialogKBehavior")
+KEL_TYPE_NAME(vandrel::missionsystem::engine::ArrowImageColorizer,
+              "KEL.Game.Vandrel.MissionSystem.Engine.ArrowImageColorizer")
 KEL_TYPE_NAME(vandrel::missionsystem::engine::MissionMapWindowKBehavior,
               "KEL.Game.Vandrel.MissionSystem.Engine.MissionMapWindowKBehavior")
