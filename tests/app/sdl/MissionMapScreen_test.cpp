@@ -109,6 +109,7 @@ int Run(const std::string& a_prefix) {
     colors->SetColor(Key("Color.Magenta"), kMagenta);
     colors->SetColor(Key("Color.Orange"), kOrange);
     colors->SetColor(Key("Color.Red"), kRed);
+    colors->SetColor(Key("Color.Green"), {0.2F, 0.8F, 0.3F, 1.0F});
 
     platform::sdl::HostOptions options;
     options.title = "Vandrel mission map";

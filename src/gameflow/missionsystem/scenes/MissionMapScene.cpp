@@ -22,6 +22,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
@@ -201,6 +202,9 @@ engine::MissionDetailDialogKBehavior* BuildDialog(platform::SceneObject& a_paren
 
     platform::SceneObject* close = ui::scenes::ButtonFace(*frame, "CloseButton", {20, 14, 140, 44},
                                                           kClose, 18);
+    if (auto* text = close->GetBehaviorInChildren<platform::TextWidget>(true)) {
+        text->SetText("Close");
+    }
     view->SetCloseButton(close->GetBehavior<views::ButtonKBehavior>());
     platform::SceneObject* apply = Panel(*frame, "ApplyTextButton", {380, 14, 160, 44}, kStart);
     apply->AddBehavior<platform::ButtonWidget>();
