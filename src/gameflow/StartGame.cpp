@@ -1,0 +1,28 @@
+#include "gameflow/StartGame.h"
+
+#include "content/ContentScenes.h"
+#include "content/StartContent.h"
+#include "gameflow/menu/scenes/MenuScenes.h"
+#include "gameflow/startup/scenes/MainScene.h"
+#include "headquarters/base/scenes/BaseRoomScenes.h"
+#include "headquarters/crafting/scenes/CraftingScenes.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+
+namespace vandrel {
+
+void RegisterGameScenes(platform::Engine& a_engine) {
+    RegisterContentScenes(a_engine);
+    base::scenes::RegisterBaseRoomScenes(a_engine);
+    decksystem::scenes::RegisterDeckOverviewScene(a_engine);
+    crafting::scenes::RegisterCraftingScenes(a_engine);
+    menu::scenes::RegisterMenuScenes(a_engine);
+    startup::scenes::RegisterMainScene(a_engine);
+}
+
+std::shared_ptr<platform::SceneLoadOperation> StartGame(platform::Engine& a_engine) {
+    StartContent(a_engine);
+    RegisterGameScenes(a_engine);
+    return a_engine.Scenes().LoadSceneAsync("Main", platform::LoadSceneMode::Single);
+}
+
+}  // namespace vandrel
