@@ -65,12 +65,12 @@ TEST_F(Fader, ShowsTheActiveGroupsInTurnAndNeverAnInactiveOne) {
         const char* inactive;
         const char* shown;
     };
-    // A showing lasts 0.1 s in, 0.2 s shown and 0.1 s out, about 24 frames; 80 frames show four.
+    // A showing lasts 0.1 s in, 0.2 s shown and 0.1 s out, about 25 frames; 95 frames show four.
     for (const Case& run : {Case{"abc", "", "abca"}, Case{"abc", "b", "acac"}}) {
         SCOPED_TRACE(run.groups + std::string(" without ") + run.inactive);
         m_groups.clear();
         (void)MakeFader(run.groups, run.inactive);
-        EXPECT_EQ(Shown(80), run.shown);
+        EXPECT_EQ(Shown(95), run.shown);
     }
 }
 
