@@ -33,7 +33,7 @@ views::ButtonKBehavior* LabelledButton(platform::SceneObject& a_parent, const st
     object->AddBehavior<platform::ButtonWidget>();
     auto* view = object->AddBehavior<views::ButtonKBehavior>();
     views::LabelKBehavior* label =
-        Caption(*object, a_name + ".Label", {12, 0, a_rect.width - 24, 40}, 24);
+        Caption(*object, a_name + ".Label", {12, a_rect.height / 2 - 20, a_rect.width - 24, 40}, 24);
     if (auto* text = label->Object().GetBehavior<platform::TextGraphic>()) {
         text->SetText(a_text);
     }
