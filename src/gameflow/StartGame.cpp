@@ -4,6 +4,7 @@
 #include "content/StartContent.h"
 #include "gameflow/menu/scenes/MenuScenes.h"
 #include "gameflow/startup/scenes/MainScene.h"
+#include "gameflow/startup/scenes/ShownUI.h"
 #include "headquarters/base/scenes/BaseRoomScenes.h"
 #include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "headquarters/decksystem/scenes/DeckOverviewScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes(platform::Engine& a_engine) {
 
 std::shared_ptr<platform::SceneLoadOperation> StartGame(platform::Engine& a_engine) {
     StartContent(a_engine);
+    (void)startup::scenes::AddShownUITemplates(a_engine);
     RegisterGameScenes(a_engine);
     return a_engine.Scenes().LoadSceneAsync("Main", platform::LoadSceneMode::Single);
 }

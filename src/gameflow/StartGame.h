@@ -1,7 +1,8 @@
 #pragma once
-// The game's start in a running engine (after kel::StartLibrary): the content's assets, every
-// scene builder of the game (the content's, the headquarters' and the game flow's) registered
-// with the engine's scene manager, then the scene "Main" loaded, whose entry runs the start-up
+// The game's start in a running engine (after kel::StartLibrary): the content's assets, the
+// shown UI's templates (startup/scenes/ShownUI.h), every scene builder of the game (the
+// content's, the headquarters' and the game flow's) registered with the engine's scene
+// manager, then the scene "Main" loaded, whose entry runs the start-up
 // (startup/MainSceneEntry.h) and opens the campaign selection. RegisterGameScenes alone
 // registers the builders; a name already registered keeps its builder.
 

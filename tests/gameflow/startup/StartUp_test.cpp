@@ -16,7 +16,12 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "support/EngineTest.h"
+#include "ui/game/ui/LoadingIndicator.h"
+#include "ui/game/ui/UIButtonSystem.h"
+#include "ui/game/ui/UIDialogSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/scene/SceneStack.h"
@@ -76,14 +81,37 @@ TEST_F(StartUp, ReachesTheCampaignSelectionOverUIDBWithTheServicesStartedOnce) {
     EXPECT_TRUE(MainSceneEntry::GlobalLoaded());
     EXPECT_EQ(Engine().Time().TargetFrameRate(), 60);
     EXPECT_EQ(VersionText(), "0.94 alpha");
-    EXPECT_NE(kel::game::ui::UIDynamicShowSystem::Instance()->Canvas(), nullptr)
-        << "the shown UI's canvas is in place";
+    const auto* shows = kel::game::ui::UIDynamicShowSystem::Instance();
+    for (const char* area : {"MostTopArea", "MainMessageArea", "DialogArea", "ButtonArea"}) {
+        EXPECT_NE(shows->Area(Key(area)), nullptr) << area;
+    }
+    EXPECT_NE(kel::game::ui::LoadingIndicator::Instance()->Indicator(), nullptr);
+    EXPECT_NE(kel::game::ui::UIButtonSystem::Instance()->Layout(), nullptr);
     EXPECT_TRUE(kel::ui::engine::ColorDB::Instance()->HasColor(Key("Council")))
         << "the colour table holds the colours of UIDB";
     auto* selection = Engine().FindObjectOfType<vandrel::menu::CampaignSelectionSceneEntry>();
     ASSERT_NE(selection, nullptr);
     ASSERT_NE(selection->Frame(), nullptr);
     EXPECT_TRUE(selection->Frame()->ObjectEnabled());
+}
+
+TEST_F(StartUp, TheServicesShowTheirTemplatesOnTheShownUI) {
+    ASSERT_TRUE(StartToCampaignSelection());
+    auto* dialogs = kel::game::ui::UIDialogSystem::Instance();
+    for (const char* type : {"Dialog.Ok", "Dialog.ApplyRevert"}) {
+        auto* dialog = dialogs->Retrieve<kel::ui::engine::DialogKBehavior>(Key(type));
+        EXPECT_NE(dialog, nullptr) << type;
+        dialogs->Return(dialog);
+    }
+    EXPECT_NE(dialogs->Retrieve<kel::ui::engine::ApplyRevertDialogKBehavior>(
+                  Key("Dialog.ApplyRevert")),
+              nullptr);
+    auto* buttons = kel::game::ui::UIButtonSystem::Instance();
+    for (const char* type : {"Button.Circle", "Button.Quad"}) {
+        EXPECT_NE(buttons->Retrieve<kel::ui::engine::GraphicalTextButtonKBehavior>(Key(type)),
+                  nullptr)
+            << type;
+    }
 }
 
 TEST_F(StartUp, ASecondLoadOfTheSameEntryDoesNothing) {
