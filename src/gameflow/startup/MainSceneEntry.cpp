@@ -10,9 +10,12 @@
 #include "core/basic/CompleteableCompressor.h"
 #include "core/basic/CompletedCompleteable.h"
 #include "core/basic/KObject.h"
+#include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/basic/renderer/ScreenConfig.h"
 #include "core/structure/StaticKey.h"
 #include "gameflow/Version.h"
+#include "gameflow/menu/MenuSceneEntries.h"
 #include "platform/engine/Engine.h"
 #include "ui/game/ui/LoadingIndicator.h"
 #include "ui/game/ui/UIButtonSystem.h"
@@ -117,6 +120,60 @@ std::shared_ptr<ICompleteable> MainSceneEntry::loadScenes() {
 std::shared_ptr<ICompleteable> MainSceneEntry::loadDB() {
     (void)kel::ui::engine::ColorDB::Instance();
     return CompletedCompleteable::Make();
+}
+
+void MainSceneEntry_deprecated::Start() {
+    (void)Load();
+}
+
+std::shared_ptr<ICompleteable> MainSceneEntry_deprecated::Load() {
+    if (m_loaded) {
+        return CompletedCompleteable::Make();
+    }
+    m_loaded = true;
+    auto sequence = KObject::Make<kel::basic::CompletableSequence>();
+    if (!m_globalLoaded) {
+        m_globalLoaded = true;
+        platform::Engine::Current().Time().SetTargetFrameRate(MainSceneEntry::kFrameRate);
+        (void)crafting::CraftingController::Instance();
+        sequence->AddCompletable(&MainSceneEntry::loadDynamicShowSytem);
+        sequence->AddCompletable(&MainSceneEntry::loadMessageSystem);
+    }
+    if (platform::TextGraphic* label = m_version.Get()) {
+        label->SetText(std::string(Version::Game));
+    }
+    const platform::Ref<MainSceneEntry_deprecated> self(this);
+    sequence->AddCompletable([self]() -> std::shared_ptr<ICompleteable> {
+        MainSceneEntry_deprecated* entry = self.Get();
+        return entry != nullptr ? entry->loadScenes() : CompletedCompleteable::Make();
+    });
+    sequence->AddCompletable(&MainSceneEntry::loadDB);
+    sequence->Execute();
+    return sequence;
+}
+
+std::shared_ptr<ICompleteable> MainSceneEntry_deprecated::loadScenes() {
+    auto* stack = kel::scene::SceneStack::Instance();
+    if (stack == nullptr) {
+        return CompletedCompleteable::Make();
+    }
+    std::vector<std::shared_ptr<ICompleteable>> loads;
+    loads.push_back(stack->Push(StaticKey<"UIDB">(), false, kel::scene::PushMode::Additive));
+    loads.push_back(
+        stack->Push(StaticKey<"FactionSelection">(), true, kel::scene::PushMode::Additive));
+    m_mainMenuLoader = stack->Push(StaticKey<"MainMenu">(), true, kel::scene::PushMode::Additive);
+    loads.push_back(m_mainMenuLoader);
+    auto loaded = KObject::Make<CompleteableCompressor>(loads);
+    (void)kel::basic::WhenCompleted(
+        loaded, this, kel::basic::SlotDelegate(this, &MainSceneEntry_deprecated::showMainMenu));
+    return loaded;
+}
+
+void MainSceneEntry_deprecated::showMainMenu(const kel::basic::BasicSignalParameterPtr&) {
+    auto* menu = platform::Engine::Current().FindObjectOfType<menu::MainMenuSceneEntry>();
+    if (menu != nullptr && menu->MainMenu() != nullptr) {
+        menu->MainMenu()->Show();
+    }
 }
 
 }  // namespace vandrel::startup

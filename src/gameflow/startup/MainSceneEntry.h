@@ -18,9 +18,16 @@
 // A second Load on the same entry gives a completed completable and does nothing else. A step
 // that never completes holds back the rest; there is no time-out. Unload, Show and Hide do
 // nothing.
+//
+// MainSceneEntry_deprecated: the older entry of "Main", with a process flag of its own and the
+// same steps A, B and D; its step C pushes "UIDB" (not configured), "FactionSelection" and
+// "MainMenu" (configured), all additively, and once the three have loaded shows the main
+// menu's frame. The scene data of "Main" carries one of the two; the game's carries
+// MainSceneEntry.
 
 #include <memory>
 
+#include "core/basic/BasicSignalParameter.h"
 #include "core/basic/ICompleteable.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
@@ -29,6 +36,8 @@
 #include "ui/scene/AbstractSceneEntry.h"
 
 namespace vandrel::startup {
+
+class MainSceneEntry_deprecated;
 
 class MainSceneEntry : public kel::scene::AbstractSceneEntry {
 public:
@@ -55,16 +64,47 @@ protected:
     void Start() override;
 
 private:
+    friend class MainSceneEntry_deprecated;  // shares steps A, B and D
+
+    // The steps (see above).
     static std::shared_ptr<kel::basic::ICompleteable> loadDynamicShowSytem();
     static std::shared_ptr<kel::basic::ICompleteable> loadMessageSystem();
-    static std::shared_ptr<kel::basic::ICompleteable> loadScenes();
     static std::shared_ptr<kel::basic::ICompleteable> loadDB();
+    static std::shared_ptr<kel::basic::ICompleteable> loadScenes();
 
     static inline bool m_globalLoaded = false;
     bool m_loaded = false;
     platform::Ref<platform::TextGraphic> m_version;
 };
 
+class MainSceneEntry_deprecated : public kel::scene::AbstractSceneEntry {
+public:
+    MainSceneEntry_deprecated() = default;
+
+    [[nodiscard]] kel::structure::Key Id() const override { return MainSceneEntry::kMain(); }
+    std::shared_ptr<kel::basic::ICompleteable> Load() override;
+    void Unload() override {}
+    void Show() override {}
+    void Hide() override {}
+
+    void SetVersionLabel(platform::TextGraphic* a_label) { m_version = a_label; }
+    [[nodiscard]] static bool GlobalLoaded() noexcept { return m_globalLoaded; }
+
+protected:
+    void Start() override;
+
+private:
+    std::shared_ptr<kel::basic::ICompleteable> loadScenes();
+    void showMainMenu(const kel::basic::BasicSignalParameterPtr& a_parameter);
+
+    static inline bool m_globalLoaded = false;
+    bool m_loaded = false;
+    platform::Ref<platform::TextGraphic> m_version;
+    std::shared_ptr<kel::basic::ICompleteable> m_mainMenuLoader;
+};
+
 }  // namespace vandrel::startup
 
 KEL_TYPE_NAME(vandrel::startup::MainSceneEntry, "KEL.Game.Vandrel.MainSceneEntry")
+KEL_TYPE_NAME(vandrel::startup::MainSceneEntry_deprecated,
+              "KEL.Game.Vandrel.MainSceneEntry_deprecated")

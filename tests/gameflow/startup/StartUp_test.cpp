@@ -187,3 +187,28 @@ INSTANTIATE_TEST_SUITE_P(Screens, StartUpOnScreen,
                          });
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUp, TheOlderEntryOpensTheFactionSelectionAndShowsTheMainMenu) {
+    vandrel::RegisterGameScenes(Engine());
+    AddScene("OlderMain", [](platform::Scene& a_scene) {
+        (void)a_scene.CreateObject("MainSceneEntry")
+            ->AddBehavior<vandrel::startup::MainSceneEntry_deprecated>();
+    });
+    (void)Engine().Scenes().LoadSceneAsync("OlderMain", platform::LoadSceneMode::Single);
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            auto* menu = Engine().FindObjectOfType<vandrel::menu::MainMenuSceneEntry>();
+            return menu != nullptr && menu->MainMenu() != nullptr && TopId() == Key("MainMenu");
+        },
+        300));
+    EXPECT_TRUE(vandrel::startup::MainSceneEntry_deprecated::GlobalLoaded());
+    EXPECT_FALSE(MainSceneEntry::GlobalLoaded()) << "the two entries share no state";
+    EXPECT_EQ(Engine().Time().TargetFrameRate(), 60);
+    EXPECT_NE(Engine().FindObjectOfType<vandrel::menu::FactionSelectionSceneEntry>(), nullptr);
+    EXPECT_TRUE(
+        Engine().FindObjectOfType<vandrel::menu::MainMenuSceneEntry>()->MainMenu()->ObjectEnabled());
+}
+
+}  // namespace
