@@ -55,20 +55,26 @@ std::shared_ptr<ICompleteable> MainSceneEntry::Load() {
         return CompletedCompleteable::Make();
     }
     m_loaded = true;
+    const auto sequence = beginLoad(m_globalLoaded, m_version.Get());
+    sequence->AddCompletable(&MainSceneEntry::loadScenes);
+    sequence->AddCompletable(&MainSceneEntry::loadDB);
+    sequence->Execute();
+    return sequence;
+}
+
+std::shared_ptr<kel::basic::CompletableSequence> MainSceneEntry::beginLoad(
+    bool& a_globalLoaded, platform::TextGraphic* a_version) {
     auto sequence = KObject::Make<kel::basic::CompletableSequence>();
-    if (!m_globalLoaded) {
-        m_globalLoaded = true;
+    if (!a_globalLoaded) {
+        a_globalLoaded = true;
         platform::Engine::Current().Time().SetTargetFrameRate(kFrameRate);
         (void)crafting::CraftingController::Instance();
         sequence->AddCompletable(&MainSceneEntry::loadDynamicShowSytem);
         sequence->AddCompletable(&MainSceneEntry::loadMessageSystem);
     }
-    if (platform::TextGraphic* label = m_version.Get()) {
-        label->SetText(std::string(Version::Game));
+    if (a_version != nullptr) {
+        a_version->SetText(std::string(Version::Game));
     }
-    sequence->AddCompletable(&MainSceneEntry::loadScenes);
-    sequence->AddCompletable(&MainSceneEntry::loadDB);
-    sequence->Execute();
     return sequence;
 }
 
@@ -131,17 +137,7 @@ std::shared_ptr<ICompleteable> MainSceneEntry_deprecated::Load() {
         return CompletedCompleteable::Make();
     }
     m_loaded = true;
-    auto sequence = KObject::Make<kel::basic::CompletableSequence>();
-    if (!m_globalLoaded) {
-        m_globalLoaded = true;
-        platform::Engine::Current().Time().SetTargetFrameRate(MainSceneEntry::kFrameRate);
-        (void)crafting::CraftingController::Instance();
-        sequence->AddCompletable(&MainSceneEntry::loadDynamicShowSytem);
-        sequence->AddCompletable(&MainSceneEntry::loadMessageSystem);
-    }
-    if (platform::TextGraphic* label = m_version.Get()) {
-        label->SetText(std::string(Version::Game));
-    }
+    const auto sequence = MainSceneEntry::beginLoad(m_globalLoaded, m_version.Get());
     const platform::Ref<MainSceneEntry_deprecated> self(this);
     sequence->AddCompletable([self]() -> std::shared_ptr<ICompleteable> {
         MainSceneEntry_deprecated* entry = self.Get();

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "core/basic/BasicSignalParameter.h"
+#include "core/basic/CompletableSequence.h"
 #include "core/basic/ICompleteable.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
@@ -66,6 +67,10 @@ protected:
 private:
     friend class MainSceneEntry_deprecated;  // shares steps A, B and D
 
+    // A new sequence with steps A and B when the process flag is not set (setting it, the
+    // frame rate and the crafting controller), the version shown on the label.
+    static std::shared_ptr<kel::basic::CompletableSequence> beginLoad(
+        bool& a_globalLoaded, platform::TextGraphic* a_version);
     // The steps (see above).
     static std::shared_ptr<kel::basic::ICompleteable> loadDynamicShowSytem();
     static std::shared_ptr<kel::basic::ICompleteable> loadMessageSystem();
