@@ -1,8 +1,9 @@
 // vandrel: the game. Sets up the writable data folder, puts the packaged databases
-// in place and opens the log; the game screens come with the game flow. With a display
-// and without --headless it then shows the engine's frames in a window (SDL2) until the
-// window is closed, with the packaged clips in the engine's assets and its sound on the
-// machine's sound device (or none, saying why); otherwise it runs headless and says so.
+// in place and opens the log. With a display and without --headless it then starts the game
+// (StartGame: the scene "Main", which opens the campaign selection) and shows the engine's
+// frames in a window (SDL2) until the window is closed, with the packaged clips in the
+// engine's assets and its sound on the machine's sound device (or none, saying why);
+// otherwise it runs headless and says so.
 //
 // Exits with 1, saying why on the standard error, when no packaged resources are found
 // beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
@@ -21,10 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "content/ContentScenes.h"
-#include "content/StartContent.h"
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
+#include "gameflow/StartGame.h"
+#include "gameflow/Version.h"
 #include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
 #include "platform/DataFolderLock.h"
@@ -114,8 +115,7 @@ bool RunInWindow() {
         return false;
     }
     platform::RegisterPackagedAudio(engine.Assets());
-    vandrel::StartContent(engine);
-    vandrel::RegisterContentScenes(engine);
+    (void)vandrel::StartGame(engine);
     std::string soundError;
     if (auto sound = platform::sdl::SdlAudioOutput::Open(engine.Audio().Format(), soundError)) {
         engine.Audio().SetOutput(std::move(sound));
@@ -156,8 +156,9 @@ int main(int a_argc, char** a_argv) {
                (error ? ": " + error.message() : ""));
         return 1;
     }
+    const std::string version(vandrel::Version::Game);
     kel::debug::Logger::Log("Vandrel",
-                            "Vandrel 0.94 alpha starting; data folder " + dataFolder.string());
+                            "Vandrel " + version + " starting; data folder " + dataFolder.string());
 
     std::vector<std::string> problems;
     PlaceDatabases(dataFolder, problems);
@@ -174,10 +175,9 @@ int main(int a_argc, char** a_argv) {
         }
         return 1;
     }
-    std::printf("Vandrel 0.94 alpha\n");
+    std::printf("Vandrel %s\n", version.c_str());
     std::printf("Data folder: %s\n", dataFolder.string().c_str());
     std::printf("Log: %s\n", kel::debug::Logger::LogFilePath().c_str());
-    std::printf("The game screens are not built yet.\n");
     if (headless) {
         std::printf("Running headless (--headless).\n");
     } else {

@@ -1,0 +1,36 @@
+#include "gameflow/StartGame.h"
+
+#include "content/ContentScenes.h"
+#include "content/StartContent.h"
+#include "gameflow/menu/scenes/MenuScenes.h"
+#include "gameflow/missionsystem/scenes/MissionMapScene.h"
+#include "gameflow/startup/scenes/MainScene.h"
+#include "gameflow/startup/scenes/ShownUI.h"
+#include "headquarters/base/scenes/BaseRoomScenes.h"
+#include "headquarters/crafting/scenes/CraftingScenes.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "headquarters/iapsytem/scenes/RadBuyWindowScene.h"
+#include "headquarters/researchsystem/scenes/ResearchOverviewScene.h"
+
+namespace vandrel {
+
+void RegisterGameScenes(platform::Engine& a_engine) {
+    RegisterContentScenes(a_engine);
+    base::scenes::RegisterBaseRoomScenes(a_engine);
+    decksystem::scenes::RegisterDeckOverviewScene(a_engine);
+    researchsystem::scenes::RegisterResearchOverviewScene(a_engine);
+    iapsytem::scenes::RegisterRadBuyWindowScene(a_engine);
+    missionsystem::scenes::RegisterMissionMapScenes(a_engine);
+    crafting::scenes::RegisterCraftingScenes(a_engine);
+    menu::scenes::RegisterMenuScenes(a_engine);
+    startup::scenes::RegisterMainScene(a_engine);
+}
+
+std::shared_ptr<platform::SceneLoadOperation> StartGame(platform::Engine& a_engine) {
+    StartContent(a_engine);
+    (void)startup::scenes::AddShownUITemplates(a_engine);
+    RegisterGameScenes(a_engine);
+    return a_engine.Scenes().LoadSceneAsync("Main", platform::LoadSceneMode::Single);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,21 @@
+#pragma once
+// The game's start in a running engine (after kel::StartLibrary): the content's assets, the
+// shown UI's templates (startup/scenes/ShownUI.h), every scene builder of the game (the
+// content's, the headquarters' and the game flow's) registered with the engine's scene
+// manager, then the scene "Main" loaded, whose entry runs the start-up
+// (startup/MainSceneEntry.h) and opens the campaign selection. RegisterGameScenes alone
+// registers the builders; a name already registered keeps its builder.
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+
+namespace vandrel {
+
+void RegisterGameScenes(platform::Engine& a_engine);
+
+// The assets, the scenes and the load of "Main"; gives that load.
+std::shared_ptr<platform::SceneLoadOperation> StartGame(platform::Engine& a_engine);
+
+}  // namespace vandrel

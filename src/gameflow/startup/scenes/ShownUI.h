@@ -1,0 +1,29 @@
+#pragma once
+// The templates of the shown UI, the canvas above every screen that the start-up's services
+// use, in the asset catalogue under their addresses in the category "UI":
+//
+//   UI.Canvas.Landscape, UI.Canvas.Portrait   the canvas (800 x 600, drawn over the screens)
+//                                             with the areas "MostTopArea" (the whole screen),
+//                                             "MainMessageArea" (a strip at the top),
+//                                             "DialogArea" (the middle) and "ButtonArea" (a
+//                                             row at the bottom right, laid out left to right)
+//   UI.LoadingIndicator                       a small square at the top right
+//   UI.Message.Error, UI.Message.Warning      a one-line label in red or yellow
+//   UI.Button.Circle, UI.Button.Quad          a graphical text button (round: green, quad:
+//                                             grey) with its caption
+//   UI.Button.Circle.Spacer                   an empty gap of a button's width
+//   UI.Dialog.Ok.<orientation>                a dialog with its header title, message and
+//                                             apply button
+//   UI.Dialog.ApplyRevert.<orientation>       the same with a revert button
+//
+// An address already in the catalogue keeps its asset. The text input dialog has no view yet,
+// so its type has no template (the dialog system reports it missing at start-up).
+
+#include "platform/engine/Engine.h"
+
+namespace vandrel::startup::scenes {
+
+// Adds the templates; gives how many were added.
+int AddShownUITemplates(platform::Engine& a_engine);
+
+}  // namespace vandrel::startup::scenes
