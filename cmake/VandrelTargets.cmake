@@ -57,9 +57,9 @@ endforeach()
 # ours changes, so an edit never rebuilds them; most of a unit's parse is theirs. Each kind
 # is compiled once, by the carrier target vandrel_pch_<kind>, with the options every target
 # has (vandrel_options), and the others reuse it (REUSE_FROM), so there is one per kind on
-# disk, not one per target. A target with options of its own (another language standard, a
-# definition the headers read) leaves the shared header alone and is built without one.
-# A build with VANDREL_PCH off is the one that proves each file names its own includes.
+# disk, not one per target. A target whose options differ from those (another language
+# standard, a definition the headers read) sets DISABLE_PRECOMPILE_HEADERS and is built
+# without it. A build with VANDREL_PCH off proves that each file names its own includes.
 set(VANDREL_PCH_STD
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstdio>
     <cstdlib> <cstring> <deque> <exception> <filesystem> <functional> <initializer_list>
@@ -109,20 +109,16 @@ function(vandrel_pch_carrier kind)
     endif()
 endfunction()
 
-# vandrel_precompile_headers(): gives each C++ target below src/, tests/ and bench/ the
-# precompiled header of its kind; tests/ takes "tests", the others "std".
+# vandrel_precompile_headers(): gives each C++ target of the project the precompiled header
+# of its kind: those of tests/ take "tests", the others "std".
 function(vandrel_precompile_headers)
     if(NOT VANDREL_PCH)
         return()
     endif()
-    set(dirs "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/bench"
-        "${PROJECT_SOURCE_DIR}/tests")
+    set(dirs "${PROJECT_SOURCE_DIR}")
     set(targets)
     while(dirs)
         list(POP_FRONT dirs dir)
-        if(NOT IS_DIRECTORY "${dir}")
-            continue()
-        endif()
         get_property(known DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
         get_property(below DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
         list(APPEND targets ${known})
@@ -135,7 +131,8 @@ function(vandrel_precompile_headers)
     endif()
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
-        if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR disabled)
             continue()
         endif()
         get_target_property(dir ${target} SOURCE_DIR)
