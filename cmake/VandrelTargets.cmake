@@ -51,9 +51,9 @@ foreach(lang C CXX)
 endforeach()
 
 # Precompiled headers (VANDREL_PCH, on by default): every C++ target of src/ and bench/
-# shares one precompiled header of the standard library, every target of tests/ one of the
-# standard library and GoogleTest (vandrel_precompile_headers, called once all targets
-# exist). The headers are only the standard library's and GoogleTest's, which no edit of
+# shares one precompiled header of the standard library, every target of tests/ that links
+# GoogleTest one of the standard library and GoogleTest, the others of tests/ the first
+# (vandrel_precompile_headers, called once all targets exist). The headers are only the standard library's and GoogleTest's, which no edit of
 # ours changes, so an edit never rebuilds them; most of a unit's parse is theirs. Each kind
 # is compiled once, by the carrier target vandrel_pch_<kind>, with the options every target
 # has (vandrel_options), and the others reuse it (REUSE_FROM), so there is one per kind on
@@ -109,8 +109,48 @@ function(vandrel_pch_carrier kind)
     endif()
 endfunction()
 
+# vandrel_links_gtest(<target> <result>): whether <target> links GoogleTest, directly or
+# through the libraries it links.
+function(vandrel_links_gtest target result)
+    set(${result} FALSE PARENT_SCOPE)
+    set(pending ${target})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET "${current}")
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            list(APPEND pending ${aliased})
+            continue()
+        endif()
+        if(current MATCHES "^GTest::")
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        get_target_property(type ${current} TYPE)
+        set(links)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(own ${current} LINK_LIBRARIES)
+            if(own)
+                list(APPEND links ${own})
+            endif()
+        endif()
+        get_target_property(public ${current} INTERFACE_LINK_LIBRARIES)
+        if(public)
+            list(APPEND links ${public})
+        endif()
+        foreach(link ${links})
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            list(APPEND pending ${link})
+        endforeach()
+    endwhile()
+endfunction()
+
 # vandrel_precompile_headers(): gives each C++ target of the project the precompiled header
-# of its kind: those of tests/ take "tests", the others "std".
+# of its kind: the targets of tests/ that link GoogleTest take "tests", the others "std".
 function(vandrel_precompile_headers)
     if(NOT VANDREL_PCH)
         return()
@@ -138,7 +178,10 @@ function(vandrel_precompile_headers)
         get_target_property(dir ${target} SOURCE_DIR)
         set(kind std)
         if(dir MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)" AND TARGET vandrel_pch_tests)
-            set(kind tests)
+            vandrel_links_gtest(${target} gtest)
+            if(gtest)
+                set(kind tests)
+            endif()
         endif()
         target_precompile_headers(${target} REUSE_FROM vandrel_pch_${kind})
     endforeach()
