@@ -17,9 +17,10 @@ $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=OFF -DVANDREL_BUILD_TESTS=OFF
 
 # The game and its tools built by Clang in Release, without tests and benchmarks: the other
-# compiler's check (.ci/run builds it after the tests).
+# compiler's check (.ci/run builds it after the tests). It builds without precompiled
+# headers, so it also checks that every file names its own includes.
 $(CLANG_TOOLS_DIR)/build.ninja: | deps
-	CC=clang CXX=clang++ cmake -S . -B $(CLANG_TOOLS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANDREL_SANITIZE=OFF -DVANDREL_BUILD_TESTS=OFF -DVANDREL_BUILD_BENCH=OFF
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_TOOLS_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANDREL_SANITIZE=OFF -DVANDREL_BUILD_TESTS=OFF -DVANDREL_BUILD_BENCH=OFF -DVANDREL_PCH=OFF
 
 build-debug: deps $(DEBUG_DIR)/build.ninja
 	cmake --build $(DEBUG_DIR) -j $(JOBS)

@@ -50,6 +50,143 @@ foreach(lang C CXX)
     set(CMAKE_${lang}_ARCHIVE_FINISH "")
 endforeach()
 
+# Precompiled headers (VANDREL_PCH, on by default): every C++ target of src/ and bench/
+# shares one precompiled header of the standard library, every target of tests/ that links
+# GoogleTest one of the standard library and GoogleTest, the others of tests/ the first
+# (vandrel_precompile_headers, called once all targets exist). The headers are only the standard library's and GoogleTest's, which no edit of
+# ours changes, so an edit never rebuilds them; most of a unit's parse is theirs. Each kind
+# is compiled once, by the carrier target vandrel_pch_<kind>, with the options every target
+# has (vandrel_options), and the others reuse it (REUSE_FROM), so there is one per kind on
+# disk, not one per target. A target whose options differ from those (another language
+# standard, a definition the headers read) sets DISABLE_PRECOMPILE_HEADERS and is built
+# without it. A build with VANDREL_PCH off proves that each file names its own includes.
+set(VANDREL_PCH_STD
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstdio>
+    <cstdlib> <cstring> <deque> <exception> <filesystem> <functional> <initializer_list>
+    <iterator> <limits> <map> <memory> <mutex> <optional> <ostream> <set> <span> <sstream>
+    <stdexcept> <string> <string_view> <system_error> <tuple> <type_traits> <typeindex>
+    <typeinfo> <unordered_map> <unordered_set> <utility> <vector>)
+set(VANDREL_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
+
+# ccache caches units that use a precompiled header only with the sloppiness it names for
+# them (the header's definitions and time macros are not in its hash); the launcher passes
+# it, added to the user's own, when the build's launcher is ccache. Clang's precompiled
+# header must then not record the files' times.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+    list(GET CMAKE_CXX_COMPILER_LAUNCHER -1 launcher)
+    get_filename_component(launcher_name "${launcher}" NAME)
+    if(launcher_name STREQUAL "ccache")
+        find_program(VANDREL_ENV env)
+        execute_process(COMMAND "${launcher}" --get-config sloppiness
+            OUTPUT_VARIABLE sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        string(REPLACE " " "" sloppiness "${sloppiness}")
+        if(sloppiness)
+            string(APPEND sloppiness ",")
+        endif()
+        string(APPEND sloppiness "pch_defines,time_macros")
+        if(VANDREL_ENV)
+            foreach(lang C CXX)
+                set(CMAKE_${lang}_COMPILER_LAUNCHER
+                    "${VANDREL_ENV}" "CCACHE_SLOPPINESS=${sloppiness}" "${launcher}")
+            endforeach()
+        endif()
+    endif()
+endif()
+
+# vandrel_pch_carrier(<kind> <headers>... ): the target vandrel_pch_<kind> that compiles
+# the precompiled header of <headers> once for every target of that kind.
+function(vandrel_pch_carrier kind)
+    set(source "${CMAKE_BINARY_DIR}/pch/${kind}.cpp")
+    if(NOT EXISTS "${source}")
+        file(WRITE "${source}" "// The carrier of the precompiled header \"${kind}\".\n")
+    endif()
+    add_library(vandrel_pch_${kind} OBJECT "${source}")
+    target_link_libraries(vandrel_pch_${kind} PRIVATE vandrel_options)
+    target_precompile_headers(vandrel_pch_${kind} PRIVATE ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(vandrel_pch_${kind} PRIVATE
+            "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
+    endif()
+endfunction()
+
+# vandrel_links_gtest(<target> <result>): whether <target> links GoogleTest, directly or
+# through the libraries it links.
+function(vandrel_links_gtest target result)
+    set(${result} FALSE PARENT_SCOPE)
+    set(pending ${target})
+    set(seen)
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET "${current}")
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            list(APPEND pending ${aliased})
+            continue()
+        endif()
+        if(current MATCHES "^GTest::")
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        get_target_property(type ${current} TYPE)
+        set(links)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(own ${current} LINK_LIBRARIES)
+            if(own)
+                list(APPEND links ${own})
+            endif()
+        endif()
+        get_target_property(public ${current} INTERFACE_LINK_LIBRARIES)
+        if(public)
+            list(APPEND links ${public})
+        endif()
+        foreach(link ${links})
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            list(APPEND pending ${link})
+        endforeach()
+    endwhile()
+endfunction()
+
+# vandrel_precompile_headers(): gives each C++ target of the project the precompiled header
+# of its kind: the targets of tests/ that link GoogleTest take "tests", the others "std".
+function(vandrel_precompile_headers)
+    if(NOT VANDREL_PCH)
+        return()
+    endif()
+    set(dirs "${PROJECT_SOURCE_DIR}")
+    set(targets)
+    while(dirs)
+        list(POP_FRONT dirs dir)
+        get_property(known DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+        get_property(below DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+        list(APPEND targets ${known})
+        list(APPEND dirs ${below})
+    endwhile()
+    vandrel_pch_carrier(std ${VANDREL_PCH_STD})
+    if(TARGET GTest::gmock)
+        vandrel_pch_carrier(tests ${VANDREL_PCH_STD} ${VANDREL_PCH_TESTS})
+        target_link_libraries(vandrel_pch_tests PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR disabled)
+            continue()
+        endif()
+        get_target_property(dir ${target} SOURCE_DIR)
+        set(kind std)
+        if(dir MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)" AND TARGET vandrel_pch_tests)
+            vandrel_links_gtest(${target} gtest)
+            if(gtest)
+                set(kind tests)
+            endif()
+        endif()
+        target_precompile_headers(${target} REUSE_FROM vandrel_pch_${kind})
+    endforeach()
+endfunction()
+
 # vandrel_module(<name> [DEPS <targets>...] [EXCLUDE <subfolders>...])
 # Builds src/<name>/**/*.cpp into the static library vandrel_<name>, leaving out the
 # subfolders named (libraries of their own).
