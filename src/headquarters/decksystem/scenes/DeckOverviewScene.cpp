@@ -203,15 +203,18 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
 
 }  // namespace
 
+kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window) {
+    return ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                    platform::VerticalStackLayout>(
+        a_window, "DeckList", {10, 10, 560, 580}, 10.0F,
+        std::make_shared<platform::Template>("DeckEntry", &BuildRow));
+}
+
 void BuildDeckOverviewScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckOverviewCanvas");
     platform::SceneObject* window = Panel(*canvas, "DeckOverviewWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckOverviewWindowKBehavior>();
-    view->SetDeckListView(
-        ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
-                 platform::VerticalStackLayout>(
-            *window, "DeckList", {10, 10, 560, 580}, 10.0F,
-            std::make_shared<platform::Template>("DeckEntry", &BuildRow)));
+    view->SetDeckListView(DeckListView(*window));
     view->SetBuildButtonView(
         ButtonView(TextedButton(*window, "BuildButton", {585, 530, 205, 56}, kBuild, "Build")));
     view->SetBuildCancelButtonView(ButtonView(
