@@ -1,8 +1,7 @@
 #include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 
-#include <string>
-
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "headquarters/decksystem/DeckSelectionSceneEntry.h"
 #include "headquarters/decksystem/engine/DeckListViews.h"
 #include "headquarters/decksystem/scenes/DeckOverviewScene.h"
@@ -30,10 +29,8 @@ void BuildDeckSelectionScene(platform::Scene& a_scene) {
 }
 
 void RegisterDeckSelectionScene(platform::Engine& a_engine) {
-    const std::string name = DeckSelectionSceneEntry::kDeckSelection().FullPath();
-    if (!a_engine.Scenes().IsRegistered(name)) {
-        (void)a_engine.Scenes().Register(name, &BuildDeckSelectionScene);
-    }
+    vandrel::ui::scenes::RegisterScreen(a_engine, DeckSelectionSceneEntry::kDeckSelection(),
+                                        &BuildDeckSelectionScene);
 }
 
 }  // namespace vandrel::decksystem::scenes

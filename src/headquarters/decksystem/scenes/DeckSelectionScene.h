@@ -10,7 +10,8 @@ namespace vandrel::decksystem::scenes {
 
 void BuildDeckSelectionScene(platform::Scene& a_scene);
 
-// Registers the builder under "DeckSelection" unless a scene of that name is registered.
+// Registers the builder under "DeckSelection" and its configured names (a lobby pushes it
+// configured); a name already registered keeps its builder.
 void RegisterDeckSelectionScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::decksystem::scenes
