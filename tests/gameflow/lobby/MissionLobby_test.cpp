@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,7 +17,10 @@
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/lobby/MapConfigurationFactory.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
 #include "gameflow/lobby/PlayerConfigListEntry.h"
+#include "gameflow/lobby/engine/LobbyViews.h"
+#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "headquarters/base/BaseResourceController.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
@@ -24,6 +28,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
+#include "ui/ui/engine/ImageColorizer.h"
 
 namespace {
 
@@ -240,6 +245,36 @@ TEST_F(MissionLobby, AStartWhoseCopyCannotBeUsedUpIsLoggedAndStartsTheMatch) {
             m_baseScene.clear();
         }
     }
+}
+
+TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
+    vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(Engine());
+    const auto load = Engine().Scenes().LoadSceneAsync("MissionMapConfiguration",
+                                                       platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); }));
+    auto* entry = Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(
+        Key("MissionType"), gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"),
+                                                    DeckId(Key("Vuzu"))}}));
+    ASSERT_TRUE(entry->Load()->Completed());
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"push DeckSelection configured additive"}));
+    ASSERT_NE(entry->Frame(), nullptr);
+    entry->Show();
+    StepFrames(2);
+    std::vector<std::string> shown;
+    for (auto* row : Engine().FindObjectsOfType<vandrel::lobby::engine::PlayerConfigListEntryKBehavior>()) {
+        const auto* colorizer =
+            row->Object().GetBehaviorInChildren<kel::ui::engine::ImageColorizer>(true);
+        ASSERT_NE(colorizer, nullptr);
+        shown.push_back(row->SelectableItem()->Id().FullPath() + " " +
+                        colorizer->ColorKey().FullPath());
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"AIPlayerType1 Vuzu", "HumanPlayerType0 Council"}));
+    entry->Hide();
+    EXPECT_FALSE(entry->Frame()->ObjectEnabled());
 }
 
 TEST(PlayerConfigListEntry, ANameShowsExactlyAsTheIdReads) {
