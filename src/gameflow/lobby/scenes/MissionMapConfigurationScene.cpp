@@ -30,6 +30,7 @@ namespace vandrel::lobby::scenes {
 namespace {
 
 using vandrel::ui::scenes::Caption;
+using vandrel::ui::scenes::ItemList;
 using vandrel::ui::scenes::Panel;
 using vandrel::ui::scenes::Rect;
 using vandrel::ui::scenes::Widget;
@@ -49,36 +50,6 @@ protected:
         (void)addType<PlayerConfigListEntry, engine::PlayerConfigListEntryKBehavior>();
     }
 };
-
-// A list below the parent whose items the factory F makes from the template, stacked by L.
-template <class F, class L>
-kel::ui::engine::AbstractListControlKBehavior* ItemList(
-    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
-    const std::shared_ptr<platform::Template>& a_template) {
-    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
-    platform::SceneObject* content =
-        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
-    auto* contentRect = content->GetBehavior<platform::RectTransform>();
-    contentRect->SetAnchors({0, 1}, {0, 1});
-    contentRect->SetPivot({0, 1});
-    contentRect->SetAnchoredPosition({0, 0});
-    auto* layout = content->AddBehavior<L>();
-    layout->SetSpacing(a_spacing);
-    auto* factory = list->AddBehavior<F>();
-    factory->SetPooled(true);
-    factory->SetParent(content);
-    auto* manager = a_parent.GetEngine()
-                        .CreateObject(a_name + ".Templates", list)
-                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
-    auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
-    record->ResourceId.Id = kel::structure::Key(a_template->Name());
-    record->Object = a_template;
-    manager->Add(record);
-    auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
-    view->SetFactory(factory);
-    view->SetLayout(layout);
-    return view;
-}
 
 kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject* a_object) {
     return a_object->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
