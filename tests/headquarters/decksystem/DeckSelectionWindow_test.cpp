@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battlefield/support/ConfigurationFixture.h"
-#include "battlefield/support/UnitLoaderFixture.h"
-#include "content/ContentUITest.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
-#include "headquarters/HeadquartersTest.h"
+#include "headquarters/decksystem/DeckListTest.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 
 namespace {
@@ -24,12 +20,9 @@ using kel::basic::KObject;
 using kel::structure::Key;
 using vandrel::decksystem::DeckSelectionWindow;
 
-class DeckSelection : public hqtest::HeadquartersTest {
+class DeckSelection : public hqtest::DeckListTest {
 protected:
     DeckSelection() {
-        std::filesystem::copy_file(hqtest::Packaged("Translations"),
-                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
-                                   std::filesystem::copy_options::overwrite_existing);
         const auto hash = [](const char* a_key) { return std::to_string(Key(a_key).Hash()); };
         // Alpha (101) and Beta (102) are Council's (a Gladius first), Gamma (103) Vuzu's.
         datatest::BuildImage(
@@ -49,11 +42,7 @@ protected:
         (void)Build();
         SetStoredRad(a_rad);
         m_state = Build();
-        auto units = std::make_shared<configurationtest::UnitConfigurationDB>(
-            m_db, configurationtest::Model({"Council.Gladius", "Vuzu.Armatus"}),
-            configurationtest::Model({}), configurationtest::Model({}), Key("UnitConfiguration"));
-        auto decks = std::make_shared<configurationtest::DeckConfigurationDB>(
-            m_db, units, Key("DeckConfiguration"));
+        auto decks = Decks({"Council.Gladius", "Vuzu.Armatus"});
         return KObject::Make<DeckSelectionWindow>(Key("DeckSelectionWindow"), nullptr, decks,
                                                   m_loader, nullptr, nullptr, m_state);
     }
@@ -73,19 +62,6 @@ protected:
         EXPECT_NE(select, a_row.BuildButton()->ObjectEnabled());
         return select;
     }
-
-    std::string m_path = datatest::DataPath("UserConfiguration.db");
-    std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db =
-        std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path);
-    std::shared_ptr<battlefieldtest::TestUnitLoader> m_loader =
-        std::make_shared<battlefieldtest::TestUnitLoader>();
-    vandrel::base::BaseStateManagerPtr m_state;
-    std::shared_ptr<contenttest::RecordingScenes> m_scenes =
-        std::make_shared<contenttest::RecordingScenes>();
-    std::shared_ptr<contenttest::WhiteColors> m_colors =
-        std::make_shared<contenttest::WhiteColors>();
-    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
-    kel::ui::InstalledColorTable::Scope m_installedColors{{m_colors.get(), m_colors}};
 };
 
 TEST_F(DeckSelection, TheRowsFollowTheFactionShownAndTheSameFactionKeepsThem) {
