@@ -77,7 +77,6 @@ void MissionMapConfigFrame::Show() {
     for (std::size_t i = 0; i < players.size(); ++i) {
         (void)addPlayerConfig(players[i], i == 0 ? PlayerConfigListFrame() : EnemyConfigListFrame());
     }
-    evaluateStartPossible();
 }
 
 void MissionMapConfigFrame::Hide() {
