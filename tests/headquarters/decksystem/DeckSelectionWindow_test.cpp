@@ -11,7 +11,11 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "headquarters/decksystem/DeckListTest.h"
+#include "content/deck/engine/DeckKBehaviors.h"
+#include "headquarters/decksystem/DeckSelectionSceneEntry.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
+#include "platform/engine/SceneManager.h"
 
 namespace {
 
@@ -122,6 +126,22 @@ TEST_F(DeckSelection, BuyingWithTooLittleRadOffersTheShopAndChangesNothing) {
     EXPECT_FALSE(Choosable(*Row(*window, 0)));
     EXPECT_EQ(StoredStock(DeckA), 0);  // the listed deck's stock entry, empty
     EXPECT_EQ(StoredRad(), 449);
+}
+
+TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckList) {
+    vandrel::decksystem::scenes::RegisterDeckSelectionScene(Engine());
+    const auto load =
+        Engine().Scenes().LoadSceneAsync("DeckSelection", platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); }));
+    const auto* entry = Engine().FindObjectOfType<vandrel::decksystem::DeckSelectionSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->WindowView(), nullptr);
+    const auto window = Open(0);
+    entry->WindowView()->SetComponent(window);
+    window->Show(Council());
+    StepFrames(2);
+    EXPECT_EQ(Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>().size(), 2U);
+    entry->WindowView()->RemoveComponent();
 }
 
 }  // namespace
