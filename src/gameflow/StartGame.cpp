@@ -2,6 +2,7 @@
 
 #include "content/ContentScenes.h"
 #include "content/StartContent.h"
+#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "gameflow/menu/scenes/MenuScenes.h"
 #include "gameflow/missionsystem/scenes/MissionMapScene.h"
 #include "gameflow/startup/scenes/MainScene.h"
@@ -9,6 +10,7 @@
 #include "headquarters/base/scenes/BaseRoomScenes.h"
 #include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "headquarters/iapsytem/scenes/RadBuyWindowScene.h"
 #include "headquarters/researchsystem/scenes/ResearchOverviewScene.h"
 
@@ -18,9 +20,11 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     RegisterContentScenes(a_engine);
     base::scenes::RegisterBaseRoomScenes(a_engine);
     decksystem::scenes::RegisterDeckOverviewScene(a_engine);
+    decksystem::scenes::RegisterDeckSelectionScene(a_engine);
     researchsystem::scenes::RegisterResearchOverviewScene(a_engine);
     iapsytem::scenes::RegisterRadBuyWindowScene(a_engine);
     missionsystem::scenes::RegisterMissionMapScenes(a_engine);
+    lobby::scenes::RegisterMissionMapConfigurationScene(a_engine);
     crafting::scenes::RegisterCraftingScenes(a_engine);
     menu::scenes::RegisterMenuScenes(a_engine);
     startup::scenes::RegisterMainScene(a_engine);

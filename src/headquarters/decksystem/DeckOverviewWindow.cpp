@@ -69,6 +69,8 @@ DeckOverviewWindow::DeckOverviewWindow(
           a_baseState != nullptr ? a_baseState->DeckStockManager() : nullptr)),
       m_deckManager(std::make_unique<DeckManager>(
           std::move(a_decks), a_baseState != nullptr ? a_baseState->DeckStockManager() : nullptr)) {
+    // Rows are edited here, never chosen.
+    DeckList()->SetAutoSelect(false);
     ui::DefaultDialogs::ConfigureAddConfigurationDialog(*m_newConfigDialog);
     ui::DefaultDialogs::ConfigureDeleteDialog(*m_deleteConfigDialog);
     m_deckBuildingFrame->Hide();

@@ -221,7 +221,8 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
     vandrel::RegisterGameScenes(Engine());
     for (const char* scene :
          {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController", "BaseUI",
-          "MissionMap", "ResearchOverview", "DeckOverview", "RadBuyWindow",
+          "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
+          "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
           "HeroDetailWindow", "AbilityDetailWindow"}) {
         EXPECT_TRUE(Engine().Scenes().IsRegistered(scene)) << scene;

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battlefield/support/ConfigurationFixture.h"
-#include "battlefield/support/UnitLoaderFixture.h"
-#include "content/ContentUITest.h"
-#include "headquarters/HeadquartersTest.h"
+#include "headquarters/decksystem/DeckListTest.h"
 #include "headquarters/decksystem/DeckOverviewWindow.h"
 
 namespace {
@@ -22,12 +19,9 @@ using kel::structure::Key;
 using vandrel::decksystem::DeckOverviewWindow;
 using contenttest::Release;
 
-class DeckOverview : public hqtest::HeadquartersTest {
+class DeckOverview : public hqtest::DeckListTest {
 protected:
     DeckOverview() {
-        std::filesystem::copy_file(hqtest::Packaged("Translations"),
-                                   testsupport::ResourcesFolder() / "DB" / "Translations.db",
-                                   std::filesystem::copy_options::overwrite_existing);
         const auto hash = [](const char* a_key) { return std::to_string(Key(a_key).Hash()); };
         // Deck A (101): a Gladius (20 Rad) and a Legion (25 Rad); deck B (102): a Gladius.
         datatest::BuildImage(
@@ -48,11 +42,7 @@ protected:
             SetStoredRad(a_rad);
         }
         m_state = Build();
-        auto units = std::make_shared<configurationtest::UnitConfigurationDB>(
-            m_db, configurationtest::Model({"Council.Gladius", "Council.Legion"}),
-            configurationtest::Model({}), configurationtest::Model({}), Key("UnitConfiguration"));
-        auto decks = std::make_shared<configurationtest::DeckConfigurationDB>(
-            m_db, units, Key("DeckConfiguration"));
+        auto decks = Decks({"Council.Gladius", "Council.Legion"});
         auto window = KObject::Make<DeckOverviewWindow>(Key("DeckOverviewWindow"), nullptr, decks,
                                                         m_loader, nullptr, nullptr, m_state);
         window->Show(Key("Council"));
@@ -86,19 +76,6 @@ protected:
     static const vandrel::deck::DeckEntryPtr& Row(const DeckOverviewWindow& a_window, int a_i) {
         return a_window.Decks().at(static_cast<std::size_t>(a_i));
     }
-
-    std::string m_path = datatest::DataPath("UserConfiguration.db");
-    std::shared_ptr<kel::db::sqlite::SqliteDatabase> m_db =
-        std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path);
-    std::shared_ptr<battlefieldtest::TestUnitLoader> m_loader =
-        std::make_shared<battlefieldtest::TestUnitLoader>();
-    vandrel::base::BaseStateManagerPtr m_state;
-    std::shared_ptr<contenttest::RecordingScenes> m_scenes =
-        std::make_shared<contenttest::RecordingScenes>();
-    std::shared_ptr<contenttest::WhiteColors> m_colors =
-        std::make_shared<contenttest::WhiteColors>();
-    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
-    kel::ui::InstalledColorTable::Scope m_installedColors{{m_colors.get(), m_colors}};
 };
 
 TEST_F(DeckOverview, ABuildFromARowRunsItsTimeThenTheStockCountRisesAndTheControlsAreIdle) {

@@ -113,22 +113,31 @@ kel::resource::engine::TemplateResourceManagerKBehavior* TemplateManager(
     return manager;
 }
 
+kel::ui::engine::AbstractListControlKBehavior* ListView(
+    platform::SceneObject& a_list, platform::SceneObject& a_content,
+    kel::ui::engine::UIItemTemplateFactory& a_factory, platform::StackLayout& a_layout,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
+    a_factory.SetPooled(true);
+    a_factory.SetParent(&a_content);
+    (void)TemplateManager(a_list, a_list.Name(), a_templates);
+    auto* view = a_list.AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
+    view->SetFactory(&a_factory);
+    view->SetLayout(&a_layout);
+    return view;
+}
+
+void AnchorTopLeft(platform::SceneObject& a_object) {
+    auto* rect = a_object.GetBehavior<platform::RectTransform>();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({0, 0});
+}
+
 kel::ui::engine::AbstractListControlKBehavior* CardList(
     platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect,
     const std::vector<std::shared_ptr<platform::Template>>& a_templates) {
-    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
-    platform::SceneObject* content =
-        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
-    auto* layout = content->AddBehavior<platform::HorizontalStackLayout>();
-    layout->SetSpacing(8.0F);
-    auto* factory = list->AddBehavior<engine::VandrelControlUITemplateFactory>();
-    factory->SetPooled(true);
-    factory->SetParent(content);
-    (void)TemplateManager(*list, a_name, a_templates);
-    auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
-    view->SetFactory(factory);
-    view->SetLayout(layout);
-    return view;
+    return ItemList<engine::VandrelControlUITemplateFactory, platform::HorizontalStackLayout>(
+        a_parent, a_name, a_rect, 8.0F, a_templates, false);
 }
 
 platform::SceneObject* ButtonFace(platform::SceneObject& a_parent, const std::string& a_name,

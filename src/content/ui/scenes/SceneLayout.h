@@ -14,8 +14,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/UIItemTemplateFactory.h"
 #include "ui/ui/engine/LabelKBehavior.h"
 
 namespace vandrel::ui::scenes {
@@ -66,6 +68,41 @@ std::shared_ptr<platform::Template> CardTemplate(const std::string& a_name, floa
 kel::resource::engine::TemplateResourceManagerKBehavior* TemplateManager(
     platform::SceneObject& a_list, const std::string& a_name,
     const std::vector<std::shared_ptr<platform::Template>>& a_templates);
+// The list view on the list object over its content object: the factory (pooled, making its
+// copies under the content) with the templates in a template resource manager below the
+// list, and the layout.
+kel::ui::engine::AbstractListControlKBehavior* ListView(
+    platform::SceneObject& a_list, platform::SceneObject& a_content,
+    kel::ui::engine::UIItemTemplateFactory& a_factory, platform::StackLayout& a_layout,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates);
+// Anchors the object's top-left corner to its parent's, where it stays as it grows.
+void AnchorTopLeft(platform::SceneObject& a_object);
+
+// A list below the parent whose items the template factory F makes from the templates,
+// stacked by the layout L with the spacing; a_fromTop stacks from the list's top-left corner.
+template <class F, class L>
+kel::ui::engine::AbstractListControlKBehavior* ItemList(
+    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
+    const std::vector<std::shared_ptr<platform::Template>>& a_templates, bool a_fromTop = true) {
+    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
+    platform::SceneObject* content =
+        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
+    if (a_fromTop) {
+        AnchorTopLeft(*content);
+    }
+    auto* layout = content->AddBehavior<L>();
+    layout->SetSpacing(a_spacing);
+    return ListView(*list, *content, *list->AddBehavior<F>(), *layout, a_templates);
+}
+// The same over one template.
+template <class F, class L>
+kel::ui::engine::AbstractListControlKBehavior* ItemList(
+    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
+    const std::shared_ptr<platform::Template>& a_template) {
+    return ItemList<F, L>(a_parent, a_name, a_rect, a_spacing,
+                          std::vector<std::shared_ptr<platform::Template>>{a_template});
+}
+
 // A horizontal list of cards below the parent: a list control view whose template factory
 // (the game's control template factory) makes each card's view from the templates.
 kel::ui::engine::AbstractListControlKBehavior* CardList(

@@ -33,6 +33,7 @@ namespace vandrel::decksystem::scenes {
 namespace {
 
 using vandrel::ui::scenes::ButtonFace;
+using vandrel::ui::scenes::ItemList;
 using vandrel::ui::scenes::Caption;
 using vandrel::ui::scenes::Panel;
 using vandrel::ui::scenes::Rect;
@@ -73,37 +74,6 @@ kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent
 
 kel::ui::engine::ButtonKBehavior* ButtonView(platform::SceneObject* a_object) {
     return a_object->GetBehavior<kel::ui::engine::ButtonKBehavior>();
-}
-
-// A list below the parent whose items are made by the factory F from the templates, stacked
-// by the layout L.
-template <class F, class L>
-kel::ui::engine::AbstractListControlKBehavior* ItemList(
-    platform::SceneObject& a_parent, const std::string& a_name, Rect a_rect, float a_spacing,
-    const std::shared_ptr<platform::Template>& a_template) {
-    platform::SceneObject* list = Widget(a_parent, a_name, a_rect);
-    platform::SceneObject* content =
-        Widget(*list, a_name + ".Content", {0, 0, a_rect.width, a_rect.height});
-    auto* contentRect = content->GetBehavior<platform::RectTransform>();
-    contentRect->SetAnchors({0, 1}, {0, 1});
-    contentRect->SetPivot({0, 1});
-    contentRect->SetAnchoredPosition({0, 0});
-    auto* layout = content->AddBehavior<L>();
-    layout->SetSpacing(a_spacing);
-    auto* factory = list->AddBehavior<F>();
-    factory->SetPooled(true);
-    factory->SetParent(content);
-    auto* manager = a_parent.GetEngine()
-                        .CreateObject(a_name + ".Templates", list)
-                        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>();
-    auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
-    record->ResourceId.Id = kel::structure::Key(a_template->Name());
-    record->Object = a_template;
-    manager->Add(record);
-    auto* view = list->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
-    view->SetFactory(factory);
-    view->SetLayout(layout);
-    return view;
 }
 
 // One deck row, 560 x 280.
@@ -203,15 +173,18 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
 
 }  // namespace
 
+kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window) {
+    return ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                    platform::VerticalStackLayout>(
+        a_window, "DeckList", {10, 10, 560, 580}, 10.0F,
+        std::make_shared<platform::Template>("DeckEntry", &BuildRow));
+}
+
 void BuildDeckOverviewScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckOverviewCanvas");
     platform::SceneObject* window = Panel(*canvas, "DeckOverviewWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckOverviewWindowKBehavior>();
-    view->SetDeckListView(
-        ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
-                 platform::VerticalStackLayout>(
-            *window, "DeckList", {10, 10, 560, 580}, 10.0F,
-            std::make_shared<platform::Template>("DeckEntry", &BuildRow)));
+    view->SetDeckListView(DeckListView(*window));
     view->SetBuildButtonView(
         ButtonView(TextedButton(*window, "BuildButton", {585, 530, 205, 56}, kBuild, "Build")));
     view->SetBuildCancelButtonView(ButtonView(

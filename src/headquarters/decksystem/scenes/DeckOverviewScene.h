@@ -7,8 +7,15 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
 
 namespace vandrel::decksystem::scenes {
+
+// The deck list of a deck list window, 560 x 580 at the window's left: pooled rows of the
+// template "DeckEntry" (name, hero, count, unit cards, the select, edit, delete and details
+// buttons and the build offer), stacked from the top.
+kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window);
 
 void BuildDeckOverviewScene(platform::Scene& a_scene);
 

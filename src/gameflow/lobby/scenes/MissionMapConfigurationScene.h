@@ -1,0 +1,19 @@
+#pragma once
+// The scene "MissionMapConfiguration": on a canvas of its own, the local lobby's frame view:
+// the map's name and description, the start button with its icon, the own side's and the
+// enemy side's player lists (one row per player: name, faction, the deck invitation, the
+// chosen deck's cards and hero picture, a colour band that shows the player's colour), the
+// gain and pain lists in a scroll area; and the scene's entry holding the frame view.
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+
+namespace vandrel::lobby::scenes {
+
+void BuildMissionMapConfigurationScene(platform::Scene& a_scene);
+
+// Registers the builder under "MissionMapConfiguration" and its configured names; a name
+// already registered keeps its builder.
+void RegisterMissionMapConfigurationScene(platform::Engine& a_engine);
+
+}  // namespace vandrel::lobby::scenes

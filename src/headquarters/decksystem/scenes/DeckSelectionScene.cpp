@@ -1,0 +1,36 @@
+#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
+
+#include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
+#include "headquarters/decksystem/DeckSelectionSceneEntry.h"
+#include "headquarters/decksystem/engine/DeckListViews.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "platform/engine/SceneObject.h"
+
+namespace vandrel::decksystem::scenes {
+
+namespace {
+
+constexpr platform::Color kWindow{0.10F, 0.12F, 0.16F, 1.0F};
+
+}  // namespace
+
+void BuildDeckSelectionScene(platform::Scene& a_scene) {
+    platform::SceneObject* canvas =
+        vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckSelectionCanvas");
+    platform::SceneObject* window =
+        vandrel::ui::scenes::Panel(*canvas, "DeckSelectionWindow", {0, 0, 800, 600}, kWindow);
+    auto* view = window->AddBehavior<engine::DeckSelectionWindowKBehavior>();
+    view->SetDeckListView(DeckListView(*window));
+
+    auto* entry =
+        a_scene.CreateObject("DeckSelectionSceneEntry")->AddBehavior<DeckSelectionSceneEntry>();
+    entry->SetWindowView(view);
+}
+
+void RegisterDeckSelectionScene(platform::Engine& a_engine) {
+    vandrel::ui::scenes::RegisterScreen(a_engine, DeckSelectionSceneEntry::kDeckSelection(),
+                                        &BuildDeckSelectionScene);
+}
+
+}  // namespace vandrel::decksystem::scenes
