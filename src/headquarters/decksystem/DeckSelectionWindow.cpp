@@ -37,6 +37,7 @@ DeckSelectionWindow::DeckSelectionWindow(
       m_unitLoader(std::move(a_unitLoader)),
       m_heroDB(std::move(a_heroDB)),
       m_baseState(std::move(a_baseState)) {
+    m_heroDetailWindow->Hide();
     if (m_baseState != nullptr) {
         m_finishDialog = KObject::Make<ui::InstantFinishDialog>(
             ChildId(a_id, StaticKey<"FinishDialog">()), m_insufficientRadDialog,

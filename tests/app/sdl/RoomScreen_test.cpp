@@ -25,13 +25,21 @@
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseUI.h"
 #include "headquarters/base/scenes/BaseRoomScenes.h"
+#include "headquarters/crafting/scenes/CraftingScenes.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "headquarters/iapsytem/scenes/RadBuyWindowScene.h"
+#include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
+#include "headquarters/researchsystem/scenes/ResearchOverviewScene.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/sdl/SdlHost.h"
+#include "content/ContentScenes.h"
 #include "ui/scene/AbstractSceneEntry.h"
+#include "ui/scene/SceneRequests.h"
 #include "ui/scene/SceneStack.h"
 
 namespace {
@@ -45,6 +53,12 @@ constexpr Color kBar{0.08F, 0.08F, 0.10F, 1.0F};
 constexpr Color kBack{0.80F, 0.20F, 0.15F, 1.0F};
 constexpr Color kMarker{0.90F, 0.70F, 0.10F, 1.0F};
 constexpr Color kMask{0.20F, 0.50F, 0.90F, 1.0F};
+constexpr Color kResearchWindow{0.08F, 0.10F, 0.14F, 1.0F};
+constexpr Color kResearchEntry{0.18F, 0.22F, 0.30F, 1.0F};
+constexpr Color kResearchBuild{0.16F, 0.62F, 0.30F, 1.0F};
+constexpr Color kDeckWindow{0.10F, 0.12F, 0.16F, 1.0F};
+constexpr Color kDeckRow{0.20F, 0.26F, 0.36F, 1.0F};
+constexpr Color kDeckBuild{0.15F, 0.55F, 0.25F, 1.0F};
 
 // A screen the room leads to, standing in for the real one: it notes being shown and hidden.
 class StandInEntry final : public kel::scene::AbstractSceneEntry {
@@ -97,6 +111,76 @@ bool Mask(const SDL_Color& a_color) {
     return a_color.b > 180 && a_color.r < 90 && a_color.g > 100 && a_color.g < 160;
 }
 
+std::string Top() {
+    return kel::scene::SceneRequests::TopId().FullPath();
+}
+
+// Back from a screen over the room: the room is the top of the stack again and drawn.
+void CheckBackToRoom(platform::sdl::SdlHost& a_host, const std::string& a_shotPath,
+                     const std::string& a_screen) {
+    Click(a_host, 40, 570);
+    a_host.Run(3);
+    Check(Top() == "BaseUI", "back closes " + a_screen + ": " + Top());
+    Check(Shoot(a_host, a_shotPath), "the screenshot after back is written");
+    const Screenshot shot(a_shotPath);
+    Check(shot.Loaded() && shot.Is(400, 150, kHangar) && shot.Is(620, 240, kMarker),
+          "back from " + a_screen + " shows the room again");
+}
+
+// The research terminal opens the research screen over the room.
+void CheckResearchTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
+                           const std::string& a_prefix) {
+    Click(a_host, 400, 360);
+    Check(RunUntil(a_host,
+                   [&] {
+                       const auto* research = a_engine.FindObjectOfType<
+                           vandrel::researchsystem::ResearchOverviewSceneEntry>();
+                       return research != nullptr && research->Window() != nullptr &&
+                              Top() == "ResearchOverview";
+                   }),
+          "a click on the research terminal's marker opens the research screen");
+    a_host.Run(30);  // the research enters the list once its pictures have loaded
+    const std::string shotPath = a_prefix + "_research.png";
+    Check(Shoot(a_host, shotPath), "the research screenshot is written");
+    {
+        const Screenshot shot(shotPath);
+        Check(shot.Loaded() && shot.Is(300, 300, kResearchWindow), "the research window is drawn");
+        Check(shot.Loaded() && shot.Is(135, 460, kResearchEntry),
+              "the first research row is drawn");
+        Check(shot.Loaded() && shot.Count({160, 492, 280, 30}, Bright) > 30,
+              "the research's name is written");
+        Check(shot.Loaded() && shot.Is(605, 45, kResearchBuild),
+              "the research window's build button is drawn");
+    }
+    CheckBackToRoom(a_host, a_prefix + "_research_closed.png", "the research screen");
+}
+
+// The deck terminal opens the deck overview over the room, listing the faction's decks.
+void CheckDeckTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
+                       const std::string& a_prefix) {
+    Click(a_host, 620, 240);
+    const vandrel::decksystem::DeckOverviewSceneEntry* decks = nullptr;
+    Check(RunUntil(a_host,
+                   [&] {
+                       decks = a_engine.FindObjectOfType<vandrel::decksystem::DeckOverviewSceneEntry>();
+                       return decks != nullptr && decks->Window() != nullptr &&
+                              decks->WindowView()->Object().ActiveInHierarchy();
+                   }),
+          "a click on the deck terminal's marker opens the deck overview");
+    a_host.Run(10);
+    const std::string shotPath = a_prefix + "_decks.png";
+    Check(Shoot(a_host, shotPath), "the deck overview screenshot is written");
+    {
+        const Screenshot shot(shotPath);
+        Check(shot.Loaded() && shot.Is(700, 300, kDeckWindow), "the deck overview window is drawn");
+        Check(shot.Loaded() && shot.Is(15, 300, kDeckRow), "a deck's row is drawn");
+        Check(shot.Loaded() && shot.Count({20, 420, 100, 100}, Bright) > 30,
+              "the row's unit cards are drawn with their names");
+        Check(shot.Loaded() && shot.Is(590, 533, kDeckBuild), "the build button is drawn");
+    }
+    CheckBackToRoom(a_host, a_prefix + "_decks_closed.png", "the deck overview");
+}
+
 int Run(const std::string& a_prefix) {
     platform::ResetQuit();
     const std::filesystem::path data = a_prefix + "_data";
@@ -110,6 +194,11 @@ int Run(const std::string& a_prefix) {
     platform::Engine engine;
     vandrel::base::scenes::RegisterBaseRoomScenes(engine);
     RegisterStandIn(engine, "MissionMap");
+    vandrel::RegisterContentScenes(engine);
+    vandrel::crafting::scenes::RegisterCraftingScenes(engine);
+    vandrel::researchsystem::scenes::RegisterResearchOverviewScene(engine);
+    vandrel::decksystem::scenes::RegisterDeckOverviewScene(engine);
+    vandrel::iapsytem::scenes::RegisterRadBuyWindowScene(engine);
     RegisterStandIn(engine, "CampaignSelection");
     const Key& factionKey = vandrel::unit::Keys::Faction().Faction;
     kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(
@@ -215,6 +304,9 @@ int Run(const std::string& a_prefix) {
     Check(kel::game::generic::ConfigurationSceneTransfer::Instance()->ContainsConfig(factionKey) &&
               engine.Scenes().FindScene("BaseRoomController") != nullptr,
           "the headquarters stays, its faction kept");
+
+    CheckResearchTerminal(engine, *host, a_prefix);
+    CheckDeckTerminal(engine, *host, a_prefix);
 
     Click(*host, 40, 570);
     Check(RunUntil(*host, [&] { return FindStandIn(engine, "CampaignSelection") != nullptr; }),
