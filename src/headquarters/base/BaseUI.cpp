@@ -144,8 +144,9 @@ void BaseUI::backSlot(const BasicSignalParameterPtr&) {
     if (!top.HasValue()) {
         return;
     }
-    const auto closed = std::find_if(ClosedByBack().begin(), ClosedByBack().end(),
-                                     [&top](const ClosedScreen& a_screen) { return a_screen.top == top; });
+    const auto closed =
+        std::find_if(ClosedByBack().begin(), ClosedByBack().end(),
+                     [&top](const ClosedScreen& a_screen) { return a_screen.top == top; });
     if (closed != ClosedByBack().end()) {
         kel::scene::SceneRequests::Pop(closed->popped, kel::scene::PopMode::Hide);
         return;

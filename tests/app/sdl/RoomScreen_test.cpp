@@ -24,9 +24,15 @@
 #include <string>
 
 #include "ScreenChecks.h"
+#include "content/ContentScenes.h"
+#include "content/ui/Keys.h"
+#include "content/ui/scenes/SceneLayout.h"
 #include "content/unit/Keys.h"
+#include "core/basic/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
+#include "core/structure/KeyHolderWriter.h"
+#include "headquarters/base/BaseResourceController.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseUI.h"
 #include "headquarters/base/scenes/BaseRoomScenes.h"
@@ -41,23 +47,17 @@
 #include "platform/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/sdl/SdlHost.h"
-#include "content/ContentScenes.h"
-#include "content/ui/Keys.h"
-#include "content/ui/scenes/SceneLayout.h"
-#include "core/basic/Keys.h"
-#include "core/structure/KeyHolderWriter.h"
-#include "headquarters/base/BaseResourceController.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
+#include "platform/sdl/SdlHost.h"
 #include "ui/game/ui/UIArea.h"
 #include "ui/game/ui/UIDialogSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
-#include "ui/ui/engine/DialogKBehavior.h"
-#include "ui/ui/engine/TextButtonKBehavior.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/scene/SceneStack.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+#include "ui/ui/engine/TextButtonKBehavior.h"
 
 namespace {
 
@@ -135,7 +135,8 @@ bool Mask(const SDL_Color& a_color) {
 // A text button of the dialog templates: a panel of the colour with its caption.
 kel::ui::engine::TextButtonKBehavior* DialogButton(platform::SceneObject& a_dialog,
                                                    const std::string& a_name,
-                                                   vandrel::ui::scenes::Rect a_rect, Color a_color) {
+                                                   vandrel::ui::scenes::Rect a_rect,
+                                                   Color a_color) {
     platform::SceneObject* button = vandrel::ui::scenes::Panel(a_dialog, a_name, a_rect, a_color);
     button->AddBehavior<platform::ButtonWidget>();
     auto* view = button->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
@@ -149,18 +150,19 @@ kel::ui::engine::TextButtonKBehavior* DialogButton(platform::SceneObject& a_dial
 // started. False when a template cannot be added.
 bool AddDialogTemplates(platform::Engine& a_engine) {
     namespace layout = vandrel::ui::scenes;
-    const auto canvas = a_engine.Templates().Register("UI.Canvas", [](platform::SceneObject& a_root) {
-        auto* shown = a_root.AddBehavior<platform::Canvas>();
-        shown->SetReferenceResolution({800.0F, 600.0F});
-        shown->SetSortOrder(10);
-        // A bare area: nothing in it catches a click but its dialogs.
-        platform::SceneObject* area = a_root.GetEngine().CreateObject("Dialogs", &a_root);
-        auto* rect = area->AddBehavior<platform::RectTransform>();
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        area->AddBehavior<kel::structure::KeyHolderWriter>(Key("Dialogs"));
-        area->AddBehavior<kel::game::ui::UIArea>();
-    });
+    const auto canvas =
+        a_engine.Templates().Register("UI.Canvas", [](platform::SceneObject& a_root) {
+            auto* shown = a_root.AddBehavior<platform::Canvas>();
+            shown->SetReferenceResolution({800.0F, 600.0F});
+            shown->SetSortOrder(10);
+            // A bare area: nothing in it catches a click but its dialogs.
+            platform::SceneObject* area = a_root.GetEngine().CreateObject("Dialogs", &a_root);
+            auto* rect = area->AddBehavior<platform::RectTransform>();
+            rect->SetAnchors({0, 0}, {1, 1});
+            rect->SetSizeDelta({0, 0});
+            area->AddBehavior<kel::structure::KeyHolderWriter>(Key("Dialogs"));
+            area->AddBehavior<kel::game::ui::UIArea>();
+        });
     const auto dialog = [](bool a_revert) {
         return [a_revert](platform::SceneObject& a_root) {
             auto* rect = a_root.AddBehavior<platform::RectTransform>();
@@ -172,7 +174,8 @@ bool AddDialogTemplates(platform::Engine& a_engine) {
             a_root.AddBehavior<platform::ImageWidget>()->SetColor(kDialog);
             kel::ui::engine::DialogKBehavior* view = nullptr;
             if (a_revert) {
-                auto* applyRevert = a_root.AddBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
+                auto* applyRevert =
+                    a_root.AddBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
                 applyRevert->SetRevertButton(
                     DialogButton(a_root, "RevertButton", {210, 20, 170, 50}, kBack));
                 view = applyRevert;
@@ -234,7 +237,8 @@ void CheckShopFromResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a
         Check(false, "the research screen is there to start a research on");
         return;
     }
-    Check(state->RadManager()->ConsumeRad(state->RadManager()->Rad() - 10), "the Rad is spent to 10");
+    Check(state->RadManager()->ConsumeRad(state->RadManager()->Rad() - 10),
+          "the Rad is spent to 10");
     Check(ClickObjectNamed(a_engine, a_host, "BuildButton"), "the window's build button is found");
     Check(ClickObjectNamed(a_engine, a_host, "BuildButton"), "the row's build button is found");
     const auto& dialog = research->Window()->InsufficientRadDialog();
@@ -250,7 +254,8 @@ void CheckShopFromResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a
               "the dialog is drawn with its message and apply button");
     }
     Check(ClickObjectNamed(a_engine, a_host, "ApplyButton"), "the dialog's apply button is found");
-    Check(RunUntil(a_host, [] { return Top() == "RadBuyWindow"; }, 120),
+    Check(RunUntil(
+              a_host, [] { return Top() == "RadBuyWindow"; }, 120),
           "the dialog's apply button opens the Rad shop: " + Top());
     const std::string shopPath = a_prefix + "_shop.png";
     Check(Shoot(a_host, shopPath), "the shop's screenshot is written");
@@ -265,7 +270,8 @@ void CheckShopFromResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a
                   "offer " + std::to_string(offer + 1) + " is drawn with its Rad");
         }
     }
-    Check(ClickObjectNamed(a_engine, a_host, "Rad1500Button"), "the 1500 RAD offer's button is found");
+    Check(ClickObjectNamed(a_engine, a_host, "Rad1500Button"),
+          "the 1500 RAD offer's button is found");
     a_host.Run(3);
     Check(state->RadManager()->Rad() == 1510, "the purchase credits 1500 Rad");
     Check(dialog->AfterBuy() != nullptr && dialog->AfterBuy()->Completed() &&
@@ -276,8 +282,9 @@ void CheckShopFromResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a
     Check(Shoot(a_host, boughtPath), "the screenshot after the purchase is written");
     {
         const Screenshot shot(boughtPath);
-        Check(shot.Loaded() && !shot.Is(105, 155, kShopWindow) && shot.Is(300, 300, kResearchWindow),
-              "the research screen shows again");
+        Check(
+            shot.Loaded() && !shot.Is(105, 155, kShopWindow) && shot.Is(300, 300, kResearchWindow),
+            "the research screen shows again");
     }
 }
 
@@ -285,13 +292,15 @@ void CheckShopFromResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a
 void CheckResearchTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
                            const std::string& a_prefix) {
     Click(a_host, 400, 360);
-    Check(RunUntil(a_host,
-                   [&] {
-                       const auto* research = a_engine.FindObjectOfType<
-                           vandrel::researchsystem::ResearchOverviewSceneEntry>();
-                       return research != nullptr && research->Window() != nullptr &&
-                              Top() == "ResearchOverview";
-                   }),
+    Check(RunUntil(
+              a_host,
+              [&] {
+                  const auto* research =
+                      a_engine
+                          .FindObjectOfType<vandrel::researchsystem::ResearchOverviewSceneEntry>();
+                  return research != nullptr && research->Window() != nullptr &&
+                         Top() == "ResearchOverview";
+              }),
           "a click on the research terminal's marker opens the research screen");
     a_host.Run(30);  // the research enters the list once its pictures have loaded
     const std::string shotPath = a_prefix + "_research.png";
@@ -319,7 +328,8 @@ void CheckDeckTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a_hos
     const vandrel::decksystem::DeckOverviewSceneEntry* decks = nullptr;
     Check(RunUntil(a_host,
                    [&] {
-                       decks = a_engine.FindObjectOfType<vandrel::decksystem::DeckOverviewSceneEntry>();
+                       decks =
+                           a_engine.FindObjectOfType<vandrel::decksystem::DeckOverviewSceneEntry>();
                        return decks != nullptr && decks->Window() != nullptr &&
                               decks->WindowView()->Object().ActiveInHierarchy();
                    }),
