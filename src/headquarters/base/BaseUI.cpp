@@ -1,5 +1,6 @@
 #include "headquarters/base/BaseUI.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -54,6 +55,16 @@ const Key& BaseUI::MissionMapScene() {
 
 const Key& BaseUI::CampaignSelectionScene() {
     return StaticKey<"CampaignSelection">();
+}
+
+const std::vector<BaseUI::ClosedScreen>& BaseUI::ClosedByBack() {
+    static const std::vector<ClosedScreen> screens{
+        {MissionMapScene(), MissionMapScene()},
+        {StaticKey<"ResearchOverview">(), StaticKey<"ResearchOverview">()},
+        {StaticKey<"DeckOverview">(), StaticKey<"DeckOverview">()},
+        {StaticKey<"HeroDetailWindow">(), StaticKey<"DeckOverview">()},
+    };
+    return screens;
 }
 
 BaseUI::BaseUI(Key a_id, BaseStateManagerPtr a_baseStateManager)
@@ -133,8 +144,11 @@ void BaseUI::backSlot(const BasicSignalParameterPtr&) {
     if (!top.HasValue()) {
         return;
     }
-    if (top == MissionMapScene()) {
-        kel::scene::SceneRequests::Pop(MissionMapScene(), kel::scene::PopMode::Hide);
+    const auto closed =
+        std::find_if(ClosedByBack().begin(), ClosedByBack().end(),
+                     [&top](const ClosedScreen& a_screen) { return a_screen.top == top; });
+    if (closed != ClosedByBack().end()) {
+        kel::scene::SceneRequests::Pop(closed->popped, kel::scene::PopMode::Hide);
         return;
     }
     if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance()) {

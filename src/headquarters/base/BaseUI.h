@@ -12,13 +12,17 @@
 //
 // The income button's "Confirmed" collects a completed cycle through the state (the Rad added
 // and the cycle restarted in one transaction) and ticks at once; before the cycle completed
-// it does nothing. The back button closes the mission map when it is the top scene (pop, mode
-// Hide); otherwise it removes "Faction" from the scene transfer store and pushes
-// "CampaignSelection" (configured, single). With no scene on the stack it does nothing.
+// it does nothing. The back button closes the screen on top when it is one the room opens
+// (ClosedByBack: the mission map, the research screen, the deck overview, and the hero detail
+// window the deck overview pushes above itself, which closes the overview with it; pop, mode
+// Hide), so the room shows again; otherwise it removes "Faction" from the scene transfer store
+// and pushes "CampaignSelection" (configured, single). With no scene on the stack it does
+// nothing.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/TypeName.h"
@@ -58,6 +62,13 @@ public:
     // The scene keys the back button knows.
     static const kel::structure::Key& MissionMapScene();
     static const kel::structure::Key& CampaignSelectionScene();
+    // The screens over the room that the back button closes: the top scene and the scene
+    // popped for it.
+    struct ClosedScreen {
+        kel::structure::Key top;
+        kel::structure::Key popped;
+    };
+    static const std::vector<ClosedScreen>& ClosedByBack();
 
 private:
     void tickSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);

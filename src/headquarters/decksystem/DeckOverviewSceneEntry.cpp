@@ -44,6 +44,9 @@ void DeckOverviewSceneEntry::Show() {
 }
 
 void DeckOverviewSceneEntry::Hide() {
+    if (m_deckOverview != nullptr) {
+        m_deckOverview->HeroDetailWindow()->Hide();
+    }
     if (auto* heroView = heroDetailWindowView()) {
         heroView->RemoveComponent();
     }

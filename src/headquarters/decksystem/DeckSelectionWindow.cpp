@@ -39,6 +39,7 @@ DeckSelectionWindow::DeckSelectionWindow(
       m_baseState(std::move(a_baseState)) {
     // A released select button makes its row the choice ("Selected").
     m_deckList->SetAutoSelect(true);
+    m_heroDetailWindow->Hide();
     if (m_baseState != nullptr) {
         m_finishDialog = KObject::Make<ui::InstantFinishDialog>(
             ChildId(a_id, StaticKey<"FinishDialog">()), m_insufficientRadDialog,

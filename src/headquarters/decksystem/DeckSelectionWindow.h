@@ -10,7 +10,8 @@
 // decks in order, those of another faction left out (the null faction keeps every deck), each
 // with the first hero of the hero list of its hero key (none when none matches), its stock
 // entry (made with count 0 when missing) and a row made by createDeckEntry and loaded. A
-// row's hero button shows that hero in the hero detail window. In the choice, a row is in
+// row's hero button shows that hero in the hero detail window, which is hidden until then. In
+// the choice, a row is in
 // selection mode and its build button offers the instant buy of a copy. Close collapses every
 // row and pops the scene as hidden.
 

@@ -11,7 +11,6 @@
 // Usage: test_deck_overview_screen SCREENSHOT_PREFIX
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -50,7 +49,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenTest.h"
+#include "ScreenChecks.h"
 #include "ui/ui/ColorTable.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 
@@ -59,12 +58,14 @@ namespace {
 using kel::basic::KObject;
 using kel::structure::Key;
 using platform::Rect;
-
-constexpr int kSkipped = 77;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-
-screentest::Checks Check;
+using screenchecks::Bright;
+using screenchecks::Check;
+using screenchecks::kHeight;
+using screenchecks::kSkipped;
+using screenchecks::kWidth;
+using screenchecks::Red;
+using screenchecks::Screenshot;
+using screenchecks::Shoot;
 
 // Red for the colour "Color.Red", white for every other name.
 class Colors final : public kel::ui::IColorTable {
@@ -144,20 +145,10 @@ kel::resource::ResourceLinksListModelPtr Model(std::initializer_list<const char*
     return model;
 }
 
-using screentest::Bright;
-using screentest::Red;
-using screentest::Shoot;
-
-class Screenshot : public screentest::Screenshot {
-public:
-    explicit Screenshot(const std::string& a_path)
-        : screentest::Screenshot(a_path, kWidth, kHeight) {}
-};
-
 // A click at the middle of the object's rectangle on the screen.
 void Click(platform::sdl::SdlHost& a_host, const platform::SceneObject& a_object) {
-    const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
-    screentest::Click(a_host, rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F, kHeight);
+    const platform::Vector2 middle = screenchecks::Middle(a_object);
+    screenchecks::Click(a_host, middle.x, middle.y);
 }
 
 // The row's part object of the name ("DeckEntry.Count").
@@ -343,37 +334,26 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
         }
 
         entry->WindowView()->RemoveComponent();
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-        (void)host->RunFrame();
-        host.reset();
+        screenchecks::CloseWindow(host);
     }
     platform::SetClock(previousClock);
+    return result;
+}
+
+// Runs the checks in a temporary folder of their own, removed afterwards.
+int RunInFolder(const std::string& a_prefix) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vandrel-deck-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        Check(false, "a temporary folder is made");
+        return 1;
+    }
+    const int result = Run(a_prefix, folder);
+    std::filesystem::remove_all(folder);
     return result;
 }
 
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    if (a_argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT_PREFIX\n", a_argv[0]);
-        return 2;
-    }
-    if (!platform::sdl::SdlHost::DisplayAvailable()) {
-        std::printf("SKIP: no display to open a window on (DISPLAY is not set)\n");
-        return kSkipped;
-    }
-    std::string folder = (std::filesystem::temp_directory_path() / "vandrel-deck-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::fprintf(stderr, "cannot make a temporary folder\n");
-        return 1;
-    }
-    const int result = Run(a_argv[1], folder);
-    std::filesystem::remove_all(folder);
-    if (result == kSkipped) {
-        return kSkipped;
-    }
-    const int summary = Check.Summary();
-    return result == 0 ? summary : 1;
+    return screenchecks::Main(a_argc, a_argv, &RunInFolder);
 }

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ScreenChecks.h"
 #include "battlefield/game/configuration/DeckConfiguration.h"
 #include "content/crafting/scenes/CraftingUIScene.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
@@ -33,16 +34,15 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "ui/scene/SceneStack.h"
-#include "WindowCheck.h"
 
 namespace {
 
 using kel::structure::Key;
-using windowcheck::Bright;
-using windowcheck::Check;
-using windowcheck::Click;
-using windowcheck::Screenshot;
-using windowcheck::Shoot;
+using screenchecks::Bright;
+using screenchecks::Check;
+using screenchecks::Click;
+using screenchecks::Screenshot;
+using screenchecks::Shoot;
 using CardView = vandrel::herosystem::engine::HeroCardControlKBehavior;
 
 // Runs frames until the operation completes, at most the count; true when it did.
@@ -107,15 +107,15 @@ int Run(const std::string& a_prefix) {
     Check(heroselectiontest::AddShownUITemplates(engine), "the shown UI's templates are in place");
     platform::sdl::HostOptions options;
     options.title = "Vandrel hero selection";
-    options.width = windowcheck::kWidth;
-    options.height = windowcheck::kHeight;
+    options.width = screenchecks::kWidth;
+    options.height = screenchecks::kHeight;
     options.softwareRendering = true;
     std::string error;
     std::unique_ptr<platform::sdl::SdlHost> host =
         platform::sdl::SdlHost::Open(engine, options, error);
     if (host == nullptr) {
         std::printf("SKIP: %s\n", error.c_str());
-        return windowcheck::kSkipped;
+        return screenchecks::kSkipped;
     }
 
     Check(RunUntil(*host, *heroselectiontest::StartShownUI(engine), 30), "the shown UI starts");
@@ -175,8 +175,7 @@ int Run(const std::string& a_prefix) {
     }
     Check(deck->Hero() == Key("Council.Hero.Varro"), "a click on select stores Varro on the deck");
 
-    windowcheck::Quit(*host);
-    host.reset();
+    screenchecks::CloseWindow(host);
     std::filesystem::remove_all(data, ignored);
     return 0;
 }
@@ -184,5 +183,5 @@ int Run(const std::string& a_prefix) {
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
-    return windowcheck::Main(a_argc, a_argv, &Run);
+    return screenchecks::Main(a_argc, a_argv, &Run);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/render/Rect.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -124,6 +125,20 @@ inline void Click(platform::sdl::SdlHost& a_host, float a_x, float a_y) {
 inline platform::Vector2 Middle(const platform::SceneObject& a_object) {
     const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
     return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
+}
+
+// A click in the middle of the first active widget object of the name; false when there is
+// none.
+inline bool ClickObjectNamed(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
+                             const std::string& a_name) {
+    for (auto* rect : a_engine.FindObjectsOfType<platform::RectTransform>()) {
+        if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+            const platform::Vector2 middle = Middle(rect->Object());
+            Click(a_host, middle.x, middle.y);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Runs frames with a screenshot at the last one; false when none was written.

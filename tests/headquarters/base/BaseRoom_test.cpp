@@ -265,13 +265,16 @@ TEST_F(BaseRoomTest, the_top_bar_ticks_the_clock_and_fills_the_income_over_30_se
     EXPECT_EQ(state->RadManager()->Rad(), start + 5);
 }
 
-TEST_F(BaseRoomTest, back_closes_the_mission_map_or_leaves_for_the_campaign_selection) {
+TEST_F(BaseRoomTest, back_closes_the_screen_over_the_room_or_leaves_for_the_campaign_selection) {
     const struct {
         const char* top;  // null: an empty stack
         std::vector<std::string> requests;
         bool factionKept;
     } cases[] = {
         {"MissionMap", {"pop MissionMap hide"}, true},
+        {"ResearchOverview", {"pop ResearchOverview hide"}, true},
+        {"DeckOverview", {"pop DeckOverview hide"}, true},
+        {"HeroDetailWindow", {"pop DeckOverview hide"}, true},
         {"BaseUI", {"push CampaignSelection configured single"}, false},
         {nullptr, {}, true},
     };

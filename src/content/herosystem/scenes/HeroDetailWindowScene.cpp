@@ -5,6 +5,7 @@
 #include "content/herosystem/HeroDetailWindowSceneEntry.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "content/ui/viewmodel/engine/CardListFrameKBehavior.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
@@ -64,10 +65,8 @@ void BuildHeroDetailWindowScene(platform::Scene& a_scene) {
 }
 
 void RegisterHeroDetailWindowScene(platform::Engine& a_engine) {
-    const std::string name = HeroDetailWindowSceneEntry::kHeroDetailWindow().FullPath();
-    if (!a_engine.Scenes().IsRegistered(name)) {
-        (void)a_engine.Scenes().Register(name, &BuildHeroDetailWindowScene);
-    }
+    ui::scenes::RegisterScreen(a_engine, HeroDetailWindowSceneEntry::kHeroDetailWindow(),
+                               &BuildHeroDetailWindowScene);
 }
 
 }  // namespace vandrel::herosystem::scenes

@@ -12,7 +12,8 @@ namespace vandrel::herosystem::scenes {
 
 void BuildHeroDetailWindowScene(platform::Scene& a_scene);
 
-// Registers the builder under "HeroDetailWindow" unless a scene of that name is registered.
+// Registers the builder under the names the scene stack loads "HeroDetailWindow" by
+// (RegisterScreen).
 void RegisterHeroDetailWindowScene(platform::Engine& a_engine);
 
 // Lays the window's views out on the frame object (used by the hero selection too): the

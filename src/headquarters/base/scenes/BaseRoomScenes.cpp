@@ -122,7 +122,9 @@ void BuildBaseRoomControllerScene(platform::Scene& a_scene) {
     entry->SetResourceController(
         a_scene.CreateObject("BaseResourceController")->AddBehavior<BaseResourceController>());
 
-    platform::SceneObject* canvas = Canvas(a_scene, "BaseHUDCanvas", 1);
+    // Below the screens opened over the room (sort order 0): their windows cover the markers
+    // and take the clicks; the top bar stays above them.
+    platform::SceneObject* canvas = Canvas(a_scene, "BaseHUDCanvas", -1);
     platform::SceneObject* hud = Widget(*canvas, "BaseHUDWindow", {0, 0, 800, 600});
     auto* hudView = hud->AddBehavior<engine::BaseRoomHUDKBehavior>();
     platform::SceneObject* surface = Panel(*hud, "TouchEventRecognizer", {0, 0, 800, 600}, kClear);
@@ -147,7 +149,7 @@ void BuildBaseRoomControllerScene(platform::Scene& a_scene) {
 }
 
 void BuildHeadquarterRoomScene(platform::Scene& a_scene) {
-    platform::SceneObject* canvas = Canvas(a_scene, "RoomCanvas", 0);
+    platform::SceneObject* canvas = Canvas(a_scene, "RoomCanvas", -2);
     platform::SceneObject* roomObject =
         Widget(*canvas, "Council.Room.Headquarter", {0, 0, 800, 600});
     auto* room = roomObject->AddBehavior<engine::BaseRoomKBehavior>();

@@ -6,6 +6,7 @@
 #include "content/deck/engine/DeckKBehaviors.h"
 #include "content/ui/engine/ControlFactories.h"
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "core/structure/Key.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
@@ -199,10 +200,8 @@ void BuildDeckOverviewScene(platform::Scene& a_scene) {
 }
 
 void RegisterDeckOverviewScene(platform::Engine& a_engine) {
-    const std::string name = DeckOverviewSceneEntry::kDeckOverview().FullPath();
-    if (!a_engine.Scenes().IsRegistered(name)) {
-        (void)a_engine.Scenes().Register(name, &BuildDeckOverviewScene);
-    }
+    vandrel::ui::scenes::RegisterScreen(a_engine, DeckOverviewSceneEntry::kDeckOverview(),
+                                        &BuildDeckOverviewScene);
 }
 
 }  // namespace vandrel::decksystem::scenes

@@ -19,7 +19,8 @@ kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObjec
 
 void BuildDeckOverviewScene(platform::Scene& a_scene);
 
-// Registers the builder under "DeckOverview" unless a scene of that name is registered.
+// Registers the builder under the names the scene stack loads "DeckOverview" by
+// (RegisterScreen).
 void RegisterDeckOverviewScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::decksystem::scenes
