@@ -565,7 +565,8 @@ void GameUIController::actorSelected() {
         m_hud->FunctionBar(FunctionBarMode::UnitMode);
     }
     m_hud->SelectUnit(actor);
-    m_hud->ShowBars(true);
+    m_hud->FunctionBar(FunctionBarMode::Default);  // shows the bar as the unit allows
+    m_hud->ShowActionBar(true);
     m_hud->SetMaxActionCount(actor->Action());
     m_hud->SetRemainingActionCount(input->CurrentAction());
 }
@@ -575,7 +576,8 @@ void GameUIController::nothingSelected() {
     m_hud->ShowAbilityList(false);
     m_hud->HideRadAll();
     m_hud->SelectUnit(nullptr);
-    m_hud->ShowBars(false);
+    m_hud->FunctionBar(FunctionBarMode::Hide);
+    m_hud->ShowActionBar(false);
 }
 
 // The end ----------------------------------------------------------------------------------

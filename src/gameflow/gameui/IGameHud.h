@@ -39,8 +39,7 @@ public:
 
     virtual void SetEnabled(bool a_enabled) = 0;
     virtual void FunctionBar(FunctionBarMode a_mode) = 0;
-    // Shows or hides the function bar's buttons and the action bar together.
-    virtual void ShowBars(bool a_shown) = 0;
+    virtual void ShowActionBar(bool a_shown) = 0;
 
     [[nodiscard]] virtual std::int32_t MaxActionCount() const = 0;
     virtual void SetMaxActionCount(std::int32_t a_count) = 0;
