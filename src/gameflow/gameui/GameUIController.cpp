@@ -52,8 +52,7 @@ kel::basic::ISignalPublisher* PublisherOf(const IInputSystemPtr& a_input) {
 GameUIController::GameUIController(std::shared_ptr<IGameHud> a_hud,
                                    std::shared_ptr<IBattleView> a_battle)
     : m_hud(std::move(a_hud)),
-      m_battle(std::move(a_battle)),
-      m_modeRequester(kel::basic::KObject::Make<GameUIModeRequester>()) {
+      m_battle(std::move(a_battle)) {
     (void)addSignal(kel::basic::Keys::Signal().Completed, m_gameCompletedSignal);
 }
 
@@ -87,8 +86,11 @@ void GameUIController::Init(kel::game::map::Level* a_level,
         (void)publisher->Connect(this, kel::basic::Keys::Signal().Selected,
                                  SlotDelegate(this, &GameUIController::onSelectedSlot));
     }
-    (void)m_modeRequester->Connect(this, GameUIModeRequester::kGameUIMode(),
-                                   SlotDelegate(this, &GameUIController::onModeRequestSlot));
+    m_abilityController = kel::basic::KObject::Make<AbilityUIController>(m_roundSystem, m_hud,
+                                                                         m_battle);
+    (void)m_abilityController->ModeRequester()->Connect(
+        this, GameUIModeRequester::kGameUIMode(),
+        SlotDelegate(this, &GameUIController::onModeRequestSlot));
     if (const IInputSystemPtr input = activeInput(); input != nullptr) {
         m_battle->ShowNodeSlot(input->CurrentNodeSlot());
     }
@@ -165,7 +167,8 @@ void GameUIController::cancelMode() {
             m_hud->FunctionBar(FunctionBarMode::Default);
             break;
         case GameUIMode::Ability:
-            m_hud->ShowAbilityList(false);
+            m_abilityController->Hide();
+            m_abilityController->Deactivate();
             m_hud->FunctionBar(FunctionBarMode::Default);
             break;
         case GameUIMode::Build:
@@ -225,7 +228,7 @@ void GameUIController::enterMode(GameUIMode a_mode) {
             Tracker::Request(kel::game::unit::Keys::States().PerformAbility);
             m_hud->FunctionBar(FunctionBarMode::AbilityMode);
             m_hud->ShowBuildList(false);
-            m_hud->ShowAbilityList(true);
+            m_abilityController->Show();
             break;
         case GameUIMode::Build:
             mark();
@@ -522,7 +525,7 @@ void GameUIController::turnChange() {
             input->JumpToNode(actor->CurrentSlot());
         }
     } else {
-        m_hud->ShowAbilityList(false);
+        m_abilityController->Hide();
         m_hud->HideCountdown();
         m_battle->CameraToOverview(activeForward());
         m_hud->SelectEnemyFaction(player);

@@ -33,6 +33,7 @@
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "core/structure/StaticKey.h"
+#include "gameflow/gameui/AbilityUIController.h"
 #include "gameflow/gameui/GameUIMode.h"
 #include "gameflow/gameui/GameUIModeRequester.h"
 #include "gameflow/gameui/IGameHud.h"
@@ -65,9 +66,10 @@ public:
 
     [[nodiscard]] GameUIMode Mode() const noexcept { return m_mode; }
     [[nodiscard]] bool Ended() const noexcept { return m_ended; }
-    // Where other in-game controllers ask for a mode.
-    [[nodiscard]] const GameUIModeRequesterPtr& ModeRequester() const noexcept {
-        return m_modeRequester;
+    // The ability mode's controller (made by Init); the card list's picks and drags go to it,
+    // and its mode requests are obeyed.
+    [[nodiscard]] const AbilityUIControllerPtr& AbilityController() const noexcept {
+        return m_abilityController;
     }
 
     // The HUD's commands, each on the input system active when it runs.
@@ -114,7 +116,7 @@ private:
 
     std::shared_ptr<IGameHud> m_hud;
     std::shared_ptr<IBattleView> m_battle;
-    GameUIModeRequesterPtr m_modeRequester;
+    AbilityUIControllerPtr m_abilityController;
     kel::game::map::Level* m_level = nullptr;
     kel::game::input::RoundSystemPtr m_roundSystem;
     GameUIMode m_mode = GameUIMode::CameraMovement;

@@ -6,16 +6,20 @@
 // selection). The HUD decides nothing about the rules; the controller decides and calls these.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "battlefield/game/crafting/Weapon.h"
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/map/Path.h"
+#include "battlefield/game/target/ITarget.h"
+#include "battlefield/game/target/ITargetFilter.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "core/structure/Key.h"
 #include "gameflow/missionsystem/AbstractMission.h"
+#include "mechanics/abilities/Ability.h"
 #include "mechanics/input/IInputSystem.h"
 
 namespace vandrel::gameui {
@@ -53,6 +57,15 @@ public:
     virtual void FocusBuildList(const kel::structure::Key& a_configuration) = 0;
     virtual void UnfocusBuildList() = 0;
     virtual void ShowAbilityList(bool a_shown) = 0;
+    // The ability cards of the unit; none clears the list's current item and selection.
+    virtual void LoadAbilityCards(const kel::game::unit::ActorPtr& a_actor) = 0;
+    // Every card but the ability's disabled.
+    virtual void FocusAbilityCard(const kel::game::capability::AbilityPtr& a_ability) = 0;
+    // Every card enabled again, the selection cleared.
+    virtual void UnfocusAbilityCards() = 0;
+    virtual void DeselectAbilityCard() = 0;
+    // The check a dragged-out card must pass; none: it always passes.
+    virtual void SetAbilityTargetCheck(std::function<bool()> a_check) = 0;
 
     virtual void ShowRadCost(std::int32_t a_cost) = 0;
     virtual void HideRadCost() = 0;
@@ -71,6 +84,7 @@ public:
     // The stat frame's unit; none empties it.
     virtual void SelectUnit(const kel::game::unit::ActorPtr& a_actor) = 0;
     virtual void ShowWeapon(const kel::game::crafting::WeaponPtr& a_weapon) = 0;
+    virtual void ShowAbility(const kel::game::capability::AbilityPtr& a_ability) = 0;
     virtual void ShowLevelDiff() = 0;
     virtual void HideLevelDiff() = 0;
     virtual void EnableLevelUpDrag(bool a_enabled) = 0;
@@ -108,6 +122,17 @@ public:
     virtual void HideWeapons() = 0;
     [[nodiscard]] virtual kel::game::crafting::WeaponPtr SelectedWeapon() const = 0;
     [[nodiscard]] virtual kel::game::unit::ActorPtr SelectedTargetActor() const = 0;
+
+    // The targets of an ability: units on the unit's lane, nodes within the range, or the
+    // lanes from the slot.
+    virtual void LoadUnitTargetsOnLane(const kel::game::unit::ActorPtr& a_actor,
+                                       std::int32_t a_range,
+                                       const kel::game::target::ITargetFilter* a_filter) = 0;
+    virtual void LoadNodeTargets(const kel::game::unit::ActorPtr& a_actor, std::int32_t a_range,
+                                 const kel::game::target::ITargetFilter* a_filter) = 0;
+    virtual void LoadLaneTargets(kel::game::map::NodeSlot* a_slot) = 0;
+    // What the target selection offers as chosen; none without a choice.
+    [[nodiscard]] virtual kel::game::target::ITarget* SelectedTarget() const = 0;
 
 protected:
     IBattleView() = default;

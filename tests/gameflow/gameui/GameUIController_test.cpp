@@ -69,6 +69,11 @@ public:
     std::vector<std::string> flashes;
     int ends = 0;
     std::string endState;
+    ActorPtr cardsOf;
+    int cardLoads = 0;
+    int unfocused = 0;
+    kel::game::capability::AbilityPtr focusedAbility, shownAbility;
+    std::function<bool()> targetCheck;
 
     // "bamt": the shown buttons build, ability, move, attack ('-' for a hidden one).
     [[nodiscard]] std::string Bar() const {
@@ -100,6 +105,18 @@ public:
     void FocusBuildList(const Key& a_configuration) override { focused = a_configuration; }
     void UnfocusBuildList() override { focused.reset(); }
     void ShowAbilityList(bool a_shown) override { abilityList = a_shown; }
+    void LoadAbilityCards(const ActorPtr& a_actor) override { cardsOf = a_actor, ++cardLoads; }
+    void FocusAbilityCard(const kel::game::capability::AbilityPtr& a_ability) override {
+        focusedAbility = a_ability;
+    }
+    void UnfocusAbilityCards() override { focusedAbility.reset(), ++unfocused; }
+    void DeselectAbilityCard() override {}
+    void SetAbilityTargetCheck(std::function<bool()> a_check) override {
+        targetCheck = std::move(a_check);
+    }
+    void ShowAbility(const kel::game::capability::AbilityPtr& a_ability) override {
+        shownAbility = a_ability;
+    }
     void ShowRadCost(std::int32_t a_cost) override { radCost = a_cost; }
     void HideRadCost() override { radCost.reset(); }
     void HideRadAll() override { radCost.reset(), radGenerate.reset(); }
@@ -157,6 +174,19 @@ public:
     void HideWeapons() override { target.reset(); }
     [[nodiscard]] kel::game::crafting::WeaponPtr SelectedWeapon() const override { return nullptr; }
     [[nodiscard]] ActorPtr SelectedTargetActor() const override { return target; }
+    void LoadUnitTargetsOnLane(const ActorPtr& /*a_actor*/, std::int32_t /*a_range*/,
+                               const kel::game::target::ITargetFilter* /*a_filter*/) override {
+        offered = "units";
+    }
+    void LoadNodeTargets(const ActorPtr& /*a_actor*/, std::int32_t /*a_range*/,
+                         const kel::game::target::ITargetFilter* /*a_filter*/) override {
+        offered = "nodes";
+    }
+    void LoadLaneTargets(NodeSlot* /*a_slot*/) override { offered = "lanes"; }
+    [[nodiscard]] kel::game::target::ITarget* SelectedTarget() const override {
+        return target.get();
+    }
+    std::string offered;
 
 private:
     std::optional<Path> m_path;
@@ -297,7 +327,7 @@ TEST(GameUIControllerTest, EveryCommandInEveryModeGivesItsModeMessageTextAndBar)
         {"cancel while building", Button(&C::BuildButton), Button(&C::Cancel),
          GameUIMode::CameraMovement, "", "Select Action", "bamt"},
         {"the ability controller is done", Button(&C::AbilityButton),
-         [](GameUIRun& a_r) { a_r.ui->ModeRequester()->RequestMode(GameUIMode::CameraMovement); },
+         [](GameUIRun& a_r) { a_r.ui->AbilityController()->ModeRequester()->RequestMode(GameUIMode::CameraMovement); },
          GameUIMode::CameraMovement, "", "Select Action", "bamt"},
     };
     GameUIRun run;
