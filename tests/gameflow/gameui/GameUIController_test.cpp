@@ -29,6 +29,7 @@
 #include "gameflow/level/GameController.h"
 #include "gameflow/missionsystem/Keys.h"
 #include "mechanics/match/MatchSetUp.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -438,6 +439,120 @@ TEST(GameUIControllerTest, ThePersonWhoSpentTheLastPointJumpsToTheClosestUnitTha
     EXPECT_EQ(run.hud->unit, built);
     EXPECT_EQ(run.hud->Bar(), "-amt") << "only the hero builds";
     EXPECT_EQ(run.hud->remaining, built->CurrentAction());
+}
+
+// The ability mode ------------------------------------------------------------------------
+
+// The hero's ability of the configuration ("Council.Signum" takes no target, "Council.Lorica"
+// a unit).
+kel::game::capability::AbilityPtr HeroAbility(const GameUIRun& a_run, std::string_view a_config) {
+    for (const auto& ability : a_run.Side(0)->Hero()->Abilities()) {
+        if (std::string_view(ability->Id().FullPath()).ends_with(a_config)) {
+            return std::dynamic_pointer_cast<kel::game::capability::Ability>(ability);
+        }
+    }
+    return nullptr;
+}
+
+TEST(GameUIAbilityTest, APickedCardIsActivatedOnlyWhenItsPointsAndRadAreThere) {
+    struct Case {
+        const char* name;
+        const char* ability;
+        std::function<void(GameUIRun&)> before;
+        const char* flash;
+        bool activated;
+        const char* offered;
+    };
+    const auto rest = [](GameUIRun&) {};
+    const std::vector<Case> cases = {
+        {"no target", "Council.Signum", rest, "", true, ""},
+        {"a unit target", "Council.Lorica", rest, "", true, "units"},
+        {"Rad short", "Council.Signum", [](GameUIRun& a_r) { (void)a_r.Side(0)->UseRAD(a_r.Side(0)->RAD() - 1); },
+         "Error.RadNotSufficient", false, ""},
+    };
+    GameUIRun run;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (run.ui != nullptr) {
+            run.ui->Back();  // the units go back to their pools for the next match
+        }
+        run.hud = std::make_shared<RecordingHud>();
+        run.battle = std::make_shared<ScriptedBattle>();
+        run.Start(kHuman);
+        EXPECT_EQ(run.hud->cardsOf, run.Side(0)->Hero()) << "the cards of the selected unit";
+        run.ui->AbilityButton();
+        ASSERT_EQ(run.ui->Mode(), GameUIMode::Ability);
+        const auto ability = HeroAbility(run, c.ability);
+        ASSERT_NE(ability, nullptr);
+        c.before(run);
+        run.hud->unfocused = 0;
+        run.ui->AbilityController()->CardPicked(ability);
+        EXPECT_EQ(run.hud->flashes, std::string_view(c.flash).empty()
+                                        ? std::vector<std::string>{}
+                                        : std::vector<std::string>{c.flash});
+        EXPECT_EQ(run.hud->focusedAbility, c.activated ? ability : nullptr);
+        EXPECT_EQ(run.hud->unfocused, c.activated ? 0 : 1);
+        EXPECT_EQ(run.hud->radCost, c.activated ? std::optional<std::int32_t>(ability->RadCost())
+                                                : std::nullopt);
+        EXPECT_EQ(run.battle->offered, c.offered);
+        EXPECT_EQ(run.battle->overview, std::string_view(c.offered) == "units");
+        EXPECT_EQ(run.hud->targetCheck != nullptr, std::string_view(c.offered) == "units");
+        if (run.hud->targetCheck) {
+            run.hud->flashes.clear();
+            EXPECT_FALSE(run.hud->targetCheck()) << "nothing chosen";
+            EXPECT_EQ(run.hud->flashes, std::vector<std::string>{"Error.NoTargetSelected"});
+            run.battle->target = run.Side(1)->Hero();
+            EXPECT_TRUE(run.hud->targetCheck());
+        }
+        EXPECT_EQ(run.ui->Mode(), GameUIMode::Ability);
+    }
+}
+
+TEST(GameUIAbilityTest, AConfirmedCardPerformsTheAbilityAndTheModeComesToRest) {
+    GameUIRun run;
+    run.Start(kHuman);
+    const auto hero = run.Side(0)->Hero();
+    const std::int32_t rad = run.Side(0)->RAD();
+    const std::int32_t points = hero->CurrentAction();
+
+    // A target ability dragged out with nothing chosen performs nothing.
+    const auto lorica = HeroAbility(run, "Council.Lorica");
+    run.ui->AbilityButton();
+    run.ui->AbilityController()->CardPicked(lorica);
+    run.ui->AbilityController()->CardConfirmed(lorica);
+    EXPECT_TRUE(testsupport::EngineLogContains(
+        "AbilityUIController no target set for ability " + lorica->Id().FullPath() + " !"));
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+    EXPECT_EQ(hero->CurrentAction(), points);
+    EXPECT_EQ(run.hud->focusedAbility, nullptr) << "the cards are free again";
+    EXPECT_EQ(run.hud->Bar(), "bamt");
+
+    const auto signum = HeroAbility(run, "Council.Signum");
+    run.ui->AbilityButton();
+    run.ui->AbilityController()->CardPicked(signum);
+    EXPECT_EQ(run.hud->Bar(), "----");
+    run.ui->AbilityController()->CardConfirmed(signum);
+    EXPECT_EQ(run.Side(0)->RAD(), rad - signum->RadCost());
+    EXPECT_EQ(hero->CurrentAction(), points - signum->ActionCost());
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+    EXPECT_FALSE(run.hud->abilityList);
+    EXPECT_EQ(run.hud->radCost, std::nullopt);
+    EXPECT_EQ(run.hud->Bar(), "bamt");
+    EXPECT_EQ(run.hud->remaining, hero->CurrentAction());
+}
+
+TEST(GameUIAbilityTest, TheCardsFollowOnlyAPersonsSelection) {
+    GameUIRun run;
+    run.Start(kHuman);
+    run.MakeOpponent(kComputer);
+    run.Input(0)->Deactivate();
+    ASSERT_EQ(run.Active(), run.Side(1));
+    const int loads = run.hud->cardLoads;
+    run.Input(1)->JumpToNode(run.Side(1)->Hero()->CurrentSlot());
+    EXPECT_EQ(run.hud->cardLoads, loads) << "not during the computer's turn";
+    run.Input(1)->Deactivate();
+    EXPECT_GT(run.hud->cardLoads, loads);
+    EXPECT_EQ(run.hud->cardsOf, run.Side(0)->Hero());
 }
 
 // A whole match --------------------------------------------------------------------------
