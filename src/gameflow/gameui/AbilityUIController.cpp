@@ -101,9 +101,8 @@ void AbilityUIController::CardPicked(const AbilityPtr& a_ability) {
         m_hud->SetAbilityTargetCheck(nullptr);
         return;
     }
-    m_battle->CameraToOverview(player->Configuration() != nullptr
-                                   ? player->Configuration()->ForwardDirection()
-                                   : Key());
+    m_battle->CameraToOverview(
+        player->Configuration() != nullptr ? player->Configuration()->ForwardDirection() : Key());
     const auto actor = input->CurrentActor();
     if (dynamic_cast<const kel::game::target::IActorTargetReceiver*>(behavior) != nullptr) {
         m_battle->LoadUnitTargetsOnLane(actor, a_ability->Range(), a_ability->TargetFilter().get());
@@ -152,10 +151,9 @@ void AbilityUIController::CardConfirmed(const AbilityPtr& a_ability) {
     }
     const auto owner = a_ability->Owner();
     // An ability without a target names none.
-    kel::analytics::Tracker::Perform(kel::game::unit::Keys::States().PerformAbility,
-                                     owner != nullptr ? owner->Id() : Key(),
-                                     target != nullptr ? target->Id() : Key(),
-                                     behavior != nullptr ? behavior->Id() : Key());
+    kel::analytics::Tracker::Perform(
+        kel::game::unit::Keys::States().PerformAbility, owner != nullptr ? owner->Id() : Key(),
+        target != nullptr ? target->Id() : Key(), behavior != nullptr ? behavior->Id() : Key());
     input->PerformAbility(a_ability);
     m_modeRequester->RequestMode(GameUIMode::CameraMovement);
 }

@@ -27,13 +27,17 @@ using kel::structure::Key;
 
 namespace {
 
-const auto& Errors() { return translation::Keys::Game(); }
+const auto& Errors() {
+    return translation::Keys::Game();
+}
 
-const Key& ActionKey() { return kel::game::crafting::Keys::Stat().Action; }
+const Key& ActionKey() {
+    return kel::game::crafting::Keys::Stat().Action;
+}
 
 const Key& ActionResetKey() {
-    static const Key key = kel::game::crafting::Keys::Stat().Action +
-                           kel::basic::Keys::Signal().Reset;
+    static const Key key =
+        kel::game::crafting::Keys::Stat().Action + kel::basic::Keys::Signal().Reset;
     return key;
 }
 
@@ -51,8 +55,7 @@ kel::basic::ISignalPublisher* PublisherOf(const IInputSystemPtr& a_input) {
 
 GameUIController::GameUIController(std::shared_ptr<IGameHud> a_hud,
                                    std::shared_ptr<IBattleView> a_battle)
-    : m_hud(std::move(a_hud)),
-      m_battle(std::move(a_battle)) {
+    : m_hud(std::move(a_hud)), m_battle(std::move(a_battle)) {
     (void)addSignal(kel::basic::Keys::Signal().Completed, m_gameCompletedSignal);
 }
 
@@ -86,8 +89,8 @@ void GameUIController::Init(kel::game::map::Level* a_level,
         (void)publisher->Connect(this, kel::basic::Keys::Signal().Selected,
                                  SlotDelegate(this, &GameUIController::onSelectedSlot));
     }
-    m_abilityController = kel::basic::KObject::Make<AbilityUIController>(m_roundSystem, m_hud,
-                                                                         m_battle);
+    m_abilityController =
+        kel::basic::KObject::Make<AbilityUIController>(m_roundSystem, m_hud, m_battle);
     (void)m_abilityController->ModeRequester()->Connect(
         this, GameUIModeRequester::kGameUIMode(),
         SlotDelegate(this, &GameUIController::onModeRequestSlot));
@@ -207,9 +210,8 @@ void GameUIController::enterMode(GameUIMode a_mode) {
             m_battle->CameraToOverview(activeForward());
             const auto player = input != nullptr ? input->Player() : nullptr;
             const bool hero = player != nullptr && actor != nullptr && player->Hero() == actor;
-            m_moveArea = actor != nullptr
-                             ? m_battle->LoadMoveArea(actor, input->CurrentAction(), hero)
-                             : 0;
+            m_moveArea =
+                actor != nullptr ? m_battle->LoadMoveArea(actor, input->CurrentAction(), hero) : 0;
             break;
         }
         case GameUIMode::Attack:

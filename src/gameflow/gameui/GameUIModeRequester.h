@@ -18,8 +18,7 @@ namespace vandrel::gameui {
 
 class GameUIModeChangeRequestSignalParamter : public kel::basic::BasicSignalParameter {
 public:
-    GameUIModeChangeRequestSignalParamter(kel::basic::ISignalPublisher* a_sender,
-                                          GameUIMode a_mode)
+    GameUIModeChangeRequestSignalParamter(kel::basic::ISignalPublisher* a_sender, GameUIMode a_mode)
         : BasicSignalParameter(a_sender), RequestedMode(a_mode) {}
     GameUIMode RequestedMode;
 };
@@ -46,5 +45,4 @@ using GameUIModeRequesterPtr = std::shared_ptr<GameUIModeRequester>;
 
 }  // namespace vandrel::gameui
 
-KEL_TYPE_NAME(vandrel::gameui::GameUIModeRequester,
-              "KEL.Game.Vandrel.GameUI.GameUIModeRequester")
+KEL_TYPE_NAME(vandrel::gameui::GameUIModeRequester, "KEL.Game.Vandrel.GameUI.GameUIModeRequester")

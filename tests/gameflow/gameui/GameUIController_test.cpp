@@ -88,12 +88,24 @@ public:
             build = a_b, ability = a_a, move = a_m, attack = a_t;
         };
         switch (a_mode) {
-            case FunctionBarMode::Default: only(heroMode, true, true, true); break;
-            case FunctionBarMode::HeroMode: heroMode = true, build = true; break;
-            case FunctionBarMode::UnitMode: heroMode = false, build = false; break;
-            case FunctionBarMode::MoveMode: only(false, false, true, false); break;
-            case FunctionBarMode::AttackMode: only(false, false, false, true); break;
-            default: only(false, false, false, false); break;
+            case FunctionBarMode::Default:
+                only(heroMode, true, true, true);
+                break;
+            case FunctionBarMode::HeroMode:
+                heroMode = true, build = true;
+                break;
+            case FunctionBarMode::UnitMode:
+                heroMode = false, build = false;
+                break;
+            case FunctionBarMode::MoveMode:
+                only(false, false, true, false);
+                break;
+            case FunctionBarMode::AttackMode:
+                only(false, false, false, true);
+                break;
+            default:
+                only(false, false, false, false);
+                break;
         }
     }
     void ShowActionBar(bool a_shown) override { bars = a_shown; }
@@ -124,8 +136,12 @@ public:
     void ShowRadGenerate(std::int32_t a_gain) override { radGenerate = a_gain; }
     void StartCountdown() override { countdown = true; }
     void HideCountdown() override { countdown = false; }
-    void SelectHumanFaction(const FactionPtr& a_faction) override { human = a_faction, enemy.reset(); }
-    void SelectEnemyFaction(const FactionPtr& a_faction) override { enemy = a_faction, human.reset(); }
+    void SelectHumanFaction(const FactionPtr& a_faction) override {
+        human = a_faction, enemy.reset();
+    }
+    void SelectEnemyFaction(const FactionPtr& a_faction) override {
+        enemy = a_faction, human.reset();
+    }
     void SelectUnit(const ActorPtr& a_actor) override { unit = a_actor; }
     void ShowWeapon(const kel::game::crafting::WeaponPtr& /*a_weapon*/) override {}
     void ShowLevelDiff() override { levelDiff = true; }
@@ -206,11 +222,10 @@ public:
     // the device for a hotseat match).
     void Start(const Key& a_opponent, std::uint32_t a_seed = 7) {
         Engine().Random().Seed(a_seed);
-        auto configuration =
-            Configure(a_opponent == kHuman
-                          ? Mission({MissionPlayer{kHuman, Key("Council"), Key::Null()}},
-                                    Key("Council"))
-                          : Mission({MissionPlayer{a_opponent, Key("Vuzu"), DeckId(Key("Vuzu"))}}));
+        auto configuration = Configure(
+            a_opponent == kHuman
+                ? Mission({MissionPlayer{kHuman, Key("Council"), Key::Null()}}, Key("Council"))
+                : Mission({MissionPlayer{a_opponent, Key("Vuzu"), DeckId(Key("Vuzu"))}}));
         const auto players = configuration->Players();
         for (const auto& deck : Scene().DeckStore()->DeckConfigurations()) {
             if (deck->ConfigId() == DeckId(Key("Council"))) {
@@ -222,8 +237,8 @@ public:
         }
         mission = configuration->Mission();
         ui = KObject::Make<GameUIController>(hud, battle);
-        controller = KObject::Make<GameController>(
-            vandrel::level::MatchStage{&Map().Level(), Loader()}, ui);
+        controller =
+            KObject::Make<GameController>(vandrel::level::MatchStage{&Map().Level(), Loader()}, ui);
         controller->Init(configuration);
     }
 
@@ -270,7 +285,9 @@ struct CommandCase {
     const char* bar;
 };
 
-void Press(GameUIRun& a_run, void (GameUIController::*a_button)()) { (a_run.ui.get()->*a_button)(); }
+void Press(GameUIRun& a_run, void (GameUIController::*a_button)()) {
+    (a_run.ui.get()->*a_button)();
+}
 std::function<void(GameUIRun&)> Button(void (GameUIController::*a_button)()) {
     return [a_button](GameUIRun& a_run) { Press(a_run, a_button); };
 }
@@ -279,16 +296,20 @@ const auto kRest = [](GameUIRun&) {};
 TEST(GameUIControllerTest, EveryCommandInEveryModeGivesItsModeMessageTextAndBar) {
     using C = GameUIController;
     const std::vector<CommandCase> cases = {
-        {"build at rest", kRest, Button(&C::BuildButton), GameUIMode::Build, "", "Build Unit", "----"},
-        {"ability at rest", kRest, Button(&C::AbilityButton), GameUIMode::Ability, "", "Perform Ability", "----"},
-        {"move at rest", kRest, Button(&C::MoveButton), GameUIMode::UnitMovement, "", "Move Unit", "--m-"},
+        {"build at rest", kRest, Button(&C::BuildButton), GameUIMode::Build, "", "Build Unit",
+         "----"},
+        {"ability at rest", kRest, Button(&C::AbilityButton), GameUIMode::Ability, "",
+         "Perform Ability", "----"},
+        {"move at rest", kRest, Button(&C::MoveButton), GameUIMode::UnitMovement, "", "Move Unit",
+         "--m-"},
         {"move nowhere", [](GameUIRun& a_r) { a_r.battle->area = 1; }, Button(&C::MoveButton),
          GameUIMode::CameraMovement, "Error.MoveNodeNotAvailable", "Select Action", "bamt"},
-        {"attack in range", [](GameUIRun& a_r) { a_r.battle->inRange = true; }, Button(&C::AttackButton),
-         GameUIMode::Attack, "", "Attack Unit", "----"},
+        {"attack in range", [](GameUIRun& a_r) { a_r.battle->inRange = true; },
+         Button(&C::AttackButton), GameUIMode::Attack, "", "Attack Unit", "----"},
         {"attack out of range", kRest, Button(&C::AttackButton), GameUIMode::CameraMovement,
          "Error.ErrorNoTargetInRange", "Select Action", "bamt"},
-        {"level up at rest", kRest, Button(&C::LevelUpButton), GameUIMode::LevelUp, "", "Level up Unit", "bamt"},
+        {"level up at rest", kRest, Button(&C::LevelUpButton), GameUIMode::LevelUp, "",
+         "Level up Unit", "bamt"},
         {"second move without a path", Button(&C::MoveButton), Button(&C::MoveButton),
          GameUIMode::UnitMovement, "", "Move Unit", "--m-"},
         {"attack while moving", Button(&C::MoveButton), Button(&C::AttackButton),
@@ -301,7 +322,8 @@ TEST(GameUIControllerTest, EveryCommandInEveryModeGivesItsModeMessageTextAndBar)
          GameUIMode::Ability, "Error.CantChangeUnit", "Perform Ability", "----"},
         {"level up while attacking",
          [](GameUIRun& a_r) { a_r.battle->inRange = true, a_r.ui->AttackButton(); },
-         Button(&C::LevelUpButton), GameUIMode::Attack, "Error.CantChangeUnit", "Attack Unit", "----"},
+         Button(&C::LevelUpButton), GameUIMode::Attack, "Error.CantChangeUnit", "Attack Unit",
+         "----"},
         {"card confirmed at rest", kRest,
          [](GameUIRun& a_r) { a_r.ui->BuildCardConfirmed(a_r.Design(), 0); },
          GameUIMode::CameraMovement, "Error.NoTargetSelected", "Select Action", "bamt"},
@@ -313,13 +335,17 @@ TEST(GameUIControllerTest, EveryCommandInEveryModeGivesItsModeMessageTextAndBar)
          [](GameUIRun& a_r) { a_r.ui->BuildCardChosen(a_r.Design(), a_r.Side(0)->RAD() + 1); },
          GameUIMode::Build, "Error.BuildRadNotSufficient", "Build Unit", "----"},
         {"level up without Rad",
-         [](GameUIRun& a_r) { (void)a_r.Side(0)->UseRAD(a_r.Side(0)->RAD()), a_r.ui->LevelUpButton(); },
+         [](GameUIRun& a_r) {
+             (void)a_r.Side(0)->UseRAD(a_r.Side(0)->RAD()), a_r.ui->LevelUpButton();
+         },
          Button(&C::LevelUpConfirmed), GameUIMode::LevelUp, "Error.LevelRadNotSufficient",
          "Level up Unit", "bamt"},
         {"attack without a target",
          [](GameUIRun& a_r) { a_r.battle->inRange = true, a_r.ui->AttackButton(); },
-         Button(&C::AttackButton), GameUIMode::Attack, "Error.NoTargetSelected", "Attack Unit", "----"},
-        {"a chosen target", [](GameUIRun& a_r) { a_r.battle->inRange = true, a_r.ui->AttackButton(); },
+         Button(&C::AttackButton), GameUIMode::Attack, "Error.NoTargetSelected", "Attack Unit",
+         "----"},
+        {"a chosen target",
+         [](GameUIRun& a_r) { a_r.battle->inRange = true, a_r.ui->AttackButton(); },
          [](GameUIRun& a_r) {
              a_r.battle->target = a_r.Side(1)->Hero();
              a_r.ui->TargetChanged();
@@ -328,7 +354,9 @@ TEST(GameUIControllerTest, EveryCommandInEveryModeGivesItsModeMessageTextAndBar)
         {"cancel while building", Button(&C::BuildButton), Button(&C::Cancel),
          GameUIMode::CameraMovement, "", "Select Action", "bamt"},
         {"the ability controller is done", Button(&C::AbilityButton),
-         [](GameUIRun& a_r) { a_r.ui->AbilityController()->ModeRequester()->RequestMode(GameUIMode::CameraMovement); },
+         [](GameUIRun& a_r) {
+             a_r.ui->AbilityController()->ModeRequester()->RequestMode(GameUIMode::CameraMovement);
+         },
          GameUIMode::CameraMovement, "", "Select Action", "bamt"},
     };
     GameUIRun run;
@@ -467,7 +495,8 @@ TEST(GameUIAbilityTest, APickedCardIsActivatedOnlyWhenItsPointsAndRadAreThere) {
     const std::vector<Case> cases = {
         {"no target", "Council.Signum", rest, "", true, ""},
         {"a unit target", "Council.Lorica", rest, "", true, "units"},
-        {"Rad short", "Council.Signum", [](GameUIRun& a_r) { (void)a_r.Side(0)->UseRAD(a_r.Side(0)->RAD() - 1); },
+        {"Rad short", "Council.Signum",
+         [](GameUIRun& a_r) { (void)a_r.Side(0)->UseRAD(a_r.Side(0)->RAD() - 1); },
          "Error.RadNotSufficient", false, ""},
     };
     GameUIRun run;
@@ -492,8 +521,8 @@ TEST(GameUIAbilityTest, APickedCardIsActivatedOnlyWhenItsPointsAndRadAreThere) {
                                         : std::vector<std::string>{c.flash});
         EXPECT_EQ(run.hud->focusedAbility, c.activated ? ability : nullptr);
         EXPECT_EQ(run.hud->unfocused, c.activated ? 0 : 1);
-        EXPECT_EQ(run.hud->radCost, c.activated ? std::optional<std::int32_t>(ability->RadCost())
-                                                : std::nullopt);
+        EXPECT_EQ(run.hud->radCost,
+                  c.activated ? std::optional<std::int32_t>(ability->RadCost()) : std::nullopt);
         EXPECT_EQ(run.battle->offered, c.offered);
         EXPECT_EQ(run.battle->overview, std::string_view(c.offered) == "units");
         EXPECT_EQ(run.hud->targetCheck != nullptr, std::string_view(c.offered) == "units");
@@ -520,8 +549,8 @@ TEST(GameUIAbilityTest, AConfirmedCardPerformsTheAbilityAndTheModeComesToRest) {
     run.ui->AbilityButton();
     run.ui->AbilityController()->CardPicked(lorica);
     run.ui->AbilityController()->CardConfirmed(lorica);
-    EXPECT_TRUE(testsupport::EngineLogContains(
-        "AbilityUIController no target set for ability " + lorica->Id().FullPath() + " !"));
+    EXPECT_TRUE(testsupport::EngineLogContains("AbilityUIController no target set for ability " +
+                                               lorica->Id().FullPath() + " !"));
     EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
     EXPECT_EQ(hero->CurrentAction(), points);
     EXPECT_EQ(run.hud->focusedAbility, nullptr) << "the cards are free again";
@@ -634,8 +663,8 @@ TEST_P(GameUIMatchTest, APersonPlaysAgainstTheComputerToTheEndOfTheMatchOnce) {
     const MatchTrace trace = PlayAgainstTheComputer(run, 11);
     EXPECT_EQ(trace.firstTurn,
               (std::vector<std::string>{"hero bamt Select Action", "card ---- Build Unit",
-                                        "built bamt Select Action", "path --m- Move Unit",
-                                        "moved", "attack bamt Select Action"}));
+                                        "built bamt Select Action", "path --m- Move Unit", "moved",
+                                        "attack bamt Select Action"}));
     EXPECT_EQ(trace.flashes.empty() ? "" : trace.flashes.front(), "Error.ErrorNoTargetInRange");
     EXPECT_LT(trace.turns, 150) << "the match ends";
     EXPECT_EQ(trace.ends, 1) << "the end runs once";
