@@ -500,6 +500,105 @@ void GameUIController::TargetChanged() {
     }
 }
 
+void GameUIController::MiniMapPressed() {
+    if (m_ended || m_roundSystem == nullptr) {
+        return;
+    }
+    switch (m_battle->Camera()) {
+        case IBattleView::CameraView::Overview:
+            m_battle->HideTargets();
+            m_battle->CameraToNodeMode();
+            break;
+        case IBattleView::CameraView::Node: {
+            std::vector<kel::game::unit::ActorPtr> units;
+            for (const auto& input : m_roundSystem->PlayerInputs()) {
+                const auto faction = input != nullptr ? input->Player() : nullptr;
+                if (faction == nullptr) {
+                    continue;
+                }
+                for (const auto& [id, unit] : faction->BuildUnits()) {
+                    units.push_back(unit);
+                }
+            }
+            m_battle->LoadOverviewTargets(units);
+            m_battle->CameraToOverview(activeForward());
+            break;
+        }
+        case IBattleView::CameraView::Single:
+            break;
+    }
+}
+
+void GameUIController::Swipe(const Key& a_direction) {
+    const IInputSystemPtr input = activeInput();
+    if (m_ended || input == nullptr) {
+        return;
+    }
+    const Key mapDirection = MapHelper::PlayerToMapDirection(activeForward(), a_direction);
+    switch (m_mode) {
+        case GameUIMode::CameraMovement: {
+            if (!input->CanChangeUnit()) {
+                return;
+            }
+            if (m_battle->Camera() == IBattleView::CameraView::Overview) {
+                input->SelectNextNode(mapDirection);
+                return;
+            }
+            if (MapHelper::NodeSlotOccupiedInDirection(input->CurrentNodeSlot(), a_direction,
+                                                       true) != nullptr) {
+                input->SelectNextUnit(a_direction);
+                return;
+            }
+            const auto player = input->Player();
+            if (const auto unit = MapHelper::FirstUsableUnitWithoutEnemiesInbetween(
+                    input->CurrentNode(), mapDirection, player.get());
+                unit != nullptr && unit->CurrentSlot() != nullptr) {
+                input->JumpToNode(unit->CurrentSlot());
+                return;
+            }
+            input->SelectNextNode(mapDirection);
+            break;
+        }
+        case GameUIMode::UnitMovement:
+        case GameUIMode::Attack:
+            m_battle->ShowDirection(mapDirection);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameUIController::DragStarted() {
+    if (!m_ended) {
+        m_battle->BeginNodeSlotTransition();
+    }
+}
+
+void GameUIController::Drag(const Key& a_direction, float a_amount) {
+    const IInputSystemPtr input = activeInput();
+    if (m_ended || input == nullptr) {
+        return;
+    }
+    kel::game::map::NodeSlot* target =
+        MapHelper::NodeSlotOccupiedInDirection(input->CurrentNodeSlot(), a_direction, true);
+    if (target == nullptr) {
+        const Key mapDirection = MapHelper::PlayerToMapDirection(activeForward(), a_direction);
+        kel::game::map::Node* next = MapHelper::FindNextNode(mapDirection, input->CurrentNode());
+        if (next != nullptr && next != input->CurrentNode() && !next->NodeSlots().empty()) {
+            target = next->NodeSlots().front();
+        }
+    }
+    if (target != nullptr) {
+        m_battle->NodeSlotTransition(target, a_amount);
+    }
+}
+
+void GameUIController::DragEnded() {
+    if (!m_ended) {
+        m_battle->ReturnNodeSlotTransition();
+    }
+}
+
 // Turns and selection ----------------------------------------------------------------------
 
 void GameUIController::turnChange() {

@@ -88,6 +88,15 @@ public:
     void Back();
     // The target selection's choice changed.
     void TargetChanged();
+    // The mini map's button: the overview of every unit, or back to the node.
+    void MiniMapPressed();
+    // A swipe in the screen direction ("Forward", "Right", "Backward", "Left").
+    void Swipe(const kel::structure::Key& a_direction);
+    // A drag: its start, a step in the screen direction by the amount (the delta's x for Left
+    // and Right, its y otherwise), its end.
+    void DragStarted();
+    void Drag(const kel::structure::Key& a_direction, float a_amount);
+    void DragEnded();
 
 private:
     [[nodiscard]] kel::game::input::IInputSystemPtr activeInput() const;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battlefield/game/crafting/Weapon.h"
 #include "battlefield/game/map/NodeSlot.h"
@@ -102,7 +103,20 @@ protected:
 
 class IBattleView {
 public:
+    // The camera's modes: on the current node, over the whole field, on one target.
+    enum class CameraView { Node, Overview, Single };
+
     virtual ~IBattleView() = default;
+
+    [[nodiscard]] virtual CameraView Camera() const = 0;
+    // Looks along the map direction (in the overview).
+    virtual void ShowDirection(const kel::structure::Key& a_mapDirection) = 0;
+    // A drag moves the camera towards a slot by the amount, and springs back when it ends.
+    virtual void BeginNodeSlotTransition() = 0;
+    virtual void NodeSlotTransition(kel::game::map::NodeSlot* a_target, float a_amount) = 0;
+    virtual void ReturnNodeSlotTransition() = 0;
+    // Offers every unit on the field as a target (the overview's markers).
+    virtual void LoadOverviewTargets(const std::vector<kel::game::unit::ActorPtr>& a_units) = 0;
 
     virtual void CameraToNodeMode() = 0;
     // Overview camera looking along the map direction.

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/map/MapHelper.h"
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSlot.h"
@@ -165,6 +166,21 @@ public:
     bool inRange = false;
     ActorPtr target;
 
+    std::string looked;           // the last ShowDirection
+    NodeSlot* towards = nullptr;  // the last drag's target
+    int drags = 0;                // begun minus returned
+    std::size_t overviewUnits = 0;
+
+    [[nodiscard]] CameraView Camera() const override {
+        return overview ? CameraView::Overview : CameraView::Node;
+    }
+    void ShowDirection(const Key& a_direction) override { looked = a_direction.FullPath(); }
+    void BeginNodeSlotTransition() override { ++drags; }
+    void NodeSlotTransition(NodeSlot* a_target, float /*a_amount*/) override { towards = a_target; }
+    void ReturnNodeSlotTransition() override { --drags; }
+    void LoadOverviewTargets(const std::vector<ActorPtr>& a_units) override {
+        overviewUnits = a_units.size();
+    }
     void CameraToNodeMode() override { overview = false; }
     void CameraToOverview(const Key& /*a_forward*/) override { overview = true; }
     void ShowNodeSlot(NodeSlot* /*a_slot*/) override {}
@@ -467,6 +483,76 @@ TEST(GameUIControllerTest, ThePersonWhoSpentTheLastPointJumpsToTheClosestUnitTha
     EXPECT_EQ(run.hud->unit, built);
     EXPECT_EQ(run.hud->Bar(), "-amt") << "only the hero builds";
     EXPECT_EQ(run.hud->remaining, built->CurrentAction());
+}
+
+TEST(GameUIControllerTest, AConfirmedLevelUpPaysItsRadAndRefreshesTheBars) {
+    GameUIRun run;
+    run.Start(kHuman);
+    const auto hero = run.Side(0)->Hero();
+    const std::int32_t level = hero->Level();
+    const std::int32_t cost =
+        hero->StatValueInLevel(kel::game::crafting::Keys::Stat().RadCost, level + 1);
+    const std::int32_t rad = run.Side(0)->RAD();
+    ASSERT_LE(cost, rad);
+    run.ui->LevelUpButton();
+    EXPECT_EQ(run.hud->radCost, cost);
+    EXPECT_TRUE(run.hud->levelDrag);
+    EXPECT_TRUE(run.hud->levelDiff);
+    run.ui->LevelUpConfirmed();
+    EXPECT_EQ(hero->Level(), level + 1);
+    EXPECT_EQ(run.Side(0)->RAD(), rad - cost);
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+    EXPECT_FALSE(run.hud->levelDrag);
+    EXPECT_FALSE(run.hud->levelDiff);
+    EXPECT_EQ(run.hud->remaining, hero->CurrentAction());
+}
+
+// Gestures and the mini map ------------------------------------------------------------
+
+TEST(GameUIControllerTest, SwipesMoveTheCursorAtRestAndTheViewWhileMovingOrAttacking) {
+    GameUIRun run;
+    run.Start(kHuman);
+    const auto hero = run.Side(0)->Hero();
+    kel::game::map::Node* start = run.Input(0)->CurrentNode();
+    ASSERT_EQ(run.Input(0)->CurrentActor(), hero);
+
+    run.ui->Swipe(Key("Forward"));
+    EXPECT_EQ(run.Input(0)->CurrentNode(),
+              kel::game::map::MapHelper::FindNextNode(Key("Forward"), start))
+        << "nothing in between: the next node";
+    run.Input(0)->JumpToNode(hero->CurrentSlot());
+
+    run.ui->MoveButton();
+    ASSERT_EQ(run.ui->Mode(), GameUIMode::UnitMovement);
+    run.ui->Swipe(Key("Left"));
+    EXPECT_EQ(run.battle->looked, "Left");
+    EXPECT_EQ(run.Input(0)->CurrentNode(), start) << "the cursor stays while moving";
+
+    run.ui->Cancel();
+    run.ui->BuildButton();
+    run.battle->looked.clear();
+    run.ui->Swipe(Key("Forward"));
+    EXPECT_EQ(run.battle->looked, "");
+    EXPECT_EQ(run.Input(0)->CurrentNode(), start) << "a swipe does nothing while building";
+
+    // A drag leans the camera towards the next node and springs back.
+    run.ui->Cancel();
+    run.ui->DragStarted();
+    run.ui->Drag(Key("Forward"), 0.5F);
+    EXPECT_EQ(run.battle->towards,
+              kel::game::map::MapHelper::FindNextNode(Key("Forward"), start)->NodeSlots().front());
+    run.ui->DragEnded();
+    EXPECT_EQ(run.battle->drags, 0);
+}
+
+TEST(GameUIControllerTest, TheMiniMapTogglesTheOverviewOfEveryUnit) {
+    GameUIRun run;
+    run.Start(kHuman);
+    run.ui->MiniMapPressed();
+    EXPECT_TRUE(run.battle->overview);
+    EXPECT_EQ(run.battle->overviewUnits, 2u) << "both heroes";
+    run.ui->MiniMapPressed();
+    EXPECT_FALSE(run.battle->overview);
 }
 
 // The ability mode ------------------------------------------------------------------------
