@@ -216,7 +216,7 @@ void GameUIController::enterMode(GameUIMode a_mode) {
         }
         case GameUIMode::Attack:
             Tracker::Request(kel::game::unit::Keys::States().Attack);
-            if (input != nullptr && m_battle->ShowWeapons(*input)) {
+            if (m_battle->ShowWeapons(input)) {
                 m_hud->ShowWeapon(m_battle->SelectedWeapon());
                 mark();
                 m_hud->FunctionBar(FunctionBarMode::TargetSelectionMode);

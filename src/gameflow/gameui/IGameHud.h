@@ -132,7 +132,7 @@ public:
     [[nodiscard]] virtual const kel::game::map::Path* SelectedPath() const = 0;
 
     // Loads the unit's weapons and offers their targets; false without a target in range.
-    virtual bool ShowWeapons(kel::game::input::IInputSystem& a_input) = 0;
+    virtual bool ShowWeapons(const kel::game::input::IInputSystemPtr& a_input) = 0;
     virtual void HideWeapons() = 0;
     [[nodiscard]] virtual kel::game::crafting::WeaponPtr SelectedWeapon() const = 0;
     [[nodiscard]] virtual kel::game::unit::ActorPtr SelectedTargetActor() const = 0;

@@ -19,12 +19,17 @@
 #include "battlefield/game/map/Node.h"
 #include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/map/Path.h"
+#include "battlefield/game/target/ITargetSystems.h"
+#include "battlefield/game/target/TargetSelectionSystem.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
 #include "battlefield/support/ActionStubs.h"
+#include "battlefield/support/SkirmishFixture.h"
+#include "battlefield/support/TargetFixture.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/gameui/BattleView.h"
 #include "gameflow/gameui/GameUIController.h"
 #include "gameflow/gameui/IGameHud.h"
 #include "gameflow/level/GameController.h"
@@ -203,7 +208,9 @@ public:
     [[nodiscard]] const Path* SelectedPath() const override {
         return pathChosen && m_path ? &*m_path : nullptr;
     }
-    bool ShowWeapons(kel::game::input::IInputSystem& /*a_input*/) override { return inRange; }
+    bool ShowWeapons(const kel::game::input::IInputSystemPtr& /*a_input*/) override {
+        return inRange;
+    }
     void HideWeapons() override { target.reset(); }
     [[nodiscard]] kel::game::crafting::WeaponPtr SelectedWeapon() const override { return nullptr; }
     [[nodiscard]] ActorPtr SelectedTargetActor() const override { return target; }
@@ -229,6 +236,7 @@ private:
 // HUD and the scripted battlefield.
 class GameUIRun : public gameflowtest::GameflowTest {
 public:
+    using GameflowTest::Map;
     using GameflowTest::StepFrames;
     explicit GameUIRun(StubTiming a_timing = StubTiming::Instant())
         : GameflowTest(a_timing), timing(a_timing) {}
@@ -252,7 +260,8 @@ public:
             }
         }
         mission = configuration->Mission();
-        ui = KObject::Make<GameUIController>(hud, battle);
+        ui = KObject::Make<GameUIController>(
+            hud, field != nullptr ? field : std::shared_ptr<vandrel::gameui::IBattleView>(battle));
         controller =
             KObject::Make<GameController>(vandrel::level::MatchStage{&Map().Level(), Loader()}, ui);
         controller->Init(configuration);
@@ -284,6 +293,8 @@ public:
     StubTiming timing;
     std::shared_ptr<RecordingHud> hud = std::make_shared<RecordingHud>();
     std::shared_ptr<ScriptedBattle> battle = std::make_shared<ScriptedBattle>();
+    // The field's own views in place of the scripted ones, when set.
+    std::shared_ptr<vandrel::gameui::BattleView> field;
     std::shared_ptr<GameUIController> ui;
     std::shared_ptr<GameController> controller;
     vandrel::missionsystem::AbstractMissionPtr mission;
@@ -505,6 +516,65 @@ TEST(GameUIControllerTest, AConfirmedLevelUpPaysItsRadAndRefreshesTheBars) {
     EXPECT_FALSE(run.hud->levelDrag);
     EXPECT_FALSE(run.hud->levelDiff);
     EXPECT_EQ(run.hud->remaining, hero->CurrentAction());
+}
+
+TEST(GameUIControllerTest, OnTheFieldsOwnViewsAPersonMovesAUnitAlongTheChosenPath) {
+    GameUIRun run;
+    const auto targets = KObject::Make<kel::game::target::TargetSelectionSystem>(nullptr);
+    run.field = std::make_shared<vandrel::gameui::BattleView>(
+        battlefieldtest::MakeCameras(run.Map().Level()), targets);
+    run.Start(kHuman);
+    const auto hero = run.Side(0)->Hero();
+
+    run.ui->AttackButton();
+    EXPECT_EQ(run.hud->flashes, std::vector<std::string>{"Error.ErrorNoTargetInRange"});
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+    run.ui->MoveButton();
+    EXPECT_EQ(run.hud->flashes.back(), "Error.MoveNodeNotAvailable")
+        << "the hero steps only aside, and no side node joins the start";
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+
+    // A unit built in this turn moves in the next.
+    run.ui->BuildButton();
+    run.ui->BuildCardConfirmed(run.Design(), 0);
+    ActorPtr unit;
+    for (const auto& [id, built] : run.Side(0)->BuildUnits()) {
+        unit = built != hero ? built : unit;
+    }
+    ASSERT_NE(unit, nullptr);
+    for (int i = 0; i < 10 && run.Active() == run.Side(0); ++i) {
+        run.ui->Skip();
+    }
+    run.Input(1)->Deactivate();
+    ASSERT_EQ(run.Active(), run.Side(0));
+    run.Input(0)->JumpToNode(unit->CurrentSlot());
+    ASSERT_EQ(run.Input(0)->CurrentActor(), unit);
+    kel::game::map::Node* start = unit->CurrentNode();
+
+    run.ui->MoveButton();
+    ASSERT_EQ(run.ui->Mode(), GameUIMode::UnitMovement);
+    EXPECT_EQ(run.field->Camera(), vandrel::gameui::IBattleView::CameraView::Overview);
+    kel::game::map::Node* goal = nullptr;
+    for (kel::game::map::Node* node : targets->NodeMovementTargetSystem().PathArea()) {
+        goal = goal == nullptr && node != start ? node : goal;
+    }
+    ASSERT_NE(goal, nullptr) << "the unit can step forward";
+    kel::game::target::TargetViewPtr view;
+    for (const auto& candidate : targets->ActiveTargetSystem()->TargetViews()) {
+        view = candidate->Target() == goal ? candidate : view;
+    }
+    ASSERT_NE(view, nullptr);
+    battlefieldtest::Press(view);
+    run.ui->TargetChanged();
+    ASSERT_NE(run.field->SelectedPath(), nullptr);
+    EXPECT_EQ(run.hud->cancelable, run.field->SelectedPath()->MoveDistance());
+
+    run.ui->MoveButton();
+    run.StepFrames(run.timing.frames + 1);
+    EXPECT_EQ(unit->CurrentNode(), goal);
+    EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
+    EXPECT_EQ(run.field->Camera(), vandrel::gameui::IBattleView::CameraView::Node);
+    EXPECT_EQ(targets->ActiveTargetSystem(), nullptr) << "the offer is gone";
 }
 
 // Gestures and the mini map ------------------------------------------------------------
