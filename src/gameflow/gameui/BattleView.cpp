@@ -93,6 +93,10 @@ std::int32_t BattleView::LoadMoveArea(const kel::game::unit::ActorPtr& a_actor,
         m_targetSelection->NodeMovementTargetSystem().PathArea().size());
 }
 
+std::vector<kel::game::map::Node*> BattleView::MoveArea() const {
+    return m_targetSelection->NodeMovementTargetSystem().PathArea();
+}
+
 const kel::game::map::Path* BattleView::SelectedPath() const {
     const auto& path = m_targetSelection->NodeMovementTargetSystem().SelectedPath();
     return path.has_value() ? &*path : nullptr;

@@ -42,6 +42,7 @@ public:
     void HideTargets() override;
     std::int32_t LoadMoveArea(const kel::game::unit::ActorPtr& a_actor, std::int32_t a_actions,
                               bool a_hero) override;
+    [[nodiscard]] std::vector<kel::game::map::Node*> MoveArea() const override;
     [[nodiscard]] const kel::game::map::Path* SelectedPath() const override;
     bool ShowWeapons(const kel::game::input::IInputSystemPtr& a_input) override;
     void HideWeapons() override;

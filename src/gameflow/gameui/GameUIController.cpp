@@ -27,6 +27,9 @@ using kel::structure::Key;
 
 namespace {
 
+// The reports of the selections and the commands played.
+constexpr Tracker::Priority kVerbose = Tracker::Priority::Verbose;
+
 const auto& Errors() {
     return translation::Keys::Game();
 }
@@ -96,6 +99,7 @@ void GameUIController::Init(kel::game::map::Level* a_level,
         SlotDelegate(this, &GameUIController::onModeRequestSlot));
     if (const IInputSystemPtr input = activeInput(); input != nullptr) {
         m_battle->ShowNodeSlot(input->CurrentNodeSlot());
+        m_hud->MiniMapSelectNode(input->CurrentNode());
     }
     changeMode(GameUIMode::CameraMovement);
 }
@@ -162,6 +166,7 @@ void GameUIController::cancelMode() {
             m_battle->CameraToNodeMode();
             m_battle->HideTargets();
             m_battle->ShowNodeSlot(input != nullptr ? input->CurrentNodeSlot() : nullptr);
+            m_hud->MiniMapResetColors();
             break;
         case GameUIMode::Attack:
             m_hud->SelectUnit(input != nullptr ? input->CurrentActor() : nullptr);
@@ -278,7 +283,7 @@ void GameUIController::MoveButton() {
         const kel::game::map::Path path = *selected;  // the cancel lets go of the selection
         changeMode(GameUIMode::CameraMovement);
         Tracker::Perform(kel::game::unit::Keys::States().Move, path.Start()->Id(),
-                         path.Target()->Id(), actor->Id());
+                         path.Target()->Id(), actor->Id(), kVerbose);
         input->Move(path);
         if (activeInput() == input && input->CurrentActor() == actor &&
             input->CanPerformAction(1)) {
@@ -311,7 +316,7 @@ void GameUIController::AttackButton() {
         const auto weapon = m_battle->SelectedWeapon();
         input->Attack(weapon, target);
         Tracker::Perform(kel::game::unit::Keys::States().Attack, actor->Id(), target->Id(),
-                         weapon != nullptr ? weapon->Id() : Key());
+                         weapon != nullptr ? weapon->Id() : Key(), kVerbose);
         return;
     }
     if (input->CanPerformAction(1)) {
@@ -384,7 +389,7 @@ void GameUIController::BuildCardConfirmed(const Key& a_configuration, std::int32
     const auto actor = input->CurrentActor();
     kel::game::map::NodeSlot* slot = input->CurrentNodeSlot();
     Tracker::Perform(kel::game::unit::Keys::States().Build, actor != nullptr ? actor->Id() : Key(),
-                     slot != nullptr ? slot->Id() : Key(), a_configuration);
+                     slot != nullptr ? slot->Id() : Key(), a_configuration, kVerbose);
     input->BuildUnit(a_configuration);
     if (!m_ended && activeInput() == input) {
         changeMode(GameUIMode::CameraMovement);
@@ -428,7 +433,7 @@ void GameUIController::LevelUpConfirmed() {
         return;
     }
     Tracker::Perform(kel::game::unit::Keys::States().LevelUp, Key(std::to_string(oldLevel)),
-                     Key(std::to_string(oldLevel + 1)), actor->Id());
+                     Key(std::to_string(oldLevel + 1)), actor->Id(), kVerbose);
     input->LevelUpUnit();
     if (!m_ended && activeInput() == input) {
         actorSelected();
@@ -451,7 +456,7 @@ void GameUIController::RadGain() {
     const auto player = input->Player();
     Tracker::Perform(kel::game::unit::Keys::States().RadGenerate,
                      Key(std::to_string(player != nullptr ? player->RAD() : 0)),
-                     Key(std::to_string(gain->Value())), actor->Id());
+                     Key(std::to_string(gain->Value())), actor->Id(), kVerbose);
     input->GenerateRad(gain->Value());
 }
 
@@ -483,6 +488,7 @@ void GameUIController::TargetChanged() {
         case GameUIMode::UnitMovement:
             if (const kel::game::map::Path* path = m_battle->SelectedPath(); path != nullptr) {
                 m_hud->SetCancelableAction(path->MoveDistance());
+                m_hud->MiniMapPath(m_battle->MoveArea(), path);
             }
             break;
         case GameUIMode::Ability:
@@ -611,12 +617,13 @@ void GameUIController::turnChange() {
     if (input == nullptr || player == nullptr) {
         return;
     }
-    Tracker::Select(Key("Player"), player->Id());
+    Tracker::Select(Key("Player"), player->Id(), kVerbose);
     if (IsHuman(player)) {
         m_hud->StartCountdown();
         m_battle->HideTargets();
         m_battle->CameraToNodeMode();
         m_hud->SelectHumanFaction(player);
+        m_hud->MiniMapFaction(player);
         evaluateUnitSelection();
         if (m_level != nullptr) {
             m_level->TurnNodeSlotsForPlayer(player->Id());
@@ -641,12 +648,14 @@ void GameUIController::evaluateUnitSelection() {
     kel::game::map::NodeSlot* slot = input != nullptr ? input->CurrentNodeSlot() : nullptr;
     const auto occupant = slot != nullptr ? slot->Actor() : nullptr;
     if (occupant != nullptr && player != nullptr && player->OwnsUnit(occupant.get())) {
+        m_hud->ShowNodeUnits(slot);
         actorSelected();
-        Tracker::Select(Key("Unit"), occupant->Id());
+        Tracker::Select(Key("Unit"), occupant->Id(), kVerbose);
         return;
     }
+    m_hud->ShowNodeUnits(nullptr);
     nothingSelected();
-    Tracker::Select(Key("NodeSlot"), slot != nullptr ? slot->Id() : Key());
+    Tracker::Select(Key("NodeSlot"), slot != nullptr ? slot->Id() : Key(), kVerbose);
 }
 
 void GameUIController::actorSelected() {
@@ -728,6 +737,7 @@ void GameUIController::onSelectedSlot(const BasicSignalParameterPtr& a_parameter
         return;
     }
     m_battle->ShowNodeSlot(input->CurrentNodeSlot());
+    m_hud->MiniMapSelectNode(input->CurrentNode());
     if (activeIsHuman()) {
         evaluateUnitSelection();
     } else {

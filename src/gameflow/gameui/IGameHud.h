@@ -90,6 +90,17 @@ public:
     virtual void HideLevelDiff() = 0;
     virtual void EnableLevelUpDrag(bool a_enabled) = 0;
 
+    // The icons of the units on the slot's node; none empties the list.
+    virtual void ShowNodeUnits(kel::game::map::NodeSlot* a_slot) = 0;
+
+    // The mini map: the player it is shown for, the node of the cursor, the move area with
+    // the chosen path (none: the area alone), and its colours back to normal.
+    virtual void MiniMapFaction(const kel::game::unit::FactionPtr& a_faction) = 0;
+    virtual void MiniMapSelectNode(kel::game::map::Node* a_node) = 0;
+    virtual void MiniMapPath(const std::vector<kel::game::map::Node*>& a_area,
+                             const kel::game::map::Path* a_path) = 0;
+    virtual void MiniMapResetColors() = 0;
+
     // Flashes the player error (namespace "Message", type "Message.Error", 2 seconds).
     virtual void Flash(const kel::structure::Key& a_message) = 0;
     // Loads and shows the end dialog of the mission and lets go of the HUD's views.
@@ -128,6 +139,8 @@ public:
     // unit along its forward branch); the count of nodes offered, its own included.
     virtual std::int32_t LoadMoveArea(const kel::game::unit::ActorPtr& a_actor,
                                       std::int32_t a_actions, bool a_hero) = 0;
+    // The nodes of the offered move area.
+    [[nodiscard]] virtual std::vector<kel::game::map::Node*> MoveArea() const = 0;
     // The path chosen in the offered area, or none.
     [[nodiscard]] virtual const kel::game::map::Path* SelectedPath() const = 0;
 

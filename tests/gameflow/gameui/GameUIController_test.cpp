@@ -78,6 +78,11 @@ public:
     std::string endState;
     ActorPtr cardsOf;
     int cardLoads = 0;
+    NodeSlot* nodeUnits = nullptr;
+    FactionPtr miniMapFaction;
+    kel::game::map::Node* miniMapNode = nullptr;
+    std::size_t miniMapArea = 0;
+    bool miniMapPath = false;
     int unfocused = 0;
     kel::game::capability::AbilityPtr focusedAbility, shownAbility;
     std::function<bool()> targetCheck;
@@ -153,6 +158,14 @@ public:
     void ShowLevelDiff() override { levelDiff = true; }
     void HideLevelDiff() override { levelDiff = false; }
     void EnableLevelUpDrag(bool a_enabled) override { levelDrag = a_enabled; }
+    void ShowNodeUnits(NodeSlot* a_slot) override { nodeUnits = a_slot; }
+    void MiniMapFaction(const FactionPtr& a_faction) override { miniMapFaction = a_faction; }
+    void MiniMapSelectNode(kel::game::map::Node* a_node) override { miniMapNode = a_node; }
+    void MiniMapPath(const std::vector<kel::game::map::Node*>& a_area,
+                     const Path* a_path) override {
+        miniMapArea = a_area.size(), miniMapPath = a_path != nullptr;
+    }
+    void MiniMapResetColors() override { miniMapArea = 0, miniMapPath = false; }
     void Flash(const Key& a_message) override { flashes.push_back(a_message.FullPath()); }
     void ShowEnd(const vandrel::missionsystem::AbstractMissionPtr& a_mission) override {
         ++ends;
@@ -204,6 +217,13 @@ public:
             m_path = Path::Make(from, next);
         }
         return area.value_or(m_path ? 2 : 1);
+    }
+    [[nodiscard]] std::vector<kel::game::map::Node*> MoveArea() const override {
+        std::vector<kel::game::map::Node*> nodes;
+        if (m_path) {
+            nodes = {m_path->Start()->Parent(), m_path->Target()->Parent()};
+        }
+        return nodes;
     }
     [[nodiscard]] const Path* SelectedPath() const override {
         return pathChosen && m_path ? &*m_path : nullptr;
@@ -447,6 +467,7 @@ TEST_P(GameUITurnTest, APersonsTurnShowsTheControlsAndAnyOtherTurnHidesThem) {
     EXPECT_EQ(run.battle->overview, !controls);
     EXPECT_EQ(run.hud->human, controls ? run.Side(1) : nullptr);
     EXPECT_EQ(run.hud->enemy, controls ? nullptr : run.Side(1));
+    EXPECT_EQ(run.hud->miniMapFaction, controls ? run.Side(1) : run.Side(0));
     run.ui->BuildButton();  // nobody at this device plays another's turn
     EXPECT_EQ(run.ui->Mode(), controls ? GameUIMode::Build : GameUIMode::CameraMovement);
 
@@ -568,6 +589,8 @@ TEST(GameUIControllerTest, OnTheFieldsOwnViewsAPersonMovesAUnitAlongTheChosenPat
     run.ui->TargetChanged();
     ASSERT_NE(run.field->SelectedPath(), nullptr);
     EXPECT_EQ(run.hud->cancelable, run.field->SelectedPath()->MoveDistance());
+    EXPECT_EQ(run.hud->miniMapArea, targets->NodeMovementTargetSystem().PathArea().size());
+    EXPECT_TRUE(run.hud->miniMapPath);
 
     run.ui->MoveButton();
     run.StepFrames(run.timing.frames + 1);
@@ -575,6 +598,9 @@ TEST(GameUIControllerTest, OnTheFieldsOwnViewsAPersonMovesAUnitAlongTheChosenPat
     EXPECT_EQ(run.ui->Mode(), GameUIMode::CameraMovement);
     EXPECT_EQ(run.field->Camera(), vandrel::gameui::IBattleView::CameraView::Node);
     EXPECT_EQ(targets->ActiveTargetSystem(), nullptr) << "the offer is gone";
+    EXPECT_EQ(run.hud->miniMapArea, 0u) << "the mini map's colours are back";
+    EXPECT_EQ(run.hud->miniMapNode, run.Input(0)->CurrentNode());
+    EXPECT_EQ(run.hud->nodeUnits, run.Input(0)->CurrentNodeSlot());
 }
 
 // Gestures and the mini map ------------------------------------------------------------
