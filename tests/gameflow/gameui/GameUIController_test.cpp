@@ -603,6 +603,36 @@ TEST(GameUIControllerTest, OnTheFieldsOwnViewsAPersonMovesAUnitAlongTheChosenPat
     EXPECT_EQ(run.hud->nodeUnits, run.Input(0)->CurrentNodeSlot());
 }
 
+TEST(GameUIControllerTest, TheDeadHerosPlayerDecidesTheMissionOnce) {
+    struct Case {
+        const char* opponent;
+        std::size_t dead;  // whose hero dies; 2: the person leaves
+        const char* state;
+    };
+    GameUIRun run;
+    for (const Case& c :
+         {Case{"AIPlayerType", 1, "Succeeded"}, Case{"NetworkPlayerType", 1, "Succeeded"},
+          Case{"AIPlayerType", 0, "Failed"}, Case{"HumanPlayerType", 1, "Failed"},
+          Case{"AIPlayerType", 2, "Failed"}}) {
+        SCOPED_TRACE(std::string(c.opponent) + " " + std::to_string(c.dead));
+        run.hud = std::make_shared<RecordingHud>();
+        run.Start(kHuman);
+        run.MakeOpponent(Key(c.opponent));
+        if (c.dead < 2) {
+            run.Side(c.dead)->Hero()->AddDamage(1000);
+        } else {
+            run.ui->Back();
+        }
+        run.StepFrames(run.timing.frames + 1);
+        EXPECT_EQ(run.hud->ends, 1);
+        EXPECT_EQ(run.hud->endState, c.state);
+        EXPECT_FALSE(run.hud->enabled);
+        run.ui->Back();
+        EXPECT_EQ(run.hud->ends, 1) << "a back press after the end ends nothing";
+        EXPECT_EQ(run.mission->State().FullPath(), c.state);
+    }
+}
+
 // Gestures and the mini map ------------------------------------------------------------
 
 TEST(GameUIControllerTest, SwipesMoveTheCursorAtRestAndTheViewWhileMovingOrAttacking) {
