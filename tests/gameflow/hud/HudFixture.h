@@ -2,7 +2,8 @@
 // The HUD's fixture: the headless match scene on the shipped content with both sides set up
 // (two people by default), their heroes built and a round system of 30-second turns, the game's
 // texts and a colour table, and a GameWindow over it as the in-game UI controller makes it (no
-// camera, weapon or target system: the window only keeps them).
+// camera, weapon or target system: the window only keeps them); on demand the button system
+// the function bar's view takes its buttons from.
 
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "gameflow/hud/GameWindow.h"
+#include "content/herosystem/HeroSelectionSetUp.h"
 #include "mechanics/input/RoundSystem.h"
 #include "mechanics/match/MatchGuard.h"
 #include "mechanics/match/MatchSetUp.h"
@@ -44,6 +46,16 @@ protected:
         }
         m_window = kel::basic::KObject::Make<vandrel::hud::GameWindow>(m_round, nullptr, nullptr,
                                                                        nullptr, nullptr);
+    }
+
+    // The shown UI's canvas with its button area and the round button template
+    // "UI.Button.Circle", the show system and the button system started over them.
+    void StartButtonSystem() {
+        ASSERT_TRUE(heroselectiontest::AddShownUITemplates(Engine()));
+        const auto shows = heroselectiontest::StartShownUI(Engine());
+        ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
+        const auto buttons = heroselectiontest::StartButtons();
+        ASSERT_TRUE(StepUntil([&] { return buttons->Completed(); }, 10));
     }
 
     [[nodiscard]] static const kel::structure::Key& Human() {
