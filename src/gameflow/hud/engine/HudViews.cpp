@@ -109,4 +109,25 @@ void GameWindowKBehavior::RemoveComponent() {
     }
 }
 
+bool GameEndDialogKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
+    if (!DialogKBehavior::initComponent(a_component)) {
+        return false;
+    }
+    m_endDialog = std::dynamic_pointer_cast<GameEndDialog>(a_component);
+    if (m_endDialog == nullptr) {
+        return refuse(a_component, "GameEndDialog");
+    }
+    BindChild(m_outcomeList.Get(), m_endDialog->OutcomeList());
+    return true;
+}
+
+void GameEndDialogKBehavior::RemoveComponent() {
+    const GameEndDialogPtr dialog = std::move(m_endDialog);
+    m_endDialog = nullptr;
+    DialogKBehavior::RemoveComponent();
+    if (dialog != nullptr) {
+        UnbindChild(m_outcomeList.Get(), dialog->OutcomeList());
+    }
+}
+
 }  // namespace vandrel::hud::engine

@@ -13,6 +13,9 @@
 // the build card list, the level-up button, the level-up drag button, the name label, the
 // countdown and the node's unit icons. A view that is not set leaves its element unshown. Its
 // RemoveComponent unbinds them all and then runs the function bar view's RemoveComponent.
+//
+// GameEndDialogKBehavior binds a GameEndDialog: the dialog view's binding, then its outcome
+// list view to the dialog's outcome list.
 
 #include <array>
 #include <cstddef>
@@ -22,9 +25,11 @@
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/hud/ButtonFunctionBar.h"
+#include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameWindow.h"
 #include "platform/engine/Ref.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/FrameKBehavior.h"
 
 namespace vandrel::hud::engine {
@@ -106,9 +111,29 @@ private:
     GameWindowPtr m_window;
 };
 
+class GameEndDialogKBehavior : public kel::ui::engine::DialogKBehavior {
+public:
+    GameEndDialogKBehavior() = default;
+
+    void SetOutcomeList(kel::mvc::engine::KComponentKBehavior* a_view) { m_outcomeList = a_view; }
+    [[nodiscard]] kel::mvc::engine::KComponentKBehavior* OutcomeList() const {
+        return m_outcomeList.Get();
+    }
+    void RemoveComponent() override;
+
+protected:
+    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
+
+private:
+    platform::Ref<kel::mvc::engine::KComponentKBehavior> m_outcomeList;
+    GameEndDialogPtr m_endDialog;
+};
+
 }  // namespace vandrel::hud::engine
 
 KEL_TYPE_NAME(vandrel::hud::engine::ButtonFunctionBarKBehavior,
               "KEL.Game.Vandrel.HUD.Engine.ButtonFunctionBarKBehavior")
 KEL_TYPE_NAME(vandrel::hud::engine::GameWindowKBehavior,
               "KEL.Game.Vandrel.HUD.Engine.GameWindowKBehavior")
+KEL_TYPE_NAME(vandrel::hud::engine::GameEndDialogKBehavior,
+              "KEL.Game.Vandrel.HUD.Engine.GameEndDialogKBehavior")
