@@ -18,7 +18,6 @@ namespace {
 
 using vandrel::hud::engine::ButtonFunctionBarKBehavior;
 using vandrel::hud::engine::GameWindowKBehavior;
-using Part = GameWindowKBehavior::Part;
 
 class HudViewsTest : public hudtest::HudTest {
 protected:
@@ -72,15 +71,15 @@ TEST_F(HudViewsTest, TheWindowsViewBindsEachElementAndLetsThemAllGo) {
     auto* name = Engine().CreateObject("Name")->AddBehavior<kel::ui::engine::LabelKBehavior>();
     auto* countdown = Engine().CreateObject("Time")->AddBehavior<kel::ui::engine::LabelKBehavior>();
     auto* bar = Engine().CreateObject("Bar")->AddBehavior<ButtonFunctionBarKBehavior>();
-    view->SetView(Part::BackButton, back);
-    view->SetView(Part::RadView, rad);
-    view->SetView(Part::PlayerName, name);
-    view->SetView(Part::RoundTimeLeft, countdown);
-    view->SetView(Part::FunctionBar, bar);
+    view->SetPartView(GameWindowKBehavior::BackButton, back);
+    view->SetPartView(GameWindowKBehavior::RadView, rad);
+    view->SetPartView(GameWindowKBehavior::PlayerName, name);
+    view->SetPartView(GameWindowKBehavior::RoundTimeLeft, countdown);
+    view->SetPartView(GameWindowKBehavior::FunctionBar, bar);
 
     const auto& window = *Window();
     view->SetComponent(Window());
-    EXPECT_EQ(view->Window(), Window());
+    EXPECT_EQ(view->Shown(), Window());
     EXPECT_EQ(back->KComponent(), window.BackButton());
     EXPECT_EQ(rad->KComponent(), window.RadViewFrame());
     EXPECT_EQ(name->KComponent(), window.PlayerNameLabel());
@@ -89,7 +88,7 @@ TEST_F(HudViewsTest, TheWindowsViewBindsEachElementAndLetsThemAllGo) {
     EXPECT_EQ(AreaButtons(), "BuildUnitButton AbilityButton AttackButton MoveButton ");
 
     view->RemoveComponent();
-    EXPECT_EQ(view->Window(), nullptr);
+    EXPECT_EQ(view->Shown(), nullptr);
     for (const kel::mvc::engine::KComponentKBehavior* part :
          {static_cast<kel::mvc::engine::KComponentKBehavior*>(back),
           static_cast<kel::mvc::engine::KComponentKBehavior*>(rad),

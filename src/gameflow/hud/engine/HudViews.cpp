@@ -13,6 +13,7 @@ using kel::game::ui::UIButtonSystem;
 using kel::ui::engine::BindChild;
 using kel::ui::engine::ButtonKBehavior;
 using kel::ui::engine::UnbindChild;
+using kel::mvc::KComponentPtr;
 
 bool ButtonFunctionBarKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
     if (!KComponentKBehavior::initComponent(a_component)) {
@@ -64,70 +65,54 @@ void ButtonFunctionBarKBehavior::RemoveComponent() {
     m_attackButton = nullptr;
 }
 
-std::array<kel::mvc::KComponentPtr, GameWindowKBehavior::kPartCount> GameWindowKBehavior::elements(
-    const GameWindow& a_window) {
-    return {a_window.BackButton(),       a_window.StatFrame(),
-            a_window.RadViewFrame(),     a_window.ActionBar(),
-            a_window.ButtonFunctionBar(), a_window.AbilityListFrame(),
-            a_window.BuildUnitFrame(),   a_window.LevelUpButton(),
-            a_window.LevelUpPerformButton(), a_window.PlayerNameLabel(),
-            a_window.RoundTimeLeftLabel(), a_window.NodeUnitList()};
-}
-
-bool GameWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
-    if (!FrameKBehavior::initComponent(a_component)) {
-        return false;
-    }
-    m_window = std::dynamic_pointer_cast<GameWindow>(a_component);
-    if (m_window == nullptr) {
-        return refuse(a_component, "GameWindow");
-    }
-    const auto parts = elements(*m_window);
-    for (std::size_t i = 0; i < kPartCount; ++i) {
-        if (parts[i] != nullptr) {
-            BindChild(m_views[i].Get(), parts[i]);
-        }
-    }
-    return true;
-}
+GameWindowKBehavior::GameWindowKBehavior()
+    : PartsView("GameWindow",
+                {
+                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.BackButton(); },
+                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.StatFrame(); },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.RadViewFrame();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.ActionBar(); },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.ButtonFunctionBar();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.AbilityListFrame();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.BuildUnitFrame();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.LevelUpButton();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.LevelUpPerformButton();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.PlayerNameLabel();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.RoundTimeLeftLabel();
+                    },
+                    [](const GameWindow& a_window) -> KComponentPtr {
+                        return a_window.NodeUnitList();
+                    },
+                }) {}
 
 void GameWindowKBehavior::RemoveComponent() {
-    const GameWindowPtr window = std::move(m_window);
-    m_window = nullptr;
-    FrameKBehavior::RemoveComponent();
-    if (window == nullptr) {
-        return;
-    }
-    const auto parts = elements(*window);
-    for (std::size_t i = 0; i < kPartCount; ++i) {
-        if (parts[i] != nullptr) {
-            UnbindChild(m_views[i].Get(), parts[i]);
-        }
-    }
-    if (auto* bar = View(Part::FunctionBar)) {
+    PartsView::RemoveComponent();
+    if (auto* bar = View(FunctionBar)) {
         bar->RemoveComponent();
     }
 }
 
-bool GameEndDialogKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
-    if (!DialogKBehavior::initComponent(a_component)) {
-        return false;
-    }
-    m_endDialog = std::dynamic_pointer_cast<GameEndDialog>(a_component);
-    if (m_endDialog == nullptr) {
-        return refuse(a_component, "GameEndDialog");
-    }
-    BindChild(m_outcomeList.Get(), m_endDialog->OutcomeList());
-    return true;
-}
-
-void GameEndDialogKBehavior::RemoveComponent() {
-    const GameEndDialogPtr dialog = std::move(m_endDialog);
-    m_endDialog = nullptr;
-    DialogKBehavior::RemoveComponent();
-    if (dialog != nullptr) {
-        UnbindChild(m_outcomeList.Get(), dialog->OutcomeList());
-    }
-}
+GameEndDialogKBehavior::GameEndDialogKBehavior()
+    : PartsView("GameEndDialog",
+                {
+                    [](const GameEndDialog& a_dialog) -> KComponentPtr {
+                        return a_dialog.OutcomeList();
+                    },
+                }) {}
 
 }  // namespace vandrel::hud::engine

@@ -8,7 +8,7 @@
 // removal, gives the four views back in the order build, ability, move, attack and unfreezes
 // the layout. Without a button system the bar has no views (logged).
 //
-// GameWindowKBehavior binds a GameWindow: its scene-set views, in this order, to the back
+// GameWindowKBehavior binds a GameWindow: its scene-set part views, in this order, to the back
 // button, the stat frame, the Rad view, the action bar, the function bar, the ability card list,
 // the build card list, the level-up button, the level-up drag button, the name label, the
 // countdown and the node's unit icons. A view that is not set leaves its element unshown. Its
@@ -17,12 +17,12 @@
 // GameEndDialogKBehavior binds a GameEndDialog: the dialog view's binding, then its outcome
 // list view to the dialog's outcome list.
 
-#include <array>
 #include <cstddef>
 #include <memory>
 
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
+#include "content/ui/control/engine/ChildViews.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/hud/ButtonFunctionBar.h"
 #include "gameflow/hud/GameEndDialog.h"
@@ -67,10 +67,12 @@ private:
     platform::Ref<kel::ui::engine::ButtonKBehavior> m_attackButton;
 };
 
-class GameWindowKBehavior : public kel::ui::engine::FrameKBehavior {
+class GameWindowKBehavior
+    : public vandrel::ui::control::engine::PartsView<kel::ui::engine::FrameKBehavior, GameWindow,
+                                                     12> {
 public:
     // The scene-set views, in their binding order.
-    enum class Part : std::size_t {
+    enum Part : std::size_t {
         BackButton,
         StatFrame,
         RadView,
@@ -84,49 +86,23 @@ public:
         RoundTimeLeft,
         NodeUnitList,
     };
-    static constexpr std::size_t kPartCount = 12;
 
-    GameWindowKBehavior() = default;
+    GameWindowKBehavior();
 
-    void SetView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {
-        m_views[static_cast<std::size_t>(a_part)] = a_view;
-    }
     [[nodiscard]] kel::mvc::engine::KComponentKBehavior* View(Part a_part) const {
-        return m_views[static_cast<std::size_t>(a_part)].Get();
+        return partView(a_part);
     }
-    // The bound window; none while unbound.
-    [[nodiscard]] const GameWindowPtr& Window() const noexcept { return m_window; }
 
     void RemoveComponent() override;
-
-protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    // The window's elements in the order of the parts.
-    [[nodiscard]] static std::array<kel::mvc::KComponentPtr, kPartCount> elements(
-        const GameWindow& a_window);
-
-    std::array<platform::Ref<kel::mvc::engine::KComponentKBehavior>, kPartCount> m_views{};
-    GameWindowPtr m_window;
 };
 
-class GameEndDialogKBehavior : public kel::ui::engine::DialogKBehavior {
+class GameEndDialogKBehavior
+    : public vandrel::ui::control::engine::PartsView<kel::ui::engine::DialogKBehavior,
+                                                     GameEndDialog, 1> {
 public:
-    GameEndDialogKBehavior() = default;
+    enum Part : std::size_t { OutcomeList };
 
-    void SetOutcomeList(kel::mvc::engine::KComponentKBehavior* a_view) { m_outcomeList = a_view; }
-    [[nodiscard]] kel::mvc::engine::KComponentKBehavior* OutcomeList() const {
-        return m_outcomeList.Get();
-    }
-    void RemoveComponent() override;
-
-protected:
-    [[nodiscard]] bool initComponent(const kel::mvc::KComponentPtr& a_component) override;
-
-private:
-    platform::Ref<kel::mvc::engine::KComponentKBehavior> m_outcomeList;
-    GameEndDialogPtr m_endDialog;
+    GameEndDialogKBehavior();
 };
 
 }  // namespace vandrel::hud::engine
