@@ -42,6 +42,10 @@
 #include "BenchFolder.h"
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
+#include "core/basic/KObject.h"
+#include "core/structure/Key.h"
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/scenes/HudLayout.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
@@ -52,10 +56,6 @@
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/match/MatchScene.h"
 #include "platform/Paths.h"
-#include "core/basic/KObject.h"
-#include "core/structure/Key.h"
-#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
-#include "data/resource/engine/TemplateResourceSerialized.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
 #include "platform/engine/SceneObject.h"
@@ -220,7 +220,6 @@ void MemoryOverCycles(benchmark::State& a_state) {
 
 // --- Drawing ---------------------------------------------------------------------------
 
-
 constexpr int kColumns = 10;
 constexpr int kRows = 30;
 constexpr double kCachedBudgetMs = 2.0;
@@ -275,14 +274,12 @@ void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
 void DrawLabelsInTheWindowRenderer(benchmark::State& a_state) {
     platform::Engine engine;
     BuildLabels(engine);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.Screen().Width(),
-                                                          engine.Screen().Height(), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, engine.Screen().Width(), engine.Screen().Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (sdl == nullptr) {
-        a_state.SkipWithError(("SDL's software renderer cannot start: " +
-                               std::string(SDL_GetError()))
-                                  .c_str());
+        a_state.SkipWithError(
+            ("SDL's software renderer cannot start: " + std::string(SDL_GetError())).c_str());
         SDL_FreeSurface(surface);
         return;
     }
@@ -316,17 +313,18 @@ void DrawLabelsRecorded(benchmark::State& a_state) {
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 std::shared_ptr<platform::Template> MiniMapTemplate(const char* a_name, bool a_image, bool a_text) {
-    return std::make_shared<platform::Template>(a_name, [a_image, a_text](platform::SceneObject& a_root) {
-        auto* rect = a_root.AddBehavior<platform::RectTransform>();
-        rect->SetSizeDelta({20.0F, 14.0F});
-        a_root.AddBehavior<platform::WidgetRenderer>();
-        if (a_image) {
-            a_root.AddBehavior<platform::ImageWidget>();
-        }
-        if (a_text) {
-            a_root.AddBehavior<platform::TextWidget>()->SetFontSize(10);
-        }
-    });
+    return std::make_shared<platform::Template>(
+        a_name, [a_image, a_text](platform::SceneObject& a_root) {
+            auto* rect = a_root.AddBehavior<platform::RectTransform>();
+            rect->SetSizeDelta({20.0F, 14.0F});
+            a_root.AddBehavior<platform::WidgetRenderer>();
+            if (a_image) {
+                a_root.AddBehavior<platform::ImageWidget>();
+            }
+            if (a_text) {
+                a_root.AddBehavior<platform::TextWidget>()->SetFontSize(10);
+            }
+        });
 }
 
 void HudWithBothArmies(benchmark::State& a_state) {
@@ -346,9 +344,10 @@ void HudWithBothArmies(benchmark::State& a_state) {
     std::vector<kel::game::unit::FactionPtr> sides;
     for (int player = 0; player < 2; ++player) {
         auto input = kel::game::input::ActionInputSystemFactory::Create(
-            scene.SideConfiguration(player, kel::game::unit::Keys::Player().AIPlayerType,
-                                    kel::match::MatchSide{
-                                        kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
+            scene.SideConfiguration(
+                player, kel::game::unit::Keys::Player().AIPlayerType,
+                kel::match::MatchSide{
+                    kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
             &scene.Map().Level(), scene.Loader(), 60);
         input->BuildHero();
         sides.push_back(input->Player());
@@ -374,18 +373,19 @@ void HudWithBothArmies(benchmark::State& a_state) {
     platform::SceneObject* canvas = engine.CreateObject("GameUI");
     canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({800.0F, 600.0F});
     auto* view = vandrel::hud::scenes::BuildHud(*canvas);
-    auto window = KObject::Make<vandrel::hud::GameWindow>(rounds, nullptr, nullptr, nullptr,
-                                                          nullptr);
+    auto window =
+        KObject::Make<vandrel::hud::GameWindow>(rounds, nullptr, nullptr, nullptr, nullptr);
     view->SetComponent(window);
     platform::SceneObject* mapLayout = engine.CreateObject("MiniMap", canvas);
     mapLayout->AddBehavior<platform::RectTransform>()->SetSizeDelta({200.0F, 120.0F});
     mapLayout->AddBehavior<platform::HorizontalStackLayout>();
     auto* miniMap = mapLayout->AddBehavior<vandrel::minimap::engine::MiniMapKBehavior>();
     miniMap->SetLaneLayout(mapLayout);
-    miniMap->SetLaneTemplate(std::make_shared<platform::Template>("Lane", [](platform::SceneObject& a_root) {
-        a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({22.0F, 120.0F});
-        a_root.AddBehavior<platform::VerticalStackLayout>();
-    }));
+    miniMap->SetLaneTemplate(
+        std::make_shared<platform::Template>("Lane", [](platform::SceneObject& a_root) {
+            a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({22.0F, 120.0F});
+            a_root.AddBehavior<platform::VerticalStackLayout>();
+        }));
     miniMap->SetNodeTemplate(MiniMapTemplate("Node", true, false));
     miniMap->SetNodeConnectionTemplate(MiniMapTemplate("ConnectionNode", true, false));
     miniMap->SetFactionLabel(MiniMapTemplate("Player", true, true));
@@ -394,9 +394,8 @@ void HudWithBothArmies(benchmark::State& a_state) {
     miniMap->Init(&scene.Map().Level(), {{"Player1", kel::structure::Key("Color.Red")},
                                          {"Player0", kel::structure::Key("Color.Blue")}});
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.Screen().Width(),
-                                                          engine.Screen().Height(), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, engine.Screen().Width(), engine.Screen().Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (sdl == nullptr) {
         a_state.SkipWithError("SDL's software renderer cannot start");

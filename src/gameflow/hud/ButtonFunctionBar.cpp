@@ -15,9 +15,8 @@ using kel::structure::StaticKey;
 
 namespace {
 
-kel::ui::GraphicalTextButtonPtr MakeButton(const Key& a_barId, const Key& a_name,
-                                           const Key& a_text, const Key& a_icon,
-                                           const Key& a_color) {
+kel::ui::GraphicalTextButtonPtr MakeButton(const Key& a_barId, const Key& a_name, const Key& a_text,
+                                           const Key& a_icon, const Key& a_color) {
     auto button = kel::basic::KObject::Make<kel::ui::GraphicalTextButton>(
         kel::ui::UIItem::ChildId(a_barId, a_name));
     button->Label()->SetText(kel::translation::Translator::Translation(
@@ -37,8 +36,8 @@ ButtonFunctionBar::ButtonFunctionBar(Key a_id) : KComponent(std::move(a_id)) {
                                    icons.UIBuildUnit, colors.Yellow);
     m_abilityButton = MakeButton(Id(), StaticKey<"AbilityButton">(), texts.ButtonAbility,
                                  icons.UIAbility, colors.Cyan);
-    m_moveButton = MakeButton(Id(), StaticKey<"MoveButton">(), texts.ButtonMove, icons.UIMove,
-                              colors.Green);
+    m_moveButton =
+        MakeButton(Id(), StaticKey<"MoveButton">(), texts.ButtonMove, icons.UIMove, colors.Green);
     m_attackButton = MakeButton(Id(), StaticKey<"AttackButton">(), texts.ButtonAttack,
                                 icons.UIAttack, colors.Red);
 }

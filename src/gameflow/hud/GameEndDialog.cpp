@@ -34,9 +34,9 @@ void GameEndDialog::Load(const missionsystem::AbstractMissionPtr& a_mission) {
     }
     AbstractMissionDetailDialog::Load(a_mission);
     const bool failed = Failed();
-    Message()->SetText(Translator::Translation(
-        failed ? Keys::States().Failed : Keys::States().Succeeded,
-        vandrel::translation::Keys::Namespace().Mission));
+    Message()->SetText(
+        Translator::Translation(failed ? Keys::States().Failed : Keys::States().Succeeded,
+                                vandrel::translation::Keys::Namespace().Mission));
     const auto& colors = vandrel::ui::Keys::Colors();
     Message()->SetColorKey(failed ? colors.Orange : colors.Green);
 }

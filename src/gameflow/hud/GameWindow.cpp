@@ -36,10 +36,12 @@ GameWindow::GameWindow(kel::game::input::RoundSystemPtr a_roundSystem,
       m_weaponSelection(a_weaponSelection),
       m_targetSelection(std::move(a_targetSelection)) {
     m_backButton = KObject::Make<kel::ui::Button>(StaticKey<"BackButton">());
-    m_statFrame = KObject::Make<vandrel::ui::viewmodel::StatFrame>(StaticKey<"GameWindowStatFrame">());
+    m_statFrame =
+        KObject::Make<vandrel::ui::viewmodel::StatFrame>(StaticKey<"GameWindowStatFrame">());
     m_levelConverter = KObject::Make<kel::game::unit::LevelBasedStatConverter>(
         LevelStats(), vandrel::crafting::Constants::MaxLevel, true);
-    m_actionBar = KObject::Make<vandrel::ui::control::ActionBarFrame>(StaticKey<"ActionBarFrame">());
+    m_actionBar =
+        KObject::Make<vandrel::ui::control::ActionBarFrame>(StaticKey<"ActionBarFrame">());
     m_radViewFrame = KObject::Make<vandrel::ui::RadViewFrame>(StaticKey<"RadViewFrame">());
     m_buttonFunctionBar = KObject::Make<hud::ButtonFunctionBar>(StaticKey<"ButtonFunctionBar">());
     m_buildUnitFrame = KObject::Make<vandrel::unit::BuildUnitListFrame>(

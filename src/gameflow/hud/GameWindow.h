@@ -79,8 +79,8 @@ public:
         const noexcept {
         return m_statFrame;
     }
-    [[nodiscard]] const std::shared_ptr<kel::game::unit::LevelBasedStatConverter>&
-    LevelConverter() const noexcept {
+    [[nodiscard]] const std::shared_ptr<kel::game::unit::LevelBasedStatConverter>& LevelConverter()
+        const noexcept {
         return m_levelConverter;
     }
     [[nodiscard]] const vandrel::ui::control::ActionBarFramePtr& ActionBar() const noexcept {
@@ -112,8 +112,7 @@ public:
         return m_nodeUnitList;
     }
     // The ability mode's controller and its card list; none until handed over.
-    [[nodiscard]] const std::shared_ptr<kel::basic::KObject>& AbilityUIController()
-        const noexcept {
+    [[nodiscard]] const std::shared_ptr<kel::basic::KObject>& AbilityUIController() const noexcept {
         return m_abilityUIController;
     }
     [[nodiscard]] const std::shared_ptr<vandrel::capability::PerformAbilityListFrame>&
@@ -130,8 +129,8 @@ public:
     [[nodiscard]] kel::game::unit::WeaponSelectionSystem* WeaponSelection() const noexcept {
         return m_weaponSelection;
     }
-    [[nodiscard]] const std::shared_ptr<kel::game::target::TargetSelectionSystem>&
-    TargetSelection() const noexcept {
+    [[nodiscard]] const std::shared_ptr<kel::game::target::TargetSelectionSystem>& TargetSelection()
+        const noexcept {
         return m_targetSelection;
     }
     // The shown player; none before the first selection.

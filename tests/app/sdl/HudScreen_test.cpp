@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ScreenChecks.h"
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/ICompleteable.h"
@@ -36,7 +37,6 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHost.h"
-#include "ScreenChecks.h"
 
 // After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
 #include "content/herosystem/HeroSelectionSetUp.h"
@@ -237,8 +237,7 @@ int Run(const std::string& a_prefix) {
     controller.Rest();
     window->ButtonFunctionBar()->UnitMode();
     window->ButtonFunctionBar()->Default();
-    CheckShot(*host, a_prefix + "_unit.png", "a unit selected", *bar, *view,
-              {"-AMT", "DCN", true});
+    CheckShot(*host, a_prefix + "_unit.png", "a unit selected", *bar, *view, {"-AMT", "DCN", true});
 
     controller.OtherTurn(book->sides[1]);
     CheckShot(*host, a_prefix + "_computer.png", "the computer's turn", *bar, *view,

@@ -33,8 +33,7 @@ void BuildPip(platform::SceneObject& a_root) {
     auto* field = a_root.AddBehavior<ActionUIField>();
     const char* names[] = {"Normal", "Depleted", "Current", "Cancelable", "Skip"};
     for (std::size_t i = 0; i < 5; ++i) {
-        platform::SceneObject* marker =
-            platform::Engine::Current().CreateObject(names[i], &a_root);
+        platform::SceneObject* marker = platform::Engine::Current().CreateObject(names[i], &a_root);
         marker->AddBehavior<platform::RectTransform>();
         field->SetMarker(static_cast<Marker>(i), marker);
         if (i == 2) {
@@ -116,7 +115,8 @@ TEST_F(ActionUIFieldTest, OnlyTheFirstButtonsAreBoundAndTheCurrentPointOffersThe
     EXPECT_EQ(current->Id().FullPath(), "CurrentButton");
 
     pip.ShowCurrentAction();
-    EXPECT_TRUE(uitest::Write(*current, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
+    EXPECT_TRUE(
+        uitest::Write(*current, uitest::MakeState(kel::ui::Keys::Signal::Input().Released)));
     EXPECT_EQ(Shown(pip), "S 80x80");
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentUITest.h"
 #include "core/basic/KObject.h"
 #include "core/structure/StaticKey.h"
-#include "content/ContentUITest.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ TEST_F(ButtonFunctionBarTest, EachOperationShowsItsButtonsAndKeepsOrSetsTheHeroM
         {"target selection hides all", {kHero, kDefault, kTarget}, "---- hero"},
         {"build mode hides all", {kHero, kDefault, kBuild}, "---- hero"},
         {"ability mode hides all", {kHero, kDefault, kAbility}, "---- hero"},
-        {"the hero mode outlasts the modes", {kHero, kMove, kAttack, kBuild, kDefault},
+        {"the hero mode outlasts the modes",
+         {kHero, kMove, kAttack, kBuild, kDefault},
          "BAMT hero"},
     };
     for (const Case& c : cases) {

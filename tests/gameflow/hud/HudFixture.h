@@ -12,13 +12,15 @@
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "gameflow/hud/GameWindow.h"
-#include "content/herosystem/HeroSelectionSetUp.h"
 #include "mechanics/input/RoundSystem.h"
 #include "mechanics/match/MatchGuard.h"
 #include "mechanics/match/MatchSetUp.h"
 #include "mechanics/support/MatchFixture.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/ColorTable.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "content/herosystem/HeroSelectionSetUp.h"
 
 namespace hudtest {
 

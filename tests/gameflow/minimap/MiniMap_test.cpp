@@ -45,12 +45,13 @@ std::shared_ptr<platform::Template> Image(const char* a_name) {
         a_name, [](platform::SceneObject& a_root) { a_root.AddBehavior<platform::ImageWidget>(); });
 }
 std::shared_ptr<platform::Template> Text(const char* a_name, bool a_withImage) {
-    return std::make_shared<platform::Template>(a_name, [a_withImage](platform::SceneObject& a_root) {
-        if (a_withImage) {
-            a_root.AddBehavior<platform::ImageWidget>();
-        }
-        a_root.AddBehavior<platform::TextWidget>();
-    });
+    return std::make_shared<platform::Template>(a_name,
+                                                [a_withImage](platform::SceneObject& a_root) {
+                                                    if (a_withImage) {
+                                                        a_root.AddBehavior<platform::ImageWidget>();
+                                                    }
+                                                    a_root.AddBehavior<platform::TextWidget>();
+                                                });
 }
 
 class MiniMapTest : public battlefieldtest::MapTest {
@@ -62,7 +63,8 @@ protected:
         m_layout = Engine().CreateObject("Lanes", root);
         m_map = root->AddBehavior<MiniMapKBehavior>();
         m_map->SetLaneLayout(m_layout);
-        m_map->SetLaneTemplate(std::make_shared<platform::Template>("Lane", [](platform::SceneObject&) {}));
+        m_map->SetLaneTemplate(
+            std::make_shared<platform::Template>("Lane", [](platform::SceneObject&) {}));
         m_map->SetNodeTemplate(Image("Node"));
         m_map->SetNodeConnectionTemplate(Image("ConnectionNode"));
         m_map->SetFactionLabel(Text("Player", true));

@@ -62,8 +62,9 @@ void ActionUIField::SetButtons(const kel::ui::ButtonPtr& a_cancel,
     }
     m_currentButton =
         kel::basic::KObject::Make<kel::ui::Button>(kel::structure::StaticKey<"CurrentButton">());
-    (void)m_currentButton->Connect(this, kel::ui::Keys::Signal::Input().Released,
-                                   kel::basic::SlotDelegate(this, &ActionUIField::currentReleasedSlot));
+    (void)m_currentButton->Connect(
+        this, kel::ui::Keys::Signal::Input().Released,
+        kel::basic::SlotDelegate(this, &ActionUIField::currentReleasedSlot));
     if (auto* view = m_currentView.Get()) {
         view->SetComponent(m_currentButton);
     }

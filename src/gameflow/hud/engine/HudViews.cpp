@@ -10,10 +10,10 @@
 namespace vandrel::hud::engine {
 
 using kel::game::ui::UIButtonSystem;
+using kel::mvc::KComponentPtr;
 using kel::ui::engine::BindChild;
 using kel::ui::engine::ButtonKBehavior;
 using kel::ui::engine::UnbindChild;
-using kel::mvc::KComponentPtr;
 
 bool ButtonFunctionBarKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
     if (!KComponentKBehavior::initComponent(a_component)) {
@@ -66,39 +66,32 @@ void ButtonFunctionBarKBehavior::RemoveComponent() {
 }
 
 GameWindowKBehavior::GameWindowKBehavior()
-    : PartsView("GameWindow",
-                {
-                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.BackButton(); },
-                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.StatFrame(); },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.RadViewFrame();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr { return a_window.ActionBar(); },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.ButtonFunctionBar();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.AbilityListFrame();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.BuildUnitFrame();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.LevelUpButton();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.LevelUpPerformButton();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.PlayerNameLabel();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.RoundTimeLeftLabel();
-                    },
-                    [](const GameWindow& a_window) -> KComponentPtr {
-                        return a_window.NodeUnitList();
-                    },
-                }) {}
+    : PartsView(
+          "GameWindow",
+          {
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.BackButton(); },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.StatFrame(); },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.RadViewFrame(); },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.ActionBar(); },
+              [](const GameWindow& a_window) -> KComponentPtr {
+                  return a_window.ButtonFunctionBar();
+              },
+              [](const GameWindow& a_window) -> KComponentPtr {
+                  return a_window.AbilityListFrame();
+              },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.BuildUnitFrame(); },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.LevelUpButton(); },
+              [](const GameWindow& a_window) -> KComponentPtr {
+                  return a_window.LevelUpPerformButton();
+              },
+              [](const GameWindow& a_window) -> KComponentPtr {
+                  return a_window.PlayerNameLabel();
+              },
+              [](const GameWindow& a_window) -> KComponentPtr {
+                  return a_window.RoundTimeLeftLabel();
+              },
+              [](const GameWindow& a_window) -> KComponentPtr { return a_window.NodeUnitList(); },
+          }) {}
 
 void GameWindowKBehavior::RemoveComponent() {
     PartsView::RemoveComponent();
@@ -108,11 +101,10 @@ void GameWindowKBehavior::RemoveComponent() {
 }
 
 GameEndDialogKBehavior::GameEndDialogKBehavior()
-    : PartsView("GameEndDialog",
-                {
-                    [](const GameEndDialog& a_dialog) -> KComponentPtr {
-                        return a_dialog.OutcomeList();
-                    },
-                }) {}
+    : PartsView("GameEndDialog", {
+                                     [](const GameEndDialog& a_dialog) -> KComponentPtr {
+                                         return a_dialog.OutcomeList();
+                                     },
+                                 }) {}
 
 }  // namespace vandrel::hud::engine

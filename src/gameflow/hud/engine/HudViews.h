@@ -20,9 +20,9 @@
 #include <cstddef>
 #include <memory>
 
+#include "content/ui/control/engine/ChildViews.h"
 #include "core/basic/TypeName.h"
 #include "core/mvc/KComponent.h"
-#include "content/ui/control/engine/ChildViews.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/hud/ButtonFunctionBar.h"
 #include "gameflow/hud/GameEndDialog.h"

@@ -67,8 +67,8 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 800, 600});
     auto* window = root->AddBehavior<GameWindowKBehavior>();
 
-    platform::SceneObject* back = layout::ButtonFace(*root, "BackButton", {10, 550, 90, 40},
-                                                     kBackButton, 18);
+    platform::SceneObject* back =
+        layout::ButtonFace(*root, "BackButton", {10, 550, 90, 40}, kBackButton, 18);
     window->SetPartView(GameWindowKBehavior::BackButton,
                         back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
     window->SetPartView(GameWindowKBehavior::PlayerName,
@@ -85,7 +85,8 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     platform::SceneObject* barObject =
         layout::Panel(*root, "ActionBarFrame", {180, 10, 440, 130}, kActionBar);
     auto* bar = barObject->AddBehavior<vandrel::ui::control::engine::ActionBarFrameKBehavior>();
-    bar->SetDescriptionView(layout::Caption(*barObject, "ActionDescription", {10, 95, 420, 30}, 20));
+    bar->SetDescriptionView(
+        layout::Caption(*barObject, "ActionDescription", {10, 95, 420, 30}, 20));
     platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {10, 5, 420, 85});
     pips->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(8.0F);
     bar->SetPipParent(pips);

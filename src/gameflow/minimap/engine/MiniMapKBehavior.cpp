@@ -68,12 +68,14 @@ platform::SceneObject* MiniMapKBehavior::instantiate(
 void MiniMapKBehavior::Init(kel::game::map::Level* a_level) {
     std::vector<PlayerMark> players;
     const auto configuration =
-        a_level != nullptr ? std::dynamic_pointer_cast<const vandrel::configuration::GameConfiguration>(
-                                 a_level->Configuration())
-                           : nullptr;
+        a_level != nullptr
+            ? std::dynamic_pointer_cast<const vandrel::configuration::GameConfiguration>(
+                  a_level->Configuration())
+            : nullptr;
     if (configuration == nullptr) {
-        kel::debug::Logger::Warning(kTag, "MiniMapKBehavior finds no game configuration of the "
-                                          "level; the player markers are left out");
+        kel::debug::Logger::Warning(kTag,
+                                    "MiniMapKBehavior finds no game configuration of the "
+                                    "level; the player markers are left out");
     } else {
         for (const auto& player : configuration->Players()) {
             if (player != nullptr) {
@@ -96,7 +98,8 @@ void MiniMapKBehavior::Init(kel::game::map::Level* a_level,
     }
     m_level = a_level;
     m_activeDirection = Forward();
-    m_selectButton = kel::basic::KObject::Make<kel::ui::Button>(kel::structure::StaticKey<"SelectButton">());
+    m_selectButton =
+        kel::basic::KObject::Make<kel::ui::Button>(kel::structure::StaticKey<"SelectButton">());
     if (auto* view = m_selectButtonView.Get()) {
         view->SetComponent(m_selectButton);
     }
@@ -120,7 +123,8 @@ void MiniMapKBehavior::Init(kel::game::map::Level* a_level,
                 continue;
             }
             tiles.emplace_back(tile);
-            m_nodeImages[node] = Tile{node, tile->GetBehaviorInChildren<platform::ImageWidget>(true)};
+            m_nodeImages[node] =
+                Tile{node, tile->GetBehaviorInChildren<platform::ImageWidget>(true)};
             (void)node->Connect(this, changed,
                                 kel::basic::SlotDelegate(this, &MiniMapKBehavior::nodeChangedSlot));
             colorizeNode(node, false);

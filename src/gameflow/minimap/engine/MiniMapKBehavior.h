@@ -64,7 +64,9 @@ public:
     MiniMapKBehavior() = default;
 
     // Scene data.
-    void SetSelectButtonView(kel::ui::engine::ButtonKBehavior* a_view) { m_selectButtonView = a_view; }
+    void SetSelectButtonView(kel::ui::engine::ButtonKBehavior* a_view) {
+        m_selectButtonView = a_view;
+    }
     void SetLaneLayout(platform::SceneObject* a_layout) { m_laneLayout = a_layout; }
     void SetLaneTemplate(std::shared_ptr<const platform::Template> a_template) {
         m_laneTemplate = std::move(a_template);
