@@ -252,6 +252,32 @@ double SecondsSince(std::chrono::steady_clock::time_point a_begin) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a_begin).count();
 }
 
+// SDL's software renderer into a surface of the engine's screen size; the renderer is none,
+// with the reason, when SDL cannot make it.
+struct ScreenSurface {
+    explicit ScreenSurface(platform::Engine& a_engine)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, a_engine.Screen().Width(),
+                                                 a_engine.Screen().Height(), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (renderer == nullptr) {
+            error = "SDL's software renderer cannot start: " + std::string(SDL_GetError());
+        }
+    }
+    ~ScreenSurface() {
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_FreeSurface(surface);
+    }
+    ScreenSurface(const ScreenSurface&) = delete;
+    ScreenSurface& operator=(const ScreenSurface&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::string error;
+};
+
 template <class Draw>
 void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
     a_draw();  // lays the text out and renders its glyphs
@@ -274,17 +300,13 @@ void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
 void DrawLabelsInTheWindowRenderer(benchmark::State& a_state) {
     platform::Engine engine;
     BuildLabels(engine);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, engine.Screen().Width(), engine.Screen().Height(), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (sdl == nullptr) {
-        a_state.SkipWithError(
-            ("SDL's software renderer cannot start: " + std::string(SDL_GetError())).c_str());
-        SDL_FreeSurface(surface);
+    ScreenSurface surface(engine);
+    if (surface.renderer == nullptr) {
+        a_state.SkipWithError(surface.error.c_str());
         return;
     }
     {
-        platform::sdl::SdlRenderer renderer(sdl);
+        platform::sdl::SdlRenderer renderer(surface.renderer);
         std::int64_t renderedBefore = 0;
         DrawCachedFrames(a_state, [&] {
             platform::DrawFrame(engine, renderer);
@@ -296,8 +318,6 @@ void DrawLabelsInTheWindowRenderer(benchmark::State& a_state) {
             static_cast<double>(renderer.TextRendered() - renderedBefore);
         a_state.counters["text_textures"] = static_cast<double>(renderer.TextTextures());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 void DrawLabelsRecorded(benchmark::State& a_state) {
@@ -394,16 +414,13 @@ void HudWithBothArmies(benchmark::State& a_state) {
     miniMap->Init(&scene.Map().Level(), {{"Player1", kel::structure::Key("Color.Red")},
                                          {"Player0", kel::structure::Key("Color.Blue")}});
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, engine.Screen().Width(), engine.Screen().Height(), 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (sdl == nullptr) {
-        a_state.SkipWithError("SDL's software renderer cannot start");
-        SDL_FreeSurface(surface);
+    ScreenSurface surface(engine);
+    if (surface.renderer == nullptr) {
+        a_state.SkipWithError(surface.error.c_str());
         return;
     }
     {
-        platform::sdl::SdlRenderer renderer(sdl);
+        platform::sdl::SdlRenderer renderer(surface.renderer);
         window->RoundTimeLeftLabel()->Start();
         window->ActionBar()->Show();
         std::size_t next = 0;
@@ -440,8 +457,6 @@ void HudWithBothArmies(benchmark::State& a_state) {
         a_state.counters["units_on_field"] = static_cast<double>(units.size());
     }
     view->RemoveComponent();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
     scene.ReturnUnits(sides);
 }
 
