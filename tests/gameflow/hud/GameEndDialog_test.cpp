@@ -13,8 +13,11 @@
 #include "core/basic/EmptyCommand.h"
 #include "core/basic/KObject.h"
 #include "core/stats/StatInt.h"
+#include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "gameflow/missionsystem/Keys.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
 
 namespace {
 
@@ -82,6 +85,32 @@ TEST_F(GameEndDialogTest, ReturnGoesBackToTheMainSceneAloneAndNoneLoadsNothing) 
     EXPECT_EQ(dialog->Message()->Text(), "");
     contenttest::Release(*dialog->ApplyButton());
     EXPECT_EQ(SceneRequests(), std::vector<std::string>{"push Main configured single"});
+}
+
+TEST_F(GameEndDialogTest, ItsViewShowsTheMessageAndTheOutcomeListAndLetsThemGo) {
+    auto dialog = KObject::Make<GameEndDialog>(Key("GameEndWindow"));
+    dialog->Load(Decided(true));
+    auto* view = Engine()
+                     .CreateObject("GameEndWindow")
+                     ->AddBehavior<vandrel::hud::engine::GameEndDialogKBehavior>();
+    auto* message =
+        Engine().CreateObject("Message")->AddBehavior<kel::ui::engine::LabelKBehavior>();
+    auto* outcome = Engine()
+                        .CreateObject("OutcomeList")
+                        ->AddBehavior<kel::ui::engine::AbstractListControlKBehavior>();
+    view->SetMessageLabel(message);
+    view->SetPartView(vandrel::hud::engine::GameEndDialogKBehavior::OutcomeList, outcome);
+    view->SetComponent(dialog);
+    EXPECT_EQ(view->Shown(), dialog);
+    EXPECT_EQ(message->KComponent(), dialog->Message());
+    EXPECT_EQ(outcome->KComponent(), dialog->OutcomeList());
+    view->RemoveComponent();
+    EXPECT_EQ(message->KComponent(), nullptr);
+    EXPECT_EQ(outcome->KComponent(), nullptr);
+
+    view->SetComponent(KObject::Make<kel::ui::Dialog>(Key("Other")));
+    EXPECT_EQ(view->Shown(), nullptr) << "a dialog of another kind is refused";
+    EXPECT_EQ(outcome->KComponent(), nullptr);
 }
 
 }  // namespace
