@@ -17,6 +17,14 @@
 // recording null backend (layout and the frame's walk alone). Each reports the mean cost
 // of one frame against the 2 ms budget of a cached screen, and how many text segments were
 // rendered anew while it ran (0: everything came from the cache).
+//
+// The in-game HUD's cost: a match of two computer players on the shipped content plays six
+// turns, so both armies stand on the field; then every frame the HUD follows the next unit of
+// either army as the in-game UI does when a unit is selected (the shown player, the stat
+// frame, the node's unit icons, the action bar's points, a function bar mode, the mini map's
+// selection and colours over the whole map), the engine steps one frame (the countdown's
+// timer) and the frame is drawn through the window's renderer. It reports the mean frame
+// against the 16 ms of one frame.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -26,13 +34,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "BenchFolder.h"
+#include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
+#include "mechanics/StartLibrary.h"
+#include "mechanics/input/AIInputSystemController.h"
+#include "mechanics/input/ActionInputSystemFactory.h"
+#include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/MatchContent.h"
+#include "mechanics/match/MatchScene.h"
+#include "platform/Paths.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
 #include "platform/engine/SceneObject.h"
@@ -197,7 +220,6 @@ void MemoryOverCycles(benchmark::State& a_state) {
 
 // --- Drawing ---------------------------------------------------------------------------
 
-
 constexpr int kColumns = 10;
 constexpr int kRows = 30;
 constexpr double kCachedBudgetMs = 2.0;
@@ -230,6 +252,32 @@ double SecondsSince(std::chrono::steady_clock::time_point a_begin) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a_begin).count();
 }
 
+// SDL's software renderer into a surface of the engine's screen size; the renderer is none,
+// with the reason, when SDL cannot make it.
+struct ScreenSurface {
+    explicit ScreenSurface(platform::Engine& a_engine)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, a_engine.Screen().Width(),
+                                                 a_engine.Screen().Height(), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (renderer == nullptr) {
+            error = "SDL's software renderer cannot start: " + std::string(SDL_GetError());
+        }
+    }
+    ~ScreenSurface() {
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        SDL_FreeSurface(surface);
+    }
+    ScreenSurface(const ScreenSurface&) = delete;
+    ScreenSurface& operator=(const ScreenSurface&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::string error;
+};
+
 template <class Draw>
 void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
     a_draw();  // lays the text out and renders its glyphs
@@ -252,19 +300,13 @@ void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
 void DrawLabelsInTheWindowRenderer(benchmark::State& a_state) {
     platform::Engine engine;
     BuildLabels(engine);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.Screen().Width(),
-                                                          engine.Screen().Height(), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (sdl == nullptr) {
-        a_state.SkipWithError(("SDL's software renderer cannot start: " +
-                               std::string(SDL_GetError()))
-                                  .c_str());
-        SDL_FreeSurface(surface);
+    ScreenSurface surface(engine);
+    if (surface.renderer == nullptr) {
+        a_state.SkipWithError(surface.error.c_str());
         return;
     }
     {
-        platform::sdl::SdlRenderer renderer(sdl);
+        platform::sdl::SdlRenderer renderer(surface.renderer);
         std::int64_t renderedBefore = 0;
         DrawCachedFrames(a_state, [&] {
             platform::DrawFrame(engine, renderer);
@@ -276,8 +318,6 @@ void DrawLabelsInTheWindowRenderer(benchmark::State& a_state) {
             static_cast<double>(renderer.TextRendered() - renderedBefore);
         a_state.counters["text_textures"] = static_cast<double>(renderer.TextTextures());
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
 }
 
 void DrawLabelsRecorded(benchmark::State& a_state) {
@@ -288,6 +328,138 @@ void DrawLabelsRecorded(benchmark::State& a_state) {
     a_state.counters["draw_calls"] = static_cast<double>(renderer.Calls().size());
 }
 
+// --- The in-game HUD --------------------------------------------------------------------
+
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+std::shared_ptr<platform::Template> MiniMapTemplate(const char* a_name, bool a_image, bool a_text) {
+    return std::make_shared<platform::Template>(
+        a_name, [a_image, a_text](platform::SceneObject& a_root) {
+            auto* rect = a_root.AddBehavior<platform::RectTransform>();
+            rect->SetSizeDelta({20.0F, 14.0F});
+            a_root.AddBehavior<platform::WidgetRenderer>();
+            if (a_image) {
+                a_root.AddBehavior<platform::ImageWidget>();
+            }
+            if (a_text) {
+                a_root.AddBehavior<platform::TextWidget>()->SetFontSize(10);
+            }
+        });
+}
+
+void HudWithBothArmies(benchmark::State& a_state) {
+    if (platform::ResourcesPath().empty()) {
+        platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    }
+    kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
+    platform::Engine engine;
+    std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
+    if (!content.has_value()) {
+        a_state.SkipWithError("the match content cannot be read");
+        return;
+    }
+    kel::match::MatchScene scene(engine, std::move(*content));
+    std::vector<kel::game::input::IInputSystemPtr> inputs;
+    std::vector<kel::game::unit::FactionPtr> sides;
+    for (int player = 0; player < 2; ++player) {
+        auto input = kel::game::input::ActionInputSystemFactory::Create(
+            scene.SideConfiguration(
+                player, kel::game::unit::Keys::Player().AIPlayerType,
+                kel::match::MatchSide{
+                    kel::structure::Key(player == 0 ? "Council" : "Vuzu"), 0, {}}),
+            &scene.Map().Level(), scene.Loader(), 60);
+        input->BuildHero();
+        sides.push_back(input->Player());
+        inputs.push_back(std::move(input));
+    }
+    auto rounds = KObject::Make<kel::game::input::RoundSystem>(inputs, 30.0F);
+    std::vector<std::shared_ptr<kel::game::input::AIInputSystemController>> computers;
+    for (const auto& input : inputs) {
+        computers.push_back(KObject::Make<kel::game::input::AIInputSystemController>(
+            input, rounds, &scene.Map().Level()));
+    }
+    rounds->ActivateFirstPlayer();
+    for (int turn = 0; turn < 6; ++turn) {
+        computers[rounds->ActivePlayerInput() == inputs[0] ? 0 : 1]->PerformTurn();
+    }
+    std::vector<kel::game::unit::ActorPtr> units;
+    for (const auto& side : sides) {
+        for (const auto& [id, unit] : side->BuildUnits()) {
+            units.push_back(unit);
+        }
+    }
+
+    platform::SceneObject* canvas = engine.CreateObject("GameUI");
+    canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({800.0F, 600.0F});
+    auto* view = vandrel::hud::scenes::BuildHud(*canvas);
+    auto window =
+        KObject::Make<vandrel::hud::GameWindow>(rounds, nullptr, nullptr, nullptr, nullptr);
+    view->SetComponent(window);
+    platform::SceneObject* mapLayout = engine.CreateObject("MiniMap", canvas);
+    mapLayout->AddBehavior<platform::RectTransform>()->SetSizeDelta({200.0F, 120.0F});
+    mapLayout->AddBehavior<platform::HorizontalStackLayout>();
+    auto* miniMap = mapLayout->AddBehavior<vandrel::minimap::engine::MiniMapKBehavior>();
+    miniMap->SetLaneLayout(mapLayout);
+    miniMap->SetLaneTemplate(
+        std::make_shared<platform::Template>("Lane", [](platform::SceneObject& a_root) {
+            a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({22.0F, 120.0F});
+            a_root.AddBehavior<platform::VerticalStackLayout>();
+        }));
+    miniMap->SetNodeTemplate(MiniMapTemplate("Node", true, false));
+    miniMap->SetNodeConnectionTemplate(MiniMapTemplate("ConnectionNode", true, false));
+    miniMap->SetFactionLabel(MiniMapTemplate("Player", true, true));
+    miniMap->SetNodeLabel(MiniMapTemplate("Number", false, true));
+    miniMap->SetLaneLabel(MiniMapTemplate("LaneName", false, true));
+    miniMap->Init(&scene.Map().Level(), {{"Player1", kel::structure::Key("Color.Red")},
+                                         {"Player0", kel::structure::Key("Color.Blue")}});
+
+    ScreenSurface surface(engine);
+    if (surface.renderer == nullptr) {
+        a_state.SkipWithError(surface.error.c_str());
+        return;
+    }
+    {
+        platform::sdl::SdlRenderer renderer(surface.renderer);
+        window->RoundTimeLeftLabel()->Start();
+        window->ActionBar()->Show();
+        std::size_t next = 0;
+        double totalSeconds = 0.0;
+        std::int64_t frames = 0;
+        for (auto _ : a_state) {
+            const auto begin = std::chrono::steady_clock::now();
+            const auto& unit = units[next++ % units.size()];
+            const auto side = unit->Faction();
+            window->SelectHumanFaction(side);
+            miniMap->SetFaction(side);
+            window->SelectUnit(unit);
+            auto* slot = unit->CurrentSlot();
+            window->NodeUnitList()->Load(slot);
+            miniMap->Select(slot != nullptr ? slot->Parent() : nullptr);
+            window->ActionBar()->SetMaxActionCount(3);
+            window->ActionBar()->SetRemainingActionCount(static_cast<int>(next % 4));
+            if (next % 2 == 0) {
+                window->ButtonFunctionBar()->HeroMode();
+            } else {
+                window->ButtonFunctionBar()->UnitMode();
+            }
+            window->ButtonFunctionBar()->Default();
+            engine.Step();
+            platform::DrawFrame(engine, renderer);
+            const double elapsed = SecondsSince(begin);
+            a_state.SetIterationTime(elapsed);
+            totalSeconds += elapsed;
+            ++frames;
+        }
+        const double meanMs = totalSeconds * 1000.0 / static_cast<double>(frames);
+        a_state.counters["mean_frame_ms"] = meanMs;
+        a_state.counters["frame_used_pct"] = meanMs / kFrameBudgetMs * 100.0;
+        a_state.counters["units_on_field"] = static_cast<double>(units.size());
+    }
+    view->RemoveComponent();
+    scene.ReturnUnits(sides);
+}
+
 }  // namespace
 
 BENCHMARK(BindFreshList)->Unit(benchmark::kMillisecond);
@@ -295,6 +467,7 @@ BENCHMARK(RebindFromPool)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryOverCycles)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawLabelsInTheWindowRenderer)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawLabelsRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(HudWithBothArmies)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int a_argc, char** a_argv) {
     return bench::BenchMain(a_argc, a_argv);

@@ -1,0 +1,102 @@
+#include "gameflow/hud/scenes/HudLayout.h"
+
+#include <memory>
+#include <string>
+
+#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
+#include "content/ui/scenes/SceneLayout.h"
+#include "gameflow/hud/engine/ActionUIField.h"
+#include "headquarters/ui/engine/RadViewFrameKBehaviors.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
+
+namespace vandrel::hud::scenes {
+
+namespace layout = vandrel::ui::scenes;
+using engine::ActionUIField;
+using engine::GameWindowKBehavior;
+
+namespace {
+
+// A marker filling the pip: a flat panel of the colour, with a button when asked for.
+platform::SceneObject* Marker(platform::SceneObject& a_pip, const char* a_name,
+                              platform::Color a_color, bool a_button) {
+    platform::SceneObject* marker = layout::Panel(a_pip, a_name, {0, 0, 0, 0}, a_color);
+    auto* rect = marker->GetBehavior<platform::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({-6, -6});
+    rect->SetAnchoredPosition({3, 3});
+    if (a_button) {
+        marker->AddBehavior<platform::ButtonWidget>();
+        marker->AddBehavior<kel::ui::engine::ButtonKBehavior>();
+    }
+    return marker;
+}
+
+void BuildPip(platform::SceneObject& a_root) {
+    auto* rect = a_root.AddBehavior<platform::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({ActionUIField::s_smallSize, ActionUIField::s_smallSize});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    auto* field = a_root.AddBehavior<ActionUIField>();
+    using M = ActionUIField::Marker;
+    field->SetMarker(M::Normal, Marker(a_root, "Normal", kPipNormal, false));
+    field->SetMarker(M::Depleted, Marker(a_root, "Depleted", kPipDepleted, false));
+    platform::SceneObject* current = Marker(a_root, "Current", kPipCurrent, true);
+    field->SetMarker(M::Current, current);
+    field->SetCurrentButtonView(current->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+    platform::SceneObject* cancelable = Marker(a_root, "Cancelable", kPipCancelable, true);
+    field->SetMarker(M::Cancelable, cancelable);
+    field->SetCancelableButtonView(cancelable->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+    platform::SceneObject* skip = Marker(a_root, "Skip", kPipSkip, true);
+    field->SetMarker(M::Skip, skip);
+    field->SetSkipButtonView(skip->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+    field->ShowNormalAction();
+}
+
+}  // namespace
+
+GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
+    platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 800, 600});
+    auto* window = root->AddBehavior<GameWindowKBehavior>();
+
+    platform::SceneObject* back =
+        layout::ButtonFace(*root, "BackButton", {10, 550, 90, 40}, kBackButton, 18);
+    window->SetPartView(GameWindowKBehavior::BackButton,
+                        back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+    window->SetPartView(GameWindowKBehavior::PlayerName,
+                        layout::Caption(*root, "PlayerNameLabel", {300, 555, 200, 34}, 24));
+    window->SetPartView(GameWindowKBehavior::RoundTimeLeft,
+                        layout::Caption(*root, "RoundTimeLeftLabel", {700, 555, 90, 34}, 28));
+
+    platform::SceneObject* radObject = layout::Widget(*root, "RadViewFrame", {600, 500, 190, 40});
+    auto* rad = radObject->AddBehavior<vandrel::ui::engine::RadViewFrameKBehavior>();
+    rad->SetPartView(vandrel::ui::engine::RadViewFrameKBehavior::RadLabel,
+                     layout::Caption(*radObject, "RadAmountLabel", {0, 0, 190, 40}, 24));
+    window->SetPartView(GameWindowKBehavior::RadView, rad);
+
+    platform::SceneObject* barObject =
+        layout::Panel(*root, "ActionBarFrame", {180, 10, 440, 130}, kActionBar);
+    auto* bar = barObject->AddBehavior<vandrel::ui::control::engine::ActionBarFrameKBehavior>();
+    bar->SetDescriptionView(
+        layout::Caption(*barObject, "ActionDescription", {10, 95, 420, 30}, 20));
+    platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {10, 5, 420, 85});
+    pips->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(8.0F);
+    bar->SetPipParent(pips);
+    bar->SetPipTemplate(std::make_shared<platform::Template>("ActionPip", BuildPip));
+    window->SetPartView(GameWindowKBehavior::ActionBar, bar);
+
+    platform::SceneObject* functions = a_canvas.GetEngine().CreateObject("ButtonFunctionBar", root);
+    window->SetPartView(GameWindowKBehavior::FunctionBar,
+                        functions->AddBehavior<engine::ButtonFunctionBarKBehavior>());
+    return window;
+}
+
+}  // namespace vandrel::hud::scenes

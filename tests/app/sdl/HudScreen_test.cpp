@@ -1,0 +1,258 @@
+// The in-game HUD in a real window: a match of a person against the computer on the shipped
+// content (the headless match scene), the HUD laid out as the in-game UI scene lays it, drawn
+// by the SDL host. A small stand-in for the in-game UI controller drives the HUD through a
+// person's turn (the hero selected, move, attack and build modes) and the computer's turn;
+// each mode's screenshot is checked for the pieces that mode shows: the function bar's round
+// buttons, the action points with the one in play big, the cancelable point, the countdown and
+// the player's name. Exits 0 when every check holds, 1 when one fails, 77 (skipped) without a
+// display.
+//
+// Usage: test_hud_screen SCREENSHOT_PREFIX
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "ScreenChecks.h"
+#include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/unit/Keys.h"
+#include "core/basic/ICompleteable.h"
+#include "core/basic/KObject.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/engine/ActionUIField.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/HudLayout.h"
+#include "mechanics/StartLibrary.h"
+#include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/MatchContent.h"
+#include "mechanics/match/MatchGuard.h"
+#include "mechanics/match/MatchScene.h"
+#include "mechanics/match/MatchSetUp.h"
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/sdl/SdlHost.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "content/herosystem/HeroSelectionSetUp.h"
+
+namespace {
+
+using screenchecks::Bright;
+using screenchecks::Check;
+using screenchecks::Screenshot;
+using screenchecks::Shoot;
+using vandrel::hud::engine::ButtonFunctionBarKBehavior;
+using vandrel::hud::engine::GameWindowKBehavior;
+namespace hud = vandrel::hud::scenes;
+
+bool RunUntil(platform::sdl::SdlHost& a_host, const kel::basic::ICompleteable& a_operation,
+              int a_frames) {
+    for (int i = 0; i < a_frames && !a_operation.Completed(); ++i) {
+        a_host.Run(1);
+    }
+    return a_operation.Completed();
+}
+
+// What the in-game UI controller does to the HUD at a turn change and in each mode.
+class ControllerSide {
+public:
+    explicit ControllerSide(vandrel::hud::GameWindow& a_window) : m_window(a_window) {}
+
+    void HumanTurn(const kel::game::unit::FactionPtr& a_player, int a_actions) {
+        m_window.RoundTimeLeftLabel()->Start();
+        m_window.SelectHumanFaction(a_player);
+        m_window.ButtonFunctionBar()->HeroMode();
+        m_window.SelectUnit(a_player->Hero());
+        m_window.ButtonFunctionBar()->Show();
+        m_window.ActionBar()->Show();
+        m_window.ActionBar()->SetMaxActionCount(a_actions);
+        m_window.ActionBar()->SetRemainingActionCount(a_actions);
+        Rest();
+    }
+    void Rest() {
+        m_window.ActionBar()->RemoveCancelableAction();
+        m_window.ActionBar()->SetActionText(kel::structure::Key("Select Action"));
+        m_window.ButtonFunctionBar()->Default();
+    }
+    void Mode(const char* a_text, void (vandrel::hud::ButtonFunctionBar::*a_bar)()) {
+        Rest();
+        m_window.ActionBar()->SetCancelableAction(1);
+        m_window.ActionBar()->SetActionText(kel::structure::Key(a_text));
+        (m_window.ButtonFunctionBar().get()->*a_bar)();
+    }
+    void OtherTurn(const kel::game::unit::FactionPtr& a_player) {
+        m_window.RoundTimeLeftLabel()->Hide();
+        m_window.SelectEnemyFaction(a_player);
+        m_window.SelectUnit(nullptr);
+        m_window.ButtonFunctionBar()->Hide();
+        m_window.ActionBar()->Hide();
+    }
+
+private:
+    vandrel::hud::GameWindow& m_window;
+};
+
+struct Expected {
+    const char* buttons;  // B, A, M, T shown; '-' hidden, in the order build, ability, move, attack
+    const char* pips;     // per point: D depleted, N normal, C current, X cancelable; "" no bar
+    bool countdown;
+};
+
+void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const char* a_mode,
+               const ButtonFunctionBarKBehavior& a_bar, const GameWindowKBehavior& a_window,
+               const Expected& a_expected) {
+    const std::string mode = std::string(a_mode) + ": ";
+    Check(Shoot(a_host, a_path), mode + "the screenshot is written: " + a_host.ScreenshotError());
+    const Screenshot shot(a_path);
+    Check(shot.Loaded(), mode + "the screenshot has the window's size");
+    if (!shot.Loaded()) {
+        return;
+    }
+    const kel::ui::engine::ButtonKBehavior* buttons[] = {
+        a_bar.BuildUnitButtonView(), a_bar.AbilityButtonView(), a_bar.MoveButtonView(),
+        a_bar.AttackButtonView()};
+    const char* names[] = {"build", "ability", "move", "attack"};
+    for (int i = 0; i < 4; ++i) {
+        if (buttons[i] == nullptr) {
+            Check(false, mode + "the " + names[i] + " button has a view");
+            continue;
+        }
+        const platform::Rect rect = platform::RectTransform::ScreenRectOf(buttons[i]->Object());
+        const bool drawn = shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3,
+                                   heroselectiontest::kSelectButton);
+        const bool wanted = a_expected.buttons[i] != '-';
+        Check(drawn == wanted,
+              mode + "the " + names[i] + " button is " + (wanted ? "drawn" : "not drawn"));
+    }
+    const auto* bar = dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+        a_window.View(GameWindowKBehavior::ActionBar));
+    const std::string pips = a_expected.pips;
+    if (pips.empty()) {
+        Check(!shot.Is(400, 60, hud::kActionBar), mode + "the action bar is not drawn");
+    } else if (bar != nullptr && bar->PipObjects().size() == pips.size()) {
+        for (std::size_t i = 0; i < pips.size(); ++i) {
+            const platform::Rect rect =
+                platform::RectTransform::ScreenRectOf(*bar->PipObjects()[i].Get());
+            const char marker = pips[i];
+            const platform::Color color = marker == 'D'   ? hud::kPipDepleted
+                                          : marker == 'N' ? hud::kPipNormal
+                                          : marker == 'C' ? hud::kPipCurrent
+                                                          : hud::kPipCancelable;
+            const float size = marker == 'C' || marker == 'X' ? 80.0F : 50.0F;
+            Check(shot.Is(static_cast<int>(rect.x + rect.width / 2),
+                          static_cast<int>(rect.y + rect.height / 2), color) &&
+                      rect.width == size,
+                  mode + "point " + std::to_string(i + 1) + " is drawn as " + marker);
+        }
+    } else {
+        Check(false, mode + "the action bar shows " + std::to_string(pips.size()) + " points");
+    }
+    Check((shot.Count({700, 555, 90, 34}, Bright) > 20) == a_expected.countdown,
+          mode + (a_expected.countdown ? "the countdown is drawn" : "no countdown is drawn"));
+    Check(shot.Count({300, 555, 200, 34}, Bright) > 20, mode + "the player's name is drawn");
+}
+
+int Run(const std::string& a_prefix) {
+    platform::ResetQuit();
+    const std::filesystem::path data = a_prefix + "_data";
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    std::filesystem::create_directories(data);
+    platform::SetPersistentDataPath(data);
+    platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES);
+    kel::game::crafting::Constants::Init(3, 4);
+    kel::StartLibrary();
+
+    platform::Engine engine;
+    Check(heroselectiontest::AddShownUITemplates(engine), "the shown UI's templates are in place");
+    platform::sdl::HostOptions options;
+    options.title = "Vandrel HUD";
+    options.width = screenchecks::kWidth;
+    options.height = screenchecks::kHeight;
+    options.softwareRendering = true;
+    std::string error;
+    std::unique_ptr<platform::sdl::SdlHost> host =
+        platform::sdl::SdlHost::Open(engine, options, error);
+    if (host == nullptr) {
+        std::printf("SKIP: %s\n", error.c_str());
+        return screenchecks::kSkipped;
+    }
+    Check(RunUntil(*host, *heroselectiontest::StartShownUI(engine), 30), "the shown UI starts");
+    Check(RunUntil(*host, *heroselectiontest::StartButtons(), 30), "the buttons are loaded");
+
+    std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
+    Check(content.has_value(), "the shipped content is read");
+    if (!content.has_value()) {
+        return 0;
+    }
+    kel::match::MatchScene scene(engine, std::move(*content));
+    Check(scene.Ready(), "the match scene is built");
+    kel::match::MatchPlan plan;
+    plan.playerTypes = {kel::game::unit::Keys::Player().HumanPlayerType,
+                        kel::game::unit::Keys::Player().AIPlayerType};
+    const auto book = std::make_shared<kel::match::GuardBook>();
+    const kel::match::MatchSides match = kel::match::SetUpMatch(scene, plan, book);
+    Check(match.error.empty(), "the match is set up" + match.error);
+    if (!match.error.empty()) {
+        return 0;
+    }
+    auto round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.players, 30.0F);
+    for (const auto& player : match.players) {
+        player->BuildHero();
+    }
+
+    platform::SceneObject* canvas = engine.CreateObject("GameUI");
+    canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({800.0F, 600.0F});
+    GameWindowKBehavior* view = hud::BuildHud(*canvas);
+    auto window = kel::basic::KObject::Make<vandrel::hud::GameWindow>(round, nullptr, nullptr,
+                                                                      nullptr, nullptr);
+    view->SetComponent(window);
+    const auto* bar =
+        dynamic_cast<ButtonFunctionBarKBehavior*>(view->View(GameWindowKBehavior::FunctionBar));
+    Check(bar != nullptr, "the function bar has its view");
+    if (bar == nullptr) {
+        return 0;
+    }
+
+    ControllerSide controller(*window);
+    const auto& person = book->sides[0];
+    controller.HumanTurn(person, 3);
+    CheckShot(*host, a_prefix + "_hero.png", "the hero selected", *bar, *view,
+              {"BAMT", "CNN", true});
+    Check(window->RoundTimeLeftLabel()->Text() == "30", "the countdown starts at 30");
+
+    controller.Mode("Move Unit", &vandrel::hud::ButtonFunctionBar::MoveMode);
+    CheckShot(*host, a_prefix + "_move.png", "move mode", *bar, *view, {"--M-", "XNN", true});
+    window->ActionBar()->SetRemainingActionCount(2);
+    controller.Mode("Attack Unit", &vandrel::hud::ButtonFunctionBar::AttackMode);
+    CheckShot(*host, a_prefix + "_attack.png", "attack mode", *bar, *view, {"---T", "DXN", true});
+    controller.Mode("Build Unit", &vandrel::hud::ButtonFunctionBar::BuildMode);
+    CheckShot(*host, a_prefix + "_build.png", "build mode", *bar, *view, {"----", "DXN", true});
+    controller.Rest();
+    window->ButtonFunctionBar()->UnitMode();
+    window->ButtonFunctionBar()->Default();
+    CheckShot(*host, a_prefix + "_unit.png", "a unit selected", *bar, *view, {"-AMT", "DCN", true});
+
+    controller.OtherTurn(book->sides[1]);
+    CheckShot(*host, a_prefix + "_computer.png", "the computer's turn", *bar, *view,
+              {"----", "", false});
+    Check(window->PlayerNameLabel()->Text() == book->sides[1]->Id().FullPath(),
+          "the computer's name is shown");
+
+    view->RemoveComponent();
+    screenchecks::CloseWindow(host);
+    std::filesystem::remove_all(data, ignored);
+    return 0;
+}
+
+}  // namespace
+
+int main(int a_argc, char** a_argv) {
+    return screenchecks::Main(a_argc, a_argv, &Run);
+}
