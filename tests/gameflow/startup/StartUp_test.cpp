@@ -220,7 +220,7 @@ namespace {
 TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
     vandrel::RegisterGameScenes(Engine());
     for (const char* scene :
-         {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController", "BaseUI",
+         {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController", "BaseUI.Landscape.Touch",
           "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
