@@ -19,6 +19,7 @@
 #include "platform/engine/Behavior.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector.h"
 
 namespace platform {
@@ -231,6 +232,14 @@ template <class T>
 T* SceneObject::GetBehaviorInChildren(bool a_includeInactive) const {
     const std::vector<T*> found = GetBehaviorsInChildren<T>(a_includeInactive);
     return found.empty() ? nullptr : found.front();
+}
+
+// Activates or deactivates the object the reference holds; nothing once it is gone (or never
+// set), as for a scene value left empty.
+inline void SetActive(const Ref<SceneObject>& a_object, bool a_active) {
+    if (SceneObject* object = a_object.Get()) {
+        object->SetActive(a_active);
+    }
 }
 
 }  // namespace platform

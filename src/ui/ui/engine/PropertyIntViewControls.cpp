@@ -18,12 +18,6 @@ std::optional<int> IntOf(const controls::PropertyViewControlPtr& a_control) {
     return number != nullptr ? std::optional<int>(*number) : std::nullopt;
 }
 
-void SetActive(const platform::Ref<platform::SceneObject>& a_object, bool a_active) {
-    if (platform::SceneObject* object = a_object.Get()) {
-        object->SetActive(a_active);
-    }
-}
-
 }  // namespace
 
 void PropertyIntObjectEnablerViewControl::SetSceneObjects(
@@ -37,13 +31,13 @@ void PropertyIntObjectEnablerViewControl::loadProperty() {
         return;
     }
     for (std::size_t i = 0; i < m_sceneObjects.size(); ++i) {
-        SetActive(m_sceneObjects[i], static_cast<int>(i) < *count);
+        platform::SetActive(m_sceneObjects[i], static_cast<int>(i) < *count);
     }
 }
 
 void PropertyIntObjectEnablerViewControl::unloadProperty() {
     for (const auto& object : m_sceneObjects) {
-        SetActive(object, false);
+        platform::SetActive(object, false);
     }
 }
 
@@ -52,13 +46,13 @@ void PropertyIntSignEnablerViewControl::loadProperty() {
     if (!value) {
         return;
     }
-    SetActive(m_plus, *value > 0);
-    SetActive(m_minus, *value < 0);
+    platform::SetActive(m_plus, *value > 0);
+    platform::SetActive(m_minus, *value < 0);
 }
 
 void PropertyIntSignEnablerViewControl::unloadProperty() {
-    SetActive(m_plus, false);
-    SetActive(m_minus, false);
+    platform::SetActive(m_plus, false);
+    platform::SetActive(m_minus, false);
 }
 
 void PropertyIntSwitchViewControl::loadProperty() {
@@ -76,15 +70,15 @@ void PropertyIntSwitchViewControl::loadProperty() {
         return;
     }
     if (!(m_activeObject == chosen->SceneObject)) {
-        SetActive(m_activeObject, false);
+        platform::SetActive(m_activeObject, false);
     }
     m_activeObject = chosen->SceneObject;
-    SetActive(m_activeObject, true);
+    platform::SetActive(m_activeObject, true);
 }
 
 void PropertyIntSwitchViewControl::unloadProperty() {
     for (const SceneObjectMap& map : m_maps) {
-        SetActive(map.SceneObject, false);
+        platform::SetActive(map.SceneObject, false);
     }
     m_activeObject = nullptr;
 }

@@ -18,12 +18,6 @@ structure::Key KeyOf(const platform::Ref<structure::KeyHolder>& a_holder, struct
     return holder != nullptr ? holder->Key() : std::move(a_none);
 }
 
-void SetActive(const platform::Ref<platform::SceneObject>& a_object, bool a_active) {
-    if (platform::SceneObject* object = a_object.Get()) {
-        object->SetActive(a_active);
-    }
-}
-
 }  // namespace
 
 structure::Key AbstractPropertyViewControlKBehavior::PropertyId() const {
@@ -54,7 +48,7 @@ bool AbstractPropertyViewControlKBehavior::initComponent(const mvc::KComponentPt
     (void)m_propertyViewControl->Connect(
         this, signals.Unloaded,
         SlotDelegate(this, &AbstractPropertyViewControlKBehavior::unloadedSlot));
-    SetActive(m_container, false);
+    platform::SetActive(m_container, false);
     if (m_propertyViewControl->LoadedProperty() != nullptr) {
         loadedSlot(nullptr);
     }
@@ -70,8 +64,8 @@ void AbstractPropertyViewControlKBehavior::showContainer(bool a_shown) {
     if (m_container.Get() == nullptr) {
         return;
     }
-    SetActive(m_container, a_shown);
-    SetActive(m_replacer, !a_shown);
+    platform::SetActive(m_container, a_shown);
+    platform::SetActive(m_replacer, !a_shown);
 }
 
 void AbstractPropertyViewControlKBehavior::loadedSlot(const BasicSignalParameterPtr& /*a_parameter*/) {
@@ -126,7 +120,7 @@ bool AbstractResourceLinksViewControlKBehavior::initComponent(
     (void)m_resourceLinksViewControl->Connect(
         this, signals.Unloaded,
         SlotDelegate(this, &AbstractResourceLinksViewControlKBehavior::unloadedSlot));
-    SetActive(m_container, false);
+    platform::SetActive(m_container, false);
     if (m_resourceLinksViewControl->LoadedResource() != nullptr) {
         loadedSlot(nullptr);
     }
@@ -141,13 +135,13 @@ void AbstractResourceLinksViewControlKBehavior::RemoveComponent() {
 void AbstractResourceLinksViewControlKBehavior::loadedSlot(
     const BasicSignalParameterPtr& /*a_parameter*/) {
     loadResource();
-    SetActive(m_container, true);
+    platform::SetActive(m_container, true);
 }
 
 void AbstractResourceLinksViewControlKBehavior::unloadedSlot(
     const BasicSignalParameterPtr& /*a_parameter*/) {
     unloadResource();
-    SetActive(m_container, false);
+    platform::SetActive(m_container, false);
 }
 
 void AbstractResourceLinksViewControlKBehavior::changedSlot(

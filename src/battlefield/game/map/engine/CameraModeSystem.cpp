@@ -35,12 +35,6 @@ void LogNoCamera(const NodeSlot& a_slot) {
         Format("NodeCameraMovementSystem: NodeSlot {0} has no virtual camera", a_slot.Id()));
 }
 
-void SetActive(const platform::Ref<platform::SceneObject>& a_object, bool a_active) {
-    if (platform::SceneObject* object = a_object.Get()) {
-        object->SetActive(a_active);
-    }
-}
-
 }  // namespace
 
 void CameraModeSystem::Init(Level* a_level) {
@@ -50,16 +44,16 @@ void CameraModeSystem::Init(Level* a_level) {
 void CameraModeSystem::NodeCameraMode() {
     cleanup();
     m_cameraMode = Mode::Node;
-    SetActive(m_overviewCameraParent, false);
-    SetActive(m_singleTargetCamera, false);
+    platform::SetActive(m_overviewCameraParent, false);
+    platform::SetActive(m_singleTargetCamera, false);
     showNodeCamera();
 }
 
 void CameraModeSystem::OverviewCameraMode(const Key& a_direction) {
     cleanup();
     m_cameraMode = Mode::Overview;
-    SetActive(m_overviewCameraParent, true);
-    SetActive(m_singleTargetCamera, false);
+    platform::SetActive(m_overviewCameraParent, true);
+    platform::SetActive(m_singleTargetCamera, false);
     platform::SceneObject* rig = m_overviewCameraParent.Get();
     NodeSlot* slot = shownSlot("OverviewCameraMode");
     Node* node = slot != nullptr ? slot->Parent() : nullptr;
@@ -81,7 +75,7 @@ void CameraModeSystem::ShowSingleTarget(platform::SceneObject* a_target, const K
     }
     rig->SetPosition(a_target->Position());
     rig->SetRotation(Level::RotationFromDirection(a_direction));
-    SetActive(m_singleTargetCamera, true);
+    platform::SetActive(m_singleTargetCamera, true);
 }
 
 void CameraModeSystem::ShowNodeSlot(NodeSlot* a_slot) {
@@ -155,12 +149,12 @@ void CameraModeSystem::NodeSlotTransition(NodeSlot* a_target, float a_distance) 
 
 void CameraModeSystem::ReturnNodeSlotTransition() {
     stopSwipe();
-    SetActive(m_tmpNodeSlotCamera, false);
+    platform::SetActive(m_tmpNodeSlotCamera, false);
 }
 
 void CameraModeSystem::cleanup() {
     stopSwipe();
-    SetActive(m_tmpNodeSlotCamera, false);
+    platform::SetActive(m_tmpNodeSlotCamera, false);
     if (auto* effects = platform::Engine::Current().FindObjectOfType<ui::engine::ICameraEffectCleanup>()) {
         effects->Cleanup();
     }
