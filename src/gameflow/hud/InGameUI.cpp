@@ -33,6 +33,9 @@ void InGameUI::Init(kel::game::map::Level* a_level,
     if (m_controller != nullptr || a_roundSystem == nullptr) {
         return;
     }
+    if (auto* miniMap = m_miniMap.Get()) {
+        miniMap->Init(a_level);
+    }
     const auto targets = KObject::Make<kel::game::target::TargetSelectionSystem>(m_targetViews);
     m_battle = std::make_shared<gameui::BattleView>(m_cameraSystem.Get(), targets);
     auto window = KObject::Make<GameWindow>(a_roundSystem, m_cameraSystem.Get(),
