@@ -91,8 +91,10 @@ void LevelSceneEntry::startSlot(const kel::basic::BasicSignalParameterPtr&) {
     }
     const auto* crafting = crafting::CraftingController::Instance();
     const auto ui = m_gameUISource ? m_gameUISource() : nullptr;
-    m_controller = kel::basic::KObject::Make<GameController>(
-        MatchStage{m_level.Get(), crafting != nullptr ? crafting->UnitLoader() : nullptr}, ui);
+    const kel::game::unit::UnitLoaderPtr loader = m_loader != nullptr   ? m_loader
+                                                  : crafting != nullptr ? crafting->UnitLoader()
+                                                                        : nullptr;
+    m_controller = kel::basic::KObject::Make<GameController>(MatchStage{m_level.Get(), loader}, ui);
     m_controller->Init(m_configuration);
 }
 

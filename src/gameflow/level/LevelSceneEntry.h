@@ -14,8 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "battlefield/game/map/Level.h"
+#include "battlefield/game/unit/UnitLoader.h"
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/ICompleteable.h"
 #include "core/basic/TypeName.h"
@@ -47,6 +49,8 @@ public:
 
     void SetLevel(kel::game::map::Level* a_level) { m_level = a_level; }
     void SetGameUISource(GameUISource a_source) { m_gameUISource = std::move(a_source); }
+    // The loader of the match's units; none: the crafting controller's.
+    void SetUnitLoader(kel::game::unit::UnitLoaderPtr a_loader) { m_loader = std::move(a_loader); }
 
     // None before the loads completed.
     [[nodiscard]] const GameControllerPtr& Controller() const noexcept { return m_controller; }
@@ -56,6 +60,7 @@ private:
 
     platform::Ref<kel::game::map::Level> m_level;
     GameUISource m_gameUISource;
+    kel::game::unit::UnitLoaderPtr m_loader;
     configuration::GameConfigurationPtr m_configuration;
     std::shared_ptr<kel::basic::ICompleteable> m_loading;
     GameControllerPtr m_controller;
