@@ -112,6 +112,10 @@ TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog)
     const auto dialog = ui.Hud()->EndDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->ObjectEnabled());
+    const auto* endView = Engine().FindObjectOfType<vandrel::hud::engine::GameEndDialogKBehavior>();
+    ASSERT_NE(endView, nullptr);
+    EXPECT_EQ(endView->KComponent(), dialog);
+    EXPECT_TRUE(endView->Object().ActiveInHierarchy()) << "the end dialog is shown";
     Release(*dialog->ApplyButton());
     EXPECT_EQ(scenes->requests.back(), "push Main configured single");
 }
