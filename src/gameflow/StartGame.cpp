@@ -2,6 +2,7 @@
 
 #include "content/ContentScenes.h"
 #include "content/StartContent.h"
+#include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "gameflow/menu/scenes/MenuScenes.h"
 #include "gameflow/missionsystem/scenes/MissionMapScene.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     iapsytem::scenes::RegisterRadBuyWindowScene(a_engine);
     missionsystem::scenes::RegisterMissionMapScenes(a_engine);
     lobby::scenes::RegisterMissionMapConfigurationScene(a_engine);
+    hud::scenes::RegisterMatchScenes(a_engine);
     crafting::scenes::RegisterCraftingScenes(a_engine);
     menu::scenes::RegisterMenuScenes(a_engine);
     startup::scenes::RegisterMainScene(a_engine);

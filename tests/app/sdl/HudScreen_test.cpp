@@ -9,37 +9,17 @@
 //
 // Usage: test_hud_screen SCREENSHOT_PREFIX
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "ScreenChecks.h"
-#include "battlefield/game/crafting/Constants.h"
-#include "battlefield/game/unit/Keys.h"
-#include "core/basic/ICompleteable.h"
+#include "HudScreenMatch.h"
 #include "core/basic/KObject.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/engine/ActionUIField.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
-#include "mechanics/StartLibrary.h"
-#include "mechanics/input/RoundSystem.h"
-#include "mechanics/match/MatchContent.h"
-#include "mechanics/match/MatchGuard.h"
-#include "mechanics/match/MatchScene.h"
-#include "mechanics/match/MatchSetUp.h"
-#include "platform/Application.h"
-#include "platform/Paths.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/sdl/SdlHost.h"
-
-// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
-#include "content/herosystem/HeroSelectionSetUp.h"
 
 namespace {
 
@@ -50,14 +30,6 @@ using screenchecks::Shoot;
 using vandrel::hud::engine::ButtonFunctionBarKBehavior;
 using vandrel::hud::engine::GameWindowKBehavior;
 namespace hud = vandrel::hud::scenes;
-
-bool RunUntil(platform::sdl::SdlHost& a_host, const kel::basic::ICompleteable& a_operation,
-              int a_frames) {
-    for (int i = 0; i < a_frames && !a_operation.Completed(); ++i) {
-        a_host.Run(1);
-    }
-    return a_operation.Completed();
-}
 
 // What the in-game UI controller does to the HUD at a turn change and in each mode.
 class ControllerSide {
@@ -114,22 +86,7 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
     if (!shot.Loaded()) {
         return;
     }
-    const kel::ui::engine::ButtonKBehavior* buttons[] = {
-        a_bar.BuildUnitButtonView(), a_bar.AbilityButtonView(), a_bar.MoveButtonView(),
-        a_bar.AttackButtonView()};
-    const char* names[] = {"build", "ability", "move", "attack"};
-    for (int i = 0; i < 4; ++i) {
-        if (buttons[i] == nullptr) {
-            Check(false, mode + "the " + names[i] + " button has a view");
-            continue;
-        }
-        const platform::Rect rect = platform::RectTransform::ScreenRectOf(buttons[i]->Object());
-        const bool drawn = shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3,
-                                   heroselectiontest::kSelectButton);
-        const bool wanted = a_expected.buttons[i] != '-';
-        Check(drawn == wanted,
-              mode + "the " + names[i] + " button is " + (wanted ? "drawn" : "not drawn"));
-    }
+    screenchecks::CheckFunctionBar(shot, mode, a_bar, a_expected.buttons);
     const auto* bar = dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
         a_window.View(GameWindowKBehavior::ActionBar));
     const std::string pips = a_expected.pips;
@@ -159,53 +116,14 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
 }
 
 int Run(const std::string& a_prefix) {
-    platform::ResetQuit();
-    const std::filesystem::path data = a_prefix + "_data";
-    std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);
-    std::filesystem::create_directories(data);
-    platform::SetPersistentDataPath(data);
-    platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES);
-    kel::game::crafting::Constants::Init(3, 4);
-    kel::StartLibrary();
-
-    platform::Engine engine;
-    Check(heroselectiontest::AddShownUITemplates(engine), "the shown UI's templates are in place");
-    platform::sdl::HostOptions options;
-    options.title = "Vandrel HUD";
-    options.width = screenchecks::kWidth;
-    options.height = screenchecks::kHeight;
-    options.softwareRendering = true;
-    std::string error;
-    std::unique_ptr<platform::sdl::SdlHost> host =
-        platform::sdl::SdlHost::Open(engine, options, error);
-    if (host == nullptr) {
-        std::printf("SKIP: %s\n", error.c_str());
-        return screenchecks::kSkipped;
+    screenchecks::HudScreenMatch match;
+    if (!match.Open(a_prefix, "Vandrel HUD")) {
+        return match.Skipped() ? screenchecks::kSkipped : 0;
     }
-    Check(RunUntil(*host, *heroselectiontest::StartShownUI(engine), 30), "the shown UI starts");
-    Check(RunUntil(*host, *heroselectiontest::StartButtons(), 30), "the buttons are loaded");
-
-    std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
-    Check(content.has_value(), "the shipped content is read");
-    if (!content.has_value()) {
-        return 0;
-    }
-    kel::match::MatchScene scene(engine, std::move(*content));
-    Check(scene.Ready(), "the match scene is built");
-    kel::match::MatchPlan plan;
-    plan.playerTypes = {kel::game::unit::Keys::Player().HumanPlayerType,
-                        kel::game::unit::Keys::Player().AIPlayerType};
-    const auto book = std::make_shared<kel::match::GuardBook>();
-    const kel::match::MatchSides match = kel::match::SetUpMatch(scene, plan, book);
-    Check(match.error.empty(), "the match is set up" + match.error);
-    if (!match.error.empty()) {
-        return 0;
-    }
-    auto round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.players, 30.0F);
-    for (const auto& player : match.players) {
-        player->BuildHero();
-    }
+    platform::Engine& engine = match.engine;
+    platform::sdl::SdlHost& host = *match.host;
+    const auto& book = match.book;
+    const auto& round = match.round;
 
     platform::SceneObject* canvas = engine.CreateObject("GameUI");
     canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({800.0F, 600.0F});
@@ -223,31 +141,30 @@ int Run(const std::string& a_prefix) {
     ControllerSide controller(*window);
     const auto& person = book->sides[0];
     controller.HumanTurn(person, 3);
-    CheckShot(*host, a_prefix + "_hero.png", "the hero selected", *bar, *view,
+    CheckShot(host, a_prefix + "_hero.png", "the hero selected", *bar, *view,
               {"BAMT", "CNN", true});
     Check(window->RoundTimeLeftLabel()->Text() == "30", "the countdown starts at 30");
 
     controller.Mode("Move Unit", &vandrel::hud::ButtonFunctionBar::MoveMode);
-    CheckShot(*host, a_prefix + "_move.png", "move mode", *bar, *view, {"--M-", "XNN", true});
+    CheckShot(host, a_prefix + "_move.png", "move mode", *bar, *view, {"--M-", "XNN", true});
     window->ActionBar()->SetRemainingActionCount(2);
     controller.Mode("Attack Unit", &vandrel::hud::ButtonFunctionBar::AttackMode);
-    CheckShot(*host, a_prefix + "_attack.png", "attack mode", *bar, *view, {"---T", "DXN", true});
+    CheckShot(host, a_prefix + "_attack.png", "attack mode", *bar, *view, {"---T", "DXN", true});
     controller.Mode("Build Unit", &vandrel::hud::ButtonFunctionBar::BuildMode);
-    CheckShot(*host, a_prefix + "_build.png", "build mode", *bar, *view, {"----", "DXN", true});
+    CheckShot(host, a_prefix + "_build.png", "build mode", *bar, *view, {"----", "DXN", true});
     controller.Rest();
     window->ButtonFunctionBar()->UnitMode();
     window->ButtonFunctionBar()->Default();
-    CheckShot(*host, a_prefix + "_unit.png", "a unit selected", *bar, *view, {"-AMT", "DCN", true});
+    CheckShot(host, a_prefix + "_unit.png", "a unit selected", *bar, *view, {"-AMT", "DCN", true});
 
     controller.OtherTurn(book->sides[1]);
-    CheckShot(*host, a_prefix + "_computer.png", "the computer's turn", *bar, *view,
+    CheckShot(host, a_prefix + "_computer.png", "the computer's turn", *bar, *view,
               {"----", "", false});
     Check(window->PlayerNameLabel()->Text() == book->sides[1]->Id().FullPath(),
           "the computer's name is shown");
 
     view->RemoveComponent();
-    screenchecks::CloseWindow(host);
-    std::filesystem::remove_all(data, ignored);
+    match.Close();
     return 0;
 }
 

@@ -1,0 +1,107 @@
+#include "gameflow/hud/scenes/GameScenes.h"
+
+#include <memory>
+#include <string>
+
+#include "battlefield/game/map/engine/CameraModeSystem.h"
+#include "battlefield/game/map/engine/LaneMap.h"
+#include "content/crafting/CraftingController.h"
+#include "content/ui/engine/ControlFactories.h"
+#include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
+#include "gameflow/hud/GameUISceneEntry.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/level/LevelSceneEntry.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/IconLabelKBehavior.h"
+#include "ui/ui/engine/ImageKBehavior.h"
+#include "ui/ui/engine/TextButtonKBehavior.h"
+
+namespace vandrel::hud::scenes {
+
+namespace {
+
+namespace layout = vandrel::ui::scenes;
+
+constexpr platform::Color kDialog{0.12F, 0.14F, 0.20F, 1.0F};
+constexpr platform::Color kReturn{0.20F, 0.45F, 0.30F, 1.0F};
+constexpr platform::Color kOutcomeIcon{0.32F, 0.38F, 0.50F, 1.0F};
+
+void BuildOutcomeRow(platform::SceneObject& a_root) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({400.0F, 30.0F});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    auto* view = a_root.AddBehavior<kel::ui::engine::IconLabelKBehavior>();
+    platform::SceneObject* icon =
+        layout::Panel(a_root, "Outcome.Icon", {0, 0, 30, 30}, kOutcomeIcon);
+    view->SetImageView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());
+    view->SetLabelView(layout::Caption(a_root, "Outcome.Text", {36, 0, 364, 30}, 16));
+}
+
+// The end dialog in the middle of the canvas: its message, the outcome list and the return
+// button; hidden until the end of the match.
+engine::GameEndDialogKBehavior* BuildEndDialog(platform::SceneObject& a_canvas) {
+    platform::SceneObject* frame =
+        layout::Panel(a_canvas, "GameEndWindow", {160, 120, 480, 360}, kDialog);
+    auto* view = frame->AddBehavior<engine::GameEndDialogKBehavior>();
+    view->SetMessageLabel(layout::Caption(*frame, "Message", {20, 290, 440, 50}, 28));
+    view->SetPartView(engine::GameEndDialogKBehavior::OutcomeList,
+                      layout::ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                                       platform::VerticalStackLayout>(
+                          *frame, "OutcomeList", {40, 90, 400, 190}, 4.0F,
+                          std::make_shared<platform::Template>("OutcomeRow", &BuildOutcomeRow)));
+    platform::SceneObject* apply =
+        layout::Panel(*frame, "ApplyTextButton", {160, 20, 160, 50}, kReturn);
+    apply->AddBehavior<platform::ButtonWidget>();
+    auto* applyView = apply->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
+    applyView->SetLabelView(layout::Caption(*apply, "ApplyTextButton.Label", {8, 0, 144, 50}, 20));
+    view->SetApplyButton(applyView);
+    frame->SetActive(false);
+    return view;
+}
+
+}  // namespace
+
+void BuildLevelScene(platform::Scene& a_scene) {
+    kel::game::map::engine::MapHandles handles;
+    kel::game::map::engine::BuildMap(a_scene, kel::game::map::engine::MapLayout{}, handles);
+    auto* cameras =
+        a_scene.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
+    cameras->SetOverviewCameraParent(a_scene.CreateObject("OverviewRig"));
+    cameras->Init(handles.level.Get());
+    auto* entry = a_scene.CreateObject("LevelSceneEntry")->AddBehavior<level::LevelSceneEntry>();
+    entry->SetLevel(handles.level.Get());
+    platform::Engine* engine = &a_scene.GetEngine();
+    const platform::Ref<kel::game::map::engine::CameraModeSystem> camera(cameras);
+    entry->SetGameUISource([engine, camera]() -> std::shared_ptr<level::IGameUIController> {
+        auto* gameUI = engine->FindObjectOfType<GameUISceneEntry>();
+        if (gameUI == nullptr) {
+            return nullptr;
+        }
+        const auto* crafting = vandrel::crafting::CraftingController::Instance();
+        return gameUI->GameUI(camera.Get(),
+                              crafting != nullptr ? crafting->UnitSpriteRM() : nullptr);
+    });
+}
+
+void BuildGameUIScene(platform::Scene& a_scene) {
+    platform::SceneObject* canvas = layout::ScreenCanvas(a_scene, "GameUI");
+    engine::GameWindowKBehavior* window = BuildHud(*canvas);
+    engine::GameEndDialogKBehavior* end = BuildEndDialog(*canvas);
+    a_scene.CreateObject("GameUISceneEntry")
+        ->AddBehavior<GameUISceneEntry>()
+        ->SetViews(window, nullptr, end);
+}
+
+void RegisterMatchScenes(platform::Engine& a_engine) {
+    layout::RegisterScreen(a_engine, level::LevelSceneEntry::kLevel1(), &BuildLevelScene);
+    layout::RegisterScreen(a_engine, GameUISceneEntry::kGameUI(), &BuildGameUIScene);
+}
+
+}  // namespace vandrel::hud::scenes

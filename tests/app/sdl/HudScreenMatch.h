@@ -1,0 +1,140 @@
+#pragma once
+// What the HUD's window tests share: a window over an engine with the shown UI and its round
+// buttons started, a match of a person (side 0) against the computer (side 1) on the shipped
+// content with both heroes built and a round system of 30-second turns, and the check of the
+// function bar's buttons in a screenshot.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "ScreenChecks.h"
+#include "battlefield/game/crafting/Constants.h"
+#include "battlefield/game/unit/Keys.h"
+#include "core/basic/ICompleteable.h"
+#include "core/basic/KObject.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "mechanics/StartLibrary.h"
+#include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/MatchContent.h"
+#include "mechanics/match/MatchGuard.h"
+#include "mechanics/match/MatchScene.h"
+#include "mechanics/match/MatchSetUp.h"
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "platform/engine/Engine.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "content/herosystem/HeroSelectionSetUp.h"
+
+namespace screenchecks {
+
+inline bool RunUntil(platform::sdl::SdlHost& a_host, const kel::basic::ICompleteable& a_operation,
+                     int a_frames) {
+    for (int i = 0; i < a_frames && !a_operation.Completed(); ++i) {
+        a_host.Run(1);
+    }
+    return a_operation.Completed();
+}
+
+class HudScreenMatch {
+public:
+    // Opens the window and sets the match up; false when it cannot go on: Skipped() says
+    // whether for want of a display.
+    bool Open(const std::string& a_prefix, const char* a_title) {
+        platform::ResetQuit();
+        m_data = a_prefix + "_data";
+        std::error_code ignored;
+        std::filesystem::remove_all(m_data, ignored);
+        std::filesystem::create_directories(m_data);
+        platform::SetPersistentDataPath(m_data);
+        platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES);
+        kel::game::crafting::Constants::Init(3, 4);
+        kel::StartLibrary();
+        Check(heroselectiontest::AddShownUITemplates(engine),
+              "the shown UI's templates are in place");
+        platform::sdl::HostOptions options;
+        options.title = a_title;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.softwareRendering = true;
+        std::string error;
+        host = platform::sdl::SdlHost::Open(engine, options, error);
+        if (host == nullptr) {
+            std::printf("SKIP: %s\n", error.c_str());
+            m_skipped = true;
+            return false;
+        }
+        Check(RunUntil(*host, *heroselectiontest::StartShownUI(engine), 30), "the shown UI starts");
+        Check(RunUntil(*host, *heroselectiontest::StartButtons(), 30), "the buttons are loaded");
+
+        std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
+        Check(content.has_value(), "the shipped content is read");
+        if (!content.has_value()) {
+            return false;
+        }
+        scene = std::make_unique<kel::match::MatchScene>(engine, std::move(*content));
+        Check(scene->Ready(), "the match scene is built");
+        kel::match::MatchPlan plan;
+        plan.playerTypes = {kel::game::unit::Keys::Player().HumanPlayerType,
+                            kel::game::unit::Keys::Player().AIPlayerType};
+        match = kel::match::SetUpMatch(*scene, plan, book);
+        Check(match.error.empty(), "the match is set up" + match.error);
+        if (!match.error.empty()) {
+            return false;
+        }
+        round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.players, 30.0F);
+        for (const auto& player : match.players) {
+            player->BuildHero();
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool Skipped() const noexcept { return m_skipped; }
+
+    // Closes the window and removes the data folder.
+    void Close() {
+        CloseWindow(host);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_data, ignored);
+    }
+
+    platform::Engine engine;
+    std::unique_ptr<platform::sdl::SdlHost> host;
+    std::unique_ptr<kel::match::MatchScene> scene;
+    std::shared_ptr<kel::match::GuardBook> book = std::make_shared<kel::match::GuardBook>();
+    kel::match::MatchSides match;
+    kel::game::input::RoundSystemPtr round;
+
+private:
+    std::filesystem::path m_data;
+    bool m_skipped = false;
+};
+
+// The function bar's buttons in the shot: a_buttons names the shown ones in the order build,
+// ability, move, attack ('-' for a hidden one).
+inline void CheckFunctionBar(const Screenshot& a_shot, const std::string& a_mode,
+                             const vandrel::hud::engine::ButtonFunctionBarKBehavior& a_bar,
+                             const char* a_buttons) {
+    const kel::ui::engine::ButtonKBehavior* buttons[] = {
+        a_bar.BuildUnitButtonView(), a_bar.AbilityButtonView(), a_bar.MoveButtonView(),
+        a_bar.AttackButtonView()};
+    const char* names[] = {"build", "ability", "move", "attack"};
+    for (int i = 0; i < 4; ++i) {
+        if (buttons[i] == nullptr) {
+            Check(false, a_mode + "the " + names[i] + " button has a view");
+            continue;
+        }
+        const platform::Rect rect = platform::RectTransform::ScreenRectOf(buttons[i]->Object());
+        const bool drawn = a_shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3,
+                                     heroselectiontest::kSelectButton);
+        const bool wanted = a_buttons[i] != '-';
+        Check(drawn == wanted,
+              a_mode + "the " + names[i] + " button is " + (wanted ? "drawn" : "not drawn"));
+    }
+}
+
+}  // namespace screenchecks

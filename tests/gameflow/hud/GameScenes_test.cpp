@@ -1,0 +1,123 @@
+// The scenes of a match: "Level1" without a stored configuration goes back to "Main"; with one
+// against the computer, the level's entry loads, pushes "GameUI" and starts the match over the
+// "GameUI" scene's in-game UI: the HUD is shown, the person plays by the HUD's buttons, the
+// computer answers, and the match runs to the end dialog, whose return pushes "Main".
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/support/SkirmishFixture.h"
+#include "content/ContentUITest.h"
+#include "core/structure/Key.h"
+#include "gameflow/GameflowFixture.h"
+#include "gameflow/hud/GameUISceneEntry.h"
+#include "gameflow/hud/HudFixture.h"
+#include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/level/LevelSceneEntry.h"
+
+namespace {
+
+using contenttest::Release;
+using gameflowtest::Mission;
+using kel::structure::Key;
+using vandrel::hud::GameUISceneEntry;
+using vandrel::level::LevelSceneEntry;
+using MissionPlayer = vandrel::missionsystem::AbstractMission::MissionPlayer;
+
+class GameScenes : public gameflowtest::GameflowTest {
+protected:
+    // Loads the scene by name (registered with the match's scenes) and gives its entry.
+    template <class Entry>
+    Entry* Open(const char* a_scene) {
+        vandrel::hud::scenes::RegisterMatchScenes(Engine());
+        const auto load =
+            Engine().Scenes().LoadSceneAsync(a_scene, platform::LoadSceneMode::Additive);
+        EXPECT_TRUE(StepUntil([&] { return load->IsDone(); }, 10)) << a_scene;
+        return Engine().FindObjectOfType<Entry>();
+    }
+
+    std::shared_ptr<contenttest::RecordingScenes> scenes =
+        std::make_shared<contenttest::RecordingScenes>();
+    kel::scene::InstalledSceneRequests::Scope installedScenes{{scenes.get(), scenes}};
+    std::shared_ptr<hudtest::WhiteColors> colors = std::make_shared<hudtest::WhiteColors>();
+    kel::ui::InstalledColorTable::Scope installedColors{{colors.get(), colors}};
+};
+
+TEST_F(GameScenes, WithoutAStoredConfigurationTheLevelGoesBackToMainAndLoadsNothing) {
+    auto* level = Open<LevelSceneEntry>("Level1");
+    ASSERT_NE(level, nullptr);
+    const auto load = level->Load();
+    EXPECT_TRUE(load->Completed());
+    EXPECT_EQ(scenes->requests, std::vector<std::string>{"push Main configured single"});
+    EXPECT_EQ(level->Controller(), nullptr);
+}
+
+TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog) {
+    Engine().Random().Seed(7);
+    auto configuration =
+        Configure(Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}));
+    for (const auto& deck : Scene().DeckStore()->DeckConfigurations()) {
+        if (deck->ConfigId() == DeckId(Key("Council"))) {
+            configuration->Players()[0]->SetDeck(deck, nullptr);
+        }
+    }
+    Store(configuration);
+    auto* gameUI = Open<GameUISceneEntry>("GameUI");
+    ASSERT_NE(gameUI, nullptr);
+    // The level plays on the fixture's map and loader: the entry of the scene "Level1" as its
+    // builder sets it up, over them.
+    auto* level = Engine().CreateObject("LevelSceneEntry")->AddBehavior<LevelSceneEntry>();
+    level->SetLevel(&Map().Level());
+    level->SetUnitLoader(Loader());
+    auto* cameras = battlefieldtest::MakeCameras(Map().Level());
+    level->SetGameUISource(
+        [gameUI, cameras]() -> std::shared_ptr<vandrel::level::IGameUIController> {
+            return gameUI->GameUI(cameras, nullptr);
+        });
+    const auto load = level->Load();
+    ASSERT_TRUE(StepUntil([&] { return load->Completed(); }, 200));
+    ASSERT_NE(level->Controller(), nullptr);
+    EXPECT_EQ(scenes->requests, std::vector<std::string>{"push GameUI configured additive"});
+    EXPECT_EQ(level->Controller()->GetState(), vandrel::level::GameController::State::Running);
+
+    const auto& ui = *gameUI->MadeUI();
+    const auto& window = *ui.Hud()->Window();
+    const auto person = level->Controller()->PlayerInputs()[0]->Player();
+    EXPECT_EQ(window.PlayerNameLabel()->Text(), person->Id().FullPath()) << "the HUD is shown";
+
+    // The person builds a unit with the HUD's build button and card, then skips through the
+    // turns; the computer plays between them, until a hero falls.
+    Release(*window.ButtonFunctionBar()->BuildUnitButton());
+    ASSERT_FALSE(window.BuildUnitFrame()->BuildCards().empty());
+    const auto card = window.BuildUnitFrame()->BuildCards().front();
+    Release(*card->SelectButton());
+    const std::size_t built = person->BuildUnits().Count();
+    contenttest::Swipe(*card->DragButton());
+    StepFrames(2);
+    EXPECT_EQ(person->BuildUnits().Count(), built + 1);
+    const auto& controller = *ui.Controller();
+    for (int i = 0; i < 3000 && !controller.Ended(); ++i) {
+        if (level->Controller()->RoundSystem()->ActivePlayer() == person) {
+            if (const auto rad = window.RadViewFrame()->GenerateDragButton()) {
+                contenttest::Swipe(*rad);
+            }
+            Release(*window.ActionBar()->SkipButton());
+        }
+        StepFrames(1);
+    }
+    ASSERT_TRUE(controller.Ended()) << "a hero fell";
+    const auto dialog = ui.Hud()->EndDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->ObjectEnabled());
+    const auto* endView = Engine().FindObjectOfType<vandrel::hud::engine::GameEndDialogKBehavior>();
+    ASSERT_NE(endView, nullptr);
+    EXPECT_EQ(endView->KComponent(), dialog);
+    EXPECT_TRUE(endView->Object().ActiveInHierarchy()) << "the end dialog is shown";
+    Release(*dialog->ApplyButton());
+    EXPECT_EQ(scenes->requests.back(), "push Main configured single");
+}
+
+}  // namespace
