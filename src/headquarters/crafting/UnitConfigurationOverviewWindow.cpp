@@ -297,7 +297,12 @@ void UnitConfigurationOverviewWindow::onDeleteDialogApply(const BasicSignalParam
     const auto configuration = m_currentConfiguration;
     const Key configId = configuration->ConfigId();
     if (const auto& model = CraftingWindow()->CardViewFrame()->CardList()->Model()) {
-        (void)model->Remove(card->ModelId());
+        for (const auto& entry : model->Entrys()) {
+            if (entry->Value() == card) {
+                (void)model->Remove(entry->ModelId());
+                break;
+            }
+        }
     }
     for (const auto& deck : decksUsing(configId)) {
         m_deckManager->Delete(deck->ConfigId());
