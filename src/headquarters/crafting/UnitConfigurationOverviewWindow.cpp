@@ -296,6 +296,15 @@ void UnitConfigurationOverviewWindow::onDeleteDialogApply(const BasicSignalParam
     }
     const auto configuration = m_currentConfiguration;
     const Key configId = configuration->ConfigId();
+    for (const auto& deck : decksUsing(configId)) {
+        m_deckManager->Delete(deck->ConfigId());
+    }
+    // A configuration the store could not delete (logged there) keeps its card and stays
+    // chosen, so the screen shows what is stored.
+    if (m_unitConfigurationDB == nullptr ||
+        !m_unitConfigurationDB->DeleteConfiguration(configId)) {
+        return;
+    }
     if (const auto& model = CraftingWindow()->CardViewFrame()->CardList()->Model()) {
         for (const auto& entry : model->Entrys()) {
             if (entry->Value() == card) {
@@ -303,12 +312,6 @@ void UnitConfigurationOverviewWindow::onDeleteDialogApply(const BasicSignalParam
                 break;
             }
         }
-    }
-    for (const auto& deck : decksUsing(configId)) {
-        m_deckManager->Delete(deck->ConfigId());
-    }
-    if (m_unitConfigurationDB != nullptr) {
-        (void)m_unitConfigurationDB->DeleteConfiguration(configId);
     }
     // Nothing stays chosen: a deleted configuration can be neither modified nor deleted again.
     if (m_currentActor != nullptr) {

@@ -14,6 +14,7 @@
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "data/db/sqlite/StatementFault.h"
 #include "headquarters/crafting/UnitConfigurationOverviewWindow.h"
 #include "headquarters/decksystem/DeckListTest.h"
 
@@ -214,6 +215,45 @@ TEST_F(ConfigurationOverview, DeleteNamesTheDecksThatUseItAndTakesThemWithStockA
         CloseScene();
         std::filesystem::remove(UserBase());
     }
+}
+
+// A failure at each statement of a delete: the configuration is stored whole (with its mounts
+// and abilities) or not at all, each deck that uses it likewise, and the card stays while the
+// configuration does.
+TEST_F(ConfigurationOverview, AFailedDeleteLeavesEveryRowWholeOrGone) {
+    using kel::db::sqlite::StatementFault;
+    const auto whole = [](const std::string& a_rows, std::int64_t a_all) {
+        const std::int64_t stored = Count(a_rows);
+        return stored == 0 || stored == a_all;
+    };
+    bool fired = true;
+    for (std::uint64_t nth = 1; fired && nth < 100; ++nth) {
+        Image();
+        datatest::RunSql(m_path, "INSERT INTO UnitMount VALUES (1, 11, 21), (1, 12, 22); "
+                                 "INSERT INTO UnitAbility VALUES (1, 31);");
+        const auto window = Open();
+        Choose(*window, 0, 0);
+        Release(*window->DeleteButton());
+        StatementFault::FailAt(nth);
+        Release(*window->DeleteConfigurationDialog()->ApplyButton());
+        fired = StatementFault::Fired();
+        StatementFault::Disarm();
+
+        const std::int64_t kept = Count("UnitConfiguration WHERE UnitConfigurationKey = 1");
+        EXPECT_EQ(Count("UnitMount WHERE UnitConfigurationKey = 1"), 2 * kept) << nth;
+        EXPECT_EQ(Count("UnitAbility WHERE UnitConfigurationKey = 1"), kept) << nth;
+        EXPECT_TRUE(whole("DeckUnit WHERE DeckConfigurationKey = 101", 1)) << nth;
+        EXPECT_TRUE(whole("DeckUnit WHERE DeckConfigurationKey = 102", 2)) << nth;
+        EXPECT_EQ(Count("DeckConfiguration WHERE DeckConfigurationKey IN (101, 102)") == 0,
+                  Count("DeckUnit WHERE DeckConfigurationKey IN (101, 102)") == 0)
+            << nth;
+        EXPECT_EQ(m_units->UnitConfigurations().Find(Key("g1", 1)) != nullptr, kept == 1) << nth;
+        EXPECT_EQ(CardNames(*window).front() == "g1", kept == 1) << nth;
+        EXPECT_EQ(window->CurrentConfiguration() != nullptr, kept == 1) << nth;
+        CloseScene();
+        std::filesystem::remove(UserBase());
+    }
+    EXPECT_FALSE(fired) << "more statements than the test runs";
 }
 
 }  // namespace
