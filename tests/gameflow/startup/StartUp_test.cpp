@@ -224,6 +224,7 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
           "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
+          "UnitConfigurationOverview",
           "HeroDetailWindow", "AbilityDetailWindow"}) {
         EXPECT_TRUE(Engine().Scenes().IsRegistered(scene)) << scene;
     }
