@@ -224,7 +224,8 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
           "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
-          "HeroDetailWindow", "AbilityDetailWindow", "Level1", "GameUI"}) {
+          "UnitConfigurationOverview", "HeroDetailWindow", "AbilityDetailWindow", "Level1",
+          "GameUI"}) {
         EXPECT_TRUE(Engine().Scenes().IsRegistered(scene)) << scene;
     }
 }

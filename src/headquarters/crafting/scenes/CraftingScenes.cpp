@@ -4,7 +4,10 @@
 
 #include "content/crafting/scenes/CraftingUIScene.h"
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/scenes/SceneNames.h"
 #include "headquarters/crafting/CraftingSceneEntries.h"
+#include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
+#include "headquarters/crafting/engine/UnitConfigurationOverviewWindowKBehavior.h"
 #include "platform/engine/SceneObject.h"
 
 namespace vandrel::crafting::scenes {
@@ -19,6 +22,23 @@ void BuildUnitCraftingBGScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "UnitCraftingBGCanvas");
     (void)ui::scenes::Panel(*canvas, "Backdrop", {0, 0, 800, 600}, kBackdrop);
     (void)a_scene.CreateObject("UnitCraftingBGSceneEntry")->AddBehavior<UnitCraftingBGSceneEntry>();
+}
+
+void BuildUnitConfigurationOverviewScene(platform::Scene& a_scene) {
+    platform::SceneObject* canvas =
+        ui::scenes::ScreenCanvas(a_scene, "UnitConfigurationOverviewCanvas");
+    platform::SceneObject* window = ui::scenes::Widget(
+        *canvas, "UnitConfigurationOverviewWindow", {0, 0, 800, 600});
+    auto* view = window->AddBehavior<engine::UnitConfigurationOverviewWindowKBehavior>();
+    a_scene.CreateObject("UnitConfigurationOverviewSceneEntry")
+        ->AddBehavior<UnitConfigurationOverviewSceneEntry>()
+        ->SetWindowView(view);
+}
+
+void RegisterUnitConfigurationOverviewScene(platform::Engine& a_engine) {
+    ui::scenes::RegisterScreen(
+        a_engine, UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview(),
+        &BuildUnitConfigurationOverviewScene);
 }
 
 void RegisterCraftingScenes(platform::Engine& a_engine) {

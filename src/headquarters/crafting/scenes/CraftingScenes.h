@@ -1,7 +1,7 @@
 #pragma once
-// The two scenes of the crafting screens: "CraftingUI" (built by the content layer's builder)
-// and "UnitCraftingBG", the surroundings of the unit being crafted (a backdrop panel) and its
-// entry.
+// The scenes of the crafting screens: "CraftingUI" (built by the content layer's builder),
+// "UnitCraftingBG", the surroundings of the unit being crafted (a backdrop panel) and its
+// entry, and the unit configuration overview.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -9,6 +9,13 @@
 namespace vandrel::crafting::scenes {
 
 void BuildUnitCraftingBGScene(platform::Scene& a_scene);
+
+// The scene "UnitConfigurationOverview": the overview window's view on a canvas of its own
+// (the cards, stats and abilities are the crafting window's, in "CraftingUI"; the dialogs and
+// buttons come from their systems) and the scene's entry.
+void BuildUnitConfigurationOverviewScene(platform::Scene& a_scene);
+// Registers its builder under the names the scene stack loads it by (RegisterScreen).
+void RegisterUnitConfigurationOverviewScene(platform::Engine& a_engine);
 
 // Registers both builders under their names unless scenes of those names are registered.
 void RegisterCraftingScenes(platform::Engine& a_engine);
