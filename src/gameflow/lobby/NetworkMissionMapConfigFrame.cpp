@@ -19,6 +19,7 @@
 #include "mechanics/network/NetworkSignalParamter.h"
 #include "ui/ui/Keys.h"
 #include "content/ui/Keys.h"
+#include "content/unit/Keys.h"
 
 namespace vandrel::lobby {
 
@@ -38,6 +39,26 @@ constexpr const char* kTag = "MapConfigNetworkFrame";
 Key ActorId(const RoomPlayer& a_player) { return Key(kel::ToText(a_player.number)); }
 
 }  // namespace
+
+std::shared_ptr<const kel::network::PeerDeck> NetworkMissionMapConfigFrame::PeerDeckRules(
+    const kel::match::MatchContent& a_content,
+    const kel::resource::ResourceLinksListModelPtr& a_abilities) {
+    std::vector<kel::network::PeerFaction> factions;
+    const auto& keys = unit::Keys::Faction();
+    for (const Key& faction : {keys.Council, keys.Vuzu}) {
+        factions.push_back({faction, unit::Keys::TypeKeys::FactionHeroType(faction)});
+    }
+    std::vector<Key> abilities;
+    if (a_abilities != nullptr) {
+        for (const auto& entry : a_abilities->Entrys()) {
+            if (entry != nullptr && entry->Value() != nullptr) {
+                abilities.push_back(entry->Value()->Category());
+            }
+        }
+    }
+    return std::make_shared<const kel::network::PeerDeck>(a_content, std::move(factions),
+                                                          std::move(abilities));
+}
 
 NetworkMissionMapConfigFrame::NetworkMissionMapConfigFrame(
     Key a_id, decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
@@ -102,7 +123,10 @@ void NetworkMissionMapConfigFrame::Show() {
     if (connector->RoomState() == kel::network::Keys::Room().Joined) {
         // A room left over (a match that did not leave it): leave, then join afresh, so the
         // start counts begin anew.
-        m_rejoin = connector->Client() != nullptr && connector->Client()->LeaveRoom();
+        m_rejoin = true;
+        if (connector->Client() == nullptr || !connector->Client()->LeaveRoom()) {
+            m_rejoin = false;
+        }
         m_loadingIndicator->SetText("JOINING");
     } else if (connector->State() == kel::network::Keys::Connection().Connected) {
         onConnectionStateChangedSlot(nullptr);
@@ -229,7 +253,11 @@ void NetworkMissionMapConfigFrame::sendDeckToNetwork(const PlayerConfigurationPt
 
 void NetworkMissionMapConfigFrame::onDeckSelectedSlot(const BasicSignalParameterPtr& a_parameter) {
     MissionMapConfigFrame::onDeckSelectedSlot(a_parameter);
-    sendDeckToNetwork(localHuman());
+    // Outside a room the deck goes out once the room is joined (addNetworkPlayers).
+    const kel::network::NetworkConnector* connector = m_connector.Get();
+    if (connector != nullptr && connector->RoomState() == kel::network::Keys::Room().Joined) {
+        sendDeckToNetwork(localHuman());
+    }
 }
 
 void NetworkMissionMapConfigFrame::takePeerDeck(const RoomPlayer& a_peer,
@@ -278,8 +306,13 @@ void NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot(const BasicSignalP
     if (connector == nullptr) {
         return;
     }
+    const std::string property =
+        SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath();
     for (const RoomPlayer& peer : connector->PlayersInRoom()) {
-        if (peer.isLocal) {
+        // A deck not published yet is read on the next deck signal.
+        if (peer.isLocal ||
+            std::none_of(peer.properties.begin(), peer.properties.end(),
+                         [&property](const auto& a_p) { return a_p.name == property; })) {
             continue;
         }
         if (const PlayerConfigurationPtr player = listedPlayer(ActorId(peer))) {

@@ -31,6 +31,8 @@
 #include "core/basic/BasicSignalParameter.h"
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
+#include "data/resource/ResourceLinksListModel.h"
+#include "mechanics/match/MatchContent.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkSignal.h"
@@ -52,6 +54,13 @@ struct NetworkLobbySeat {
 
 class NetworkMissionMapConfigFrame : public MissionMapConfigFrame {
 public:
+    // The check of a peer's deck by this device's content: the factions "Council" and "Vuzu"
+    // with their hero unit types, and the ability configurations of the ability model (their entries'
+    // categories).
+    [[nodiscard]] static std::shared_ptr<const kel::network::PeerDeck> PeerDeckRules(
+        const kel::match::MatchContent& a_content,
+        const kel::resource::ResourceLinksListModelPtr& a_abilities);
+
     NetworkMissionMapConfigFrame(kel::structure::Key a_id,
                                  decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
                                  kel::game::unit::IUnitLoaderPtr a_unitLoader, NetworkLobbySeat a_seat);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "content/crafting/CraftingController.h"
-#include "content/unit/Keys.h"
 #include "core/basic/KObject.h"
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
@@ -29,12 +28,8 @@ NetworkMissionMapConfigurationSceneEntry::createConfigFrame(
         seat.designs = crafting->UnitConfigurationDB();
     }
     if (const auto content = kel::match::MatchContent::Load()) {
-        std::vector<kel::network::PeerFaction> factions;
-        const auto& keys = unit::Keys::Faction();
-        for (const Key& faction : {keys.Council, keys.Vuzu}) {
-            factions.push_back({faction, unit::Keys::TypeKeys::FactionHeroType(faction)});
-        }
-        seat.peerDecks = std::make_shared<const kel::network::PeerDeck>(*content, std::move(factions));
+        seat.peerDecks = NetworkMissionMapConfigFrame::PeerDeckRules(
+            *content, crafting != nullptr ? crafting->AbilityModel() : nullptr);
     } else {
         kel::debug::Logger::Error(Id().FullPath(),
                                   "The content cannot be read; no deck of the other player is taken");

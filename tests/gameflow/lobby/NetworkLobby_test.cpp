@@ -133,14 +133,10 @@ protected:
             device.window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
                 Key("DeckSelectionWindow"), nullptr, decks, fixture.Loader(), nullptr, nullptr,
                 nullptr);
-            std::vector<kel::network::PeerFaction> factions;
-            for (int d = 0; d < 2; ++d) {
-                factions.push_back(
-                    {Faction(d), vandrel::unit::Keys::TypeKeys::FactionHeroType(Faction(d))});
-            }
             vandrel::lobby::NetworkLobbySeat seat{
                 device.connector,
-                std::make_shared<const kel::network::PeerDeck>(fixture.Scene().Content(), factions),
+                NetworkMissionMapConfigFrame::PeerDeckRules(fixture.Scene().Content(),
+                                                            fixture.Scene().AbilityModel()),
                 fixture.Scene().Designs()};
             device.lobby = KObject::Make<NetworkMissionMapConfigFrame>(
                 Key("NetworkMissionMapConfigFrame"), device.window, fixture.Loader(), seat);
@@ -166,13 +162,12 @@ protected:
                    (*this)[1].lobby->StartGameButton()->Active();
         });
     }
-    GameConfigurationPtr Stored(int a_device) {
-        GameConfigurationPtr stored;
-        On(a_device, [&] {
-            stored = Transfer()->RetrieveConfig<GameConfigurationPtr>(Key("GameConfiguration"));
-        });
-        return stored;
+    // The devices that pushed "Level1" (the scene requests are the process's).
+    int Started() const {
+        return static_cast<int>(std::count(m_scenes->requests.begin(), m_scenes->requests.end(),
+                                           std::string("push Level1 unconfigured single")));
     }
+    // The scene transfer store (one for the process, whichever engine runs).
     static kel::game::generic::ConfigurationSceneTransfer* Transfer() {
         return kel::game::generic::ConfigurationSceneTransfer::Instance();
     }
@@ -183,8 +178,8 @@ protected:
     // Checks that both devices started the same match: the players in ascending actor number,
     // the lower at node 0 facing Forward, each device's own human with its own deck.
     void ExpectTheSameStart() {
-        const GameConfigurationPtr first = Stored(0);
-        const GameConfigurationPtr second = Stored(1);
+        const GameConfigurationPtr first = (*this)[0].lobby->GameConfiguration();
+        const GameConfigurationPtr second = (*this)[1].lobby->GameConfiguration();
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         const int low = std::min(Actor(0), Actor(1));
@@ -219,10 +214,6 @@ protected:
     kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
 };
 
-int Count(const std::vector<std::string>& a_requests, const std::string& a_request) {
-    return static_cast<int>(std::count(a_requests.begin(), a_requests.end(), a_request));
-}
-
 TEST_F(NetworkLobbyTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
     Open(0);
     EXPECT_EQ((*this)[0].lobby->LoadingIndicator()->Text(), "CONNECTING");
@@ -255,13 +246,13 @@ TEST_F(NetworkLobbyTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
     PressStart(0);
     PumpFor(10);
     EXPECT_EQ((*this)[0].lobby->StartGameButton()->Label()->Text(), "WAITING FOR PLAYERS");
-    EXPECT_EQ(Stored(0), nullptr) << "one press alone starts nothing";
-    EXPECT_EQ(Count(m_scenes->requests, "push Level1 unconfigured single"), 0);
+    EXPECT_EQ(Started(), 0) << "one press alone starts nothing";
 
     PressStart(1);
-    ASSERT_TRUE(PumpUntil([&] { return Stored(0) != nullptr && Stored(1) != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
     ExpectTheSameStart();
-    EXPECT_EQ(Count(m_scenes->requests, "push Level1 unconfigured single"), 2);
+    PumpFor(5);
+    EXPECT_EQ(Started(), 2) << "each device starts once";
     EXPECT_FALSE(testsupport::EngineLogContains("rejected"));
 }
 
@@ -339,10 +330,9 @@ TEST_F(NetworkLobbyTest, ALobbyLeftAndOpenedAgainStartsItsHandshakeAfresh) {
     ASSERT_TRUE(BothReady());
     PressStart(1);
     PumpFor(10);
-    EXPECT_EQ(Stored(0), nullptr) << "the request of the lobby left does not count";
-    EXPECT_EQ(Stored(1), nullptr);
+    EXPECT_EQ(Started(), 0) << "the request of the lobby left does not count";
     PressStart(0);
-    ASSERT_TRUE(PumpUntil([&] { return Stored(0) != nullptr && Stored(1) != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
     ExpectTheSameStart();
 }
 
