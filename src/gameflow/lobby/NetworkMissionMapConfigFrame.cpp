@@ -339,13 +339,21 @@ void NetworkMissionMapConfigFrame::onGameStateChangedSlot(const BasicSignalParam
         StartingGame() || GameConfiguration() == nullptr || MapConfiguration() == nullptr) {
         return;
     }
+    std::vector<RoomPlayer> room = connector->PlayersInRoom();
+    if (static_cast<std::int32_t>(room.size()) != MapConfiguration()->MaxPlayerCount()) {
+        // The other player left after the decks were exchanged: the start request of the one
+        // left alone completes the count, but a match needs both.
+        Logger::Warning(kTag, kel::Format("The match needs {0} players in the room, it holds {1}; "
+                                          "it does not start",
+                                          MapConfiguration()->MaxPlayerCount(), room.size()));
+        return;
+    }
     listen(false);
     const auto local = connector->LocalPlayer();
     if (const PlayerConfigurationPtr human = localHuman(); human != nullptr && local.has_value()) {
         human->SetPlayerId(ActorId(*local));
     }
     MapConfiguration()->ResetStartPositions();
-    std::vector<RoomPlayer> room = connector->PlayersInRoom();
     std::sort(room.begin(), room.end(),
               [](const RoomPlayer& a_l, const RoomPlayer& a_r) { return a_l.number < a_r.number; });
     std::vector<PlayerConfigurationPtr> order;

@@ -20,7 +20,8 @@
 // - The start button sends the start request and reads "WAITING FOR PLAYERS"; when the
 //   connector's game state becomes "StartGame" the local human takes its actor number as id,
 //   the players are ordered by ascending actor number (start positions handed out in that
-//   order) and the local lobby's start runs.
+//   order) and the local lobby's start runs. A room that no longer holds both players (the
+//   other left after the decks were exchanged) does not start, though the count completes.
 //
 // The deck signal is the frame's own: made with the frame, it replaces a registration under
 // the same ids left by an earlier lobby of the run and withdraws when the frame goes.

@@ -309,6 +309,21 @@ TEST_F(NetworkLobbyTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
     ASSERT_TRUE(BothReady());
 }
 
+TEST_F(NetworkLobbyTest, APeerLeftAloneInTheRoomDoesNotStart) {
+    Open(0);
+    Open(1);
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    On(1, [&] { (*this)[1].lobby->Hide(); });
+    ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
+    EXPECT_TRUE((*this)[0].lobby->StartGameButton()->Active()) << "it stays active";
+    PressStart(0);
+    PumpFor(10);
+    EXPECT_EQ(Started(), 0);
+    EXPECT_TRUE(testsupport::EngineLogContains("The match needs 2 players in the room"));
+}
+
 TEST_F(NetworkLobbyTest, ALobbyLeftAndOpenedAgainStartsItsHandshakeAfresh) {
     Open(0);
     Open(1);

@@ -221,7 +221,8 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
     vandrel::RegisterGameScenes(Engine());
     for (const char* scene :
          {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController", "BaseUI",
-          "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
+          "MissionMap", "MissionMapConfiguration", "NetworkMissionMapConfiguration",
+          "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
           "HeroDetailWindow", "AbilityDetailWindow"}) {
