@@ -59,8 +59,7 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
       m_unitLoader(std::move(a_unitLoader)),
       m_mapConfiguration(std::make_shared<kel::game::map::MapConfiguration>(
           2, 100, MapPosition(3, 6, 4),
-          std::vector<MapPosition>{MapPosition(1, 0, 0), MapPosition(1, 6, 0)},
-          30.0F)) {
+          std::vector<MapPosition>{MapPosition(1, 0, 0), MapPosition(1, 6, 0)}, 30.0F)) {
     const auto& released = kel::ui::Keys::Signal::Input().Released;
     const auto& types = kel::game::unit::Keys::Player();
     m_addAIButton->Connect(this, released,
@@ -219,8 +218,8 @@ void MapConfigFrame::onDeckSelectedSlot(const BasicSignalParameterPtr&) {
         return;
     }
     kel::scene::SceneRequests::Pop(StaticKey<"DeckSelection">(), kel::scene::PopMode::Hide);
-    const auto row =
-        std::dynamic_pointer_cast<deck::DeckEntry>(m_deckSelectionWindow->DeckList()->CurrentItem());
+    const auto row = std::dynamic_pointer_cast<deck::DeckEntry>(
+        m_deckSelectionWindow->DeckList()->CurrentItem());
     if (row == nullptr || row->DeckConfiguration() == nullptr) {
         return;
     }
@@ -270,9 +269,9 @@ configuration::GameConfigurationPtr MapConfigFrame::buildGameConfiguration() con
             heroes = m_deckSelectionWindow->HeroDB()->Heroes();
         }
     }
-    auto game = KObject::Make<configuration::GameConfiguration>(
-        StaticKey<"MapConfiguration">(), m_mapConfiguration, nullptr, decks, std::move(heroes),
-        colors);
+    auto game = KObject::Make<configuration::GameConfiguration>(StaticKey<"MapConfiguration">(),
+                                                                m_mapConfiguration, nullptr, decks,
+                                                                std::move(heroes), colors);
     for (const PlayerConfigurationPtr& listed : m_players) {
         if (const PlayerConfigurationPtr player = game->AddPlayer(
                 listed->PlayerType(), listed->FactionType(), Key(), listed->PlayerId())) {
@@ -289,7 +288,8 @@ void MapConfigFrame::startGame() {
     m_startingGame = true;
     m_startGameButton->SetObjectEnabled(false);
     if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance()) {
-        store->InsertConfig(kel::game::map::MapConfiguration::kMapConfiguration(), m_mapConfiguration);
+        store->InsertConfig(kel::game::map::MapConfiguration::kMapConfiguration(),
+                            m_mapConfiguration);
         store->InsertConfig(configuration::GameConfiguration::kGameConfiguration(),
                             buildGameConfiguration());
     }

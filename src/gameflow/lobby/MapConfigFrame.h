@@ -41,7 +41,8 @@ public:
     enum class MapConfigMode : int { MapSelection = 0, PlayerConfiguration = 1, StartGame = 2 };
 
     // The deck choice window (none: no deck can be chosen) and the unit loader of the cards.
-    MapConfigFrame(kel::structure::Key a_id, decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
+    MapConfigFrame(kel::structure::Key a_id,
+                   decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
                    kel::game::unit::IUnitLoaderPtr a_unitLoader);
 
     void Show() override;
@@ -73,22 +74,32 @@ public:
         const noexcept {
         return m_mapConfiguration;
     }
-    [[nodiscard]] const kel::ui::ButtonPtr& SelectMapButton() const noexcept { return m_selectMapButton; }
+    [[nodiscard]] const kel::ui::ButtonPtr& SelectMapButton() const noexcept {
+        return m_selectMapButton;
+    }
     [[nodiscard]] const kel::ui::LabelPtr& MapLabel() const noexcept { return m_mapLabel; }
-    [[nodiscard]] const kel::ui::ButtonPtr& FindPlayersButton() const noexcept { return m_findPlayersButton; }
+    [[nodiscard]] const kel::ui::ButtonPtr& FindPlayersButton() const noexcept {
+        return m_findPlayersButton;
+    }
     [[nodiscard]] const kel::ui::ButtonPtr& InviteFriendButton() const noexcept {
         return m_inviteFriendButton;
     }
     [[nodiscard]] const kel::ui::ButtonPtr& AddAIButton() const noexcept { return m_addAIButton; }
-    [[nodiscard]] const kel::ui::ButtonPtr& AddHumanButton() const noexcept { return m_addHumanButton; }
-    [[nodiscard]] const kel::ui::ButtonPtr& StartGameButton() const noexcept { return m_startGameButton; }
+    [[nodiscard]] const kel::ui::ButtonPtr& AddHumanButton() const noexcept {
+        return m_addHumanButton;
+    }
+    [[nodiscard]] const kel::ui::ButtonPtr& StartGameButton() const noexcept {
+        return m_startGameButton;
+    }
     [[nodiscard]] const kel::mvc::KComponentPtr& ConfigButtonsParent() const noexcept {
         return m_configButtonsParent;
     }
     [[nodiscard]] const kel::mvc::KComponentPtr& StartGameParent() const noexcept {
         return m_startGameParent;
     }
-    [[nodiscard]] const kel::ui::LabelPtr& LoadingIndicator() const noexcept { return m_loadingIndicator; }
+    [[nodiscard]] const kel::ui::LabelPtr& LoadingIndicator() const noexcept {
+        return m_loadingIndicator;
+    }
     [[nodiscard]] const PlayerConfigListFramePtr& PlayerConfigListFrame() const noexcept {
         return m_playerConfigListFrame;
     }
@@ -99,7 +110,8 @@ private:
     void chooseFaction(const kel::structure::Key& a_type);
     void showDeckSelection(const PlayerConfigListEntryPtr& a_entry);
     void onDeckSelectedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
-    [[nodiscard]] configuration::PlayerConfigurationPtr listedPlayer(const kel::structure::Key& a_id) const;
+    [[nodiscard]] configuration::PlayerConfigurationPtr listedPlayer(
+        const kel::structure::Key& a_id) const;
     [[nodiscard]] configuration::GameConfigurationPtr buildGameConfiguration() const;
 
     kel::ui::ButtonPtr m_selectMapButton;

@@ -8,6 +8,8 @@
 #include "battlefield/game/configuration/SerializedDeckConfiguration.h"
 #include "battlefield/game/crafting/SlotId.h"
 #include "battlefield/game/unit/Keys.h"
+#include "content/ui/Keys.h"
+#include "content/unit/Keys.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
@@ -18,8 +20,6 @@
 #include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkSignalParamter.h"
 #include "ui/ui/Keys.h"
-#include "content/ui/Keys.h"
-#include "content/unit/Keys.h"
 
 namespace vandrel::lobby {
 
@@ -36,7 +36,9 @@ namespace {
 
 constexpr const char* kTag = "MapConfigNetworkFrame";
 
-Key ActorId(const RoomPlayer& a_player) { return Key(kel::ToText(a_player.number)); }
+Key ActorId(const RoomPlayer& a_player) {
+    return Key(kel::ToText(a_player.number));
+}
 
 }  // namespace
 
@@ -67,17 +69,21 @@ NetworkMissionMapConfigFrame::NetworkMissionMapConfigFrame(
       m_connector(a_seat.connector),
       m_peerDecks(std::move(a_seat.peerDecks)),
       m_designs(std::move(a_seat.designs)),
-      m_loadingIndicator(kel::basic::KObject::Make<kel::ui::Label>(a_id + StaticKey<"LoadingIndicator">())) {
+      m_loadingIndicator(
+          kel::basic::KObject::Make<kel::ui::Label>(a_id + StaticKey<"LoadingIndicator">())) {
     if (a_seat.connector != nullptr) {
         m_deckSignal = std::make_unique<kel::network::NetworkSignal>(
             *a_seat.connector, a_id, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
             this);
-        m_deckSignal->Connect(this, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
-                              SlotDelegate(this, &NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot));
+        m_deckSignal->Connect(
+            this, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
+            SlotDelegate(this, &NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot));
     }
 }
 
-NetworkMissionMapConfigFrame::~NetworkMissionMapConfigFrame() { listen(false); }
+NetworkMissionMapConfigFrame::~NetworkMissionMapConfigFrame() {
+    listen(false);
+}
 
 Key NetworkMissionMapConfigFrame::sceneId() const {
     return StaticKey<"NetworkMissionMapConfiguration">();
@@ -278,9 +284,9 @@ void NetworkMissionMapConfigFrame::takePeerDeck(const RoomPlayer& a_peer,
             equipment.Set(kel::game::crafting::MakeSlotId(design.EquipmentSlotIds()[i]),
                           design.EquipmentIds()[i]);
         }
-        designs.push_back(m_designs->CreateUnitConfiguration(
-            design.UnitTypeId(), equipment, design.AbilityIds(), design.ConfigName(),
-            design.ConfigId()));
+        designs.push_back(
+            m_designs->CreateUnitConfiguration(design.UnitTypeId(), equipment, design.AbilityIds(),
+                                               design.ConfigName(), design.ConfigId()));
     }
     auto deck = std::make_shared<kel::game::configuration::DeckConfiguration>(
         sent.ConfigId(), sent.ConfigName(), sent.Hero(), std::move(designs));
@@ -359,11 +365,11 @@ void NetworkMissionMapConfigFrame::onGameStateChangedSlot(const BasicSignalParam
     std::vector<PlayerConfigurationPtr> order;
     for (const RoomPlayer& peer : room) {
         const PlayerConfigurationPtr player = listedPlayer(ActorId(peer));
-        const auto position = player != nullptr ? MapConfiguration()->NextFreeStartPosition()
-                                                : std::nullopt;
+        const auto position =
+            player != nullptr ? MapConfiguration()->NextFreeStartPosition() : std::nullopt;
         if (!position.has_value()) {
-            Logger::Error(kTag, kel::Format("player cannot find Player for network id {0}",
-                                            peer.number));
+            Logger::Error(kTag,
+                          kel::Format("player cannot find Player for network id {0}", peer.number));
             continue;
         }
         player->SetStartPosition(*position);

@@ -33,8 +33,8 @@
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "data/resource/ResourceLinksListModel.h"
-#include "mechanics/match/MatchContent.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "mechanics/match/MatchContent.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkSignal.h"
 #include "mechanics/network/PeerDeck.h"
@@ -56,15 +56,16 @@ struct NetworkLobbySeat {
 class NetworkMissionMapConfigFrame : public MissionMapConfigFrame {
 public:
     // The check of a peer's deck by this device's content: the factions "Council" and "Vuzu"
-    // with their hero unit types, and the ability configurations of the ability model (their entries'
-    // categories).
+    // with their hero unit types, and the ability configurations of the ability model (their
+    // entries' categories).
     [[nodiscard]] static std::shared_ptr<const kel::network::PeerDeck> PeerDeckRules(
         const kel::match::MatchContent& a_content,
         const kel::resource::ResourceLinksListModelPtr& a_abilities);
 
     NetworkMissionMapConfigFrame(kel::structure::Key a_id,
                                  decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
-                                 kel::game::unit::IUnitLoaderPtr a_unitLoader, NetworkLobbySeat a_seat);
+                                 kel::game::unit::IUnitLoaderPtr a_unitLoader,
+                                 NetworkLobbySeat a_seat);
     ~NetworkMissionMapConfigFrame() override;
 
     void Show() override;

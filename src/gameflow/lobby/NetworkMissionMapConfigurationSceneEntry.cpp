@@ -31,8 +31,8 @@ NetworkMissionMapConfigurationSceneEntry::createConfigFrame(
         seat.peerDecks = NetworkMissionMapConfigFrame::PeerDeckRules(
             *content, crafting != nullptr ? crafting->AbilityModel() : nullptr);
     } else {
-        kel::debug::Logger::Error(Id().FullPath(),
-                                  "The content cannot be read; no deck of the other player is taken");
+        kel::debug::Logger::Error(
+            Id().FullPath(), "The content cannot be read; no deck of the other player is taken");
     }
     return kel::basic::KObject::Make<NetworkMissionMapConfigFrame>(
         StaticKey<"NetworkMissionMapConfigFrame">(), a_window,

@@ -264,8 +264,7 @@ TEST_F(NetworkLobbyTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
     PumpFor(3);
 
     // Device 1 forges its property and signals, as a hostile peer would.
-    SerializedDeckConfiguration forged(
-        *(*this)[1].fixture->Scene().Decks().back(), Faction(1));
+    SerializedDeckConfiguration forged(*(*this)[1].fixture->Scene().Decks().back(), Faction(1));
     std::vector<kel::game::configuration::SerializedUnitConfiguration> designs =
         forged.UnitConfigurations();
     const auto& design = designs.back();
