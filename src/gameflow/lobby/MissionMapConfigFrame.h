@@ -58,6 +58,8 @@ public:
 protected:
     void onDeckSelectedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
     virtual void requestStartGameSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    // Whether the start has run.
+    [[nodiscard]] bool StartingGame() const noexcept { return m_startingGame; }
 
 private:
     kel::ui::ScrollAreaPtr m_scrollArea;

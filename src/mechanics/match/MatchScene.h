@@ -81,6 +81,10 @@ public:
         const noexcept {
         return m_decks;
     }
+    // The store of the shipped designs (none when the scene is not Ready).
+    [[nodiscard]] const game::configuration::UnitConfigurationDBPtr& Designs() const noexcept {
+        return m_designs;
+    }
     // The faction of the deck: its hero's; none for a hero the content does not know.
     [[nodiscard]] structure::Key DeckFaction(
         const game::configuration::DeckConfiguration& a_deck) const;

@@ -15,6 +15,7 @@
 #include "core/basic/EmptyCommand.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/lobby/MapConfigFrame.h"
 #include "gameflow/lobby/MapConfigurationFactory.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
@@ -275,6 +276,69 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     EXPECT_EQ(shown, (std::vector<std::string>{"AIPlayerType1 Vuzu", "HumanPlayerType0 Council"}));
     entry->Hide();
     EXPECT_FALSE(entry->Frame()->ObjectEnabled());
+}
+
+TEST_F(MissionLobby, TheOlderSetUpListsPlayersByHandAndStartsOnceWithAGameConfiguration) {
+    using vandrel::lobby::MapConfigFrame;
+    kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(Key("Faction"),
+                                                                             Key("Council"));
+    auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
+        Scene().DeckStore());
+    m_window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
+        Key("DeckSelectionWindow"), nullptr, decks, Loader(), nullptr, nullptr, nullptr);
+    const auto setUp = KObject::Make<MapConfigFrame>(Key("MapConfigFrame"), m_window, Loader());
+    setUp->Show();
+    EXPECT_EQ(setUp->Mode(), MapConfigFrame::MapConfigMode::MapSelection);
+    ASSERT_EQ(setUp->PlayerConfigurations().size(), 1U);
+    EXPECT_EQ(setUp->PlayerConfigurations()[0]->PlayerId(), Key("HumanPlayerType"));
+    EXPECT_EQ(setUp->PlayerConfigurations()[0]->Color(), Key("Council"));
+    EXPECT_EQ(setUp->LoadingIndicator()->Text(), "WAITING FOR PLAYERS");
+
+    Release(*setUp->AddAIButton());
+    EXPECT_EQ(m_scenes->requests.back(), "push FactionSelection unconfigured additive");
+    setUp->onFactionSelected(Key("Vuzu"));
+    ASSERT_EQ(setUp->PlayerConfigurations().size(), 2U);
+    const auto ai = setUp->PlayerConfigurations()[1];
+    EXPECT_EQ(ai->PlayerId(), Key("AIPlayerType0"));
+    EXPECT_EQ(ai->Color(), Key("Vuzu"));
+    EXPECT_EQ(ai->StartPosition().NodeIndex, 6);
+    EXPECT_EQ(setUp->Mode(), MapConfigFrame::MapConfigMode::PlayerConfiguration);
+    EXPECT_EQ(setUp->LoadingIndicator()->Text(), "SELECT DECK");
+    // A third player has no colour or start position.
+    EXPECT_EQ(setUp->addPlayer(Key("NetworkPlayerType"), Key()), nullptr);
+    EXPECT_TRUE(testsupport::EngineLogContains("No colour or start position is left"));
+    EXPECT_EQ(setUp->PlayerConfigurations().size(), 2U);
+
+    for (const auto& entry : setUp->PlayerEntries()) {
+        Release(*entry->SelectButton());
+        m_window->DeckList()->Select(m_window->Decks().front());
+    }
+    EXPECT_EQ(ai->Deck()->ConfigId(), DeckId(Key("Vuzu")));
+    EXPECT_EQ(setUp->Mode(), MapConfigFrame::MapConfigMode::StartGame);
+    EXPECT_TRUE(setUp->StartGameParent()->ObjectEnabled());
+
+    m_scenes->requests.clear();
+    Release(*setUp->StartGameButton());
+    setUp->startGame();
+    EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"pop DeckSelection hide",
+                                                            "push Level1 unconfigured single"}));
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    const auto game =
+        store->RetrieveConfig<vandrel::configuration::GameConfigurationPtr>(Key("GameConfiguration"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->Players().size(), 2U);
+    EXPECT_EQ(game->Players()[0]->PlayerId(), Key("HumanPlayerType"));
+    EXPECT_EQ(game->Players()[0]->ForwardDirection(), Key("Forward"));
+    EXPECT_EQ(game->Players()[1]->PlayerId(), Key("AIPlayerType0"));
+    EXPECT_EQ(game->Players()[1]->ForwardDirection(), Key("Backward"));
+    EXPECT_EQ(game->Players()[1]->Deck(), ai->Deck());
+    EXPECT_EQ(store->RetrieveConfig<std::shared_ptr<kel::game::map::MapConfiguration>>(
+                  Key("MapConfiguration")),
+              setUp->MapConfiguration());
+
+    m_scenes->requests.clear();
+    setUp->Close();
+    EXPECT_EQ(m_scenes->requests.back(), "push MainMenu configured additive");
 }
 
 TEST(PlayerConfigListEntry, ANameShowsExactlyAsTheIdReads) {

@@ -220,8 +220,9 @@ namespace {
 TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
     vandrel::RegisterGameScenes(Engine());
     for (const char* scene :
-         {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController", "BaseUI.Landscape.Touch",
-          "MissionMap", "MissionMapConfiguration", "DeckSelection", "ResearchOverview",
+         {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController",
+          "BaseUI.Landscape.Touch", "MissionMap", "MissionMapConfiguration",
+          "NetworkMissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
           "UnitConfigurationOverview", "HeroDetailWindow", "AbilityDetailWindow", "Level1",

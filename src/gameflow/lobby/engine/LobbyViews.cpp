@@ -1,5 +1,7 @@
 #include "gameflow/lobby/engine/LobbyViews.h"
 
+#include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
+
 #include <cstddef>
 
 #include "core/basic/SlotDelegate.h"
@@ -15,9 +17,11 @@ using kel::ui::engine::BindChild;
 using kel::ui::engine::UnbindChild;
 
 std::vector<KComponentPtr> MissionMapConfigFrameKBehavior::parts(const MissionMapConfigFrame& a_frame) {
+    const auto* network = dynamic_cast<const NetworkMissionMapConfigFrame*>(&a_frame);
     return {a_frame.ScrollArea(),  a_frame.StartGameButton(),       a_frame.MapNameLabel(),
             a_frame.MapDescriptionLabel(), a_frame.PlayerConfigListFrame(),
-            a_frame.EnemyConfigListFrame(), a_frame.GainList(),      a_frame.PainList()};
+            a_frame.EnemyConfigListFrame(), a_frame.GainList(),      a_frame.PainList(),
+            network != nullptr ? network->LoadingIndicator() : nullptr};
 }
 
 bool MissionMapConfigFrameKBehavior::initComponent(const KComponentPtr& a_component) {

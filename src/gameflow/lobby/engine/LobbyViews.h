@@ -41,6 +41,7 @@ public:
         EnemyConfigListFrame,
         GainList,
         PainList,
+        LoadingIndicator,  // the network lobby's status label; unbound for the local lobby
         PartCount
     };
     void SetPartView(Part a_part, kel::mvc::engine::KComponentKBehavior* a_view) {

@@ -10,6 +10,7 @@
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "gameflow/lobby/NetworkMissionMapConfigurationSceneEntry.h"
 #include "gameflow/lobby/engine/LobbyViews.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -106,13 +107,11 @@ kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_paren
     return view;
 }
 
-}  // namespace
-
-void BuildMissionMapConfigurationScene(platform::Scene& a_scene) {
-    platform::SceneObject* canvas =
-        vandrel::ui::scenes::ScreenCanvas(a_scene, "MissionMapConfigurationCanvas");
-    platform::SceneObject* frame =
-        Panel(*canvas, "MissionMapConfigFrame", {0, 0, 800, 600}, kWindow);
+// The lobby's frame view on a canvas of its own; the network lobby adds its status label.
+Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
+                  const std::string& a_frameName, bool a_network) {
+    platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, a_canvasName);
+    platform::SceneObject* frame = Panel(*canvas, a_frameName, {0, 0, 800, 600}, kWindow);
     auto* view = frame->AddBehavior<Lobby>();
     view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 550, 560, 40}, 28));
     view->SetPartView(Lobby::MapDescriptionLabel,
@@ -145,9 +144,27 @@ void BuildMissionMapConfigurationScene(platform::Scene& a_scene) {
     startView->SetIconView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());
     startView->SetLabelView(Caption(*start, "StartGameButton.Label", {60, 0, 126, 60}, 22));
     view->SetPartView(Lobby::StartGameButton, startView);
+    if (a_network) {
+        view->SetPartView(Lobby::LoadingIndicator,
+                          Caption(*frame, a_frameName + "LoadingIndicator", {210, 440, 380, 40}, 22));
+    }
+    return view;
+}
 
+}  // namespace
+
+void BuildMissionMapConfigurationScene(platform::Scene& a_scene) {
+    Lobby* view = BuildLobby(a_scene, "MissionMapConfigurationCanvas", "MissionMapConfigFrame", false);
     a_scene.CreateObject("MissionMapConfigurationSceneEntry")
         ->AddBehavior<MissionMapConfigurationSceneEntry>()
+        ->SetFrameView(view);
+}
+
+void BuildNetworkMissionMapConfigurationScene(platform::Scene& a_scene) {
+    Lobby* view = BuildLobby(a_scene, "NetworkMissionMapConfigurationCanvas",
+                             "NetworkMissionMapConfigFrame", true);
+    a_scene.CreateObject("NetworkMissionMapConfigurationSceneEntry")
+        ->AddBehavior<NetworkMissionMapConfigurationSceneEntry>()
         ->SetFrameView(view);
 }
 
@@ -155,6 +172,9 @@ void RegisterMissionMapConfigurationScene(platform::Engine& a_engine) {
     vandrel::ui::scenes::RegisterScreen(
         a_engine, MissionMapConfigurationSceneEntry::kMissionMapConfiguration(),
         &BuildMissionMapConfigurationScene);
+    vandrel::ui::scenes::RegisterScreen(
+        a_engine, NetworkMissionMapConfigurationSceneEntry::kNetworkMissionMapConfiguration(),
+        &BuildNetworkMissionMapConfigurationScene);
 }
 
 }  // namespace vandrel::lobby::scenes

@@ -11,9 +11,12 @@
 namespace vandrel::lobby::scenes {
 
 void BuildMissionMapConfigurationScene(platform::Scene& a_scene);
+// The same for "NetworkMissionMapConfiguration", with the status label of the network lobby.
+void BuildNetworkMissionMapConfigurationScene(platform::Scene& a_scene);
 
-// Registers the builder under "MissionMapConfiguration" and its configured names; a name
-// already registered keeps its builder.
+// Registers both builders under "MissionMapConfiguration" and
+// "NetworkMissionMapConfiguration" and their configured names; a name already registered
+// keeps its builder.
 void RegisterMissionMapConfigurationScene(platform::Engine& a_engine);
 
 }  // namespace vandrel::lobby::scenes

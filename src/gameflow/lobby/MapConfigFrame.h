@@ -1,0 +1,145 @@
+#pragma once
+// MapConfigFrame: the older match set-up ("MapConfigFrame" in the scene "MapConfiguration"),
+// reached from the main menu. The players are added by hand: Show lists the player himself
+// (id "HumanPlayerType", the faction stored under "Faction"); the add buttons open the
+// faction choice ("FactionSelection", additive) and add an AI or a human player of the
+// faction chosen there. The n-th player takes the n-th of the colours "Council", "Vuzu" and
+// the n-th start position of the map (two players, 100 Rad, (1, 0, 0) and (1, 6, 0), 30 s a
+// turn); a player past them is logged and not added. A human's or an AI's entry opens the deck
+// choice for its faction; the chosen deck goes to the player clicked last.
+//
+// The status label reads "WAITING FOR PLAYERS" until two players are listed, then "SELECT
+// DECK" until every human and AI player has a deck ("WAITING FOR PLAYERS TO SELECT DECK" for
+// another player without one); then the start part shows. The start runs once: it builds a
+// GameConfiguration of the listed players in listing order (the turn order) and stores it
+// under "GameConfiguration", the map under "MapConfiguration", hides "DeckSelection" and
+// replaces every scene by "Level1". No deck copy is used up here.
+
+#include <memory>
+#include <vector>
+
+#include "battlefield/game/map/MapConfiguration.h"
+#include "battlefield/game/unit/IUnitLoader.h"
+#include "core/basic/BasicSignalParameter.h"
+#include "core/basic/TypeName.h"
+#include "core/mvc/KComponent.h"
+#include "core/structure/Key.h"
+#include "gameflow/configuration/GameConfiguration.h"
+#include "gameflow/configuration/PlayerConfiguration.h"
+#include "gameflow/lobby/PlayerConfigListEntry.h"
+#include "gameflow/lobby/PlayerConfigListFrame.h"
+#include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "ui/ui/Button.h"
+#include "ui/ui/Frame.h"
+#include "ui/ui/Label.h"
+#include "ui/ui/ScrollArea.h"
+
+namespace vandrel::lobby {
+
+class MapConfigFrame : public kel::ui::Frame {
+public:
+    enum class MapConfigMode : int { MapSelection = 0, PlayerConfiguration = 1, StartGame = 2 };
+
+    // The deck choice window (none: no deck can be chosen) and the unit loader of the cards.
+    MapConfigFrame(kel::structure::Key a_id,
+                   decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
+                   kel::game::unit::IUnitLoaderPtr a_unitLoader);
+
+    void Show() override;
+    void Hide() override;
+    // Back to the main menu.
+    void Close() override;
+
+    // Lists a player (no id: the type's name and the count of players added without one; no
+    // faction: none); none, logged, past the map's colours and start positions.
+    configuration::PlayerConfigurationPtr addPlayer(const kel::structure::Key& a_type,
+                                                    const kel::structure::Key& a_faction,
+                                                    const kel::structure::Key& a_id = {});
+    // The faction choice for the next added player gave the faction.
+    void onFactionSelected(const kel::structure::Key& a_faction);
+    // Updates the status; whether the match may start.
+    bool tryGameStart();
+    // Starts the match once (see above).
+    void startGame();
+
+    [[nodiscard]] MapConfigMode Mode() const noexcept { return m_mode; }
+    [[nodiscard]] const std::vector<configuration::PlayerConfigurationPtr>& PlayerConfigurations()
+        const noexcept {
+        return m_players;
+    }
+    [[nodiscard]] const std::vector<PlayerConfigListEntryPtr>& PlayerEntries() const noexcept {
+        return m_entries;
+    }
+    [[nodiscard]] const std::shared_ptr<kel::game::map::MapConfiguration>& MapConfiguration()
+        const noexcept {
+        return m_mapConfiguration;
+    }
+    [[nodiscard]] const kel::ui::ButtonPtr& SelectMapButton() const noexcept {
+        return m_selectMapButton;
+    }
+    [[nodiscard]] const kel::ui::LabelPtr& MapLabel() const noexcept { return m_mapLabel; }
+    [[nodiscard]] const kel::ui::ButtonPtr& FindPlayersButton() const noexcept {
+        return m_findPlayersButton;
+    }
+    [[nodiscard]] const kel::ui::ButtonPtr& InviteFriendButton() const noexcept {
+        return m_inviteFriendButton;
+    }
+    [[nodiscard]] const kel::ui::ButtonPtr& AddAIButton() const noexcept { return m_addAIButton; }
+    [[nodiscard]] const kel::ui::ButtonPtr& AddHumanButton() const noexcept {
+        return m_addHumanButton;
+    }
+    [[nodiscard]] const kel::ui::ButtonPtr& StartGameButton() const noexcept {
+        return m_startGameButton;
+    }
+    [[nodiscard]] const kel::mvc::KComponentPtr& ConfigButtonsParent() const noexcept {
+        return m_configButtonsParent;
+    }
+    [[nodiscard]] const kel::mvc::KComponentPtr& StartGameParent() const noexcept {
+        return m_startGameParent;
+    }
+    [[nodiscard]] const kel::ui::LabelPtr& LoadingIndicator() const noexcept {
+        return m_loadingIndicator;
+    }
+    [[nodiscard]] const PlayerConfigListFramePtr& PlayerConfigListFrame() const noexcept {
+        return m_playerConfigListFrame;
+    }
+    [[nodiscard]] const kel::ui::ScrollAreaPtr& ScrollArea() const noexcept { return m_scrollArea; }
+
+private:
+    void changeMode(MapConfigMode a_mode);
+    void chooseFaction(const kel::structure::Key& a_type);
+    void showDeckSelection(const PlayerConfigListEntryPtr& a_entry);
+    void onDeckSelectedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    [[nodiscard]] configuration::PlayerConfigurationPtr listedPlayer(
+        const kel::structure::Key& a_id) const;
+    [[nodiscard]] configuration::GameConfigurationPtr buildGameConfiguration() const;
+
+    kel::ui::ButtonPtr m_selectMapButton;
+    kel::ui::LabelPtr m_mapLabel;
+    kel::ui::ButtonPtr m_findPlayersButton;
+    kel::ui::ButtonPtr m_inviteFriendButton;
+    kel::ui::ButtonPtr m_addAIButton;
+    kel::ui::ButtonPtr m_addHumanButton;
+    kel::ui::ButtonPtr m_startGameButton;
+    kel::mvc::KComponentPtr m_configButtonsParent;
+    kel::mvc::KComponentPtr m_startGameParent;
+    kel::ui::LabelPtr m_loadingIndicator;
+    PlayerConfigListFramePtr m_playerConfigListFrame;
+    kel::ui::ScrollAreaPtr m_scrollArea;
+    std::vector<configuration::PlayerConfigurationPtr> m_players;
+    std::vector<PlayerConfigListEntryPtr> m_entries;
+    std::weak_ptr<PlayerConfigListEntry> m_lastClicked;
+    decksystem::DeckSelectionWindowPtr m_deckSelectionWindow;
+    kel::game::unit::IUnitLoaderPtr m_unitLoader;
+    std::shared_ptr<kel::game::map::MapConfiguration> m_mapConfiguration;
+    int m_playerCounter = 0;
+    MapConfigMode m_mode = MapConfigMode::MapSelection;
+    bool m_startingGame = false;
+    kel::structure::Key m_nextPlayerType;
+};
+
+using MapConfigFramePtr = std::shared_ptr<MapConfigFrame>;
+
+}  // namespace vandrel::lobby
+
+KEL_TYPE_NAME(vandrel::lobby::MapConfigFrame, "KEL.Game.Vandrel.Lobby.MapConfigFrame")

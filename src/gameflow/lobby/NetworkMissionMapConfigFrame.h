@@ -1,0 +1,113 @@
+#pragma once
+// NetworkMissionMapConfigFrame: the lobby of a "Multiplayer" mission
+// ("NetworkMissionMapConfigFrame" in the scene "NetworkMissionMapConfiguration"). It is the
+// local lobby with a two-player room of the multiplayer service added; no peer is in charge,
+// both run the same lobby and reach the same order from the room's actor numbers.
+//
+// - Show lists the mission's players as the local lobby does, then connects ("CONNECTING"),
+//   joins a room once connected ("JOINING") and listens to the connector until a match starts
+//   or the lobby is hidden. Hide disconnects unless a match is starting; a lobby shown again
+//   connects and joins again, and the connector starts its start-request and game-ready
+//   counts afresh on every join.
+// - Every other player of the room is listed on the enemy side under its actor number in
+//   decimal ("NetworkPlayerType", the next free colour and start position); the status label
+//   goes once the room holds more than one player.
+// - The local player's chosen deck is published as its player property
+//   "SerializedDeckConfiguration" (the fixed-schema record) followed by the deck signal. A
+//   peer's deck is taken only when the record decodes and keeps this device's content
+//   (PeerDeck); a deck that does not is treated as not arrived (logged) and read again on the
+//   next deck signal. Its designs are rebuilt in memory, its hero is the local hero of its id.
+// - The start button sends the start request and reads "WAITING FOR PLAYERS"; when the
+//   connector's game state becomes "StartGame" the local human takes its actor number as id,
+//   the players are ordered by ascending actor number (start positions handed out in that
+//   order) and the local lobby's start runs. A room that no longer holds both players (the
+//   other left after the decks were exchanged) does not start, though the count completes.
+//
+// The deck signal is the frame's own: made with the frame, it replaces a registration under
+// the same ids left by an earlier lobby of the run and withdraws when the frame goes.
+
+#include <memory>
+
+#include "battlefield/game/configuration/UnitConfigurationDB.h"
+#include "core/basic/BasicSignalParameter.h"
+#include "core/basic/TypeName.h"
+#include "core/structure/Key.h"
+#include "data/resource/ResourceLinksListModel.h"
+#include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "mechanics/match/MatchContent.h"
+#include "mechanics/network/NetworkConnector.h"
+#include "mechanics/network/NetworkSignal.h"
+#include "mechanics/network/PeerDeck.h"
+#include "platform/engine/Ref.h"
+#include "ui/ui/Label.h"
+
+namespace vandrel::lobby {
+
+// What the network lobby talks through and checks with.
+struct NetworkLobbySeat {
+    // The device's connector (none: the lobby stays offline).
+    kel::network::NetworkConnector* connector = nullptr;
+    // The check of a peer's deck (none: no peer's deck is accepted).
+    std::shared_ptr<const kel::network::PeerDeck> peerDecks;
+    // The store the peer's designs are made by (in memory, not stored).
+    kel::game::configuration::UnitConfigurationDBPtr designs;
+};
+
+class NetworkMissionMapConfigFrame : public MissionMapConfigFrame {
+public:
+    // The check of a peer's deck by this device's content: the factions "Council" and "Vuzu"
+    // with their hero unit types, and the ability configurations of the ability model (their
+    // entries' categories).
+    [[nodiscard]] static std::shared_ptr<const kel::network::PeerDeck> PeerDeckRules(
+        const kel::match::MatchContent& a_content,
+        const kel::resource::ResourceLinksListModelPtr& a_abilities);
+
+    NetworkMissionMapConfigFrame(kel::structure::Key a_id,
+                                 decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
+                                 kel::game::unit::IUnitLoaderPtr a_unitLoader,
+                                 NetworkLobbySeat a_seat);
+    ~NetworkMissionMapConfigFrame() override;
+
+    void Show() override;
+    void Hide() override;
+
+    [[nodiscard]] const kel::ui::LabelPtr& LoadingIndicator() const noexcept {
+        return m_loadingIndicator;
+    }
+
+protected:
+    [[nodiscard]] kel::structure::Key sceneId() const override;
+    void onDeckSelectedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
+    void requestStartGameSlot(const kel::basic::BasicSignalParameterPtr& a_parameter) override;
+
+private:
+    void listen(bool a_on);
+    void onConnectionStateChangedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void onRoomStateChangedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void onPlayerCountChangedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void onGameStateChangedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void onDeckChangedOnNetworkSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+
+    void addNetworkPlayers();
+    void sendDeckToNetwork(const configuration::PlayerConfigurationPtr& a_player);
+    // Gives the listed player of the room player the room player's deck, when it keeps the rules.
+    void takePeerDeck(const platform::multiplayer::RoomPlayer& a_peer,
+                      const configuration::PlayerConfigurationPtr& a_player);
+    [[nodiscard]] PlayerConfigListEntryPtr entryOf(const kel::structure::Key& a_playerId) const;
+    [[nodiscard]] configuration::PlayerConfigurationPtr localHuman() const;
+
+    platform::Ref<kel::network::NetworkConnector> m_connector;
+    std::shared_ptr<const kel::network::PeerDeck> m_peerDecks;
+    kel::game::configuration::UnitConfigurationDBPtr m_designs;
+    kel::ui::LabelPtr m_loadingIndicator;
+    std::unique_ptr<kel::network::NetworkSignal> m_deckSignal;
+    bool m_listening = false;
+    bool m_rejoin = false;  // left a room at Show: join once out of it
+};
+
+using NetworkMissionMapConfigFramePtr = std::shared_ptr<NetworkMissionMapConfigFrame>;
+
+}  // namespace vandrel::lobby
+
+KEL_TYPE_NAME(vandrel::lobby::NetworkMissionMapConfigFrame,
+              "KEL.Game.Vandrel.Lobby.NetworkMissionMapConfigFrame")

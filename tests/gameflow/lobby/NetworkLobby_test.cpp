@@ -1,0 +1,353 @@
+// The network lobby on two devices in one process, joined by the loopback hub (each device on
+// its own engine, every loop bounded by a pump count): both reach the same turn order and
+// start from the actor numbers, a peer's deck that breaks the record or the content is not
+// taken, and a lobby left and opened again starts its handshake afresh.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/configuration/SerializedDeckConfiguration.h"
+#include "battlefield/game/map/Keys.h"
+#include "content/ContentUITest.h"
+#include "content/unit/Keys.h"
+#include "core/basic/KObject.h"
+#include "core/basic/Text.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "core/serialization/ObjectSerialization.h"
+#include "core/structure/Key.h"
+#include "gameflow/GameflowFixture.h"
+#include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
+#include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "mechanics/network/NetworkConnector.h"
+#include "mechanics/network/NetworkSignal.h"
+#include "mechanics/network/NetworkSignalParamter.h"
+#include "platform/engine/Engine.h"
+#include "platform/multiplayer/LoopbackHub.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using contenttest::Release;
+using kel::basic::KObject;
+using kel::game::configuration::SerializedDeckConfiguration;
+using kel::structure::Key;
+using platform::Engine;
+using vandrel::configuration::GameConfigurationPtr;
+using vandrel::lobby::NetworkMissionMapConfigFrame;
+
+class DeviceFixture : public gameflowtest::GameflowTest {
+public:
+    void TestBody() override {}
+    using GameflowTest::Engine;
+    using GameflowTest::Loader;
+    using GameflowTest::Scene;
+    using GameflowTest::StepFrames;
+};
+
+struct Device {
+    std::unique_ptr<DeviceFixture> fixture;
+    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
+    kel::network::NetworkConnector* connector = nullptr;
+    std::shared_ptr<vandrel::decksystem::DeckSelectionWindow> window;
+    std::shared_ptr<NetworkMissionMapConfigFrame> lobby;
+};
+
+// Device 0 plays the Council, device 1 the Vuzu.
+class NetworkLobbyTest : public ::testing::Test {
+protected:
+    NetworkLobbyTest() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
+        for (int d = 0; d < 2; ++d) {
+            Device& device = (*this)[d];
+            device.client = m_hub->CreateClient();
+            const Engine::CurrentScope none(nullptr);
+            device.fixture = std::make_unique<DeviceFixture>();
+            On(d, [&] {
+                device.connector = device.fixture->Engine()
+                                       .CreateObject("Connector")
+                                       ->AddBehavior<kel::network::NetworkConnector>(device.client);
+            });
+        }
+    }
+    ~NetworkLobbyTest() override {
+        for (int d = 1; d >= 0; --d) {
+            Device& device = (*this)[d];
+            On(d, [&] {
+                device.lobby.reset();
+                device.window.reset();
+            });
+            device.connector = nullptr;
+            device.fixture.reset();
+            device.client.reset();
+        }
+    }
+
+    Device& operator[](int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
+    static Key Faction(int a_device) { return Key(a_device == 0 ? "Council" : "Vuzu"); }
+
+    void On(int a_device, const std::function<void()>& a_call) {
+        const Engine::CurrentScope scope(&(*this)[a_device].fixture->Engine());
+        a_call();
+    }
+    // One pump for each device in turn (the other's inbox held), then a frame on each.
+    void Pump() {
+        for (int d = 0; d < 2; ++d) {
+            const auto& other = *(*this)[1 - d].client;
+            On(d, [&] {
+                m_hub->Hold(other);
+                m_hub->Pump();
+                m_hub->Release(other);
+            });
+        }
+        for (int d = 0; d < 2; ++d) {
+            On(d, [&] { (*this)[d].fixture->StepFrames(1); });
+        }
+    }
+    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps = 40) {
+        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
+            Pump();
+        }
+        return a_condition();
+    }
+    void PumpFor(int a_pumps) {
+        for (int i = 0; i < a_pumps; ++i) {
+            Pump();
+        }
+    }
+
+    // A new lobby on the device (the one before it goes), shown for a mission of the device's
+    // faction.
+    void Open(int a_device) {
+        Device& device = (*this)[a_device];
+        On(a_device, [&] {
+            device.lobby.reset();
+            DeviceFixture& fixture = *device.fixture;
+            Transfer()->InsertConfig(Key("MissionType"),
+                                     gameflowtest::Mission({}, Faction(a_device)));
+            auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
+                fixture.Scene().DeckStore());
+            device.window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
+                Key("DeckSelectionWindow"), nullptr, decks, fixture.Loader(), nullptr, nullptr,
+                nullptr);
+            vandrel::lobby::NetworkLobbySeat seat{
+                device.connector,
+                NetworkMissionMapConfigFrame::PeerDeckRules(fixture.Scene().Content(),
+                                                            fixture.Scene().AbilityModel()),
+                fixture.Scene().Designs()};
+            device.lobby = KObject::Make<NetworkMissionMapConfigFrame>(
+                Key("NetworkMissionMapConfigFrame"), device.window, fixture.Loader(), seat);
+            device.lobby->Show();
+        });
+    }
+    // The device's human chooses the first deck of its faction.
+    void Choose(int a_device) {
+        Device& device = (*this)[a_device];
+        On(a_device, [&] {
+            Release(*device.lobby->PlayerEntries().front()->SelectButton());
+            ASSERT_FALSE(device.window->Decks().empty());
+            device.window->DeckList()->Select(device.window->Decks().front());
+        });
+    }
+    void PressStart(int a_device) {
+        On(a_device, [&] { Release(*(*this)[a_device].lobby->StartGameButton()); });
+    }
+    // Both devices list two players and may start.
+    bool BothReady() {
+        return PumpUntil([&] {
+            return (*this)[0].lobby->StartGameButton()->Active() &&
+                   (*this)[1].lobby->StartGameButton()->Active();
+        });
+    }
+    // The devices that pushed "Level1" (the scene requests are the process's).
+    int Started() const {
+        return static_cast<int>(std::count(m_scenes->requests.begin(), m_scenes->requests.end(),
+                                           std::string("push Level1 unconfigured single")));
+    }
+    // The scene transfer store (one for the process, whichever engine runs).
+    static kel::game::generic::ConfigurationSceneTransfer* Transfer() {
+        return kel::game::generic::ConfigurationSceneTransfer::Instance();
+    }
+    int Actor(int a_device) const {
+        const auto local = m_devices[static_cast<std::size_t>(a_device)].client->LocalPlayer();
+        return local.has_value() ? local->number : -1;
+    }
+    // Checks that both devices started the same match: the players in ascending actor number,
+    // the lower at node 0 facing Forward, each device's own human with its own deck.
+    void ExpectTheSameStart() {
+        const GameConfigurationPtr first = (*this)[0].lobby->GameConfiguration();
+        const GameConfigurationPtr second = (*this)[1].lobby->GameConfiguration();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const int low = std::min(Actor(0), Actor(1));
+        const int high = std::max(Actor(0), Actor(1));
+        const auto& directions = kel::game::map::Keys::Direction();
+        for (int d = 0; d < 2; ++d) {
+            SCOPED_TRACE(d);
+            const auto& players = (d == 0 ? first : second)->Players();
+            ASSERT_EQ(players.size(), 2U);
+            EXPECT_EQ(players[0]->PlayerId(), Key(kel::ToText(low)));
+            EXPECT_EQ(players[1]->PlayerId(), Key(kel::ToText(high)));
+            EXPECT_EQ(players[0]->StartPosition().NodeIndex, 0);
+            EXPECT_EQ(players[0]->ForwardDirection(), directions.Forward);
+            EXPECT_EQ(players[1]->StartPosition().NodeIndex, 6);
+            EXPECT_EQ(players[1]->ForwardDirection(), directions.Backward);
+            for (const auto& player : players) {
+                const bool own = player->PlayerId() == Key(kel::ToText(Actor(d)));
+                const int of = own ? d : 1 - d;
+                EXPECT_EQ(player->PlayerType(), Key(own ? "HumanPlayerType" : "NetworkPlayerType"));
+                EXPECT_EQ(player->FactionType(), Faction(of));
+                ASSERT_NE(player->Deck(), nullptr);
+                EXPECT_EQ(player->Deck()->ConfigId(),
+                          (*this)[of].window->Decks().front()->DeckConfiguration()->ConfigId());
+            }
+        }
+    }
+
+    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
+    std::array<Device, 2> m_devices;
+    std::shared_ptr<contenttest::RecordingScenes> m_scenes =
+        std::make_shared<contenttest::RecordingScenes>();
+    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
+};
+
+TEST_F(NetworkLobbyTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
+    Open(0);
+    EXPECT_EQ((*this)[0].lobby->LoadingIndicator()->Text(), "CONNECTING");
+    ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
+    EXPECT_EQ((*this)[0].lobby->LoadingIndicator()->Text(), "JOINING");
+    EXPECT_TRUE((*this)[0].lobby->LoadingIndicator()->ObjectEnabled()) << "alone in the room";
+    Choose(0);  // before the other joins: published when he comes
+    Open(1);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    for (int d = 0; d < 2; ++d) {
+        const auto& lobby = *(*this)[d].lobby;
+        EXPECT_FALSE(lobby.LoadingIndicator()->ObjectEnabled()) << d;
+        ASSERT_EQ(lobby.PlayerEntries().size(), 2U);
+        EXPECT_EQ(lobby.PlayerEntries()[1]->PlayerId(), Key(kel::ToText(Actor(1 - d))));
+        EXPECT_EQ(lobby.PlayerConfigurations()[0]->Color(), Key("Council")) << "own colour";
+        EXPECT_EQ(lobby.PlayerConfigurations()[1]->Color(), Key("Vuzu"));
+        // The other's designs carry the names and ids he sent.
+        const auto& sent = (*this)[1 - d].window->Decks().front()->DeckConfiguration();
+        const auto& got = lobby.PlayerConfigurations()[1]->Deck();
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->UnitConfigurations().size(), sent->UnitConfigurations().size());
+        EXPECT_EQ(got->UnitConfigurations().back()->ConfigId(),
+                  sent->UnitConfigurations().back()->ConfigId());
+        EXPECT_EQ(got->UnitConfigurations().back()->ConfigName(),
+                  sent->UnitConfigurations().back()->ConfigName());
+    }
+
+    PressStart(0);
+    PressStart(0);
+    PumpFor(10);
+    EXPECT_EQ((*this)[0].lobby->StartGameButton()->Label()->Text(), "WAITING FOR PLAYERS");
+    EXPECT_EQ(Started(), 0) << "one press alone starts nothing";
+
+    PressStart(1);
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
+    ExpectTheSameStart();
+    PumpFor(5);
+    EXPECT_EQ(Started(), 2) << "each device starts once";
+    EXPECT_FALSE(testsupport::EngineLogContains("rejected"));
+}
+
+TEST_F(NetworkLobbyTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
+    Open(0);
+    Open(1);
+    Choose(0);
+    ASSERT_TRUE(PumpUntil([&] { return (*this)[0].lobby->PlayerConfigurations().size() == 2; }));
+    PumpFor(3);
+
+    // Device 1 forges its property and signals, as a hostile peer would.
+    SerializedDeckConfiguration forged(*(*this)[1].fixture->Scene().Decks().back(), Faction(1));
+    std::vector<kel::game::configuration::SerializedUnitConfiguration> designs =
+        forged.UnitConfigurations();
+    const auto& design = designs.back();
+    designs.back() = kel::game::configuration::SerializedUnitConfiguration(
+        design.ConfigId(), "<b>Ghost</b>", Key("Vuzu.Ghost"), design.EquipmentSlotIds(),
+        design.EquipmentIds(), design.AbilityIds());
+    const SerializedDeckConfiguration ghost(forged.ConfigId(), forged.ConfigName(),
+                                            forged.Faction(), forged.Hero(), designs);
+    const auto ghostBytes =
+        kel::serialization::ObjectSerialization::SerializeToByteArray(kel::Box(ghost));
+    ASSERT_TRUE(ghostBytes.has_value());
+    struct Case {
+        const char* what;
+        platform::multiplayer::Value value;
+    };
+    const std::vector<Case> cases = {
+        {"bytes that hold no record", platform::multiplayer::Value::Bytes({0x07, 0xFF, 0x01})},
+        {"a text, not bytes", platform::multiplayer::Value::Text("deck")},
+        {"a design of a unit type the content lacks",
+         platform::multiplayer::Value::Bytes(*ghostBytes)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ClearEngineLog();
+        On(1, [&] {
+            ASSERT_TRUE((*this)[1].client->SetLocalPlayerProperties(
+                {{"SerializedDeckConfiguration", c.value}}));
+            const kel::network::NetworkSignal signal(
+                *(*this)[1].connector, Key("NetworkMissionMapConfigFrame"),
+                SerializedDeckConfiguration::k_SerializedDeckConfiguration(), nullptr);
+            ASSERT_TRUE(signal.NetworkEmit(kel::network::NetworkSignalParamter(nullptr)));
+        });
+        PumpFor(5);
+        EXPECT_TRUE(testsupport::EngineLogContains("the peer's deck is rejected"));
+        EXPECT_EQ((*this)[0].lobby->PlayerConfigurations()[1]->Deck(), nullptr);
+        EXPECT_FALSE((*this)[0].lobby->StartGameButton()->Active());
+    }
+
+    // A sound deck afterwards is taken: a rejected one only counts as not arrived.
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+}
+
+TEST_F(NetworkLobbyTest, APeerLeftAloneInTheRoomDoesNotStart) {
+    Open(0);
+    Open(1);
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    On(1, [&] { (*this)[1].lobby->Hide(); });
+    ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
+    EXPECT_TRUE((*this)[0].lobby->StartGameButton()->Active()) << "it stays active";
+    PressStart(0);
+    PumpFor(10);
+    EXPECT_EQ(Started(), 0);
+    EXPECT_TRUE(testsupport::EngineLogContains("The match needs 2 players in the room"));
+}
+
+TEST_F(NetworkLobbyTest, ALobbyLeftAndOpenedAgainStartsItsHandshakeAfresh) {
+    Open(0);
+    Open(1);
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    PressStart(0);
+    PumpFor(5);
+    // Device 0 leaves (its lobby hidden and gone, as when its scene unloads); its start
+    // request goes with it.
+    On(0, [&] { (*this)[0].lobby->Hide(); });
+    ASSERT_TRUE(PumpUntil([&] { return (*this)[1].connector->PlayerCount() == 1; }));
+
+    // Both open new lobbies: the deck signals are registered afresh and the counts begin anew.
+    Open(0);
+    Open(1);
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    PressStart(1);
+    PumpFor(10);
+    EXPECT_EQ(Started(), 0) << "the request of the lobby left does not count";
+    PressStart(0);
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
+    ExpectTheSameStart();
+}
+
+}  // namespace
