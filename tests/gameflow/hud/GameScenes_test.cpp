@@ -47,7 +47,8 @@ protected:
 
     // Every occupied node shows, to the player, whose it is: the selected node (the input's
     // current one) in the selected colour, the player's own in the player colour (yellow), the
-    // other side's in the enemy colour (red); both sides hold a node.
+    // other side's in the enemy colour (red); the selected node and one of the other side's
+    // are among them.
     void ShowsTheSidesTo(const vandrel::minimap::engine::MiniMapKBehavior& a_map,
                          const kel::game::unit::FactionPtr& a_player,
                          const kel::game::input::IInputSystem& a_input, const char* a_when) {
@@ -55,7 +56,7 @@ protected:
         const platform::Color player{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
         const platform::Color enemy{1.0F, 0.0F, 0.0F, 1.0F};
         const platform::Color selected{0.0F, 0.8F, 1.0F, 1.0F};
-        int own = 0;
+        bool selectedShown = false;
         int other = 0;
         for (kel::game::map::Lane* lane : Map().Level().Lanes()) {
             for (kel::game::map::Node* node : lane->Nodes()) {
@@ -66,16 +67,16 @@ protected:
                     continue;
                 }
                 const bool mine = slot->Actor()->Faction() == a_player;
-                const platform::Color expected = node == a_input.CurrentNode() ? selected
-                                                 : mine                        ? player
-                                                                               : enemy;
-                (mine ? own : other) += 1;
+                const bool current = node == a_input.CurrentNode();
+                const platform::Color expected = current ? selected : mine ? player : enemy;
+                selectedShown = selectedShown || current;
+                other += !current && !mine ? 1 : 0;
                 EXPECT_FLOAT_EQ(image->GetColor().r, expected.r) << node->Id().FullPath();
                 EXPECT_FLOAT_EQ(image->GetColor().g, expected.g) << node->Id().FullPath();
                 EXPECT_FLOAT_EQ(image->GetColor().b, expected.b) << node->Id().FullPath();
             }
         }
-        EXPECT_GT(own, 0);
+        EXPECT_TRUE(selectedShown);
         EXPECT_GT(other, 0);
     }
 
