@@ -1,7 +1,9 @@
 // The scenes of a match: "Level1" without a stored configuration goes back to "Main"; with one
 // against the computer, the level's entry loads, pushes "GameUI" and starts the match over the
-// "GameUI" scene's in-game UI: the HUD is shown, the person plays by the HUD's buttons, the
-// computer answers, and the match runs to the end dialog, whose return pushes "Main".
+// "GameUI" scene's in-game UI: the HUD and the mini map (built over the level, marked with the
+// match's players, showing each side's nodes and the selection to the person at its turns) are
+// shown, the person plays by the HUD's buttons, the computer answers, and the match runs to the
+// end dialog, whose return pushes "Main".
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,10 @@
 #include "gameflow/hud/HudFixture.h"
 #include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
+#include "mechanics/input/IInputSystem.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/TextWidget.h"
 
 namespace {
 
@@ -37,6 +43,41 @@ protected:
             Engine().Scenes().LoadSceneAsync(a_scene, platform::LoadSceneMode::Additive);
         EXPECT_TRUE(StepUntil([&] { return load->IsDone(); }, 10)) << a_scene;
         return Engine().FindObjectOfType<Entry>();
+    }
+
+    // Every occupied node shows, to the player, whose it is: the selected node (the input's
+    // current one) in the selected colour, the player's own in the player colour (yellow), the
+    // other side's in the enemy colour (red); the selected node and one of the other side's
+    // are among them.
+    void ShowsTheSidesTo(const vandrel::minimap::engine::MiniMapKBehavior& a_map,
+                         const kel::game::unit::FactionPtr& a_player,
+                         const kel::game::input::IInputSystem& a_input, const char* a_when) {
+        SCOPED_TRACE(a_when);
+        const platform::Color player{1.0F, 235.0F / 255.0F, 4.0F / 255.0F, 1.0F};
+        const platform::Color enemy{1.0F, 0.0F, 0.0F, 1.0F};
+        const platform::Color selected{0.0F, 0.8F, 1.0F, 1.0F};
+        bool selectedShown = false;
+        int other = 0;
+        for (kel::game::map::Lane* lane : Map().Level().Lanes()) {
+            for (kel::game::map::Node* node : lane->Nodes()) {
+                const kel::game::map::NodeSlot* slot = node->FirstOccupied();
+                const platform::ImageWidget* image = a_map.NodeImage(node);
+                ASSERT_NE(image, nullptr) << node->Id().FullPath();
+                if (slot == nullptr) {
+                    continue;
+                }
+                const bool mine = slot->Actor()->Faction() == a_player;
+                const bool current = node == a_input.CurrentNode();
+                const platform::Color expected = current ? selected : mine ? player : enemy;
+                selectedShown = selectedShown || current;
+                other += !current && !mine ? 1 : 0;
+                EXPECT_FLOAT_EQ(image->GetColor().r, expected.r) << node->Id().FullPath();
+                EXPECT_FLOAT_EQ(image->GetColor().g, expected.g) << node->Id().FullPath();
+                EXPECT_FLOAT_EQ(image->GetColor().b, expected.b) << node->Id().FullPath();
+            }
+        }
+        EXPECT_TRUE(selectedShown);
+        EXPECT_GT(other, 0);
     }
 
     std::shared_ptr<contenttest::RecordingScenes> scenes =
@@ -88,6 +129,27 @@ TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog)
     const auto person = level->Controller()->PlayerInputs()[0]->Player();
     EXPECT_EQ(window.PlayerNameLabel()->Text(), person->Id().FullPath()) << "the HUD is shown";
 
+    // The mini map is built over the level: a column per lane, then the number column with the
+    // last player's marker on top and the first player's at the bottom.
+    const auto* miniMap = Engine().FindObjectOfType<vandrel::minimap::engine::MiniMapKBehavior>();
+    ASSERT_NE(miniMap, nullptr);
+    const std::size_t lanes = Map().Level().Lanes().size();
+    ASSERT_EQ(miniMap->LaneLayouts().size(), lanes);
+    const auto initial = [](const auto& a_player) {
+        return a_player->PlayerId().FullPath().substr(0, 1);
+    };
+    const auto marker = [](const platform::Ref<platform::SceneObject>& a_entry) {
+        return a_entry->GetBehaviorInChildren<platform::TextWidget>(true)->Text();
+    };
+    ASSERT_GE(miniMap->NodeNumbers().size(), 2U);
+    EXPECT_EQ(marker(miniMap->NodeNumbers().front()), initial(configuration->Players().back()));
+    EXPECT_EQ(marker(miniMap->NodeNumbers().back()), initial(configuration->Players().front()));
+    EXPECT_EQ(miniMap->ActiveDirection(), person->Configuration()->ForwardDirection());
+    EXPECT_EQ(miniMap->LaneLayouts().front()->SiblingIndex(), 0U);
+    const auto& input = *level->Controller()->PlayerInputs()[0];
+    ShowsTheSidesTo(*miniMap, person, input, "the person's first turn");
+    bool followed = false;
+
     // The person builds a unit with the HUD's build button and card, then skips through the
     // turns; the computer plays between them, until a hero falls.
     Release(*window.ButtonFunctionBar()->BuildUnitButton());
@@ -106,9 +168,15 @@ TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog)
             }
             Release(*window.ActionBar()->SkipButton());
         }
+        const auto& rounds = *level->Controller()->RoundSystem();
+        if (!followed && rounds.TurnsBegun() > 2 && rounds.ActivePlayer() == person) {
+            followed = true;
+            ShowsTheSidesTo(*miniMap, person, input, "the person's next turn");
+        }
         StepFrames(1);
     }
     ASSERT_TRUE(controller.Ended()) << "a hero fell";
+    EXPECT_TRUE(followed) << "the computer played a turn";
     const auto dialog = ui.Hud()->EndDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->ObjectEnabled());

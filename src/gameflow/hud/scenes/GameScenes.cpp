@@ -13,13 +13,16 @@
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
@@ -33,6 +36,50 @@ namespace layout = vandrel::ui::scenes;
 constexpr platform::Color kDialog{0.12F, 0.14F, 0.20F, 1.0F};
 constexpr platform::Color kReturn{0.20F, 0.45F, 0.30F, 1.0F};
 constexpr platform::Color kOutcomeIcon{0.32F, 0.38F, 0.50F, 1.0F};
+constexpr platform::Color kMiniMap{0.08F, 0.10F, 0.14F, 0.85F};
+constexpr platform::Color kMapText{0.90F, 0.90F, 0.90F, 1.0F};
+
+// One cell of the mini map: a lane column's tile, number or name, or a player's marker.
+constexpr float kMapCell = 22.0F;
+constexpr float kMapSpacing = 3.0F;
+constexpr int kMapTextSize = 12;
+constexpr float kMapHeight = 228.0F;
+
+platform::RectTransform* MapCell(platform::SceneObject& a_root) {
+    auto* rect = a_root.AddBehavior<platform::RectTransform>();
+    rect->SetSizeDelta({kMapCell, kMapCell});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    return rect;
+}
+
+void BuildMapLane(platform::SceneObject& a_root) {
+    auto* rect = MapCell(a_root);
+    rect->SetSizeDelta({kMapCell, kMapHeight});
+    a_root.AddBehavior<platform::VerticalStackLayout>()->SetSpacing(kMapSpacing);
+}
+
+void BuildMapTile(platform::SceneObject& a_root) {
+    MapCell(a_root);
+    a_root.AddBehavior<platform::ImageWidget>();
+}
+
+void BuildMapText(platform::SceneObject& a_root) {
+    MapCell(a_root);
+    auto* text = a_root.AddBehavior<platform::TextWidget>();
+    text->SetFontSize(kMapTextSize);
+    text->SetColor(kMapText);
+}
+
+void BuildMapMarker(platform::SceneObject& a_root) {
+    MapCell(a_root);
+    a_root.AddBehavior<platform::ImageWidget>();
+    platform::SceneObject* label = a_root.GetEngine().CreateObject("Initial", &a_root);
+    auto* rect = label->AddBehavior<platform::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    label->AddBehavior<platform::WidgetRenderer>();
+    label->AddBehavior<platform::TextWidget>()->SetFontSize(kMapTextSize);
+}
 
 void BuildOutcomeRow(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({400.0F, 30.0F});
@@ -66,6 +113,31 @@ engine::GameEndDialogKBehavior* BuildEndDialog(platform::SceneObject& a_canvas) 
     return view;
 }
 
+// The mini map at the left of the canvas, between the back button and the action bar: a dark
+// panel, its select button over the whole of it, holding the lane columns side by side and the
+// number column after them. It is built over the level when the in-game UI starts.
+minimap::engine::MiniMapKBehavior* BuildMiniMap(platform::SceneObject& a_canvas) {
+    platform::SceneObject* frame =
+        layout::Panel(a_canvas, "MiniMap", {10, 150, 120, 240}, kMiniMap);
+    frame->AddBehavior<platform::ButtonWidget>();
+    auto* button = frame->AddBehavior<kel::ui::engine::ButtonKBehavior>();
+    auto* view = frame->AddBehavior<minimap::engine::MiniMapKBehavior>();
+    view->SetSelectButtonView(button);
+    platform::SceneObject* lanes = layout::Widget(*frame, "MiniMapLanes", {6, 6, 108, kMapHeight});
+    lanes->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(kMapSpacing);
+    view->SetLaneLayout(lanes);
+    view->SetLaneTemplate(std::make_shared<platform::Template>("MiniMapLane", &BuildMapLane));
+    const auto tile = std::make_shared<platform::Template>("MiniMapNode", &BuildMapTile);
+    view->SetNodeTemplate(tile);
+    view->SetNodeConnectionTemplate(
+        std::make_shared<platform::Template>("MiniMapConnectionNode", &BuildMapTile));
+    view->SetFactionLabel(std::make_shared<platform::Template>("MiniMapPlayer", &BuildMapMarker));
+    const auto text = std::make_shared<platform::Template>("MiniMapText", &BuildMapText);
+    view->SetNodeLabel(text);
+    view->SetLaneLabel(text);
+    return view;
+}
+
 }  // namespace
 
 void BuildLevelScene(platform::Scene& a_scene) {
@@ -93,10 +165,11 @@ void BuildLevelScene(platform::Scene& a_scene) {
 void BuildGameUIScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = layout::ScreenCanvas(a_scene, "GameUI");
     engine::GameWindowKBehavior* window = BuildHud(*canvas);
+    minimap::engine::MiniMapKBehavior* miniMap = BuildMiniMap(*canvas);
     engine::GameEndDialogKBehavior* end = BuildEndDialog(*canvas);
     a_scene.CreateObject("GameUISceneEntry")
         ->AddBehavior<GameUISceneEntry>()
-        ->SetViews(window, nullptr, end);
+        ->SetViews(window, miniMap, end);
 }
 
 void RegisterMatchScenes(platform::Engine& a_engine) {
