@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/multiplayer/enet/EnetRelay.h"
+#include "platform/multiplayer/RoomServer.h"
 
 namespace vandrel::startup {
 
