@@ -9,13 +9,20 @@
 // beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
 // cannot be put in place (also when another process on the same data folder keeps its
-// lock past the wait); with 2 on an argument it does not know. Only a log it has written
-// is named.
+// lock past the wait); with 2 on an argument it does not know or a malformed relay address.
+// Only a log it has written is named.
+//
+//   vandrel [--headless] [--relay HOST[:PORT]]
+//
+// The network lobby meets the other player over the room relay at HOST:PORT: the one given
+// with --relay, else the one the data folder's "relay.conf" names (gameflow/startup/
+// RelayAddress.h), else 127.0.0.1 and the relay's default port.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,6 +32,7 @@
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
 #include "gameflow/StartGame.h"
+#include "gameflow/startup/RelayAddress.h"
 #include "gameflow/Version.h"
 #include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
@@ -33,12 +41,16 @@
 #include "platform/Resources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PackagedAudio.h"
+#include "platform/multiplayer/enet/EnetClient.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace {
 
 using kel::basic::filemanagement::FileHelper;
+using vandrel::startup::RelayAddress;
+
+constexpr const char* kUsage = "usage: vandrel [--headless] [--relay HOST[:PORT]]";
 
 struct DatabaseImage {
     const char* relativePath;
@@ -101,7 +113,7 @@ void PlaceDatabases(const std::filesystem::path& a_dataFolder,
 
 // Shows the engine's frames in a window until it is closed; false, saying why, when no
 // window can be opened.
-bool RunInWindow() {
+bool RunInWindow(const RelayAddress& a_relay) {
     if (!platform::sdl::SdlHost::DisplayAvailable()) {
         std::printf("Running headless: there is no display (DISPLAY is not set).\n");
         return false;
@@ -115,7 +127,8 @@ bool RunInWindow() {
         return false;
     }
     platform::RegisterPackagedAudio(engine.Assets());
-    (void)vandrel::StartGame(engine);
+    (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
+                                         a_relay.host, a_relay.port));
     std::string soundError;
     if (auto sound = platform::sdl::SdlAudioOutput::Open(engine.Audio().Format(), soundError)) {
         engine.Audio().SetOutput(std::move(sound));
@@ -133,11 +146,24 @@ bool RunInWindow() {
 
 int main(int a_argc, char** a_argv) {
     bool headless = false;
+    std::optional<RelayAddress> relayArgument;
     for (int i = 1; i < a_argc; ++i) {
-        if (std::string_view(a_argv[i]) == "--headless") {
+        const std::string_view argument(a_argv[i]);
+        if (argument == "--headless") {
             headless = true;
+        } else if (argument == "--relay") {
+            if (i + 1 == a_argc) {
+                Report(std::string("--relay needs HOST[:PORT]; ") + kUsage);
+                return 2;
+            }
+            std::string problem;
+            relayArgument = vandrel::startup::ParseRelayArgument(a_argv[++i], problem);
+            if (!relayArgument.has_value()) {
+                Report("--relay " + std::string(a_argv[i]) + ": " + problem + "; " + kUsage);
+                return 2;
+            }
         } else {
-            Report(std::string("unknown argument ") + a_argv[i] + "; usage: vandrel [--headless]");
+            Report(std::string("unknown argument ") + a_argv[i] + "; " + kUsage);
             return 2;
         }
     }
@@ -178,10 +204,14 @@ int main(int a_argc, char** a_argv) {
     std::printf("Vandrel %s\n", version.c_str());
     std::printf("Data folder: %s\n", dataFolder.string().c_str());
     std::printf("Log: %s\n", kel::debug::Logger::LogFilePath().c_str());
+    const RelayAddress relay = relayArgument.has_value()
+                                   ? *relayArgument
+                                   : vandrel::startup::ReadRelaySettings(dataFolder);
+    std::printf("Relay: %s:%u\n", relay.host.c_str(), static_cast<unsigned>(relay.port));
     if (headless) {
         std::printf("Running headless (--headless).\n");
     } else {
-        RunInWindow();
+        RunInWindow(relay);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "gameflow/StartGame.h"
 
+#include <utility>
+
 #include "content/ContentScenes.h"
 #include "content/StartContent.h"
 #include "gameflow/hud/scenes/GameScenes.h"
@@ -14,6 +16,7 @@
 #include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "headquarters/iapsytem/scenes/RadBuyWindowScene.h"
 #include "headquarters/researchsystem/scenes/ResearchOverviewScene.h"
+#include "mechanics/network/NetworkConnector.h"
 
 namespace vandrel {
 
@@ -33,7 +36,12 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     startup::scenes::RegisterMainScene(a_engine);
 }
 
-std::shared_ptr<platform::SceneLoadOperation> StartGame(platform::Engine& a_engine) {
+std::shared_ptr<platform::SceneLoadOperation> StartGame(
+    platform::Engine& a_engine,
+    std::shared_ptr<platform::multiplayer::IMultiplayerClient> a_relayClient) {
+    if (a_relayClient != nullptr) {
+        kel::network::NetworkConnector::Instance()->SetClient(std::move(a_relayClient));
+    }
     StartContent(a_engine);
     (void)startup::scenes::AddShownUITemplates(a_engine);
     RegisterGameScenes(a_engine);

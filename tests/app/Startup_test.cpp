@@ -97,23 +97,45 @@ TEST(Startup, UnusableFoldersAndMissingImagesEndTheStartWithAReason) {
 }
 
 TEST(Startup, WithoutADisplayOrWithHeadlessItRunsHeadlessAndSaysSo) {
+    const std::string defaultRelay = "Relay: 127.0.0.1:7791\n";
     const struct {
         std::vector<std::string> arguments;
+        const char* settings;  // the data folder's relay.conf (none: no file)
         int exitCode;
-        const char* says;
+        std::string says;
+        const char* logs = "";  // what the log holds as well
     } cases[] = {
-        {{}, 0, "Running headless: there is no display"},
-        {{"--headless"}, 0, "Running headless (--headless)."},
-        {{"--window"}, 2, "vandrel: unknown argument --window"},
+        {{}, nullptr, 0, "Running headless: there is no display"},
+        {{"--headless"}, nullptr, 0, "Running headless (--headless)."},
+        {{"--window"}, nullptr, 2, "vandrel: unknown argument --window"},
+        {{"--headless"}, nullptr, 0, defaultRelay},
+        {{"--relay", "10.0.0.2:7000", "--headless"}, nullptr, 0, "Relay: 10.0.0.2:7000\n"},
+        {{"--relay", "relay.lan"}, nullptr, 0, "Relay: relay.lan:7791\n"},
+        {{"--headless"}, "host=10.0.0.3\nport=7002\n", 0, "Relay: 10.0.0.3:7002\n"},
+        {{"--relay", "10.0.0.2"}, "host=10.0.0.3\n", 0, "Relay: 10.0.0.2:7791\n"},
+        {{"--headless"}, "host=10.0.0.3\nport=0\n", 0, defaultRelay,
+         "relay.conf is malformed, line 2: the relay's port \"0\""},
+        {{"--relay"}, nullptr, 2, "vandrel: --relay needs HOST[:PORT]; usage: vandrel"},
+        {{"--relay", "my host"}, nullptr, 2, "vandrel: --relay my host: the relay's host"},
+        {{"--relay", "h:70000"}, nullptr, 2, "port \"70000\" is not a number in 1..65535; usage"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testing::PrintToString(testCase.arguments));
         GameOptions options{testsupport::DataFolder() / "game", kBuildResources};
+        std::filesystem::remove_all(options.data);
+        if (testCase.settings != nullptr) {
+            std::filesystem::create_directories(options.data);
+            std::ofstream(options.data / "relay.conf") << testCase.settings;
+        }
         options.arguments = testCase.arguments;
         const GameRun run = apptest::RunGame(options);
         ASSERT_TRUE(run.exited) << run.err;
         EXPECT_EQ(run.exitCode, testCase.exitCode) << run.err;
         EXPECT_THAT(run.out + run.err, HasSubstr(testCase.says));
+        if (*testCase.logs != '\0') {
+            EXPECT_THAT(testsupport::ReadFile(options.data / "logger_output.txt"),
+                        HasSubstr(testCase.logs));
+        }
     }
 }
 

@@ -70,6 +70,9 @@ struct RoomServerLimits {
     std::uint32_t messageBurst = 0;
 };
 
+// The port vandrel-relay listens on, and the game connects to, unless told otherwise.
+inline constexpr std::uint16_t kDefaultRelayPort = 7791;
+
 // The limits vandrel-relay keeps unless told otherwise (docs/platform.md, "The relay"):
 // 2,000 clients in 1,000 rooms, 64 pending for at most 5 s (8 per address), 200 messages
 // a second in bursts of up to 100.

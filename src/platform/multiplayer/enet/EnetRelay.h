@@ -31,8 +31,6 @@ struct _ENetEvent;
 
 namespace platform::multiplayer {
 
-inline constexpr std::uint16_t kDefaultRelayPort = 7791;
-
 struct EnetRelayOptions {
     std::string host = "127.0.0.1";
     std::uint16_t port = kDefaultRelayPort;  // 0: a free port
