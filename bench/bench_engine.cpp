@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "BenchTiming.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameDrawing.h"
 #include "platform/engine/render/NullRenderer.h"
@@ -88,9 +90,7 @@ void BuildScene(platform::Engine& a_engine, int a_objects) {
     }
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point a_begin) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a_begin).count();
-}
+using bench::SecondsSince;
 
 void EngineFrames(benchmark::State& a_state) {
     const int objects = static_cast<int>(a_state.range(0));
@@ -279,17 +279,8 @@ void CanvasDrawing(benchmark::State& a_state) {
     BuildCanvas(engine);
     engine.Step();  // the layouts place their children
     platform::NullRenderer renderer;
-    double totalSeconds = 0.0;
-    std::int64_t frames = 0;
-    for (auto _ : a_state) {
-        const auto begin = std::chrono::steady_clock::now();
-        platform::DrawFrame(engine, renderer);
-        const double elapsed = SecondsSince(begin);
-        a_state.SetIterationTime(elapsed);
-        totalSeconds += elapsed;
-        ++frames;
-    }
-    const double meanMs = totalSeconds * 1000.0 / static_cast<double>(frames);
+    const double meanMs =
+        bench::TimedIterationsMeanMs(a_state, [&] { platform::DrawFrame(engine, renderer); });
     a_state.counters["mean_draw_ms"] = meanMs;
     a_state.counters["budget_used_pct"] = meanMs / kDrawBudgetMs * 100.0;
     a_state.counters["widgets"] = kCanvasRows * kWidgetsPerRow;

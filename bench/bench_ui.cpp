@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "BenchTiming.h"
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
@@ -248,10 +249,6 @@ void BuildLabels(platform::Engine& a_engine) {
     }
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point a_begin) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - a_begin).count();
-}
-
 // SDL's software renderer into a surface of the engine's screen size; the renderer is none,
 // with the reason, when SDL cannot make it.
 struct ScreenSurface {
@@ -281,17 +278,7 @@ struct ScreenSurface {
 template <class Draw>
 void DrawCachedFrames(benchmark::State& a_state, Draw a_draw) {
     a_draw();  // lays the text out and renders its glyphs
-    double totalSeconds = 0.0;
-    std::int64_t frames = 0;
-    for (auto _ : a_state) {
-        const auto begin = std::chrono::steady_clock::now();
-        a_draw();
-        const double elapsed = SecondsSince(begin);
-        a_state.SetIterationTime(elapsed);
-        totalSeconds += elapsed;
-        ++frames;
-    }
-    const double meanMs = totalSeconds * 1000.0 / static_cast<double>(frames);
+    const double meanMs = bench::TimedIterationsMeanMs(a_state, a_draw);
     a_state.counters["mean_draw_ms"] = meanMs;
     a_state.counters["budget_used_pct"] = meanMs / kCachedBudgetMs * 100.0;
     a_state.counters["labels"] = kColumns * kRows;
@@ -424,10 +411,7 @@ void HudWithBothArmies(benchmark::State& a_state) {
         window->RoundTimeLeftLabel()->Start();
         window->ActionBar()->Show();
         std::size_t next = 0;
-        double totalSeconds = 0.0;
-        std::int64_t frames = 0;
-        for (auto _ : a_state) {
-            const auto begin = std::chrono::steady_clock::now();
+        const double meanMs = bench::TimedIterationsMeanMs(a_state, [&] {
             const auto& unit = units[next++ % units.size()];
             const auto side = unit->Faction();
             window->SelectHumanFaction(side);
@@ -446,12 +430,7 @@ void HudWithBothArmies(benchmark::State& a_state) {
             window->ButtonFunctionBar()->Default();
             engine.Step();
             platform::DrawFrame(engine, renderer);
-            const double elapsed = SecondsSince(begin);
-            a_state.SetIterationTime(elapsed);
-            totalSeconds += elapsed;
-            ++frames;
-        }
-        const double meanMs = totalSeconds * 1000.0 / static_cast<double>(frames);
+        });
         a_state.counters["mean_frame_ms"] = meanMs;
         a_state.counters["frame_used_pct"] = meanMs / kFrameBudgetMs * 100.0;
         a_state.counters["units_on_field"] = static_cast<double>(units.size());
