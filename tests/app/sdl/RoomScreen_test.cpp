@@ -69,7 +69,6 @@ constexpr Color kHangar{0.16F, 0.22F, 0.30F, 1.0F};
 constexpr Color kBar{0.08F, 0.08F, 0.10F, 1.0F};
 constexpr Color kBack{0.80F, 0.20F, 0.15F, 1.0F};
 constexpr Color kMarker{0.90F, 0.70F, 0.10F, 1.0F};
-constexpr Color kMask{0.20F, 0.50F, 0.90F, 1.0F};
 constexpr Color kResearchWindow{0.08F, 0.10F, 0.14F, 1.0F};
 constexpr Color kResearchEntry{0.18F, 0.22F, 0.30F, 1.0F};
 constexpr Color kResearchBuild{0.16F, 0.62F, 0.30F, 1.0F};
