@@ -33,32 +33,11 @@ float Axis(bool a_negative, bool a_positive, float a_stick) noexcept {
 }  // namespace
 
 int GamepadInput::JoystickButton(Button a_button) noexcept {
-    switch (a_button) {
-        case Button::West:
-            return 0;
-        case Button::South:
-            return 1;
-        case Button::East:
-            return 2;
-        case Button::North:
-            return 3;
-        case Button::LeftShoulder:
-            return 4;
-        case Button::RightShoulder:
-            return 5;
-        case Button::Back:
-            return 8;
-        case Button::Start:
-            return 9;
-        case Button::LeftStick:
-            return 10;
-        case Button::RightStick:
-            return 11;
-        case Button::Guide:
-            return 12;
-        default:
-            return -1;
-    }
+    // In the order of Button: south, east, west, north, the shoulders, back, start, the
+    // sticks, guide; the four arrows have none.
+    constexpr std::array<int, Index(Button::Count)> kNumbers = {1,  2,  0,  3,  4,  5,  8, 9,
+                                                                10, 11, 12, -1, -1, -1, -1};
+    return a_button < Button::Count ? kNumbers[Index(a_button)] : -1;
 }
 
 void GamepadInput::Add(std::int32_t a_pad) {
