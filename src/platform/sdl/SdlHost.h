@@ -17,7 +17,7 @@
 // SDL's "offscreen" and "dummy" video drivers show no window: Open refuses them (SDL falls
 // back to "offscreen" when DISPLAY names no server), so the caller runs headless instead.
 //
-// One host at a time; it owns SDL's video and image parts while it lives. Tests and
+// One host at a time; it owns SDL's video, image and gamepad parts while it lives. Tests and
 // tools never link this library: they stay headless.
 
 #include <cstdint>
