@@ -1,10 +1,8 @@
 #pragma once
 // KEnum: the first element of an enumeration.
 
-#include <iterator>
 #include <optional>
 #include <ranges>
-#include <utility>
 
 #include "core/basic/TypeName.h"
 
