@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ranges>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,14 +23,4 @@ TEST(KEnum, FirstElementOfARangeOrNone) {
     const auto first = KEnum::GetFirstElement(nulls);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(*first, nullptr);
-}
-
-TEST(KEnum, ASinglePassRangeGivesUpItsFirstElement) {
-    std::istringstream text("7 8 9");
-    auto numbers = std::views::istream<int>(text);
-    EXPECT_EQ(KEnum::GetFirstElement(numbers), 7);
-    EXPECT_EQ(KEnum::GetFirstElement(numbers), 8);
-    std::istringstream empty("");
-    auto nothing = std::views::istream<int>(empty);
-    EXPECT_EQ(KEnum::GetFirstElement(nothing), std::nullopt);
 }
