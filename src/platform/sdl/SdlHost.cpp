@@ -151,6 +151,50 @@ std::optional<platform::VirtualKeyCode> VirtualKey(SDL_Keycode a_key) {
     }
 }
 
+// The pad button of an SDL game controller button, by position; none for the others.
+std::optional<GamepadInput::Button> PadButton(Uint8 a_button) {
+    using Button = GamepadInput::Button;
+    switch (a_button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Button::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Button::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Button::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Button::North;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Button::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Button::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Button::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Button::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return Button::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return Button::RightStick;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return Button::Guide;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Button::ArrowUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Button::ArrowDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Button::ArrowLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Button::ArrowRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+// An SDL stick value (-32768 to 32767) as -1 to 1.
+float StickValue(Sint16 a_value) {
+    return std::max(-1.0F, static_cast<float>(a_value) / 32767.0F);
+}
+
 // The engine's mouse button of an SDL button, or -1.
 int MouseButton(Uint8 a_button) {
     switch (a_button) {
@@ -196,6 +240,10 @@ std::unique_ptr<SdlHost> SdlHost::Open(Engine& a_engine, const HostOptions& a_op
         SDL_Quit();
         return nullptr;
     }
+    // Gamepads are welcome, not needed: without them the window works as before.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        LogWarning(std::string("SDL cannot read gamepads: ") + SDL_GetError());
+    }
     SDL_Window* window = SDL_CreateWindow(
         a_options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, a_options.width,
         a_options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -232,6 +280,9 @@ SdlHost::SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_rendere
 
 SdlHost::~SdlHost() {
     SDL_StopTextInput();
+    for (const auto& [id, pad] : m_gamepads) {
+        SDL_GameControllerClose(pad);
+    }
     m_drawer.reset();
     SDL_DestroyRenderer(m_renderer);
     SDL_DestroyWindow(m_window);
@@ -341,9 +392,60 @@ void SdlHost::takeEvent(const SDL_Event& a_event) {
         case SDL_TEXTINPUT:
             input.AddInputString(a_event.text.text);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            openGamepad(a_event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closeGamepad(a_event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const auto button = PadButton(a_event.cbutton.button);
+                button && m_gamepads.contains(a_event.cbutton.which)) {
+                m_pads.SetButton(a_event.cbutton.which, *button,
+                                 a_event.type == SDL_CONTROLLERBUTTONDOWN, input);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (!m_gamepads.contains(a_event.caxis.which)) {
+                break;
+            }
+            // SDL's stick is down positive, the engine's axis up positive.
+            if (a_event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                m_pads.SetStick(a_event.caxis.which, GamepadInput::StickAxis::X,
+                                StickValue(a_event.caxis.value), input);
+            } else if (a_event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                m_pads.SetStick(a_event.caxis.which, GamepadInput::StickAxis::Y,
+                                -StickValue(a_event.caxis.value), input);
+            }
+            break;
         default:
             break;
     }
+}
+
+void SdlHost::openGamepad(int a_deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(a_deviceIndex);
+    if (pad == nullptr) {
+        LogWarning(std::string("SDL cannot open a gamepad: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (!m_gamepads.emplace(id, pad).second) {
+        SDL_GameControllerClose(pad);  // open already: SDL counted this opening
+        return;
+    }
+    m_pads.Add(id);
+}
+
+void SdlHost::closeGamepad(SDL_JoystickID a_id) {
+    const auto found = m_gamepads.find(a_id);
+    if (found == m_gamepads.end()) {
+        return;
+    }
+    SDL_GameControllerClose(found->second);
+    m_gamepads.erase(found);
+    m_pads.Remove(a_id, m_engine.Input());
 }
 
 bool SdlHost::RunFrame() {

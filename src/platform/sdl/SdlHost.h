@@ -2,7 +2,8 @@
 // SdlHost: the engine in a real window on SDL2. Each frame it takes SDL's events into
 // the engine's input (mouse and the first touch as the pointer, with the origin turned
 // to the bottom-left corner; the wheel, up and right positive; keys as virtual-key codes,
-// a held key's repeats as repeats; typed text), steps the
+// a held key's repeats as repeats; typed text; gamepads as the engine's joystick buttons and
+// its "Horizontal" and "Vertical" axes, see GamepadInput), steps the
 // engine by the real time since the last frame (waiting first, so that frames come at most
 // at the target frame rate, on FramePacer's schedule; a stall counts as at most
 // kLongestFrame), and records the frame (DrawFrame); only a frame that shows something
@@ -16,19 +17,22 @@
 // SDL's "offscreen" and "dummy" video drivers show no window: Open refuses them (SDL falls
 // back to "offscreen" when DISPLAY names no server), so the caller runs headless instead.
 //
-// One host at a time; it owns SDL's video and image parts while it lives. Tests and
+// One host at a time; it owns SDL's video, image and gamepad parts while it lives. Tests and
 // tools never link this library: they stay headless.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "platform/engine/FramePacer.h"
+#include "platform/engine/GamepadInput.h"
 #include "platform/engine/render/NullRenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
+struct _SDL_GameController;
 union SDL_Event;
 
 namespace platform {
@@ -83,6 +87,9 @@ public:
 private:
     SdlHost(Engine& a_engine, SDL_Window* a_window, SDL_Renderer* a_renderer);
     void takeEvent(const SDL_Event& a_event);
+    // A gamepad came (SDL's device index) or went (its instance id).
+    void openGamepad(int a_deviceIndex);
+    void closeGamepad(std::int32_t a_id);
     void updateScreenSize();
     void writeScreenshot();
 
@@ -98,7 +105,9 @@ private:
     std::int64_t m_frames = 0;
     float m_pointScaleX = 1.0F;  // window points to pixels
     float m_pointScaleY = 1.0F;
-    std::int64_t m_finger = -1;  // the touch that acts as the pointer
+    std::int64_t m_finger = -1;                               // the touch that acts as the pointer
+    std::map<std::int32_t, _SDL_GameController*> m_gamepads;  // open, by instance id
+    GamepadInput m_pads;
     std::filesystem::path m_screenshotPath;
     std::int64_t m_screenshotFrame = -1;
     bool m_screenshotWritten = false;

@@ -3,8 +3,9 @@
 // PNG named by a picture manifest, an image whose sprite has none, a button, an input field
 // showing its caret) over a fixture world, writes a screenshot and checks pixels at known
 // places in it, then pushes a click into SDL's event queue and checks that the button got
-// it, resizes the window to portrait (the canvas scales to show whole) and closes it. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there is
-// no display to open a window on.
+// it, takes keys and a virtual gamepad, resizes the window to portrait (the canvas scales to show
+// whole) and closes it. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there
+// is no display to open a window on.
 //
 // Usage: test_platform_sdl SCREENSHOT.png
 
@@ -209,7 +210,8 @@ public:
     [[nodiscard]] int ColouredPixels(platform::Rect a_rect, platform::Color a_color) const {
         return Count(a_rect, [a_color](SDL_Color a_seen) {
             const auto near = [](Uint8 a_value, float a_wanted) {
-                return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 40;
+                return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <=
+                       40;
             };
             return near(a_seen.r, a_color.r) && near(a_seen.g, a_color.g) &&
                    near(a_seen.b, a_color.b);
@@ -274,7 +276,8 @@ int main(int a_argc, char** a_argv) {
             }
         }
     }
-    for (platform::InputFieldWidget* field : engine.FindObjectsOfType<platform::InputFieldWidget>()) {
+    for (platform::InputFieldWidget* field :
+         engine.FindObjectsOfType<platform::InputFieldWidget>()) {
         engine.Events().Select(&field->Object());  // editing: the caret shows
     }
 
@@ -283,6 +286,9 @@ int main(int a_argc, char** a_argv) {
     options.width = kWidth;
     options.height = kHeight;
     options.softwareRendering = true;
+    // The window of a display without a window manager may never get the focus, and SDL
+    // holds back gamepad events from a program without it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     std::string error;
     std::unique_ptr<platform::sdl::SdlHost> host =
         platform::sdl::SdlHost::Open(engine, options, error);
@@ -407,6 +413,45 @@ int main(int a_argc, char** a_argv) {
     Check(keys.GetKeyUp(VirtualKeyCode::VK_A) && !keys.GetKey(VirtualKeyCode::VK_A) &&
               keys.GetKey(VirtualKeyCode::F3),
           "a key's release reaches the engine");
+
+    // Gamepads: a virtual pad that SDL sees as a game controller reaches the engine as its
+    // joystick buttons and axes, and lets go of everything when it goes.
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    pad.name = "Vandrel test pad";
+    const int padIndex = SDL_JoystickAttachVirtualEx(&pad);
+    SDL_Joystick* joystick = padIndex >= 0 ? SDL_JoystickOpen(padIndex) : nullptr;
+    Check(joystick != nullptr,
+          joystick != nullptr ? std::string("a virtual gamepad is attached")
+                              : std::string("a virtual gamepad is attached: ") + SDL_GetError());
+    if (joystick != nullptr) {
+        host->RunFrame();  // the host opens the pad
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_PRESSED);
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, 2000);  // resting
+        host->RunFrame();
+        const platform::InputState& pads = engine.Input();
+        Check(pads.GetJoystickButtonDown(1) && pads.GetJoystickButtonDown(5) &&
+                  !pads.GetJoystickButton(2),
+              "the pad's south button and right shoulder are joystick buttons 1 and 5");
+        Check(pads.GetAxis("Horizontal") == 1.0F && pads.GetAxis("Vertical") == 0.0F,
+              "the stick pushed right is the horizontal axis; a resting stick is the middle");
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_PRESSED);
+        host->RunFrame();
+        Check(pads.GetAxis("Horizontal") == 0.0F && pads.GetAxis("Vertical") == 1.0F,
+              "the arrow up is the vertical axis, up positive");
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(padIndex);
+        host->RunFrame();
+        Check(pads.GetJoystickButtonUp(1) && !pads.GetJoystickButton(5) &&
+                  pads.GetAxis("Vertical") == 0.0F,
+              "a pad that goes lets go of its buttons and axes");
+    }
 
     // Portrait: the engine follows the window's new size.
     SDL_SetWindowSize(host->Window(), kHeight, kWidth);
