@@ -117,7 +117,7 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
                                      ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
     // The drag area over the unit also turns the orbit camera: its drags feed "Horizontal".
-    platform::SceneObject* dragArea = Widget(*root, "DragArea", {330, 250, 450, 285});
+    platform::SceneObject* dragArea = Widget(*root, "DragArea", kUnitStage);
     (void)dragArea->AddBehavior<engine::OrbitDragInput>();
     view->SetPartView(View::DragArea, dragArea->AddBehavior<kel::ui::engine::DraggableKBehavior>());
 
