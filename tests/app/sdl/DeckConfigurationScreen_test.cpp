@@ -133,6 +133,9 @@ int Run(const std::string& a_prefix) {
         return 0;
     }
 
+    Check(view->SelectUnitButtonView() != nullptr &&
+              !view->SelectUnitButtonView()->Object().ActiveInHierarchy(),
+          "the select button waits for a card to offer a choice");
     const std::string opened = a_prefix + "_opened.png";
     Check(Shoot(*host, opened), "the opened screenshot is written: " + host->ScreenshotError());
     {

@@ -87,6 +87,9 @@ TEST_F(DeckEditorScreen, ChoosingADesignByTapsPutsItOnItsMarkerAndSavingWritesTh
     auto tabs = deckeditortest::Tabs(Engine());
     ASSERT_EQ(tabs.size(), 4U);
 
+    ASSERT_NE(view->SelectUnitButtonView(), nullptr);
+    EXPECT_FALSE(view->SelectUnitButtonView()->Object().ActiveInHierarchy())
+        << "the select button waits for a card to offer a choice";
     Tap(tabs[1]->Object());
     EXPECT_TRUE(view->UnitTypeSlots()[1].Get()->Object().ActiveInHierarchy())
         << "the Legion slot's marker is highlighted";

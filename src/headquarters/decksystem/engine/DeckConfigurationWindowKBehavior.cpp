@@ -44,7 +44,14 @@ bool DeckConfigurationWindowKBehavior::initComponent(const kel::mvc::KComponentP
     }
     if (auto* buttons = kel::game::ui::UIButtonSystem::Instance()) {
         m_selectUnitButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
-        BindChild(m_selectUnitButton.Get(), m_window->SelectUnitButton());
+        // The editor decides whether the button shows (hidden until a card offers a choice),
+        // whatever the pooled view showed before.
+        if (auto* button = m_selectUnitButton.Get()) {
+            const bool modelMode = button->ModelMode();
+            button->SetModelMode(true);
+            BindChild(button, m_window->SelectUnitButton());
+            button->SetModelMode(modelMode);
+        }
     }
     auto* crafting = crafting::CraftingController::Instance();
     m_window->InitDeckConfiguration(
