@@ -197,12 +197,7 @@ void DeckConfigurationWindow::leaveUnusable(const std::string& a_error) {
 }
 
 DeckConfigurationWindow::Slot* DeckConfigurationWindow::findSlot(const Key& a_key) {
-    for (Slot& slot : m_slots) {
-        if (slot.key == a_key) {
-            return &slot;
-        }
-    }
-    return nullptr;
+    return const_cast<Slot*>(std::as_const(*this).findSlot(a_key));
 }
 
 const DeckConfigurationWindow::Slot* DeckConfigurationWindow::findSlot(const Key& a_key) const {
