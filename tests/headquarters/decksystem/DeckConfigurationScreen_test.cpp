@@ -1,5 +1,6 @@
-// The deck editor end to end, headless: the scene stack opens "DeckConfiguration" over the
-// shipped content with a copy of a stored deck, as the deck overview's edit does. The editor
+// The deck editor end to end, headless: the hero selection opens it for a new deck of the hero
+// tapped; the scene stack opens "DeckConfiguration" over the shipped content with a copy of a
+// stored deck, as the deck overview's edit does. The editor
 // binds its window to the crafting layout, its slots to the markers, and the deck's units stand
 // on their markers; taps (pointer input through the engine) choose a tab, a card and the select
 // button, the back button asks to save, and saving writes the deck's units in slot order.
@@ -12,7 +13,10 @@
 #include "content/StartContent.h"
 #include "content/crafting/CraftingFixture.h"
 #include "content/crafting/CraftingUISceneEntry.h"
+#include "content/herosystem/HeroSelectionSceneEntry.h"
 #include "content/herosystem/HeroSelectionSetUp.h"
+#include "content/herosystem/engine/HeroCardControlKBehavior.h"
+#include "content/herosystem/engine/HeroSelectionWindowKBehavior.h"
 #include "core/structure/Key.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/decksystem/DeckEditorSetUp.h"
@@ -141,6 +145,44 @@ TEST_F(DeckEditorScreen, ChoosingADesignByTapsPutsItOnItsMarkerAndSavingWritesTh
     EXPECT_EQ(units, "1 4 2 3 ");
     EXPECT_EQ(datatest::QueryInt(path, "SELECT COUNT(*) FROM DeckUnit WHERE DeckConfigurationKey = 2"),
               4);
+}
+
+TEST_F(DeckEditorScreen, TheHeroSelectionOpensTheEditorWithTheChosenHerosEmptySlots) {
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    store->InsertConfig(Key("Faction"), Key("Council"));
+    auto deck = std::make_shared<kel::game::configuration::DBInsertDeckConfiguration>(
+        "Fresh", std::vector<kel::game::configuration::UnitConfigurationPtr>{});
+    store->InsertConfig(Key("DeckConfiguration"), deck);
+    const auto load = kel::scene::SceneStack::Instance()->Push(Key("HeroSelection"), true,
+                                                               kel::scene::PushMode::Single);
+    ASSERT_TRUE(StepUntil([&] { return load->Completed(); }, 240) && !load->Failed());
+    const auto heroes =
+        deckeditortest::ShownViews<vandrel::herosystem::engine::HeroCardControlKBehavior>(Engine());
+    ASSERT_EQ(heroes.size(), 2U);
+    Tap(*heroes[1]->Object().Child(0));
+    auto* selection = Engine().FindObjectOfType<vandrel::herosystem::HeroSelectionSceneEntry>();
+    ASSERT_NE(selection, nullptr);
+    auto* select = selection->HeroSelectionWindowView()->SelectButtonView();
+    ASSERT_NE(select, nullptr);
+    Tap(select->Object());
+
+    vandrel::decksystem::DeckConfigurationSceneEntry* entry = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        entry = Engine().FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
+        return entry != nullptr && entry->Window() != nullptr;
+    }, 240)) << testing::PrintToString(LogLines());
+    const auto& window = *entry->Window();
+    ASSERT_NE(window.DeckHero(), nullptr);
+    EXPECT_EQ(window.DeckHero()->Id(), Key("Council.Hero.Varro"));
+    EXPECT_EQ(window.CurrentDeckConfig(), deck);
+    ASSERT_EQ(window.FactionUnitTypeSlots().size(), 4U);
+    for (std::size_t j = 0; j < 4; ++j) {
+        const Key& slot = window.FactionUnitTypeSlots()[j]->Id();
+        EXPECT_TRUE(window.HasEntry(slot)) << j;
+        EXPECT_EQ(window.Entry(slot), nullptr) << j;
+        EXPECT_EQ(ShownName(window, j), "-") << j;
+    }
+    EXPECT_EQ(deckeditortest::Tabs(Engine()).size(), 4U);
 }
 
 }  // namespace
