@@ -331,6 +331,20 @@ TEST_F(DeckEditor, ASavedDeckKeepsItsIdAndGetsItsDesignsInSlotOrder) {
     EXPECT_EQ(stored->UnitConfigurations().at(0)->ConfigName(), "l3");
 }
 
+// The deck's designs are the same after the swap, but not in the same slots: it is saved.
+TEST_F(DeckEditor, ASwapBetweenTwoSlotsOfOneTypeAsksToSaveAndWritesTheSwap) {
+    EditStored();
+    const auto window = Open();
+    Choose(*window, 0, "l3");
+    Choose(*window, 2, "l1");
+    Choose(*window, 0, "l2");
+    EXPECT_EQ(Shown(*window), (std::vector<std::string>{"l2", "b1", "l1", "b2"}));
+    Release(*window->CraftingWindow()->BackButton());
+    ASSERT_TRUE(window->SaveConfigurationDialog()->ObjectEnabled());
+    Release(*window->SaveConfigurationDialog()->ApplyButton());
+    EXPECT_EQ(StoredUnits(101), "2 4 1 5");
+}
+
 TEST_F(DeckEditor, RevertingTheSaveQuestionLeavesTheDeckAsItWas) {
     EditStored();
     const auto window = Open();
