@@ -51,9 +51,9 @@ std::shared_ptr<ICompleteable> DeckConfigurationSceneEntry::Load() {
     if (m_loading->Completed()) {
         onScenesLoadedSlot(nullptr);
     } else {
-        m_loading->Connect(this, kel::basic::Keys::Signal().Completed,
-                           kel::basic::SlotDelegate(
-                               this, &DeckConfigurationSceneEntry::onScenesLoadedSlot));
+        m_loading->Connect(
+            this, kel::basic::Keys::Signal().Completed,
+            kel::basic::SlotDelegate(this, &DeckConfigurationSceneEntry::onScenesLoadedSlot));
     }
     return m_loading;
 }

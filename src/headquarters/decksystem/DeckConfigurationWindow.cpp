@@ -147,8 +147,8 @@ void DeckConfigurationWindow::InitDeckConfiguration(
             }
             if (!slot.hasEntry) {
                 kel::debug::Logger::Error(
-                    kTag, kel::Format("DeckConfigurationWindow does not contain unit type {0}",
-                                      slotKey));
+                    kTag,
+                    kel::Format("DeckConfigurationWindow does not contain unit type {0}", slotKey));
             }
         }
         m_slots.push_back(std::move(slot));
@@ -159,8 +159,8 @@ void DeckConfigurationWindow::InitDeckConfiguration(
         }
     }
     CraftingWindow()->StatFrame()->Load(nullptr);
-    m_factionSlotGroup =
-        KObject::Make<kel::scene::ExclusiveGroup>(StaticKey<"SlotsGroup">(), m_factionUnitTypeSlots);
+    m_factionSlotGroup = KObject::Make<kel::scene::ExclusiveGroup>(StaticKey<"SlotsGroup">(),
+                                                                   m_factionUnitTypeSlots);
 
     using Window = DeckConfigurationWindow;
     const auto& cardView = CraftingWindow()->CardViewFrame();
@@ -246,8 +246,7 @@ void DeckConfigurationWindow::returnActor(Slot& a_slot) {
     a_slot.shown = nullptr;
 }
 
-void DeckConfigurationWindow::showActor(const UnitConfigurationPtr& a_configuration,
-                                        Slot& a_slot) {
+void DeckConfigurationWindow::showActor(const UnitConfigurationPtr& a_configuration, Slot& a_slot) {
     returnActor(a_slot);
     a_slot.shown = liveActor(a_configuration, a_slot);
     CraftingWindow()->StatFrame()->Load(a_slot.shown);
@@ -265,8 +264,8 @@ ui::control::UnitCardControlPtr DeckConfigurationWindow::cardOf(const Key& a_con
 ActorPtr DeckConfigurationWindow::currentActor() const {
     const auto& cardView = CraftingWindow()->CardViewFrame();
     const auto tab = cardView->TabList()->CurrentItem();
-    const auto card =
-        std::dynamic_pointer_cast<ui::control::AccessCardControl>(cardView->CardList()->CurrentItem());
+    const auto card = std::dynamic_pointer_cast<ui::control::AccessCardControl>(
+        cardView->CardList()->CurrentItem());
     if (tab == nullptr || card == nullptr || card->Disabled() || !HasEntry(tab->Id())) {
         return nullptr;
     }
@@ -370,8 +369,9 @@ void DeckConfigurationWindow::onShowSaveDialogSlot(const BasicSignalParameterPtr
 void DeckConfigurationWindow::onSaveDialogApplySlot(const BasicSignalParameterPtr&) {
     m_saveConfigurationDialog->Hide();
     if (m_currentDeckConfig == nullptr || m_deckConfigurationDB == nullptr) {
-        kel::debug::Logger::Error(kTag, "DeckConfigurationWindow has no deck or deck store to "
-                                        "save to; the editor stays open");
+        kel::debug::Logger::Error(kTag,
+                                  "DeckConfigurationWindow has no deck or deck store to "
+                                  "save to; the editor stays open");
         return;
     }
     std::vector<UnitConfigurationPtr> units;
@@ -388,10 +388,10 @@ void DeckConfigurationWindow::onSaveDialogApplySlot(const BasicSignalParameterPt
     if (!m_deckConfigurationDB->WriteConfiguration(deck)) {
         return;
     }
-    kel::analytics::Tracker::Persist(StaticKey<"DeckConfiguration">(),
-                                     m_currentDeckConfig->Hero() +
-                                         Key(m_currentDeckConfig->ConfigName()),
-                                     kel::analytics::Tracker::Priority::Verbose);
+    kel::analytics::Tracker::Persist(
+        StaticKey<"DeckConfiguration">(),
+        m_currentDeckConfig->Hero() + Key(m_currentDeckConfig->ConfigName()),
+        kel::analytics::Tracker::Priority::Verbose);
     backToMainMenu();
 }
 

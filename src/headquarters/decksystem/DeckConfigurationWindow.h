@@ -132,8 +132,8 @@ private:
     // greyed out and the current slot has an entry; none otherwise.
     [[nodiscard]] kel::game::unit::ActorPtr currentActor() const;
     // The card of the configuration among the cards made; none without one.
-    [[nodiscard]] ui::control::UnitCardControlPtr cardOf(const kel::structure::Key& a_configId)
-        const;
+    [[nodiscard]] ui::control::UnitCardControlPtr cardOf(
+        const kel::structure::Key& a_configId) const;
     void evaluateButtonVisibility(const Slot& a_slot);
     // Logs the reason and returns to the deck overview.
     void leaveUnusable(const std::string& a_error);

@@ -192,7 +192,8 @@ int Run(const std::string& a_prefix) {
                       "slot marker " + std::to_string(j + 1) + " holds no unit");
             }
             if (select != nullptr) {
-                const platform::Rect button = platform::RectTransform::ScreenRectOf(select->Object());
+                const platform::Rect button =
+                    platform::RectTransform::ScreenRectOf(select->Object());
                 Check(shot.Is(static_cast<int>(button.x) + 3, static_cast<int>(button.y) + 3,
                               heroselectiontest::kSelectButton),
                       "the select button is drawn");

@@ -42,8 +42,8 @@ protected:
     }
 
     bool Open() {
-        const auto load = kel::scene::SceneStack::Instance()->Push(
-            Key("DeckConfiguration"), false, kel::scene::PushMode::Single);
+        const auto load = kel::scene::SceneStack::Instance()->Push(Key("DeckConfiguration"), false,
+                                                                   kel::scene::PushMode::Single);
         return StepUntil([&] { return load->Completed(); }, 240) && !load->Failed();
     }
 
@@ -136,15 +136,17 @@ TEST_F(DeckEditorScreen, ChoosingADesignByTapsPutsItOnItsMarkerAndSavingWritesTh
     const std::string path = (testsupport::DataFolder() / "DB" / "UserConfiguration.db").string();
     std::string units;
     for (int i = 0; i < 4; ++i) {
-        units += std::to_string(datatest::QueryInt(
-                     path, "SELECT UnitConfigurationKey FROM DeckUnit WHERE "
-                           "DeckConfigurationKey = 2 ORDER BY rowid LIMIT 1 OFFSET " +
-                               std::to_string(i))) +
+        units += std::to_string(
+                     datatest::QueryInt(path,
+                                        "SELECT UnitConfigurationKey FROM DeckUnit WHERE "
+                                        "DeckConfigurationKey = 2 ORDER BY rowid LIMIT 1 OFFSET " +
+                                            std::to_string(i))) +
                  " ";
     }
     EXPECT_EQ(units, "1 4 2 3 ");
-    EXPECT_EQ(datatest::QueryInt(path, "SELECT COUNT(*) FROM DeckUnit WHERE DeckConfigurationKey = 2"),
-              4);
+    EXPECT_EQ(
+        datatest::QueryInt(path, "SELECT COUNT(*) FROM DeckUnit WHERE DeckConfigurationKey = 2"),
+        4);
 }
 
 TEST_F(DeckEditorScreen, TheHeroSelectionOpensTheEditorWithTheChosenHerosEmptySlots) {
@@ -167,10 +169,13 @@ TEST_F(DeckEditorScreen, TheHeroSelectionOpensTheEditorWithTheChosenHerosEmptySl
     Tap(select->Object());
 
     vandrel::decksystem::DeckConfigurationSceneEntry* entry = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        entry = Engine().FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
-        return entry != nullptr && entry->Window() != nullptr;
-    }, 240)) << testing::PrintToString(LogLines());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            entry = Engine().FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
+            return entry != nullptr && entry->Window() != nullptr;
+        },
+        240))
+        << testing::PrintToString(LogLines());
     const auto& window = *entry->Window();
     ASSERT_NE(window.DeckHero(), nullptr);
     EXPECT_EQ(window.DeckHero()->Id(), Key("Council.Hero.Varro"));

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -92,13 +92,16 @@ protected:
         const std::string legion = std::to_string(Legion().Hash());
         const std::string bestia = std::to_string(Bestia().Hash());
         datatest::BuildImage(
-            m_path, std::string(configurationtest::kSchema) +
-                        "INSERT INTO UnitConfiguration VALUES (1, 'l1', " + legion + "), (2, 'l2', " +
-                        legion + "), (3, 'l3', " + legion + "), (4, 'b1', " + bestia +
-                        "), (5, 'b2', " + bestia + ");\nINSERT INTO DeckConfiguration VALUES (101, "
-                        "'Pack', " + std::to_string(Key("Hero.Four").Hash()) +
-                        ");\nINSERT INTO DeckUnit VALUES (101, 4), (101, 1), (101, 5), (101, 2);\n" +
-                        a_change);
+            m_path,
+            std::string(configurationtest::kSchema) +
+                "INSERT INTO UnitConfiguration VALUES (1, 'l1', " + legion + "), (2, 'l2', " +
+                legion + "), (3, 'l3', " + legion + "), (4, 'b1', " + bestia + "), (5, 'b2', " +
+                bestia +
+                ");\nINSERT INTO DeckConfiguration VALUES (101, "
+                "'Pack', " +
+                std::to_string(Key("Hero.Four").Hash()) +
+                ");\nINSERT INTO DeckUnit VALUES (101, 4), (101, 1), (101, 5), (101, 2);\n" +
+                a_change);
         m_db = std::make_shared<kel::db::sqlite::SqliteDatabase>(m_path);
         m_units = std::make_shared<configurationtest::UnitConfigurationDB>(
             m_db, m_unitModel, m_equipmentModel, m_abilityModel, Key("UnitConfiguration"));
@@ -146,7 +149,8 @@ protected:
     static void Card(const DeckConfigurationWindow& a_window, const std::string& a_name) {
         const auto& list = a_window.CraftingWindow()->CardViewFrame()->CardList();
         for (const auto& card : list->Model()->Values()) {
-            const auto access = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
+            const auto access =
+                std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
             const auto unit = std::dynamic_pointer_cast<kel::game::unit::Actor>(access->Payload());
             if (unit->UnitConfiguration()->ConfigName() == a_name) {
                 list->Select(card);
@@ -177,9 +181,10 @@ protected:
     // The names of the greyed-out cards of the current tab.
     static std::vector<std::string> Greyed(const DeckConfigurationWindow& a_window) {
         std::vector<std::string> names;
-        for (const auto& card : a_window.CraftingWindow()->CardViewFrame()->CardList()->Model()
-                                    ->Values()) {
-            const auto access = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
+        for (const auto& card :
+             a_window.CraftingWindow()->CardViewFrame()->CardList()->Model()->Values()) {
+            const auto access =
+                std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
             if (access->Disabled()) {
                 names.push_back(std::dynamic_pointer_cast<kel::game::unit::Actor>(access->Payload())
                                     ->UnitConfiguration()
@@ -193,9 +198,11 @@ protected:
         std::string units;
         for (int i = 0;; ++i) {
             const std::int64_t unit = datatest::QueryInt(
-                m_path, "SELECT COALESCE((SELECT UnitConfigurationKey FROM DeckUnit WHERE "
-                        "DeckConfigurationKey = " + std::to_string(a_deck) +
-                            " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(i) + "), -1)");
+                m_path,
+                "SELECT COALESCE((SELECT UnitConfigurationKey FROM DeckUnit WHERE "
+                "DeckConfigurationKey = " +
+                    std::to_string(a_deck) + " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(i) +
+                    "), -1)");
             if (unit < 0) {
                 return units;
             }
@@ -321,9 +328,10 @@ TEST_F(DeckEditor, ASavedDeckKeepsItsIdAndGetsItsDesignsInSlotOrder) {
     EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"push Main configured single"}));
     EXPECT_EQ(StoredUnits(101), "3 4 2 5");
     EXPECT_EQ(Count("DeckConfiguration"), 1);
-    EXPECT_EQ(datatest::QueryInt(m_path, "SELECT COUNT(*) FROM DeckConfiguration WHERE "
-                                         "DeckConfigurationName = 'Pack' AND HeroKey = " +
-                                             std::to_string(Key("Hero.Four").Hash())),
+    EXPECT_EQ(datatest::QueryInt(m_path,
+                                 "SELECT COUNT(*) FROM DeckConfiguration WHERE "
+                                 "DeckConfigurationName = 'Pack' AND HeroKey = " +
+                                     std::to_string(Key("Hero.Four").Hash())),
               1);
     // The store holds the written deck, as a new read finds it.
     const auto stored = m_decks->DeckConfigurations().at(0);
@@ -380,8 +388,10 @@ TEST_F(DeckEditor, ANewDeckIsSavedOnlyOnceEverySlotHasADesign) {
     Release(*window->SaveConfigurationDialog()->ApplyButton());
     EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"push Main configured single"}));
     const std::int64_t id = datatest::QueryInt(
-        m_path, "SELECT DeckConfigurationKey FROM DeckConfiguration WHERE DeckConfigurationName "
-                "= 'Fresh <b>' AND HeroKey = " + std::to_string(Key("Hero.Four").Hash()));
+        m_path,
+        "SELECT DeckConfigurationKey FROM DeckConfiguration WHERE DeckConfigurationName "
+        "= 'Fresh <b>' AND HeroKey = " +
+            std::to_string(Key("Hero.Four").Hash()));
     EXPECT_GT(id, 101);
     EXPECT_EQ(StoredUnits(id), "2 5 1 4");
     EXPECT_EQ(StoredUnits(101), "4 1 5 2");
@@ -411,8 +421,9 @@ TEST_F(DeckEditor, ASlotTheDeckHasNoDesignForIsLoggedAndLeftOutOfTheCheckAndTheW
     Image("DELETE FROM DeckUnit WHERE UnitConfigurationKey = 5;\n");
     EditStored();
     const auto window = Open();
-    EXPECT_TRUE(Logged("DeckConfigurationWindow does not contain unit type "
-                       "UnitType.Slot.3.Vuzu.Bestia"));
+    EXPECT_TRUE(
+        Logged("DeckConfigurationWindow does not contain unit type "
+               "UnitType.Slot.3.Vuzu.Bestia"));
     EXPECT_FALSE(window->HasEntry(Slot(3)));
     Tab(*window, 3);
     Card(*window, "b2");
@@ -484,8 +495,8 @@ TEST_F(DeckEditor, AFailedSaveLeavesTheOldDeckOrTheNewOneAndKeepsTheEditorOpen) 
                        : "(SELECT DeckConfigurationKey FROM DeckConfiguration WHERE "
                          "DeckConfigurationName = 'Fresh')";
             const std::int64_t decks = Count("DeckConfiguration");
-            const std::string units = StoredUnits(datatest::QueryInt(
-                m_path, "SELECT COALESCE(" + deck + ", -1)"));
+            const std::string units =
+                StoredUnits(datatest::QueryInt(m_path, "SELECT COALESCE(" + deck + ", -1)"));
             // The stored deck's slots 1 and 3 keep b1 and b2, which the other Bestia slot
             // shows when they are chosen.
             const std::string written = stored ? "3 4 1 5" : "3 5 1 4";

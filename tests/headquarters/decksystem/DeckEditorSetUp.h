@@ -50,7 +50,8 @@ inline std::shared_ptr<kel::game::configuration::DBInsertDeckConfiguration> Edit
     store->InsertConfig(Key("Faction"), a_faction);
     for (const auto& deck : crafting->DeckConfigurationDB()->DeckConfigurations()) {
         if (deck->ConfigName() == a_name) {
-            auto copy = std::make_shared<kel::game::configuration::DBInsertDeckConfiguration>(*deck);
+            auto copy =
+                std::make_shared<kel::game::configuration::DBInsertDeckConfiguration>(*deck);
             store->InsertConfig(Key("DeckConfiguration"), copy);
             return copy;
         }
@@ -91,7 +92,8 @@ inline std::vector<vandrel::ui::control::engine::UnitCardControlKBehavior*> Card
 // The editor's view; none before the scene is loaded.
 inline vandrel::decksystem::engine::DeckConfigurationWindowKBehavior* EditorView(
     const platform::Engine& a_engine) {
-    return a_engine.FindObjectOfType<vandrel::decksystem::engine::DeckConfigurationWindowKBehavior>();
+    return a_engine
+        .FindObjectOfType<vandrel::decksystem::engine::DeckConfigurationWindowKBehavior>();
 }
 
 // The engine object of the unit shown in the slot of marker j; none when it shows none.

@@ -106,13 +106,12 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     platform::SceneObject* browser = Widget(*root, "CardViewFrame", {20, 20, 760, 220});
     auto* frame = browser->AddBehavior<ui::viewmodel::engine::CardViewFrameKBehavior>();
     using Frame = ui::viewmodel::engine::CardViewFrameKBehavior;
-    frame->SetPartView(Frame::TabList,
-                       ui::scenes::CardList(*browser, "TabList", {0, 180, 760, 40},
-                                            {TabTemplate("Tab")}));
+    frame->SetPartView(Frame::TabList, ui::scenes::CardList(*browser, "TabList", {0, 180, 760, 40},
+                                                            {TabTemplate("Tab")}));
     // While a tab is chosen the tabs are hidden and the chosen one shows its name at their
     // start; releasing it brings the tabs back.
-    platform::SceneObject* activeTab = a_scene.GetEngine().Instantiate(
-        *TabTemplate("ActiveCategory"), browser);
+    platform::SceneObject* activeTab =
+        a_scene.GetEngine().Instantiate(*TabTemplate("ActiveCategory"), browser);
     auto* activeRect = activeTab->GetBehavior<platform::RectTransform>();
     activeRect->SetAnchors({0, 0}, {0, 0});
     activeRect->SetPivot({0, 0});

@@ -24,15 +24,14 @@ void BuildUnitCraftingBGScene(platform::Scene& a_scene) {
     // of the crafting screens show.
     const ui::scenes::Rect stage = kUnitStage;
     (void)ui::scenes::Panel(*canvas, "Backdrop", {0, 0, 800, stage.y}, kBackdrop);
-    (void)ui::scenes::Panel(*canvas, "BackdropTop", {0, stage.y + stage.height, 800,
-                                                     600 - stage.y - stage.height},
+    (void)ui::scenes::Panel(*canvas, "BackdropTop",
+                            {0, stage.y + stage.height, 800, 600 - stage.y - stage.height},
                             kBackdrop);
     (void)ui::scenes::Panel(*canvas, "BackdropLeft", {0, stage.y, stage.x, stage.height},
                             kBackdrop);
-    (void)ui::scenes::Panel(*canvas, "BackdropRight",
-                            {stage.x + stage.width, stage.y, 800 - stage.x - stage.width,
-                             stage.height},
-                            kBackdrop);
+    (void)ui::scenes::Panel(
+        *canvas, "BackdropRight",
+        {stage.x + stage.width, stage.y, 800 - stage.x - stage.width, stage.height}, kBackdrop);
     (void)a_scene.CreateObject("UnitCraftingBGSceneEntry")->AddBehavior<UnitCraftingBGSceneEntry>();
 }
 

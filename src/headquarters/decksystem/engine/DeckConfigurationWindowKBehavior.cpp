@@ -54,18 +54,17 @@ bool DeckConfigurationWindowKBehavior::initComponent(const kel::mvc::KComponentP
         }
     }
     auto* crafting = crafting::CraftingController::Instance();
-    m_window->InitDeckConfiguration(
-        crafting != nullptr ? crafting->DeckConfigurationDB() : nullptr,
-        crafting != nullptr ? crafting->UnitConfigurationDB() : nullptr,
-        crafting != nullptr ? crafting->UnitLoader() : nullptr,
-        crafting != nullptr ? crafting->HeroDB() : nullptr);
+    m_window->InitDeckConfiguration(crafting != nullptr ? crafting->DeckConfigurationDB() : nullptr,
+                                    crafting != nullptr ? crafting->UnitConfigurationDB() : nullptr,
+                                    crafting != nullptr ? crafting->UnitLoader() : nullptr,
+                                    crafting != nullptr ? crafting->HeroDB() : nullptr);
     const auto& slots = m_window->FactionUnitTypeSlots();
     for (std::size_t j = 0; j < m_unitTypeSlots.size() && j < slots.size(); ++j) {
         BindChild(m_unitTypeSlots[j].Get(), slots[j]);
     }
-    (void)m_window->Connect(this, kel::basic::Keys::Signal().ChangedSignal,
-                            kel::basic::SlotDelegate(
-                                this, &DeckConfigurationWindowKBehavior::onDeckChangedSlot));
+    (void)m_window->Connect(
+        this, kel::basic::Keys::Signal().ChangedSignal,
+        kel::basic::SlotDelegate(this, &DeckConfigurationWindowKBehavior::onDeckChangedSlot));
     onDeckChangedSlot(nullptr);
     return true;
 }

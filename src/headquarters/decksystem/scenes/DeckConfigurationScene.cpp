@@ -42,10 +42,9 @@ void BuildDeckConfigurationScene(platform::Scene& a_scene) {
 
     std::vector<kel::mvc::engine::KComponentKBehavior*> markers;
     for (int i = 0; i < kSlotMarkers; ++i) {
-        platform::SceneObject* marker =
-            a_scene.CreateObject("SlotMarker." + std::to_string(i));
-        marker->SetPosition(WorldOf(kFirstMarkerX + kMarkerSpacing * static_cast<float>(i),
-                                    kMarkerY));
+        platform::SceneObject* marker = a_scene.CreateObject("SlotMarker." + std::to_string(i));
+        marker->SetPosition(
+            WorldOf(kFirstMarkerX + kMarkerSpacing * static_cast<float>(i), kMarkerY));
         AddOutline(*marker, kMarkerPixels, kSlotMarker);
         // The highlight follows its slot: shown while the slot's tab is the current one.
         platform::SceneObject* current = a_scene.GetEngine().CreateObject("Current", marker);
