@@ -36,6 +36,7 @@
 // single). Make it with KObject::Make, then InitDeckConfiguration.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battlefield/game/configuration/DeckConfiguration.h"
