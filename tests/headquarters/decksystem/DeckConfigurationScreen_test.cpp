@@ -13,6 +13,7 @@
 #include "content/StartContent.h"
 #include "content/crafting/CraftingFixture.h"
 #include "content/crafting/CraftingUISceneEntry.h"
+#include "content/crafting/engine/CraftingWindowKBehavior.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
 #include "content/herosystem/HeroSelectionSetUp.h"
 #include "content/herosystem/engine/HeroCardControlKBehavior.h"
@@ -20,6 +21,7 @@
 #include "core/structure/Key.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/decksystem/DeckEditorSetUp.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/scene/SceneStack.h"
@@ -58,6 +60,15 @@ protected:
         StepFrames(2);
     }
 
+    [[nodiscard]] bool Logged(const std::string& a_text) const {
+        for (const std::string& line : LogLines()) {
+            if (line.find(a_text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static std::string ShownName(const vandrel::decksystem::DeckConfigurationWindow& a_window,
                                  std::size_t a_slot) {
         const auto actor = a_window.ShownActor(a_window.FactionUnitTypeSlots().at(a_slot)->Id());
@@ -72,7 +83,9 @@ TEST_F(DeckEditorScreen, ChoosingADesignByTapsPutsItOnItsMarkerAndSavingWritesTh
     auto* entry = Engine().FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->Window(), nullptr);
-    const auto& window = *entry->Window();
+    // Held here: the window goes with its scene once the editor leaves.
+    const auto held = entry->Window();
+    const auto& window = *held;
     const auto* ui = Engine().FindObjectOfType<vandrel::crafting::CraftingUISceneEntry>();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->CraftingWindow()->Window(), window.CraftingWindow());
@@ -132,7 +145,20 @@ TEST_F(DeckEditorScreen, ChoosingADesignByTapsPutsItOnItsMarkerAndSavingWritesTh
     ASSERT_NE(back, nullptr);
     Tap(*back);
     ASSERT_TRUE(window.SaveConfigurationDialog()->ObjectEnabled());
+    const platform::Ref<vandrel::crafting::engine::CraftingWindowKBehavior> crafting =
+        Engine().FindObjectOfType<vandrel::crafting::engine::CraftingWindowKBehavior>();
+    ASSERT_NE(crafting.Get(), nullptr);
+    const platform::Ref<platform::SceneObject> button = &select->Object();
     hqtest::Release(*window.SaveConfigurationDialog()->ApplyButton());
+    // The single push of "Main" (not built here, so its load fails) closes the editor, which
+    // lets the crafting layout, the select button and the shown units go.
+    EXPECT_TRUE(Logged("Main"));
+    StepFrames(5);
+    EXPECT_TRUE(crafting.Get() == nullptr || crafting.Get()->Window() == nullptr);
+    EXPECT_TRUE(button.Get() == nullptr || !button.Get()->ActiveInHierarchy());
+    for (std::size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(ShownName(window, j), "-") << j;
+    }
     const std::string path = (testsupport::DataFolder() / "DB" / "UserConfiguration.db").string();
     std::string units;
     for (int i = 0; i < 4; ++i) {
