@@ -12,6 +12,7 @@
 #include "gameflow/startup/scenes/ShownUI.h"
 #include "headquarters/base/scenes/BaseRoomScenes.h"
 #include "headquarters/crafting/scenes/CraftingScenes.h"
+#include "headquarters/decksystem/scenes/DeckConfigurationScene.h"
 #include "headquarters/decksystem/scenes/DeckOverviewScene.h"
 #include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "headquarters/iapsytem/scenes/RadBuyWindowScene.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     base::scenes::RegisterBaseRoomScenes(a_engine);
     decksystem::scenes::RegisterDeckOverviewScene(a_engine);
     decksystem::scenes::RegisterDeckSelectionScene(a_engine);
+    decksystem::scenes::RegisterDeckConfigurationScene(a_engine);
     researchsystem::scenes::RegisterResearchOverviewScene(a_engine);
     iapsytem::scenes::RegisterRadBuyWindowScene(a_engine);
     missionsystem::scenes::RegisterMissionMapScenes(a_engine);

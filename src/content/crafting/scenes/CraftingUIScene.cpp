@@ -1,5 +1,6 @@
 #include "content/crafting/scenes/CraftingUIScene.h"
 
+#include <memory>
 #include <string>
 
 #include "content/crafting/CraftingUISceneEntry.h"
@@ -13,6 +14,7 @@
 #include "content/ui/viewmodel/engine/FrameViews.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
@@ -69,6 +71,21 @@ kel::ui::engine::ScrollAreaKBehavior* Scroll(platform::SceneObject& a_object,
     return view;
 }
 
+constexpr float kTabWidth = 120.0F;
+constexpr float kTabHeight = 36.0F;
+
+// A tab: a face of the tab colour (its select button) with the tab's name on it.
+std::shared_ptr<platform::Template> TabTemplate(const std::string& a_name) {
+    return std::make_shared<platform::Template>(a_name, [](platform::SceneObject& a_root) {
+        a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kTabWidth, kTabHeight});
+        a_root.AddBehavior<platform::WidgetRenderer>();
+        (void)a_root.AddBehavior<kel::ui::engine::TabControlKBehavior>();
+        ui::scenes::AddCardFace(a_root, kTabWidth, kTabHeight, kTab, {});
+        (void)ui::scenes::Caption(*a_root.Child(0), a_root.Name() + ".Label",
+                                  {6, 0, kTabWidth - 12, kTabHeight}, 18);
+    });
+}
+
 }  // namespace
 
 void BuildCraftingUIScene(platform::Scene& a_scene) {
@@ -89,10 +106,19 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     platform::SceneObject* browser = Widget(*root, "CardViewFrame", {20, 20, 760, 220});
     auto* frame = browser->AddBehavior<ui::viewmodel::engine::CardViewFrameKBehavior>();
     using Frame = ui::viewmodel::engine::CardViewFrameKBehavior;
-    frame->SetPartView(Frame::TabList,
-                       ui::scenes::CardList(*browser, "TabList", {0, 180, 760, 40},
-                                            {CardTemplate<kel::ui::engine::TabControlKBehavior>(
-                                                "Tab", 120, 36, kTab, {})}));
+    frame->SetPartView(Frame::TabList, ui::scenes::CardList(*browser, "TabList", {0, 180, 760, 40},
+                                                            {TabTemplate("Tab")}));
+    // While a tab is chosen the tabs are hidden and the chosen one shows its name at their
+    // start; releasing it brings the tabs back.
+    platform::SceneObject* activeTab =
+        a_scene.GetEngine().Instantiate(*TabTemplate("ActiveCategory"), browser);
+    auto* activeRect = activeTab->GetBehavior<platform::RectTransform>();
+    activeRect->SetAnchors({0, 0}, {0, 0});
+    activeRect->SetPivot({0, 0});
+    activeRect->SetAnchoredPosition({0, 182});
+    auto* activeView = activeTab->GetBehavior<kel::ui::engine::TabControlKBehavior>();
+    activeView->SetModelMode(true);
+    frame->SetPartView(Frame::ActiveTabControl, activeView);
     platform::SceneObject* cardArea = Widget(*browser, "CardScrollArea", {0, 0, 760, 170});
     auto* cards = ui::scenes::CardList(
         *cardArea, "CardList", {0, 0, 760, 170},
@@ -117,7 +143,7 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
                                      ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
     // The drag area over the unit also turns the orbit camera: its drags feed "Horizontal".
-    platform::SceneObject* dragArea = Widget(*root, "DragArea", {330, 250, 450, 285});
+    platform::SceneObject* dragArea = Widget(*root, "DragArea", kUnitStage);
     (void)dragArea->AddBehavior<engine::OrbitDragInput>();
     view->SetPartView(View::DragArea, dragArea->AddBehavior<kel::ui::engine::DraggableKBehavior>());
 

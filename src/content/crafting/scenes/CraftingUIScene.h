@@ -4,6 +4,7 @@
 // list along the bottom (hero, unit type and unit cards), the ability frame above it, the HUD
 // and the drag area over the middle of the screen.
 
+#include "content/ui/scenes/SceneLayout.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -12,6 +13,10 @@ namespace vandrel::crafting::scenes {
 
 // The frame of a hero card: a warm gold, so a card reads as a card over any picture.
 inline constexpr platform::Color kHeroCardFrame{0.78F, 0.62F, 0.22F, 1.0F};
+
+// Where the 3D view of the crafting screens shows on the 800 x 600 screen, from its bottom-left
+// corner: the crafting window's drag area lies over it, and the backdrop leaves it open.
+inline constexpr ui::scenes::Rect kUnitStage{330, 250, 450, 285};
 
 void BuildCraftingUIScene(platform::Scene& a_scene);
 

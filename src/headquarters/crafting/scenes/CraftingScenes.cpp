@@ -20,7 +20,18 @@ constexpr platform::Color kBackdrop{0.08F, 0.09F, 0.12F, 1.0F};
 
 void BuildUnitCraftingBGScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "UnitCraftingBGCanvas");
-    (void)ui::scenes::Panel(*canvas, "Backdrop", {0, 0, 800, 600}, kBackdrop);
+    // The world is drawn beneath every canvas: the backdrop frames the stage, where the units
+    // of the crafting screens show.
+    const ui::scenes::Rect stage = kUnitStage;
+    (void)ui::scenes::Panel(*canvas, "Backdrop", {0, 0, 800, stage.y}, kBackdrop);
+    (void)ui::scenes::Panel(*canvas, "BackdropTop",
+                            {0, stage.y + stage.height, 800, 600 - stage.y - stage.height},
+                            kBackdrop);
+    (void)ui::scenes::Panel(*canvas, "BackdropLeft", {0, stage.y, stage.x, stage.height},
+                            kBackdrop);
+    (void)ui::scenes::Panel(
+        *canvas, "BackdropRight",
+        {stage.x + stage.width, stage.y, 800 - stage.x - stage.width, stage.height}, kBackdrop);
     (void)a_scene.CreateObject("UnitCraftingBGSceneEntry")->AddBehavior<UnitCraftingBGSceneEntry>();
 }
 
