@@ -225,7 +225,7 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
           "NetworkMissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
-          "UnitConfigurationOverview", "HeroDetailWindow", "AbilityDetailWindow", "Level1",
+          "UnitConfigurationOverview", "UnitCrafting", "HeroDetailWindow", "AbilityDetailWindow", "Level1",
           "GameUI"}) {
         EXPECT_TRUE(Engine().Scenes().IsRegistered(scene)) << scene;
     }

@@ -5,16 +5,30 @@
 #include "content/crafting/scenes/CraftingUIScene.h"
 #include "content/ui/scenes/SceneLayout.h"
 #include "content/ui/scenes/SceneNames.h"
+#include "battlefield/game/unit/engine/UnitConfiguratorKBehavior.h"
+#include "content/crafting/engine/OrbitDragInput.h"
+#include "content/ui/control/engine/CameraCraftingControlKBehavior.h"
 #include "headquarters/crafting/CraftingSceneEntries.h"
+#include "headquarters/crafting/UnitCraftingSceneEntry.h"
+#include "headquarters/crafting/engine/UnitCraftingWindowKBehavior.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/engine/UnitConfigurationOverviewWindowKBehavior.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/CameraBrain.h"
+#include "platform/engine/OrbitalBody.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/VirtualCamera.h"
+#include "platform/engine/WorldShape.h"
 
 namespace vandrel::crafting::scenes {
 
 namespace {
 
 constexpr platform::Color kBackdrop{0.08F, 0.09F, 0.12F, 1.0F};
+constexpr platform::Color kStageMarker{0.35F, 0.75F, 0.85F, 1.0F};
+
+// Where the default camera stands: behind the stage, looking along +z at the unit.
+constexpr platform::Vector3 kDefaultCameraPosition{0.0F, 1.0F, -5.0F};
 
 }  // namespace
 
@@ -39,6 +53,67 @@ void RegisterUnitConfigurationOverviewScene(platform::Engine& a_engine) {
     ui::scenes::RegisterScreen(
         a_engine, UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview(),
         &BuildUnitConfigurationOverviewScene);
+}
+
+void BuildUnitCraftingScene(platform::Scene& a_scene) {
+    // The stage: the unit stands at the origin (the cameras' point of interest); four markers
+    // around it show the turn of the orbit camera.
+    platform::SceneObject* stage = a_scene.CreateObject("UnitCraftingStage");
+    platform::Engine& engine = stage->GetEngine();
+    platform::SceneObject* poi = engine.CreateObject("CameraPOI", stage);
+    constexpr float kMarker = 1.6F;
+    const platform::Vector3 markers[] = {
+        {kMarker, 0.0F, 0.0F}, {-kMarker, 0.0F, 0.0F}, {0.0F, 0.0F, kMarker}, {0.0F, 0.0F, -kMarker}};
+    int index = 0;
+    for (const platform::Vector3& at : markers) {
+        platform::SceneObject* marker =
+            engine.CreateObject("StageMarker" + std::to_string(index++), stage);
+        marker->SetPosition(at);
+        auto* shape = marker->AddBehavior<platform::WorldShape>();
+        shape->SetKind(platform::WorldShapeKind::Slot);
+        shape->SetColor(kStageMarker);
+        shape->SetSize(0.5F);
+    }
+
+    platform::SceneObject* mainCamera = engine.CreateObject("UnitCraftingCamera", stage);
+    mainCamera->SetPosition(kDefaultCameraPosition);
+    mainCamera->AddBehavior<platform::Camera>()->SetMain(true);
+    (void)mainCamera->AddBehavior<platform::CameraBrain>();
+    platform::SceneObject* defaultCamera = engine.CreateObject("DefaultCamera", stage);
+    defaultCamera->SetPosition(kDefaultCameraPosition);
+    auto* defaultVirtual = defaultCamera->AddBehavior<platform::VirtualCamera>();
+    platform::SceneObject* orbitCamera = engine.CreateObject("OrbitCamera", stage);
+    auto* orbitVirtual = orbitCamera->AddBehavior<platform::VirtualCamera>();
+    auto* orbit = orbitCamera->AddBehavior<platform::OrbitalBody>();
+    orbit->SetTarget(poi);
+    orbit->SetOffset(kDefaultCameraPosition);
+    orbit->HorizontalAxis().inputAxisName.clear();
+    engine::OrbitDragInput::ConfigureOrbit(*orbit);
+    orbitCamera->SetActive(false);
+
+    auto* cameraView = a_scene.CreateObject("CameraControl")
+                           ->AddBehavior<ui::control::engine::CameraCraftingControlKBehavior>();
+    cameraView->SetDefaultCamera(defaultVirtual);
+    cameraView->SetOrbitCamera(orbitVirtual);
+    auto* configuratorView = a_scene.CreateObject("UnitConfigurator")
+                                 ->AddBehavior<kel::game::unit::engine::UnitConfiguratorKBehavior>();
+    configuratorView->SetCameraPOI(poi);
+    configuratorView->SetCameraCraftingControl(cameraView);
+
+    platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "UnitCraftingCanvas");
+    platform::SceneObject* window =
+        ui::scenes::Widget(*canvas, "UnitCraftingWindow", {0, 0, 800, 600});
+    auto* view = window->AddBehavior<engine::UnitCraftingWindowKBehavior>();
+    view->SetCameraControlView(cameraView);
+    view->SetUnitConfiguratorView(configuratorView);
+    a_scene.CreateObject("UnitCraftingSceneEntry")
+        ->AddBehavior<UnitCraftingSceneEntry>()
+        ->SetWindowView(view);
+}
+
+void RegisterUnitCraftingScene(platform::Engine& a_engine) {
+    ui::scenes::RegisterScreen(a_engine, UnitCraftingSceneEntry::kUnitCrafting(),
+                               &BuildUnitCraftingScene);
 }
 
 void RegisterCraftingScenes(platform::Engine& a_engine) {
