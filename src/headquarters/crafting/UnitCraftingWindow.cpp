@@ -138,6 +138,7 @@ void UnitCraftingWindow::UseUnit(const ActorPtr& a_unit) {
                          : nullptr;
     m_cachedUnitConfiguration = configuration;
     m_configName = configuration != nullptr ? configuration->ConfigName() : std::string();
+    m_storedAbilities = a_unit->Abilities();
     a_unit->SetName(Key(m_configName));
     if (m_unitConfigurator != nullptr && m_unitConfigurator->Current() != a_unit) {
         m_unitConfigurator->UseUnit(a_unit);  // runs onCurrentUnitChanged
@@ -368,7 +369,11 @@ void UnitCraftingWindow::onCardItemChanged(const BasicSignalParameterPtr&) {
     }
     const SlotIdPtr& slot = card->Slot();
     const ActorPtr crafted = m_unitConfigurator->Current();
-    if (crafted != nullptr && crafted->Slot(slot) != equipment) {
+    // The preview: the card's piece in place of the slot's (a piece of that equipment in place
+    // already stays, so the confirmed part keeps its solid look).
+    const Key category = equipment->Resources() != nullptr ? equipment->Resources()->Category()
+                                                           : Key();
+    if (crafted != nullptr && !IsOf(crafted->Slot(slot), category)) {
         if (crafted->Slot(slot) != nullptr) {
             (void)m_unitConfigurator->UnmountEquipment(slot);
         }
@@ -480,6 +485,10 @@ void UnitCraftingWindow::onDialogRevertButtonClicked(const BasicSignalParameterP
     m_saveDialog->Hide();
     if (!m_newUnitMode && m_unitConfigurator != nullptr) {
         m_unitConfigurator->RestoreConfiguration();
+        // Leaving took the frame's abilities; the unit goes back to its pool with its own.
+        if (const ActorPtr crafted = m_unitConfigurator->Current()) {
+            crafted->ReplaceAbilities(m_storedAbilities);
+        }
     }
     loadUnitOverviewScene();
 }

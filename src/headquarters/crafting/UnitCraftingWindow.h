@@ -28,7 +28,8 @@
 // started from (UnitConfigurationHelper::Equals) the window goes back to the overview at once,
 // else SaveDialog asks. Apply saves the unit under ConfigName and leaves; a save the store
 // refuses (logged by the store) keeps the window open with the unit as it is, so nothing
-// crafted is lost. Revert puts the stored equipment back (not in new-unit mode) and leaves.
+// crafted is lost. Revert puts the stored equipment and the unit's own abilities back (not in
+// new-unit mode) and leaves.
 // Going back looks through the overview camera, destroys the crafted unit in new-unit mode or
 // returns it to the pool, drops the loader's templates of the mirrored design (they were
 // changed by mounting, and are built again from what is stored), pops "UnitCrafting"
@@ -196,6 +197,8 @@ private:
     kel::game::configuration::UnitConfigurationDBPtr m_defaultUnitDb;
     std::shared_ptr<kel::game::crafting::EquipmentConfigurationDB> m_equipmentDB;
     std::shared_ptr<kel::game::configuration::AbstractUnitConfiguration> m_cachedUnitConfiguration;
+    // The abilities the crafted unit came with, put back on revert.
+    std::vector<kel::game::unit::AbilityPtr> m_storedAbilities;
     kel::ui::UIItemListModelPtr m_tabModel;
     ui::viewmodel::CardViewFrame::CardModels m_cardModels;
 };
