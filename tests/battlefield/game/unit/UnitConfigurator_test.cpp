@@ -90,7 +90,8 @@ TEST_F(UnitConfiguratorTest, SavePointsAreStoredOnConfirmAndRestoredPerSlot) {
 
     // Another unit has no save points: its empty slot stays empty, never takes the first unit's
     // gun.
-    const ActorPtr other = LoadBestia();
+    ASSERT_TRUE(Configurator()->LoadUnit(Key("Other"), CellOf(m_unitModel, "Vuzu.Bestia")));
+    const ActorPtr other = Configurator()->Current();
     ASSERT_NE(other, unit);
     EXPECT_EQ(Configurator()->SavePoint(Slot("Arm")), nullptr);
     EXPECT_FALSE(Configurator()->RestoreSlotSavePoint(Slot("Arm")));
