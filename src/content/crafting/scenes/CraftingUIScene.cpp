@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/capability/engine/EditableAbilityCardControlKBehavior.h"
 #include "content/crafting/CraftingUISceneEntry.h"
 #include "content/crafting/engine/CraftingWindowKBehavior.h"
 #include "content/crafting/engine/OrbitDragInput.h"
@@ -101,7 +102,9 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
          CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 140, 160,
                                                                          kUnitCard, {"Name"}),
          CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,
-                                                                     kUnitCard, {"Name"})});
+                                                                     kUnitCard, {"Name"}),
+         CardTemplate<ui::control::engine::EquipmentCardControlKBehavior>(
+             "EquipmentCard", 140, 160, kUnitCard, {"Name"})});
     frame->SetPartView(Frame::CardList, cards);
     frame->SetPartView(Frame::CardScrollArea, Scroll(*cardArea, cards->Object()));
     view->SetPartView(View::CardViewFrame, frame);
@@ -111,7 +114,9 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     abilityFrame->SetListControlView(ui::scenes::CardList(
         *abilities, "AbilityList", {0, 0, 300, 120},
         {CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 70, 110,
-                                                                         kUnitCard, {"Name"})}));
+                                                                         kUnitCard, {"Name"}),
+         CardTemplate<capability::engine::EditableAbilityCardControlKBehavior>(
+             "EditableAbilityCard", 70, 110, kUnitCard, {"Name"})}));
     view->SetPartView(View::AbilityFrame, abilityFrame);
 
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})

@@ -1,8 +1,9 @@
 #pragma once
 // The scene "CraftingUI": its entry and, on a canvas of its own, the crafting window's view and
 // its child views: the stat header along the top beside the back button, the tab list, the card
-// list along the bottom (hero, unit type and unit cards), the ability frame above it, the HUD
-// and the drag area over the middle of the screen.
+// list along the bottom (hero, unit type, unit and equipment cards), the ability frame above it
+// (unit type and editable ability cards), the HUD and the drag area over the middle of the
+// screen.
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"

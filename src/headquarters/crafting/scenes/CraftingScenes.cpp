@@ -24,7 +24,6 @@ namespace vandrel::crafting::scenes {
 
 namespace {
 
-constexpr platform::Color kBackdrop{0.08F, 0.09F, 0.12F, 1.0F};
 constexpr platform::Color kStageMarker{0.35F, 0.75F, 0.85F, 1.0F};
 
 // Where the default camera stands: behind the stage, looking along +z at the unit.
@@ -33,8 +32,28 @@ constexpr platform::Vector3 kDefaultCameraPosition{0.0F, 1.0F, -5.0F};
 }  // namespace
 
 void BuildUnitCraftingBGScene(platform::Scene& a_scene) {
-    platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "UnitCraftingBGCanvas");
-    (void)ui::scenes::Panel(*canvas, "Backdrop", {0, 0, 800, 600}, kBackdrop);
+    // The stage is drawn in the world, under every canvas, so no panel covers it: the unit
+    // stands at the origin, four markers around it show the turn of the orbit camera, and the
+    // main camera takes the place of the live virtual camera of the screen shown.
+    platform::SceneObject* stage = a_scene.CreateObject("UnitCraftingStage");
+    platform::Engine& engine = stage->GetEngine();
+    constexpr float kMarker = 1.6F;
+    const platform::Vector3 markers[] = {
+        {kMarker, 0.0F, 0.0F}, {-kMarker, 0.0F, 0.0F}, {0.0F, 0.0F, kMarker}, {0.0F, 0.0F, -kMarker}};
+    int index = 0;
+    for (const platform::Vector3& at : markers) {
+        platform::SceneObject* marker =
+            engine.CreateObject("StageMarker" + std::to_string(index++), stage);
+        marker->SetPosition(at);
+        auto* shape = marker->AddBehavior<platform::WorldShape>();
+        shape->SetKind(platform::WorldShapeKind::Slot);
+        shape->SetColor(kStageMarker);
+        shape->SetSize(0.5F);
+    }
+    platform::SceneObject* mainCamera = engine.CreateObject("UnitCraftingCamera", stage);
+    mainCamera->SetPosition(kDefaultCameraPosition);
+    mainCamera->AddBehavior<platform::Camera>()->SetMain(true);
+    (void)mainCamera->AddBehavior<platform::CameraBrain>();
     (void)a_scene.CreateObject("UnitCraftingBGSceneEntry")->AddBehavior<UnitCraftingBGSceneEntry>();
 }
 
@@ -56,29 +75,11 @@ void RegisterUnitConfigurationOverviewScene(platform::Engine& a_engine) {
 }
 
 void BuildUnitCraftingScene(platform::Scene& a_scene) {
-    // The stage: the unit stands at the origin (the cameras' point of interest); four markers
-    // around it show the turn of the orbit camera.
-    platform::SceneObject* stage = a_scene.CreateObject("UnitCraftingStage");
+    // The cameras of the crafting window: the default one behind the stage and the orbit
+    // around the unit's point of interest (the stage's origin).
+    platform::SceneObject* stage = a_scene.CreateObject("UnitCraftingCameras");
     platform::Engine& engine = stage->GetEngine();
     platform::SceneObject* poi = engine.CreateObject("CameraPOI", stage);
-    constexpr float kMarker = 1.6F;
-    const platform::Vector3 markers[] = {
-        {kMarker, 0.0F, 0.0F}, {-kMarker, 0.0F, 0.0F}, {0.0F, 0.0F, kMarker}, {0.0F, 0.0F, -kMarker}};
-    int index = 0;
-    for (const platform::Vector3& at : markers) {
-        platform::SceneObject* marker =
-            engine.CreateObject("StageMarker" + std::to_string(index++), stage);
-        marker->SetPosition(at);
-        auto* shape = marker->AddBehavior<platform::WorldShape>();
-        shape->SetKind(platform::WorldShapeKind::Slot);
-        shape->SetColor(kStageMarker);
-        shape->SetSize(0.5F);
-    }
-
-    platform::SceneObject* mainCamera = engine.CreateObject("UnitCraftingCamera", stage);
-    mainCamera->SetPosition(kDefaultCameraPosition);
-    mainCamera->AddBehavior<platform::Camera>()->SetMain(true);
-    (void)mainCamera->AddBehavior<platform::CameraBrain>();
     platform::SceneObject* defaultCamera = engine.CreateObject("DefaultCamera", stage);
     defaultCamera->SetPosition(kDefaultCameraPosition);
     auto* defaultVirtual = defaultCamera->AddBehavior<platform::VirtualCamera>();
