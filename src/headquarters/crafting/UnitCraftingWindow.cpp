@@ -341,8 +341,11 @@ void UnitCraftingWindow::showStats(const SlotIdPtr& a_slot, const EquipmentPtr& 
         auto malus = StatHelper::IntDiff(*a_equipment, *confirmed,
                                          [](std::int32_t a_value) { return a_value < 0; });
         StatHelper::Abs(*malus);
-        (void)bonus->RemoveProperty(Range());
-        (void)malus->RemoveProperty(Range());
+        for (const auto* set : {&bonus, &malus}) {
+            if ((*set)->HasProperty(Range())) {
+                (void)(*set)->RemoveProperty(Range());
+            }
+        }
         if (rangeChange > 0) {
             StatHelper::AddIntPropertyDiff(Range(), m_mirroredUnit.get(), crafted.get(), *bonus);
         } else if (rangeChange < 0) {

@@ -14,6 +14,7 @@
 #include "content/ui/viewmodel/engine/FrameViews.h"
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
+#include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
@@ -122,7 +123,9 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
                                      ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
     // The drag area over the unit also turns the orbit camera: its drags feed "Horizontal".
-    platform::SceneObject* dragArea = Widget(*root, "DragArea", {330, 250, 450, 285});
+    platform::SceneObject* dragArea = Widget(*root, "DragArea", {330, 300, 450, 235});
+    // A clear face: the pointer finds the area only where a graphic is.
+    dragArea->AddBehavior<platform::ImageWidget>()->SetColor({0.0F, 0.0F, 0.0F, 0.0F});
     (void)dragArea->AddBehavior<engine::OrbitDragInput>();
     view->SetPartView(View::DragArea, dragArea->AddBehavior<kel::ui::engine::DraggableKBehavior>());
 

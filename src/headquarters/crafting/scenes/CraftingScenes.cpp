@@ -26,8 +26,9 @@ namespace {
 
 constexpr platform::Color kStageMarker{0.35F, 0.75F, 0.85F, 1.0F};
 
-// Where the default camera stands: behind the stage, looking along +z at the unit.
-constexpr platform::Vector3 kDefaultCameraPosition{0.0F, 1.0F, -5.0F};
+// Where the default camera stands: behind the stage and a little below it, looking along +z,
+// so the unit is seen above the card browser, in the drag area.
+constexpr platform::Vector3 kDefaultCameraPosition{0.0F, -0.8F, -5.0F};
 
 }  // namespace
 
