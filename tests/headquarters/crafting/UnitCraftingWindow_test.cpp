@@ -151,8 +151,13 @@ TEST_F(UnitCraftingWindowTest, MountConfirmsTheCardOnTheMirroredUnitAndSwapsTheA
     const auto window = OpenStored();
     ChooseTab(*window, "Arm");
     ChooseCard(*window, "Rail");
-    // The chosen card previews its ability; the mounted card's is marked for removal.
+    // The chosen card previews its ability; the mounted card's is marked for removal. The
+    // mounted card chosen again takes both back.
     EXPECT_EQ(AbilityCards(*window), (std::vector<std::string>{"Heal-", "Boost?"}));
+    ChooseCard(*window, "Laser");
+    EXPECT_EQ(AbilityCards(*window), (std::vector<std::string>{"Heal", "_"}));
+    EXPECT_FALSE(window->MountButton()->ObjectEnabled());
+    ChooseCard(*window, "Rail");
 
     Release(*window->MountButton());
     EXPECT_EQ(Mounted(window->MirroredUnit()), (std::vector<std::string>{"Back=Scope", "Arm=Rail"}));
