@@ -3,9 +3,10 @@
 // player's first Council design, drawn by the SDL host. Checked through screenshots and clicks
 // pushed into SDL's queue: the slot tabs and the unit on its stage are drawn; a click on a tab
 // shows its equipment cards; a click on a card that is not mounted previews it on the unit and
-// shows the mount button; a click on mount confirms it and hides the button; a drag over the 3D
-// view turns the orbit camera, so the stage is seen from elsewhere. Exits 0 when every check
-// holds, 1 when one fails, 77 (skipped) when there is no display to open a window on.
+// shows the mount button; a click on mount confirms it, hides the button and moves the mounted
+// marker to its card; a drag over the 3D view turns the orbit camera, so the stage is seen from
+// elsewhere. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there is no
+// display to open a window on.
 //
 // Usage: test_unit_crafting_screen SCREENSHOT_PREFIX
 
@@ -23,6 +24,7 @@
 #include "battlefield/game/unit/Keys.h"
 #include "content/StartContent.h"
 #include "content/crafting/CraftingController.h"
+#include "content/crafting/scenes/CraftingUIScene.h"
 #include "content/herosystem/HeroSelectionSetUp.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/unit/Keys.h"
@@ -117,6 +119,13 @@ int UnitPixels(const platform::Engine& a_engine, const Screenshot& a_shot,
         }
     }
     return count;
+}
+
+// True when the card's mounted marker, the strip along its top, is drawn.
+bool Marked(const Screenshot& a_shot, const CardView& a_card) {
+    const platform::Rect card = platform::RectTransform::ScreenRectOf(a_card.Object());
+    return a_shot.Is(static_cast<int>(card.x + card.width / 2.0F),
+                     static_cast<int>(card.Top()) - 5, vandrel::crafting::scenes::kMountedMarker);
 }
 
 // Where the stage's markers are seen: the screen points of the markers, rounded to pixels.
@@ -233,6 +242,12 @@ int Run(const std::string& a_prefix) {
     const auto chosen = std::dynamic_pointer_cast<kel::game::crafting::Equipment>(
         std::dynamic_pointer_cast<vandrel::ui::control::EquipmentCardControl>(other->KComponent())
             ->Payload());
+    CardView* mountedBefore = nullptr;
+    for (CardView* card : cards) {
+        if (card->KComponent() == window->MountedCard(slot)) {
+            mountedBefore = card;
+        }
+    }
     const platform::Vector2 cardAt = platform::RectTransform::ScreenRectOf(other->Object()).Center();
     Click(*host, cardAt.x, cardAt.y);
     Check(unit->Slot(slot) == chosen, "a tap on the card previews it on the unit");
@@ -250,12 +265,24 @@ int Run(const std::string& a_prefix) {
                                        static_cast<int>(button.y) + 3,
                                        heroselectiontest::kSelectButton),
               "the mount button is drawn");
+        if (mountedBefore != nullptr) {
+            Check(shot.Loaded() && Marked(shot, *mountedBefore) && !Marked(shot, *other),
+                  "the mounted card is marked, the previewed one is not");
+        }
         const platform::Vector2 at = button.Center();
         Click(*host, at.x, at.y);
     }
     Check(window->MirroredUnit() != nullptr && window->MirroredUnit()->Slot(slot) == chosen,
           "a click on mount confirms the equipment");
     Check(!window->MountButton()->ObjectEnabled(), "the mount button goes once mounted");
+    const std::string mounted = a_prefix + "_mounted.png";
+    Check(Shoot(*host, mounted), "the mounted screenshot is written: " + host->ScreenshotError());
+    {
+        const Screenshot shot(mounted);
+        Check(shot.Loaded() && Marked(shot, *other) &&
+                  (mountedBefore == nullptr || !Marked(shot, *mountedBefore)),
+              "the marker moves to the mounted card");
+    }
 
     // A drag over the 3D view turns the orbit camera: the stage is seen from elsewhere.
     const std::vector<std::pair<int, int>> before = MarkerPoints(engine);

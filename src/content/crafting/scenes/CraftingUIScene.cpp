@@ -22,6 +22,7 @@
 #include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
 #include "ui/ui/engine/ScrollAreaKBehavior.h"
 #include "ui/ui/engine/TabControlKBehavior.h"
+#include "ui/ui/engine/UIItemKBehavior.h"
 
 namespace vandrel::crafting::scenes {
 
@@ -71,6 +72,22 @@ kel::ui::engine::ScrollAreaKBehavior* Scroll(platform::SceneObject& a_object,
     return view;
 }
 
+// An equipment card: the card face with, along its top, the marker of the mounted equipment.
+std::shared_ptr<platform::Template> EquipmentCardTemplate() {
+    using EquipmentView = ui::control::engine::EquipmentCardControlKBehavior;
+    const auto face = CardTemplate<EquipmentView>("EquipmentCard", 140, 160, kUnitCard, {"Name"});
+    return std::make_shared<platform::Template>("EquipmentCard", [face](platform::SceneObject&
+                                                                            a_root) {
+        face->Build(a_root);
+        platform::SceneObject* marker = Panel(a_root, "MountedMarker", {0, 150, 140, 10},
+                                              kMountedMarker);
+        // In model mode, so the marker shows the card's state from the start.
+        auto* markerView = marker->AddBehavior<kel::ui::engine::UIItemKBehavior>();
+        markerView->SetModelMode(true);
+        a_root.GetBehavior<EquipmentView>()->SetMountedIndicator(markerView);
+    });
+}
+
 }  // namespace
 
 void BuildCraftingUIScene(platform::Scene& a_scene) {
@@ -104,8 +121,7 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
                                                                          kUnitCard, {"Name"}),
          CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,
                                                                      kUnitCard, {"Name"}),
-         CardTemplate<ui::control::engine::EquipmentCardControlKBehavior>(
-             "EquipmentCard", 140, 160, kUnitCard, {"Name"})});
+         EquipmentCardTemplate()});
     frame->SetPartView(Frame::CardList, cards);
     frame->SetPartView(Frame::CardScrollArea, Scroll(*cardArea, cards->Object()));
     view->SetPartView(View::CardViewFrame, frame);

@@ -1,9 +1,9 @@
 #pragma once
 // The scene "CraftingUI": its entry and, on a canvas of its own, the crafting window's view and
 // its child views: the stat header along the top beside the back button, the tab list, the card
-// list along the bottom (hero, unit type, unit and equipment cards), the ability frame above it
-// (unit type and editable ability cards), the HUD and the drag area over the middle of the
-// screen.
+// list along the bottom (hero, unit type, unit and equipment cards, the mounted one marked), the
+// ability frame above it (unit type and editable ability cards), the HUD and the drag area over
+// the middle of the screen.
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +13,8 @@ namespace vandrel::crafting::scenes {
 
 // The frame of a hero card: a warm gold, so a card reads as a card over any picture.
 inline constexpr platform::Color kHeroCardFrame{0.78F, 0.62F, 0.22F, 1.0F};
+// The strip along the top of the equipment card that is mounted.
+inline constexpr platform::Color kMountedMarker{0.95F, 0.80F, 0.20F, 1.0F};
 
 void BuildCraftingUIScene(platform::Scene& a_scene);
 
