@@ -195,7 +195,7 @@ protected:
         }
         return slots;
     }
-    // "stat=value" of a stat difference shown in a panel, in its order.
+    // The stat difference shown in a panel, stat by stat.
     static std::map<std::string, int> Shown(const kel::ui::controls::PropertyAccessViewControlPtr&
                                                 a_panel) {
         std::map<std::string, int> stats;
@@ -237,7 +237,7 @@ protected:
         }
         return cards;
     }
-    // The rows of a design in the file: "slot=equipment" by hash, then "ability" rows.
+    // The single integer a query on the configuration file gives.
     std::int64_t Count(const std::string& a_query) const {
         return datatest::QueryInt(m_path, a_query);
     }

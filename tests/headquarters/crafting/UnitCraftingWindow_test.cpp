@@ -30,8 +30,8 @@ protected:
     [[nodiscard]] bool EqualsStored() const {
         return kel::game::unit::UnitConfigurationHelper::Equals(m_live, Stored());
     }
-    static std::vector<std::string> CardNames(const vandrel::crafting::UnitCraftingWindow& a_window,
-                                              const kel::ui::UIItemListModelPtr& a_cards) {
+    // Each card's equipment, "*" when marked mounted, its ability in brackets.
+    static std::vector<std::string> CardNames(const kel::ui::UIItemListModelPtr& a_cards) {
         std::vector<std::string> names;
         for (const auto& item : a_cards->Values()) {
             const auto card = std::dynamic_pointer_cast<crafttest::EquipmentCardControl>(item);
@@ -48,7 +48,6 @@ protected:
             }
             names.push_back(name);
         }
-        (void)a_window;
         return names;
     }
 };
@@ -61,9 +60,9 @@ TEST_F(UnitCraftingWindowTest, ATabPerSlotInKeyOrderListsTheFittingEquipmentWith
     ASSERT_EQ(window->CardModels().size(), 2U);
     EXPECT_EQ(window->CardModels()[0].first->Id(), Key("Arm"));
     EXPECT_EQ(window->CardModels()[1].first->Id(), Key("Back"));
-    EXPECT_EQ(CardNames(*window, window->CardModels()[0].second),
+    EXPECT_EQ(CardNames(window->CardModels()[0].second),
               (std::vector<std::string>{"Gun", "Plate", "Laser*(Heal)", "Rail(Boost)", "Cannon"}));
-    EXPECT_EQ(CardNames(*window, window->CardModels()[1].second),
+    EXPECT_EQ(CardNames(window->CardModels()[1].second),
               (std::vector<std::string>{"Plate", "Scope*"}));
     EXPECT_EQ(AbilityCards(*window), (std::vector<std::string>{"Heal", "_"}));
     // Choosing a tab looks at its slot and chooses its mounted card: no mount offered.
