@@ -34,6 +34,7 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     hud::scenes::RegisterMatchScenes(a_engine);
     crafting::scenes::RegisterCraftingScenes(a_engine);
     crafting::scenes::RegisterUnitConfigurationOverviewScene(a_engine);
+    crafting::scenes::RegisterUnitCraftingScene(a_engine);
     menu::scenes::RegisterMenuScenes(a_engine);
     startup::scenes::RegisterMainScene(a_engine);
 }

@@ -224,8 +224,9 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
           "BaseUI.Landscape.Touch", "MissionMap", "MissionMapConfiguration",
           "NetworkMissionMapConfiguration", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
-          "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection", "DeckConfiguration",
-          "UnitConfigurationOverview", "HeroDetailWindow", "AbilityDetailWindow", "Level1",
+          "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
+          "DeckConfiguration", "UnitConfigurationOverview", "UnitCrafting", "HeroDetailWindow",
+          "AbilityDetailWindow", "Level1",
           "GameUI"}) {
         EXPECT_TRUE(Engine().Scenes().IsRegistered(scene)) << scene;
     }

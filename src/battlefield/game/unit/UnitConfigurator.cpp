@@ -6,6 +6,7 @@
 #include "battlefield/game/crafting/Keys.h"
 #include "battlefield/game/crafting/UniqueEquipmentSlotId.h"
 #include "core/basic/Property.h"
+#include "core/basic/SlotDelegate.h"
 
 namespace kel::game::unit {
 
@@ -19,6 +20,13 @@ UnitConfigurator::UnitConfigurator(Key a_id)
       m_abilityAddedSignal(this) {
     addSignal(crafting::Keys::Equipment().ConfirmSignal, m_confirmSlotSignal);
     addSignal(crafting::Keys::Type().Ability, m_abilityAddedSignal);
+    // Save points hold equipment of the current unit: another unit starts without any, so a
+    // restore never mounts a piece of the unit configured before.
+    (void)Connect(this, crafting::Keys::Equipment().Current,
+                  basic::SlotDelegate(basic::SlotGuard(this),
+                                      [this](const basic::BasicSignalParameterPtr&) {
+                                          m_savePoints = configuration::SlotMap<EquipmentPtr>();
+                                      }));
 }
 
 void UnitConfigurator::InitModels(resource::ResourceLinksListModelPtr a_unitModel,

@@ -87,7 +87,7 @@ public:
     bool UnmountEquipment(const crafting::SlotIdPtr& a_slot);
 
     // The equipment in Current's slot becomes the slot's save point; false, and no change, when
-    // the slot is empty.
+    // the slot is empty. A change of Current forgets every save point.
     bool StoreSlotSavePoint(const crafting::SlotIdPtr& a_slot);
     // Puts the slot back to its save point (see the source for the three cases).
     bool RestoreSlotSavePoint(const crafting::SlotIdPtr& a_slot);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/capability/engine/EditableAbilityCardControlKBehavior.h"
 #include "content/crafting/CraftingUISceneEntry.h"
 #include "content/crafting/engine/CraftingWindowKBehavior.h"
 #include "content/crafting/engine/OrbitDragInput.h"
@@ -15,6 +16,7 @@
 #include "core/structure/Key.h"
 #include "core/structure/KeyHolderWriter.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
@@ -22,6 +24,7 @@
 #include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
 #include "ui/ui/engine/ScrollAreaKBehavior.h"
 #include "ui/ui/engine/TabControlKBehavior.h"
+#include "ui/ui/engine/UIItemKBehavior.h"
 
 namespace vandrel::crafting::scenes {
 
@@ -86,6 +89,22 @@ std::shared_ptr<platform::Template> TabTemplate(const std::string& a_name) {
     });
 }
 
+// An equipment card: the card face with, along its top, the marker of the mounted equipment.
+std::shared_ptr<platform::Template> EquipmentCardTemplate() {
+    using EquipmentView = ui::control::engine::EquipmentCardControlKBehavior;
+    const auto face = CardTemplate<EquipmentView>("EquipmentCard", 140, 160, kUnitCard, {"Name"});
+    return std::make_shared<platform::Template>("EquipmentCard", [face](platform::SceneObject&
+                                                                            a_root) {
+        face->Build(a_root);
+        platform::SceneObject* marker = Panel(a_root, "MountedMarker", {0, 150, 140, 10},
+                                              kMountedMarker);
+        // In model mode, so the marker shows the card's state from the start.
+        auto* markerView = marker->AddBehavior<kel::ui::engine::UIItemKBehavior>();
+        markerView->SetModelMode(true);
+        a_root.GetBehavior<EquipmentView>()->SetMountedIndicator(markerView);
+    });
+}
+
 }  // namespace
 
 void BuildCraftingUIScene(platform::Scene& a_scene) {
@@ -127,7 +146,8 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
          CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 140, 160,
                                                                          kUnitCard, {"Name"}),
          CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,
-                                                                     kUnitCard, {"Name"})});
+                                                                     kUnitCard, {"Name"}),
+         EquipmentCardTemplate()});
     frame->SetPartView(Frame::CardList, cards);
     frame->SetPartView(Frame::CardScrollArea, Scroll(*cardArea, cards->Object()));
     view->SetPartView(View::CardViewFrame, frame);
@@ -137,13 +157,17 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     abilityFrame->SetListControlView(ui::scenes::CardList(
         *abilities, "AbilityList", {0, 0, 300, 120},
         {CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 70, 110,
-                                                                         kUnitCard, {"Name"})}));
+                                                                         kUnitCard, {"Name"}),
+         CardTemplate<capability::engine::EditableAbilityCardControlKBehavior>(
+             "EditableAbilityCard", 70, 110, kUnitCard, {"Name"})}));
     view->SetPartView(View::AbilityFrame, abilityFrame);
 
     view->SetPartView(View::Hud, Widget(*root, "Hud", {20, 380, 300, 40})
                                      ->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
     // The drag area over the unit also turns the orbit camera: its drags feed "Horizontal".
     platform::SceneObject* dragArea = Widget(*root, "DragArea", kUnitStage);
+    // A clear face: the pointer finds the area only where a graphic is.
+    dragArea->AddBehavior<platform::ImageWidget>()->SetColor({0.0F, 0.0F, 0.0F, 0.0F});
     (void)dragArea->AddBehavior<engine::OrbitDragInput>();
     view->SetPartView(View::DragArea, dragArea->AddBehavior<kel::ui::engine::DraggableKBehavior>());
 

@@ -1,8 +1,9 @@
 #pragma once
 // The scene "CraftingUI": its entry and, on a canvas of its own, the crafting window's view and
 // its child views: the stat header along the top beside the back button, the tab list, the card
-// list along the bottom (hero, unit type and unit cards), the ability frame above it, the HUD
-// and the drag area over the middle of the screen.
+// list along the bottom (hero, unit type, unit and equipment cards, the mounted one marked), the
+// ability frame above it (unit type and editable ability cards), the HUD and the drag area over
+// the middle of the screen.
 
 #include "content/ui/scenes/SceneLayout.h"
 #include "platform/engine/Color.h"
@@ -13,10 +14,12 @@ namespace vandrel::crafting::scenes {
 
 // The frame of a hero card: a warm gold, so a card reads as a card over any picture.
 inline constexpr platform::Color kHeroCardFrame{0.78F, 0.62F, 0.22F, 1.0F};
+// The strip along the top of the equipment card that is mounted.
+inline constexpr platform::Color kMountedMarker{0.95F, 0.80F, 0.20F, 1.0F};
 
-// Where the 3D view of the crafting screens shows on the 800 x 600 screen, from its bottom-left
-// corner: the crafting window's drag area lies over it, and the backdrop leaves it open.
-inline constexpr ui::scenes::Rect kUnitStage{330, 250, 450, 285};
+// Where the unit of the crafting screens shows on the 800 x 600 screen, from its bottom-left
+// corner: the crafting window's drag area lies over it (above the buttons beside the cards).
+inline constexpr ui::scenes::Rect kUnitStage{330, 300, 450, 235};
 
 void BuildCraftingUIScene(platform::Scene& a_scene);
 

@@ -87,6 +87,16 @@ TEST_F(UnitConfiguratorTest, SavePointsAreStoredOnConfirmAndRestoredPerSlot) {
     EXPECT_EQ(unit->Slot(Slot("Back")), nullptr);
     EXPECT_FALSE(Configurator()->RestoreSlotSavePoint(Slot("Back")));
     EXPECT_FALSE(Configurator()->UnmountEquipment(Slot("Back")));
+
+    // Another unit has no save points: its empty slot stays empty, never takes the first unit's
+    // gun.
+    ASSERT_TRUE(Configurator()->LoadUnit(Key("Other"), CellOf(m_unitModel, "Vuzu.Bestia")));
+    const ActorPtr other = Configurator()->Current();
+    ASSERT_NE(other, unit);
+    EXPECT_EQ(Configurator()->SavePoint(Slot("Arm")), nullptr);
+    EXPECT_FALSE(Configurator()->RestoreSlotSavePoint(Slot("Arm")));
+    EXPECT_EQ(other->Slot(Slot("Arm")), nullptr);
+    EXPECT_EQ(unit->Slot(Slot("Arm")), gun);
 }
 
 TEST_F(UnitConfiguratorTest, RestoreConfigurationReplacesOnlyTheSlotsThatDiffer) {
