@@ -9,6 +9,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/basic/Text.h"
 #include "core/debug/Logger.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
@@ -74,9 +75,12 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
                                   m_inviteFriendButton->SetObjectEnabled(false);
                                   chooseFaction(type);
                               }));
+    // Both slots are virtual: a lambda calls them, so the derived frame's run.
     m_startGameButton->Connect(
         this, released,
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) { startGame(); }));
+        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+            requestStartGameSlot(a_parameter);
+        }));
     if (m_deckSelectionWindow != nullptr) {
         m_deckSelectionWindow->DeckList()->Connect(
             this, kel::basic::Keys::Signal().Selected,
@@ -89,13 +93,17 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
 
 void MapConfigFrame::Show() {
     Frame::Show();
+    initPlayer();
+    changeMode(MapConfigMode::MapSelection);
+}
+
+void MapConfigFrame::initPlayer() {
     Key faction;
     if (const auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance()) {
         faction = store->RetrieveConfig<Key>(StaticKey<"Faction">());
     }
     const Key& human = kel::game::unit::Keys::Player().HumanPlayerType;
     (void)addPlayer(human, faction, human);
-    changeMode(MapConfigMode::MapSelection);
 }
 
 void MapConfigFrame::Hide() {
@@ -109,6 +117,7 @@ void MapConfigFrame::Hide() {
     m_inviteFriendButton->SetObjectEnabled(true);
     m_configButtonsParent->SetObjectEnabled(true);
     m_startGameParent->SetObjectEnabled(false);
+    m_startGameButton->SetObjectEnabled(true);
     m_scrollArea->SetNormalizedVerticalPosition(0.0F);
 }
 
@@ -139,8 +148,47 @@ void MapConfigFrame::changeMode(MapConfigMode a_mode) {
 
 void MapConfigFrame::chooseFaction(const Key& a_type) {
     m_nextPlayerType = a_type;
-    (void)kel::scene::SceneRequests::Push(StaticKey<"FactionSelection">(), false,
-                                          kel::scene::PushMode::Additive);
+    m_factionLoading = kel::scene::SceneRequests::Push(StaticKey<"FactionSelection">(), false,
+                                                       kel::scene::PushMode::Additive);
+    if (m_factionLoading == nullptr) {
+        return;
+    }
+    (void)kel::basic::WhenCompleted(
+        m_factionLoading, this,
+        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
+            showFactionChoice();
+        }));
+}
+
+void MapConfigFrame::showFactionChoice() {
+    menu::FactionSelectionFramePtr frame = m_factionFrame.lock();
+    if (frame == nullptr && m_factionChoice) {
+        // The first time, or the faction choice's scene was loaded anew.
+        frame = m_factionChoice();
+        if (frame != nullptr) {
+            m_factionFrame = frame;
+            frame->Connect(this, menu::FactionSelectionFrame::k_Selected(),
+                           SlotDelegate(SlotGuard(this),
+                                        [this](const BasicSignalParameterPtr& a_parameter) {
+                                            onFactionSelectedSlot(a_parameter);
+                                        }));
+        }
+    }
+    if (frame == nullptr) {
+        Logger::Error(kTag, "The faction choice is not loaded; no player can be added");
+        return;
+    }
+    frame->ShowSelectionDialog(false);
+}
+
+void MapConfigFrame::onFactionSelectedSlot(const BasicSignalParameterPtr&) {
+    const menu::FactionSelectionFramePtr frame = m_factionFrame.lock();
+    if (frame == nullptr) {
+        return;
+    }
+    // The choice covers the set-up: it goes once a faction is chosen.
+    frame->Hide();
+    onFactionSelected(frame->CurrentFaction());
 }
 
 void MapConfigFrame::onFactionSelected(const Key& a_faction) {
@@ -169,11 +217,21 @@ PlayerConfigurationPtr MapConfigFrame::addPlayer(const Key& a_type, const Key& a
     auto player = std::make_shared<configuration::PlayerConfiguration>(
         id, a_type, a_faction.HasValue() ? a_faction : Key::Null(), colors[n], positions[n],
         nullptr, nullptr);
-    m_players.push_back(player);
-    PlayerConfigListEntryPtr entry = m_playerConfigListFrame->AddPlayer(player, m_unitLoader);
+    (void)addPlayerConfig(player);
+    if (!m_players.empty()) {
+        changeMode(MapConfigMode::PlayerConfiguration);
+    }
+    (void)tryGameStart();
+    return player;
+}
+
+PlayerConfigListEntryPtr MapConfigFrame::addPlayerConfig(const PlayerConfigurationPtr& a_player) {
+    m_players.push_back(a_player);
+    PlayerConfigListEntryPtr entry = m_playerConfigListFrame->AddPlayer(a_player, m_unitLoader);
     m_entries.push_back(entry);
     const auto& types = kel::game::unit::Keys::Player();
-    if (a_type == types.HumanPlayerType || a_type == types.AIPlayerType) {
+    const Key& type = a_player->PlayerType();
+    if (type == types.HumanPlayerType || type == types.AIPlayerType) {
         const std::weak_ptr<PlayerConfigListEntry> watched = entry;
         entry->SelectButton()->Connect(
             this, kel::ui::Keys::Signal::Input().Released,
@@ -185,11 +243,20 @@ PlayerConfigurationPtr MapConfigFrame::addPlayer(const Key& a_type, const Key& a
     } else {
         entry->NonSelectable();
     }
-    if (!m_players.empty()) {
-        changeMode(MapConfigMode::PlayerConfiguration);
+    return entry;
+}
+
+void MapConfigFrame::reorderPlayers(std::vector<PlayerConfigurationPtr> a_order) {
+    m_players = std::move(a_order);
+}
+
+PlayerConfigListEntryPtr MapConfigFrame::entryOf(const Key& a_id) const {
+    for (const PlayerConfigListEntryPtr& entry : m_entries) {
+        if (entry->PlayerId() == a_id) {
+            return entry;
+        }
     }
-    (void)tryGameStart();
-    return player;
+    return nullptr;
 }
 
 PlayerConfigurationPtr MapConfigFrame::listedPlayer(const Key& a_id) const {
@@ -258,9 +325,11 @@ bool MapConfigFrame::tryGameStart() {
 
 configuration::GameConfigurationPtr MapConfigFrame::buildGameConfiguration() const {
     m_mapConfiguration->ResetStartPositions();
-    const auto& factions = unit::Keys::Faction();
-    auto colors = std::make_shared<configuration::GameConfiguration::ColorQueue>(
-        configuration::GameConfiguration::ColorQueue{factions.Council, factions.Vuzu});
+    // Each player keeps the colour it is listed with.
+    auto colors = std::make_shared<configuration::GameConfiguration::ColorQueue>();
+    for (const PlayerConfigurationPtr& listed : m_players) {
+        colors->push_back(listed->Color());
+    }
     std::shared_ptr<const kel::game::configuration::DeckConfigurationDB> decks;
     std::vector<herosystem::HeroPtr> heroes;
     if (m_deckSelectionWindow != nullptr) {
@@ -279,6 +348,10 @@ configuration::GameConfigurationPtr MapConfigFrame::buildGameConfiguration() con
         }
     }
     return game;
+}
+
+void MapConfigFrame::requestStartGameSlot(const BasicSignalParameterPtr&) {
+    startGame();
 }
 
 void MapConfigFrame::startGame() {

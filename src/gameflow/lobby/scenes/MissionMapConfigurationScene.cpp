@@ -97,8 +97,11 @@ void BuildOutcome(platform::SceneObject& a_root) {
     view->SetLabelView(Caption(a_root, "Outcome.Text", {36, 0, 144, 30}, 16));
 }
 
+}  // namespace
+
 kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_parent,
-                                                  const std::string& a_name, Rect a_rect) {
+                                                  const std::string& a_name,
+                                                  vandrel::ui::scenes::Rect a_rect) {
     platform::SceneObject* frame = Widget(a_parent, a_name, a_rect);
     auto* view = frame->AddBehavior<engine::PlayerConfigListFrameKBehavior>();
     view->SetListView(ItemList<PlayerConfigListEntryTemplateFactory, platform::VerticalStackLayout>(
@@ -106,6 +109,8 @@ kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_paren
         std::make_shared<platform::Template>("PlayerConfigListEntry", &BuildEntry)));
     return view;
 }
+
+namespace {
 
 // The lobby's frame view on a canvas of its own; the network lobby adds its status label.
 Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
