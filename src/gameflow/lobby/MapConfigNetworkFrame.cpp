@@ -58,6 +58,7 @@ void MapConfigNetworkFrame::Init(const std::vector<PlayerConfigurationPtr>& a_pl
                                               player->PlayerId()));
         }
     }
+    (void)tryGameStart();
 }
 
 void MapConfigNetworkFrame::listen(bool a_on) {
