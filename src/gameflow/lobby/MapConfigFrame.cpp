@@ -1,6 +1,7 @@
 #include "gameflow/lobby/MapConfigFrame.h"
 
 #include <string>
+#include <vector>
 
 #include "battlefield/game/unit/Keys.h"
 #include "content/deck/DeckEntry.h"
@@ -248,6 +249,23 @@ PlayerConfigListEntryPtr MapConfigFrame::addPlayerConfig(const PlayerConfigurati
 
 void MapConfigFrame::reorderPlayers(std::vector<PlayerConfigurationPtr> a_order) {
     m_players = std::move(a_order);
+}
+
+bool MapConfigFrame::unlistPlayer(const Key& a_id) {
+    std::vector<PlayerConfigurationPtr> kept = m_players;
+    if (std::erase_if(kept, [&a_id](const PlayerConfigurationPtr& a_player) {
+            return a_player->PlayerId() == a_id;
+        }) == 0) {
+        return false;
+    }
+    m_lastClicked.reset();
+    m_entries.clear();
+    m_players.clear();
+    m_playerConfigListFrame->Unload();
+    for (const PlayerConfigurationPtr& player : kept) {
+        (void)addPlayerConfig(player);
+    }
+    return true;
 }
 
 PlayerConfigListEntryPtr MapConfigFrame::entryOf(const Key& a_id) const {

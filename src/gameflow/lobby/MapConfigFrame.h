@@ -134,6 +134,9 @@ protected:
     void changeMode(MapConfigMode a_mode);
     // The listed players take the order (each listed once, all of them).
     void reorderPlayers(std::vector<configuration::PlayerConfigurationPtr> a_order);
+    // Takes the player of the id off the list (the others listed again, in their order, with
+    // their colours, start positions and decks); false when none has the id.
+    bool unlistPlayer(const kel::structure::Key& a_id);
     [[nodiscard]] configuration::PlayerConfigurationPtr listedPlayer(
         const kel::structure::Key& a_id) const;
     [[nodiscard]] PlayerConfigListEntryPtr entryOf(const kel::structure::Key& a_id) const;

@@ -160,7 +160,26 @@ void MapConfigNetworkFrame::addNetworkPlayers() {
     if (connector == nullptr || StartingGame()) {
         return;
     }
-    for (const RoomPlayer& peer : connector->PlayersInRoom()) {
+    const std::vector<RoomPlayer> room = connector->PlayersInRoom();
+    // A player who left frees his seat for the next, and a start asked for goes with him (the
+    // connector starts its count afresh).
+    std::vector<Key> left;
+    for (const PlayerConfigurationPtr& player : PlayerConfigurations()) {
+        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
+            std::none_of(room.begin(), room.end(), [&player](const RoomPlayer& a_peer) {
+                return ActorId(a_peer) == player->PlayerId();
+            })) {
+            left.push_back(player->PlayerId());
+        }
+    }
+    for (const Key& id : left) {
+        (void)unlistPlayer(id);
+    }
+    if (!left.empty()) {
+        StartGameParent()->SetObjectEnabled(false);
+        StartGameButton()->SetObjectEnabled(true);
+    }
+    for (const RoomPlayer& peer : room) {
         const Key id = ActorId(peer);
         if (!peer.isLocal && listedPlayer(id) == nullptr) {
             // A third room player has no colour or start position: addPlayer logs it.
@@ -222,6 +241,13 @@ void MapConfigNetworkFrame::onDeckChangedOnNetworkSlot(const BasicSignalParamete
 void MapConfigNetworkFrame::requestStartGameSlot(const BasicSignalParameterPtr&) {
     kel::network::NetworkConnector* connector = m_connector.Get();
     if (StartingGame() || connector == nullptr || !tryGameStart()) {
+        return;
+    }
+    // A request made alone would count alone: the other player must be in the room.
+    if (static_cast<std::int32_t>(connector->PlayersInRoom().size()) !=
+        MapConfiguration()->MaxPlayerCount()) {
+        LoadingIndicator()->SetObjectEnabled(true);
+        LoadingIndicator()->SetText("WAITING FOR PLAYERS");
         return;
     }
     StartGameButton()->SetObjectEnabled(false);

@@ -11,12 +11,14 @@
 //   and listens to the connector until a match starts or the set-up is hidden. Hide
 //   disconnects unless a match is starting.
 // - Every other player of the room is listed under its actor number ("NetworkPlayerType", the
-//   next colour and start position; a third is logged and not listed); the status follows the
-//   local set-up ("WAITING FOR PLAYERS", "SELECT DECK", "WAITING FOR PLAYERS TO SELECT DECK").
+//   next colour and start position; a third is logged and not listed); one who leaves the room
+//   is taken off the list, so the next one takes his seat. The status follows the local
+//   set-up ("WAITING FOR PLAYERS", "SELECT DECK", "WAITING FOR PLAYERS TO SELECT DECK").
 // - The chosen deck is published (RoomDecks.h) after the choice, or once the room is joined
 //   or the other player comes; a peer's deck is read on every deck signal and room change and
 //   taken only when it keeps this device's content (else it counts as not arrived).
-// - The start button sends the start request and shows "WAITING FOR PLAYERS". When the
+// - The start button sends the start request and shows "WAITING FOR PLAYERS" (while the
+//   other player is not in the room it only shows the status and sends nothing). When the
 //   connector's game state becomes "StartGame" with both room players listed, the player
 //   himself takes his actor number as id, the players are ordered by ascending actor number
 //   (start positions handed out in that order) and the local start runs. A room that no
