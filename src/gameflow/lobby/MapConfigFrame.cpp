@@ -10,8 +10,8 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/basic/WhenCompleted.h"
 #include "core/basic/Text.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/debug/Logger.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
@@ -82,13 +82,7 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
         SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
             requestStartGameSlot(a_parameter);
         }));
-    if (m_deckSelectionWindow != nullptr) {
-        m_deckSelectionWindow->DeckList()->Connect(
-            this, kel::basic::Keys::Signal().Selected,
-            SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
-                onDeckSelectedSlot(a_parameter);
-            }));
-    }
+    followDeckChoice();
     m_startGameParent->SetObjectEnabled(false);
 }
 
@@ -156,9 +150,8 @@ void MapConfigFrame::chooseFaction(const Key& a_type) {
     }
     (void)kel::basic::WhenCompleted(
         m_factionLoading, this,
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
-            showFactionChoice();
-        }));
+        SlotDelegate(SlotGuard(this),
+                     [this](const BasicSignalParameterPtr&) { showFactionChoice(); }));
 }
 
 void MapConfigFrame::showFactionChoice() {
@@ -168,11 +161,11 @@ void MapConfigFrame::showFactionChoice() {
         frame = m_factionChoice();
         if (frame != nullptr) {
             m_factionFrame = frame;
-            frame->Connect(this, menu::FactionSelectionFrame::k_Selected(),
-                           SlotDelegate(SlotGuard(this),
-                                        [this](const BasicSignalParameterPtr& a_parameter) {
-                                            onFactionSelectedSlot(a_parameter);
-                                        }));
+            frame->Connect(
+                this, menu::FactionSelectionFrame::k_Selected(),
+                SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+                    onFactionSelectedSlot(a_parameter);
+                }));
         }
     }
     if (frame == nullptr) {
@@ -286,15 +279,45 @@ PlayerConfigurationPtr MapConfigFrame::listedPlayer(const Key& a_id) const {
     return nullptr;
 }
 
+void MapConfigFrame::followDeckChoice() {
+    if (m_deckSelectionWindow != nullptr) {
+        m_deckSelectionWindow->DeckList()->Connect(
+            this, kel::basic::Keys::Signal().Selected,
+            SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+                onDeckSelectedSlot(a_parameter);
+            }));
+    }
+}
+
 void MapConfigFrame::showDeckSelection(const PlayerConfigListEntryPtr& a_entry) {
     m_lastClicked = a_entry;
-    const PlayerConfigurationPtr player = listedPlayer(a_entry->PlayerId());
-    if (player == nullptr || m_deckSelectionWindow == nullptr) {
+    if (listedPlayer(a_entry->PlayerId()) == nullptr) {
         return;
     }
-    (void)kel::scene::SceneRequests::Push(StaticKey<"DeckSelection">(), true,
-                                          kel::scene::PushMode::Additive);
-    m_deckSelectionWindow->Show(player->FactionType());
+    m_deckLoading = kel::scene::SceneRequests::Push(StaticKey<"DeckSelection">(), true,
+                                                    kel::scene::PushMode::Additive);
+    if (m_deckLoading == nullptr) {
+        return;
+    }
+    const std::weak_ptr<PlayerConfigListEntry> watched = a_entry;
+    (void)kel::basic::WhenCompleted(
+        m_deckLoading, this,
+        SlotDelegate(SlotGuard(this), [this, watched](const BasicSignalParameterPtr&) {
+            const PlayerConfigListEntryPtr entry = watched.lock();
+            if (entry == nullptr || entry != m_lastClicked.lock()) {
+                return;  // another row was clicked meanwhile
+            }
+            if (m_deckSelectionWindow == nullptr && m_deckChoice) {
+                m_deckSelectionWindow = m_deckChoice();
+                followDeckChoice();
+            }
+            const PlayerConfigurationPtr player = listedPlayer(entry->PlayerId());
+            if (m_deckSelectionWindow == nullptr || player == nullptr) {
+                Logger::Error(kTag, "The deck choice is not loaded; no deck can be chosen");
+                return;
+            }
+            m_deckSelectionWindow->Show(player->FactionType());
+        }));
 }
 
 void MapConfigFrame::onDeckSelectedSlot(const BasicSignalParameterPtr&) {

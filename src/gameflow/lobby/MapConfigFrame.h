@@ -7,14 +7,16 @@
 // The n-th player takes the n-th of the colours "Council", "Vuzu" and
 // the n-th start position of the map (two players, 100 Rad, (1, 0, 0) and (1, 6, 0), 30 s a
 // turn); a player past them is logged and not added. A human's or an AI's entry opens the deck
-// choice for its faction; the chosen deck goes to the player clicked last.
+// choice ("DeckSelection", configured, additive; once it has loaded, its window for the
+// player's faction); the chosen deck goes to the player clicked last and hides the choice.
 //
 // The status label reads "WAITING FOR PLAYERS" until two players are listed, then "SELECT
 // DECK" until every human and AI player has a deck ("WAITING FOR PLAYERS TO SELECT DECK" for
 // another player without one); then the start part shows. The start runs once: it builds a
 // GameConfiguration of the listed players in listing order (the turn order, each with the
-// colour it is listed with) and stores it under "GameConfiguration", the map under "MapConfiguration", hides "DeckSelection" and
-// replaces every scene by "Level1". No deck copy is used up here.
+// colour it is listed with) and stores it under "GameConfiguration", the map under
+// "MapConfiguration", hides "DeckSelection" and replaces every scene by "Level1". No deck copy is
+// used up here.
 
 #include <functional>
 #include <memory>
@@ -46,8 +48,11 @@ public:
     enum class MapConfigMode : int { MapSelection = 0, PlayerConfiguration = 1, StartGame = 2 };
     // Where the faction choice's frame is, once its scene has loaded (none: not there).
     using FactionChoice = std::function<menu::FactionSelectionFramePtr()>;
+    // Where the deck choice's window is, once its scene has loaded (none: not there).
+    using DeckChoice = std::function<decksystem::DeckSelectionWindowPtr()>;
 
-    // The deck choice window (none: no deck can be chosen) and the unit loader of the cards.
+    // The deck choice window (none: the one of the deck choice's scene, taken once it has
+    // loaded) and the unit loader of the cards.
     MapConfigFrame(kel::structure::Key a_id,
                    decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
                    kel::game::unit::IUnitLoaderPtr a_unitLoader);
@@ -62,6 +67,8 @@ public:
     void SetFactionChoice(FactionChoice a_factionChoice) {
         m_factionChoice = std::move(a_factionChoice);
     }
+    // How the deck choice's window is found when none was given.
+    void SetDeckChoice(DeckChoice a_deckChoice) { m_deckChoice = std::move(a_deckChoice); }
 
     // Lists a player (no id: the type's name and the count of players added without one; no
     // faction: none); none, logged, past the map's colours and start positions.
@@ -149,6 +156,7 @@ private:
     void showFactionChoice();
     void onFactionSelectedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void showDeckSelection(const PlayerConfigListEntryPtr& a_entry);
+    void followDeckChoice();
     [[nodiscard]] configuration::GameConfigurationPtr buildGameConfiguration() const;
 
     kel::ui::ButtonPtr m_selectMapButton;
@@ -176,6 +184,8 @@ private:
     FactionChoice m_factionChoice;
     std::weak_ptr<menu::FactionSelectionFrame> m_factionFrame;
     std::shared_ptr<kel::basic::ICompleteable> m_factionLoading;
+    DeckChoice m_deckChoice;
+    std::shared_ptr<kel::basic::ICompleteable> m_deckLoading;
 };
 
 using MapConfigFramePtr = std::shared_ptr<MapConfigFrame>;

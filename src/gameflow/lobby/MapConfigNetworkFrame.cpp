@@ -27,10 +27,9 @@ constexpr const char* kTag = "MapConfigNetworkFrame";
 
 }  // namespace
 
-MapConfigNetworkFrame::MapConfigNetworkFrame(Key a_id,
-                                             decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
-                                             kel::game::unit::IUnitLoaderPtr a_unitLoader,
-                                             NetworkLobbySeat a_seat)
+MapConfigNetworkFrame::MapConfigNetworkFrame(
+    Key a_id, decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
+    kel::game::unit::IUnitLoaderPtr a_unitLoader, NetworkLobbySeat a_seat)
     : MapConfigFrame(a_id, std::move(a_deckSelectionWindow), std::move(a_unitLoader)),
       m_connector(a_seat.connector),
       m_seat(std::move(a_seat)) {
@@ -54,8 +53,9 @@ void MapConfigNetworkFrame::Init(const std::vector<PlayerConfigurationPtr>& a_pl
         if (player->PlayerId() == human) {
             (void)addPlayerConfig(player);
         } else {
-            Logger::Warning(kTag, kel::Format("{0} has no seat in a match of the room; it is left out",
-                                              player->PlayerId()));
+            Logger::Warning(kTag,
+                            kel::Format("{0} has no seat in a match of the room; it is left out",
+                                        player->PlayerId()));
         }
     }
     (void)tryGameStart();
@@ -272,8 +272,8 @@ void MapConfigNetworkFrame::onGameStateChangedSlot(const BasicSignalParameterPtr
     for (const RoomPlayer& peer : room) {
         const PlayerConfigurationPtr player = peer.isLocal ? human : listedPlayer(ActorId(peer));
         if (player == nullptr) {
-            Logger::Error(kTag, kel::Format("player cannot find Player for network id {0}",
-                                            peer.number));
+            Logger::Error(kTag,
+                          kel::Format("player cannot find Player for network id {0}", peer.number));
             return;
         }
         order.push_back(player);

@@ -1,5 +1,6 @@
 #include "gameflow/lobby/MapConfigurationSceneEntry.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/crafting/CraftingController.h"
@@ -36,9 +37,6 @@ std::shared_ptr<ICompleteable> MapConfigurationSceneEntry::Load() {
         return m_loading;
     }
     std::vector<std::shared_ptr<ICompleteable>> steps;
-    steps.push_back(kel::scene::SceneRequests::Push(
-        decksystem::DeckSelectionSceneEntry::kDeckSelection(), true,
-        kel::scene::PushMode::Additive));
     if (auto* crafting = crafting::CraftingController::Instance()) {
         const auto& sprites = kel::resource::Keys::Sprite();
         const crafting::UnitBasicResourceSelector selector(
@@ -47,28 +45,8 @@ std::shared_ptr<ICompleteable> MapConfigurationSceneEntry::Load() {
         steps.push_back(crafting->Load(selector));
     }
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    (void)kel::basic::WhenCompleted(m_loading, this,
-                                    SlotDelegate(this, &MapConfigurationSceneEntry::loadedSlot));
-    return m_loading;
-}
-
-void MapConfigurationSceneEntry::loadedSlot(const BasicSignalParameterPtr&) {
-    if (m_frame != nullptr) {
-        return;
-    }
-    platform::Engine* engine = &Object().GetEngine();
-    if (const auto* choice = engine->FindObjectOfType<decksystem::DeckSelectionSceneEntry>()) {
-        m_window = choice->DeckSelectionWindow();
-    }
-    if (m_window == nullptr) {
-        kel::debug::Logger::Error(Id().FullPath(),
-                                  "The deck choice is not loaded; no deck can be chosen");
-    }
-    const auto* crafting = crafting::CraftingController::Instance();
-    m_frame = kel::basic::KObject::Make<MapConfigFrame>(
-        StaticKey<"MapConfigFrame">(), m_window,
-        crafting != nullptr ? crafting->UnitLoader() : nullptr);
-    m_frame->SetFactionChoice([engine]() -> menu::FactionSelectionFramePtr {
+    m_frame = makeFrame<MapConfigFrame>(StaticKey<"MapConfigFrame">());
+    m_frame->SetFactionChoice([engine = &Object().GetEngine()]() -> menu::FactionSelectionFramePtr {
         const auto* entry = engine->FindObjectOfType<menu::FactionSelectionSceneEntry>();
         return entry != nullptr ? entry->Frame() : nullptr;
     });
@@ -79,6 +57,20 @@ void MapConfigurationSceneEntry::loadedSlot(const BasicSignalParameterPtr&) {
     if (auto* view = m_frameView.Get()) {
         view->SetComponent(m_frame);
     }
+    return m_loading;
+}
+
+template <class FrameT, class... Seat>
+std::shared_ptr<FrameT> MapConfigurationSceneEntry::makeFrame(const Key& a_id, Seat&&... a_seat) {
+    const auto* crafting = crafting::CraftingController::Instance();
+    auto frame = kel::basic::KObject::Make<FrameT>(
+        a_id, nullptr, crafting != nullptr ? crafting->UnitLoader() : nullptr,
+        std::forward<Seat>(a_seat)...);
+    frame->SetDeckChoice([engine = &Object().GetEngine()]() -> decksystem::DeckSelectionWindowPtr {
+        const auto* entry = engine->FindObjectOfType<decksystem::DeckSelectionSceneEntry>();
+        return entry != nullptr ? entry->DeckSelectionWindow() : nullptr;
+    });
+    return frame;
 }
 
 void MapConfigurationSceneEntry::Show() {
@@ -102,10 +94,8 @@ void MapConfigurationSceneEntry::onNetworkGameStarted(const BasicSignalParameter
     }
     m_networkMode = true;
     if (m_networkFrame == nullptr) {
-        const auto* crafting = crafting::CraftingController::Instance();
-        m_networkFrame = kel::basic::KObject::Make<MapConfigNetworkFrame>(
-            StaticKey<"MapConfigNetworkFrame">(), m_window,
-            crafting != nullptr ? crafting->UnitLoader() : nullptr,
+        m_networkFrame = makeFrame<MapConfigNetworkFrame>(
+            StaticKey<"MapConfigNetworkFrame">(),
             m_seat.has_value() ? *m_seat : GameLobbySeat(Id().FullPath().c_str()));
         if (auto* view = m_networkFrameView.Get()) {
             view->SetComponent(m_networkFrame);

@@ -1,10 +1,10 @@
 #pragma once
 // MapConfigurationSceneEntry: the entry of the scene "MapConfiguration", the older match
-// set-up reached from the main menu. Load pushes the deck choice ("DeckSelection", configured,
-// additive) and loads the units' "BuildCardSprite" and "TypeIcon" through the crafting
-// controller; once both have completed it makes the local set-up (MapConfigFrame) over the
-// deck choice window, finding the faction choice in the "FactionSelection" scene, binds it to
-// its view and connects its find-players and invite-friend buttons to onNetworkGameStarted.
+// set-up reached from the main menu. Load makes the local set-up (MapConfigFrame), which finds
+// the faction choice in the "FactionSelection" scene and the deck choice window in the
+// "DeckSelection" scene once they have loaded, binds it to its view, connects its
+// find-players and invite-friend buttons to onNetworkGameStarted and loads the units'
+// "BuildCardSprite" and "TypeIcon" through the crafting controller.
 //
 // Show turns the network mode off and shows the local set-up; Hide hides the network set-up
 // in network mode, else the local one. onNetworkGameStarted turns the network mode on, makes
@@ -48,7 +48,7 @@ public:
     // The seat of the network set-up; without one it takes the game's.
     void SetSeat(NetworkLobbySeat a_seat) { m_seat = std::move(a_seat); }
 
-    // The local set-up; none before the loads completed.
+    // The local set-up; none before Load.
     [[nodiscard]] const MapConfigFramePtr& Frame() const noexcept { return m_frame; }
     // The network set-up; none before the first switch to it.
     [[nodiscard]] const MapConfigNetworkFramePtr& NetworkFrame() const noexcept {
@@ -57,13 +57,14 @@ public:
     [[nodiscard]] bool NetworkMode() const noexcept { return m_networkMode; }
 
 private:
-    void loadedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    // A set-up finding the deck choice window of the "DeckSelection" scene.
+    template <class FrameT, class... Seat>
+    std::shared_ptr<FrameT> makeFrame(const kel::structure::Key& a_id, Seat&&... a_seat);
 
     platform::Ref<kel::ui::engine::FrameKBehavior> m_frameView;
     platform::Ref<kel::ui::engine::FrameKBehavior> m_networkFrameView;
     MapConfigFramePtr m_frame;
     MapConfigNetworkFramePtr m_networkFrame;
-    decksystem::DeckSelectionWindowPtr m_window;
     std::optional<NetworkLobbySeat> m_seat;
     std::shared_ptr<kel::basic::ICompleteable> m_loading;
     bool m_networkMode = false;

@@ -26,7 +26,8 @@ Key ActorId(const RoomPlayer& a_player) {
 }
 
 bool CarriesDeck(const RoomPlayer& a_player) {
-    const std::string& name = SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath();
+    const std::string& name =
+        SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath();
     return std::any_of(a_player.properties.begin(), a_player.properties.end(),
                        [&name](const auto& a_property) { return a_property.name == name; });
 }

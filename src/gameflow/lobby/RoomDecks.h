@@ -36,8 +36,8 @@ namespace vandrel::lobby {
 // the tag, without a deck, a room or when the record cannot be written or sent.
 bool PublishDeck(kel::network::NetworkConnector& a_connector,
                  const kel::network::NetworkSignal& a_deckSignal,
-                 const configuration::PlayerConfiguration& a_player,
-                 kel::basic::KObject* a_sender, const char* a_tag);
+                 const configuration::PlayerConfiguration& a_player, kel::basic::KObject* a_sender,
+                 const char* a_tag);
 
 // A peer's deck as this device takes it.
 struct PeerDeckChoice {

@@ -51,8 +51,8 @@ public:
     std::shared_ptr<kel::basic::ICompleteable> Push(const Key& a_id, bool a_configure,
                                                     kel::scene::PushMode a_mode) override {
         if (a_id == Key("Level1")) {
-            started.push_back(Transfer()->RetrieveConfig<GameConfigurationPtr>(
-                Key("GameConfiguration")));
+            started.push_back(
+                Transfer()->RetrieveConfig<GameConfigurationPtr>(Key("GameConfiguration")));
         }
         return RecordingScenes::Push(a_id, a_configure, a_mode);
     }
@@ -291,8 +291,8 @@ TEST_F(MapConfigNetworkTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken
         SCOPED_TRACE(c.what);
         testsupport::ClearEngineLog();
         On(1, [&] {
-            ASSERT_TRUE(At(1).client->SetLocalPlayerProperties(
-                {{"SerializedDeckConfiguration", c.value}}));
+            ASSERT_TRUE(
+                At(1).client->SetLocalPlayerProperties({{"SerializedDeckConfiguration", c.value}}));
             const kel::network::NetworkSignal signal(
                 *At(1).connector, Key("MapConfigNetworkFrame"),
                 SerializedDeckConfiguration::k_SerializedDeckConfiguration(), nullptr);

@@ -158,8 +158,7 @@ TEST_F(OlderSetUp, TheSceneSwitchesToTheNetworkSetUpWithThePlayerHimselfOnly) {
     ASSERT_NE(entry, nullptr);
     entry->SetSeat({});  // offline
     ASSERT_TRUE(entry->Load()->Completed());
-    EXPECT_EQ(m_scenes->requests,
-              (std::vector<std::string>{"push DeckSelection configured additive"}));
+    EXPECT_TRUE(m_scenes->requests.empty()) << "the choices load when they are asked for";
     ASSERT_NE(entry->Frame(), nullptr);
     entry->Show();
     auto& setUp = *entry->Frame();

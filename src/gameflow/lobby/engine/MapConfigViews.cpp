@@ -11,11 +11,11 @@ using kel::ui::engine::BindChild;
 using kel::ui::engine::UnbindChild;
 
 std::vector<KComponentPtr> MapConfigFrameKBehavior::parts(const MapConfigFrame& a_frame) {
-    return {a_frame.SelectMapButton(),     a_frame.MapLabel(),
-            a_frame.FindPlayersButton(),   a_frame.InviteFriendButton(),
-            a_frame.AddAIButton(),         a_frame.AddHumanButton(),
-            a_frame.StartGameButton(),     a_frame.ConfigButtonsParent(),
-            a_frame.StartGameParent(),     a_frame.LoadingIndicator(),
+    return {a_frame.SelectMapButton(),       a_frame.MapLabel(),
+            a_frame.FindPlayersButton(),     a_frame.InviteFriendButton(),
+            a_frame.AddAIButton(),           a_frame.AddHumanButton(),
+            a_frame.StartGameButton(),       a_frame.ConfigButtonsParent(),
+            a_frame.StartGameParent(),       a_frame.LoadingIndicator(),
             a_frame.PlayerConfigListFrame(), a_frame.ScrollArea()};
 }
 

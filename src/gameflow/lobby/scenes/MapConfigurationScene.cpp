@@ -25,9 +25,9 @@ using vandrel::ui::scenes::Rect;
 using vandrel::ui::scenes::Widget;
 using View = engine::MapConfigFrameKBehavior;
 
-constexpr platform::Color kWindow{0.10F, 0.12F, 0.16F, 1.0F};
-constexpr platform::Color kButton{0.30F, 0.30F, 0.34F, 1.0F};
-constexpr platform::Color kStart{0.85F, 0.65F, 0.10F, 1.0F};
+constexpr platform::Color kWindow = kSetUpWindow;
+constexpr platform::Color kButton = kSetUpButton;
+constexpr platform::Color kStart = kSetUpStart;
 
 // A button of the colour with its fixed caption; its view.
 kel::ui::engine::ButtonKBehavior* TextButton(platform::SceneObject& a_parent,
@@ -36,7 +36,8 @@ kel::ui::engine::ButtonKBehavior* TextButton(platform::SceneObject& a_parent,
     platform::SceneObject* object = Panel(a_parent, a_name, a_rect, a_color);
     object->AddBehavior<platform::ButtonWidget>();
     auto* view = object->AddBehavior<kel::ui::engine::ButtonKBehavior>();
-    auto* caption = Caption(*object, a_name + ".Label", {6, 0, a_rect.width - 12, a_rect.height}, 20);
+    auto* caption =
+        Caption(*object, a_name + ".Label", {6, 0, a_rect.width - 12, a_rect.height}, 20);
     if (auto* text = caption->Object().GetBehavior<platform::TextWidget>()) {
         text->SetText(a_text);
     }
@@ -47,6 +48,13 @@ kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject* a_object) {
     return a_object->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
 }
 
+// The part's view takes the model's switches when bound: the set-up decides what shows.
+template <class ViewT>
+ViewT* Modeled(ViewT* a_view) {
+    a_view->SetModelMode(true);
+    return a_view;
+}
+
 // One set-up's frame view over the whole screen; the network set-up has no map and add
 // buttons.
 template <class ViewT>
@@ -54,39 +62,42 @@ ViewT* BuildFrame(platform::SceneObject& a_canvas, const std::string& a_name, bo
     platform::SceneObject* frame = Panel(a_canvas, a_name, {0, 0, 800, 600}, kWindow);
     auto* view = frame->AddBehavior<ViewT>();
     if (a_local) {
-        view->SetPartView(View::SelectMapButton, TextButton(*frame, "SelectMapButton",
-                                                            {20, 545, 300, 45}, kButton, "Map"));
+        view->SetPartView(
+            View::SelectMapButton,
+            Modeled(TextButton(*frame, "SelectMapButton", {20, 545, 300, 45}, kButton, "Map")));
     }
-    view->SetPartView(View::MapLabel, Caption(*frame, "MapLabel", {20, 545, 560, 45}, 28));
+    view->SetPartView(View::MapLabel, Modeled(Caption(*frame, "MapLabel", {20, 545, 560, 45}, 28)));
     view->SetPartView(View::PlayerConfigListFrame,
-                      PlayerList(*frame, "PlayerListFrame", {210, 120, 380, 410}));
+                      Modeled(PlayerList(*frame, "PlayerListFrame", {210, 120, 380, 410})));
     view->SetPartView(View::LoadingIndicator,
-                      Caption(*frame, "LoadingIndicator", {210, 84, 380, 32}, 22));
+                      Modeled(Caption(*frame, "LoadingIndicator", {210, 84, 380, 32}, 22)));
     platform::SceneObject* buttons = Widget(*frame, "ConfigButtonsParent", {20, 20, 560, 56});
-    view->SetPartView(View::ConfigButtonsParent, Part(buttons));
+    view->SetPartView(View::ConfigButtonsParent, Modeled(Part(buttons)));
     if (a_local) {
-        view->SetPartView(View::AddAIButton, TextButton(*buttons, "AddAIButton",
-                                                        {190, 0, 180, 56}, kButton, "Add AI"));
-        view->SetPartView(View::AddHumanButton, TextButton(*buttons, "AddHumanButton",
-                                                           {380, 0, 180, 56}, kButton,
-                                                           "Add human"));
+        view->SetPartView(
+            View::AddAIButton,
+            Modeled(TextButton(*buttons, "AddAIButton", {190, 0, 180, 56}, kButton, "Add AI")));
+        view->SetPartView(View::AddHumanButton,
+                          Modeled(TextButton(*buttons, "AddHumanButton", {380, 0, 180, 56}, kButton,
+                                             "Add human")));
     }
-    view->SetPartView(View::FindPlayersButton, TextButton(*frame, "FindPlayersButton",
-                                                          {600, 460, 190, 56}, kButton,
-                                                          "Find players"));
-    view->SetPartView(View::InviteFriendButton, TextButton(*frame, "InviteFriendButton",
-                                                           {600, 390, 190, 56}, kButton,
-                                                           "Invite friend"));
+    view->SetPartView(View::FindPlayersButton,
+                      Modeled(TextButton(*frame, "FindPlayersButton", {600, 460, 190, 56}, kButton,
+                                         "Find players")));
+    view->SetPartView(View::InviteFriendButton,
+                      Modeled(TextButton(*frame, "InviteFriendButton", {600, 390, 190, 56}, kButton,
+                                         "Invite friend")));
     platform::SceneObject* scroll = Widget(*frame, "ScrollArea", {600, 90, 190, 290});
     auto* scrollWidget = scroll->AddBehavior<platform::ScrollViewWidget>();
     platform::SceneObject* content = Widget(*scroll, "ScrollContent", {0, 0, 190, 290});
     scrollWidget->SetContent(content->GetBehavior<platform::RectTransform>());
     scrollWidget->SetHorizontal(false);
-    view->SetPartView(View::ScrollArea, scroll->AddBehavior<kel::ui::engine::ScrollAreaKBehavior>());
+    view->SetPartView(View::ScrollArea,
+                      Modeled(scroll->AddBehavior<kel::ui::engine::ScrollAreaKBehavior>()));
     platform::SceneObject* start = Widget(*frame, "StartGameParent", {600, 20, 190, 60});
-    view->SetPartView(View::StartGameParent, Part(start));
-    view->SetPartView(View::StartGameButton, TextButton(*start, "StartGameButton",
-                                                        {0, 0, 190, 60}, kStart, "Start"));
+    view->SetPartView(View::StartGameParent, Modeled(Part(start)));
+    view->SetPartView(View::StartGameButton, Modeled(TextButton(*start, "StartGameButton",
+                                                                {0, 0, 190, 60}, kStart, "Start")));
     platform::SceneObject* close = Panel(*frame, "CloseButton", {740, 545, 50, 45}, kButton);
     close->AddBehavior<platform::ButtonWidget>();
     close->AddBehavior<kel::ui::engine::CloseButtonKBehavior>()->SetCloseableComponent(view);
@@ -100,7 +111,8 @@ ViewT* BuildFrame(platform::SceneObject& a_canvas, const std::string& a_name, bo
 }  // namespace
 
 void BuildMapConfigurationScene(platform::Scene& a_scene) {
-    platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, "MapConfigurationCanvas");
+    platform::SceneObject* canvas =
+        vandrel::ui::scenes::ScreenCanvas(a_scene, "MapConfigurationCanvas");
     auto* local = BuildFrame<engine::MapConfigFrameKBehavior>(*canvas, "MapConfigFrame", true);
     auto* network =
         BuildFrame<engine::MapConfigNetworkFrameKBehavior>(*canvas, "MapConfigNetworkFrame", false);

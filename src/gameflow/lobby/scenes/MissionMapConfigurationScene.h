@@ -9,11 +9,15 @@
 
 #include "content/ui/scenes/SceneLayout.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 
 namespace vandrel::lobby::scenes {
+
+// The back of a player row.
+inline constexpr platform::Color kPlayerRow{0.20F, 0.26F, 0.36F, 1.0F};
 
 void BuildMissionMapConfigurationScene(platform::Scene& a_scene);
 
