@@ -148,8 +148,10 @@ TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckList) {
     ASSERT_NE(entry->WindowView(), nullptr);
     const auto window = Open(0);
     entry->WindowView()->SetComponent(window);
+    EXPECT_FALSE(window->ObjectEnabled()) << "hidden until a lobby shows it for a faction";
     window->Show(Council());
     StepFrames(2);
+    EXPECT_TRUE(entry->WindowView()->Object().ActiveSelf());
     EXPECT_EQ(Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>().size(), 2U);
     entry->WindowView()->RemoveComponent();
 }
