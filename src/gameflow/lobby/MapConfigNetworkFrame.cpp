@@ -8,7 +8,7 @@
 #include "core/basic/Format.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
-#include "gameflow/lobby/RoomDecks.h"
+#include "gameflow/lobby/LobbyRoom.h"
 #include "mechanics/network/Keys.h"
 
 namespace vandrel::lobby {
@@ -67,24 +67,12 @@ void MapConfigNetworkFrame::listen(bool a_on) {
         return;
     }
     m_listening = a_on;
-    const auto& signalizer = connector->Signalizer();
-    const std::vector<std::pair<Key, SlotDelegate>> slots = {
-        {kel::network::Keys::Connection().ConnectionState,
-         SlotDelegate(this, &MapConfigNetworkFrame::onConnectionStateChangedSlot)},
-        {kel::network::Keys::Room().RoomState,
-         SlotDelegate(this, &MapConfigNetworkFrame::onRoomStateChangedSlot)},
-        {kel::network::Keys::Room().PlayerCount,
-         SlotDelegate(this, &MapConfigNetworkFrame::onPlayerCountChangedSlot)},
-        {kel::network::Keys::Game().GameState,
-         SlotDelegate(this, &MapConfigNetworkFrame::onGameStateChangedSlot)},
-    };
-    for (const auto& [signal, slot] : slots) {
-        if (a_on) {
-            (void)signalizer->Connect(this, signal, slot);
-        } else {
-            (void)signalizer->Disconnect(this, signal, slot);
-        }
-    }
+    FollowRoom(*connector, this,
+               {SlotDelegate(this, &MapConfigNetworkFrame::onConnectionStateChangedSlot),
+                SlotDelegate(this, &MapConfigNetworkFrame::onRoomStateChangedSlot),
+                SlotDelegate(this, &MapConfigNetworkFrame::onPlayerCountChangedSlot),
+                SlotDelegate(this, &MapConfigNetworkFrame::onGameStateChangedSlot)},
+               a_on);
 }
 
 void MapConfigNetworkFrame::Show() {

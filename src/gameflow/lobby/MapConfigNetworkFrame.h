@@ -14,7 +14,7 @@
 //   next colour and start position; a third is logged and not listed); one who leaves the room
 //   is taken off the list, so the next one takes his seat. The status follows the local
 //   set-up ("WAITING FOR PLAYERS", "SELECT DECK", "WAITING FOR PLAYERS TO SELECT DECK").
-// - The chosen deck is published (RoomDecks.h) after the choice, or once the room is joined
+// - The chosen deck is published (LobbyRoom.h) after the choice, or once the room is joined
 //   or the other player comes; a peer's deck is read on every deck signal and room change and
 //   taken only when it keeps this device's content (else it counts as not arrived).
 // - The start button sends the start request and shows "WAITING FOR PLAYERS" (while the

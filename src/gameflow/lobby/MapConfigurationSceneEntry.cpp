@@ -13,7 +13,7 @@
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
-#include "gameflow/lobby/RoomDecks.h"
+#include "gameflow/lobby/LobbyRoom.h"
 #include "gameflow/menu/MenuSceneEntries.h"
 #include "headquarters/decksystem/DeckSelectionSceneEntry.h"
 #include "platform/engine/Engine.h"

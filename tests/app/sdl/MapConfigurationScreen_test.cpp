@@ -175,14 +175,15 @@ int Run(const std::string& a_prefix) {
         const platform::Vector2 middle = Middle(rows[row]->Object());
         Click(*host, middle.x, middle.y);
         vandrel::decksystem::DeckSelectionWindowPtr window;
-        Check(RunUntil(*host,
-                       [&] {
-                           const auto* choice =
-                               engine.FindObjectOfType<vandrel::decksystem::DeckSelectionSceneEntry>();
-                           window = choice != nullptr ? choice->DeckSelectionWindow() : nullptr;
-                           return window != nullptr && window->ObjectEnabled() &&
-                                  !window->Decks().empty();
-                       }),
+        Check(RunUntil(
+                  *host,
+                  [&] {
+                      const auto* choice =
+                          engine.FindObjectOfType<vandrel::decksystem::DeckSelectionSceneEntry>();
+                      window = choice != nullptr ? choice->DeckSelectionWindow() : nullptr;
+                      return window != nullptr && window->ObjectEnabled() &&
+                             !window->Decks().empty();
+                  }),
               "a row's invitation opens the deck choice");
         if (window == nullptr || window->BaseStateManager() == nullptr) {
             Check(false, "the deck choice has the Council's state");

@@ -1,14 +1,10 @@
 #include "gameflow/lobby/engine/MapConfigViews.h"
 
-#include <cstddef>
-
 #include "ui/ui/engine/ViewSupport.h"
 
 namespace vandrel::lobby::engine {
 
 using kel::mvc::KComponentPtr;
-using kel::ui::engine::BindChild;
-using kel::ui::engine::UnbindChild;
 
 std::vector<KComponentPtr> MapConfigFrameKBehavior::parts(const MapConfigFrame& a_frame) {
     return {a_frame.SelectMapButton(),       a_frame.MapLabel(),
@@ -27,10 +23,7 @@ bool MapConfigFrameKBehavior::initComponent(const KComponentPtr& a_component) {
     if (m_frame == nullptr) {
         return true;
     }
-    const auto children = parts(*m_frame);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        BindChild(m_parts[i].Get(), children[i]);
-    }
+    kel::ui::engine::BindChildren(m_parts, parts(*m_frame));
     return true;
 }
 
@@ -39,10 +32,7 @@ void MapConfigFrameKBehavior::RemoveComponent() {
     m_frame = nullptr;
     FrameKBehavior::RemoveComponent();
     if (frame != nullptr) {
-        const auto children = parts(*frame);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            UnbindChild(m_parts[i].Get(), children[i]);
-        }
+        kel::ui::engine::UnbindChildren(m_parts, parts(*frame));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "gameflow/lobby/RoomDecks.h"
+#include "gameflow/lobby/LobbyRoom.h"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/debug/Logger.h"
 #include "core/serialization/ObjectSerialization.h"
 #include "mechanics/match/MatchContent.h"
+#include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkSignalParamter.h"
 
 namespace vandrel::lobby {
@@ -20,6 +21,25 @@ using kel::debug::Logger;
 using kel::game::configuration::SerializedDeckConfiguration;
 using kel::structure::Key;
 using platform::multiplayer::RoomPlayer;
+
+void FollowRoom(kel::network::NetworkConnector& a_connector,
+                kel::basic::ISignalSubscriber* a_subscriber, const RoomSlots& a_slots,
+                bool a_follow) {
+    const auto& signalizer = a_connector.Signalizer();
+    const std::pair<const Key&, const kel::basic::SlotDelegate&> slots[] = {
+        {kel::network::Keys::Connection().ConnectionState, a_slots.connectionState},
+        {kel::network::Keys::Room().RoomState, a_slots.roomState},
+        {kel::network::Keys::Room().PlayerCount, a_slots.playerCount},
+        {kel::network::Keys::Game().GameState, a_slots.gameState},
+    };
+    for (const auto& [signal, slot] : slots) {
+        if (a_follow) {
+            (void)signalizer->Connect(a_subscriber, signal, slot);
+        } else {
+            (void)signalizer->Disconnect(a_subscriber, signal, slot);
+        }
+    }
+}
 
 Key ActorId(const RoomPlayer& a_player) {
     return Key(kel::ToText(a_player.number));

@@ -1,6 +1,8 @@
 #pragma once
-// What a set-up over a multiplayer room does with the room's players and their decks:
+// What a set-up over a multiplayer room does with the room and its players' decks:
 //
+// - It follows the connector's "ConnectionState", "RoomState", "PlayerCount" and "GameState"
+//   while it is shown (FollowRoom).
 // - A room player is listed under its actor number in decimal (ActorId).
 // - The chosen deck goes out as the local player's property "SerializedDeckConfiguration"
 //   (the fixed-schema record of the deck and the publisher's faction), followed by the deck
@@ -16,7 +18,9 @@
 #include "battlefield/game/configuration/DeckConfiguration.h"
 #include "content/herosystem/Hero.h"
 #include "content/herosystem/HeroDB.h"
+#include "core/basic/ISignalSubscriber.h"
 #include "core/basic/KObject.h"
+#include "core/basic/SlotDelegate.h"
 #include "core/structure/Key.h"
 #include "gameflow/configuration/PlayerConfiguration.h"
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
@@ -25,6 +29,19 @@
 #include "platform/multiplayer/IMultiplayerClient.h"
 
 namespace vandrel::lobby {
+
+// The slots a set-up follows the connector's signals with.
+struct RoomSlots {
+    kel::basic::SlotDelegate connectionState;
+    kel::basic::SlotDelegate roomState;
+    kel::basic::SlotDelegate playerCount;
+    kel::basic::SlotDelegate gameState;
+};
+
+// Connects the subscriber's slots to the connector's signals (a_follow), or disconnects them.
+void FollowRoom(kel::network::NetworkConnector& a_connector,
+                kel::basic::ISignalSubscriber* a_subscriber, const RoomSlots& a_slots,
+                bool a_follow);
 
 // The room player's actor number in decimal, as a key.
 [[nodiscard]] kel::structure::Key ActorId(const platform::multiplayer::RoomPlayer& a_player);
