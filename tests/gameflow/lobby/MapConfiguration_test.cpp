@@ -14,6 +14,7 @@
 #include "core/basic/StateCompleteable.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/lobby/DummyMapConfiguraion.h"
 #include "gameflow/lobby/MapConfigFrame.h"
 #include "gameflow/lobby/MapConfigurationSceneEntry.h"
 #include "gameflow/lobby/engine/MapConfigViews.h"
@@ -192,6 +193,20 @@ TEST_F(OlderSetUp, TheSceneSwitchesToTheNetworkSetUpWithThePlayerHimselfOnly) {
     entry->Show();  // back in the local set-up, which starts over
     EXPECT_FALSE(entry->NetworkMode());
     EXPECT_EQ(setUp.PlayerConfigurations().size(), 1U);
+}
+
+TEST_F(OlderSetUp, TheDevelopmentConfigurationStoresItsMap) {
+    Engine().CreateObject("Dummy")->AddBehavior<vandrel::lobby::DummyMapConfiguraion>()->Init();
+    const auto map = Transfer()->RetrieveConfig<std::shared_ptr<kel::game::map::MapConfiguration>>(
+        Key("MapConfiguration"));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MaxPlayerCount(), 2);
+    EXPECT_EQ(map->StartRad(), 200);
+    EXPECT_EQ(map->MaxIndexSize().LaneIndex, 1);
+    EXPECT_EQ(map->MaxIndexSize().NodeIndex, 6);
+    ASSERT_EQ(map->StartPositions().size(), 2U);
+    EXPECT_EQ(map->StartPositions()[1].NodeIndex, 6);
+    EXPECT_FLOAT_EQ(map->RoundTime(), 30.0F);
 }
 
 }  // namespace
