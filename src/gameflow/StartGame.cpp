@@ -5,6 +5,7 @@
 #include "content/ContentScenes.h"
 #include "content/StartContent.h"
 #include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/lobby/scenes/MapConfigurationScene.h"
 #include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "gameflow/menu/scenes/MenuScenes.h"
 #include "gameflow/missionsystem/scenes/MissionMapScene.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes(platform::Engine& a_engine) {
     iapsytem::scenes::RegisterRadBuyWindowScene(a_engine);
     missionsystem::scenes::RegisterMissionMapScenes(a_engine);
     lobby::scenes::RegisterMissionMapConfigurationScene(a_engine);
+    lobby::scenes::RegisterMapConfigurationScene(a_engine);
     hud::scenes::RegisterMatchScenes(a_engine);
     crafting::scenes::RegisterCraftingScenes(a_engine);
     crafting::scenes::RegisterUnitConfigurationOverviewScene(a_engine);

@@ -1,6 +1,7 @@
 #include "gameflow/lobby/MapConfigFrame.h"
 
 #include <string>
+#include <vector>
 
 #include "battlefield/game/unit/Keys.h"
 #include "content/deck/DeckEntry.h"
@@ -10,6 +11,7 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/Text.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/debug/Logger.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
@@ -74,28 +76,29 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
                                   m_inviteFriendButton->SetObjectEnabled(false);
                                   chooseFaction(type);
                               }));
+    // Both slots are virtual: a lambda calls them, so the derived frame's run.
     m_startGameButton->Connect(
         this, released,
-        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) { startGame(); }));
-    if (m_deckSelectionWindow != nullptr) {
-        m_deckSelectionWindow->DeckList()->Connect(
-            this, kel::basic::Keys::Signal().Selected,
-            SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
-                onDeckSelectedSlot(a_parameter);
-            }));
-    }
+        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+            requestStartGameSlot(a_parameter);
+        }));
+    followDeckChoice();
     m_startGameParent->SetObjectEnabled(false);
 }
 
 void MapConfigFrame::Show() {
     Frame::Show();
+    initPlayer();
+    changeMode(MapConfigMode::MapSelection);
+}
+
+void MapConfigFrame::initPlayer() {
     Key faction;
     if (const auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance()) {
         faction = store->RetrieveConfig<Key>(StaticKey<"Faction">());
     }
     const Key& human = kel::game::unit::Keys::Player().HumanPlayerType;
     (void)addPlayer(human, faction, human);
-    changeMode(MapConfigMode::MapSelection);
 }
 
 void MapConfigFrame::Hide() {
@@ -109,6 +112,7 @@ void MapConfigFrame::Hide() {
     m_inviteFriendButton->SetObjectEnabled(true);
     m_configButtonsParent->SetObjectEnabled(true);
     m_startGameParent->SetObjectEnabled(false);
+    m_startGameButton->SetObjectEnabled(true);
     m_scrollArea->SetNormalizedVerticalPosition(0.0F);
 }
 
@@ -139,8 +143,46 @@ void MapConfigFrame::changeMode(MapConfigMode a_mode) {
 
 void MapConfigFrame::chooseFaction(const Key& a_type) {
     m_nextPlayerType = a_type;
-    (void)kel::scene::SceneRequests::Push(StaticKey<"FactionSelection">(), false,
-                                          kel::scene::PushMode::Additive);
+    m_factionLoading = kel::scene::SceneRequests::Push(StaticKey<"FactionSelection">(), false,
+                                                       kel::scene::PushMode::Additive);
+    if (m_factionLoading == nullptr) {
+        return;
+    }
+    (void)kel::basic::WhenCompleted(
+        m_factionLoading, this,
+        SlotDelegate(SlotGuard(this),
+                     [this](const BasicSignalParameterPtr&) { showFactionChoice(); }));
+}
+
+void MapConfigFrame::showFactionChoice() {
+    menu::FactionSelectionFramePtr frame = m_factionFrame.lock();
+    if (frame == nullptr && m_factionChoice) {
+        // The first time, or the faction choice's scene was loaded anew.
+        frame = m_factionChoice();
+        if (frame != nullptr) {
+            m_factionFrame = frame;
+            frame->Connect(
+                this, menu::FactionSelectionFrame::k_Selected(),
+                SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+                    onFactionSelectedSlot(a_parameter);
+                }));
+        }
+    }
+    if (frame == nullptr) {
+        Logger::Error(kTag, "The faction choice is not loaded; no player can be added");
+        return;
+    }
+    frame->ShowSelectionDialog(false);
+}
+
+void MapConfigFrame::onFactionSelectedSlot(const BasicSignalParameterPtr&) {
+    const menu::FactionSelectionFramePtr frame = m_factionFrame.lock();
+    if (frame == nullptr) {
+        return;
+    }
+    // The choice covers the set-up: it goes once a faction is chosen.
+    frame->Hide();
+    onFactionSelected(frame->CurrentFaction());
 }
 
 void MapConfigFrame::onFactionSelected(const Key& a_faction) {
@@ -169,11 +211,21 @@ PlayerConfigurationPtr MapConfigFrame::addPlayer(const Key& a_type, const Key& a
     auto player = std::make_shared<configuration::PlayerConfiguration>(
         id, a_type, a_faction.HasValue() ? a_faction : Key::Null(), colors[n], positions[n],
         nullptr, nullptr);
-    m_players.push_back(player);
-    PlayerConfigListEntryPtr entry = m_playerConfigListFrame->AddPlayer(player, m_unitLoader);
+    (void)addPlayerConfig(player);
+    if (!m_players.empty()) {
+        changeMode(MapConfigMode::PlayerConfiguration);
+    }
+    (void)tryGameStart();
+    return player;
+}
+
+PlayerConfigListEntryPtr MapConfigFrame::addPlayerConfig(const PlayerConfigurationPtr& a_player) {
+    m_players.push_back(a_player);
+    PlayerConfigListEntryPtr entry = m_playerConfigListFrame->AddPlayer(a_player, m_unitLoader);
     m_entries.push_back(entry);
     const auto& types = kel::game::unit::Keys::Player();
-    if (a_type == types.HumanPlayerType || a_type == types.AIPlayerType) {
+    const Key& type = a_player->PlayerType();
+    if (type == types.HumanPlayerType || type == types.AIPlayerType) {
         const std::weak_ptr<PlayerConfigListEntry> watched = entry;
         entry->SelectButton()->Connect(
             this, kel::ui::Keys::Signal::Input().Released,
@@ -185,11 +237,37 @@ PlayerConfigurationPtr MapConfigFrame::addPlayer(const Key& a_type, const Key& a
     } else {
         entry->NonSelectable();
     }
-    if (!m_players.empty()) {
-        changeMode(MapConfigMode::PlayerConfiguration);
+    return entry;
+}
+
+void MapConfigFrame::reorderPlayers(std::vector<PlayerConfigurationPtr> a_order) {
+    m_players = std::move(a_order);
+}
+
+bool MapConfigFrame::unlistPlayer(const Key& a_id) {
+    std::vector<PlayerConfigurationPtr> kept = m_players;
+    if (std::erase_if(kept, [&a_id](const PlayerConfigurationPtr& a_player) {
+            return a_player->PlayerId() == a_id;
+        }) == 0) {
+        return false;
     }
-    (void)tryGameStart();
-    return player;
+    m_lastClicked.reset();
+    m_entries.clear();
+    m_players.clear();
+    m_playerConfigListFrame->Unload();
+    for (const PlayerConfigurationPtr& player : kept) {
+        (void)addPlayerConfig(player);
+    }
+    return true;
+}
+
+PlayerConfigListEntryPtr MapConfigFrame::entryOf(const Key& a_id) const {
+    for (const PlayerConfigListEntryPtr& entry : m_entries) {
+        if (entry->PlayerId() == a_id) {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 PlayerConfigurationPtr MapConfigFrame::listedPlayer(const Key& a_id) const {
@@ -201,15 +279,45 @@ PlayerConfigurationPtr MapConfigFrame::listedPlayer(const Key& a_id) const {
     return nullptr;
 }
 
+void MapConfigFrame::followDeckChoice() {
+    if (m_deckSelectionWindow != nullptr) {
+        m_deckSelectionWindow->DeckList()->Connect(
+            this, kel::basic::Keys::Signal().Selected,
+            SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+                onDeckSelectedSlot(a_parameter);
+            }));
+    }
+}
+
 void MapConfigFrame::showDeckSelection(const PlayerConfigListEntryPtr& a_entry) {
     m_lastClicked = a_entry;
-    const PlayerConfigurationPtr player = listedPlayer(a_entry->PlayerId());
-    if (player == nullptr || m_deckSelectionWindow == nullptr) {
+    if (listedPlayer(a_entry->PlayerId()) == nullptr) {
         return;
     }
-    (void)kel::scene::SceneRequests::Push(StaticKey<"DeckSelection">(), true,
-                                          kel::scene::PushMode::Additive);
-    m_deckSelectionWindow->Show(player->FactionType());
+    m_deckLoading = kel::scene::SceneRequests::Push(StaticKey<"DeckSelection">(), true,
+                                                    kel::scene::PushMode::Additive);
+    if (m_deckLoading == nullptr) {
+        return;
+    }
+    const std::weak_ptr<PlayerConfigListEntry> watched = a_entry;
+    (void)kel::basic::WhenCompleted(
+        m_deckLoading, this,
+        SlotDelegate(SlotGuard(this), [this, watched](const BasicSignalParameterPtr&) {
+            const PlayerConfigListEntryPtr entry = watched.lock();
+            if (entry == nullptr || entry != m_lastClicked.lock()) {
+                return;  // another row was clicked meanwhile
+            }
+            if (m_deckSelectionWindow == nullptr && m_deckChoice) {
+                m_deckSelectionWindow = m_deckChoice();
+                followDeckChoice();
+            }
+            const PlayerConfigurationPtr player = listedPlayer(entry->PlayerId());
+            if (m_deckSelectionWindow == nullptr || player == nullptr) {
+                Logger::Error(kTag, "The deck choice is not loaded; no deck can be chosen");
+                return;
+            }
+            m_deckSelectionWindow->Show(player->FactionType());
+        }));
 }
 
 void MapConfigFrame::onDeckSelectedSlot(const BasicSignalParameterPtr&) {
@@ -258,9 +366,11 @@ bool MapConfigFrame::tryGameStart() {
 
 configuration::GameConfigurationPtr MapConfigFrame::buildGameConfiguration() const {
     m_mapConfiguration->ResetStartPositions();
-    const auto& factions = unit::Keys::Faction();
-    auto colors = std::make_shared<configuration::GameConfiguration::ColorQueue>(
-        configuration::GameConfiguration::ColorQueue{factions.Council, factions.Vuzu});
+    // Each player keeps the colour it is listed with.
+    auto colors = std::make_shared<configuration::GameConfiguration::ColorQueue>();
+    for (const PlayerConfigurationPtr& listed : m_players) {
+        colors->push_back(listed->Color());
+    }
     std::shared_ptr<const kel::game::configuration::DeckConfigurationDB> decks;
     std::vector<herosystem::HeroPtr> heroes;
     if (m_deckSelectionWindow != nullptr) {
@@ -279,6 +389,10 @@ configuration::GameConfigurationPtr MapConfigFrame::buildGameConfiguration() con
         }
     }
     return game;
+}
+
+void MapConfigFrame::requestStartGameSlot(const BasicSignalParameterPtr&) {
+    startGame();
 }
 
 void MapConfigFrame::startGame() {

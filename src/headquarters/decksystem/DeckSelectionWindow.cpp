@@ -79,6 +79,15 @@ void DeckSelectionWindow::showAfterLoading(const Key& a_faction) {
     if (!m_shownFaction.HasValue() || m_shownFaction != a_faction) {
         createModel(a_faction);
     }
+    // The dialogs open only when a row's buy offer asks for them, the hero detail only for a
+    // row's hero button.
+    for (kel::ui::Frame* shown : {static_cast<kel::ui::Frame*>(m_insufficientRadDialog.get()),
+                                  static_cast<kel::ui::Frame*>(m_finishDialog.get()),
+                                  static_cast<kel::ui::Frame*>(m_heroDetailWindow.get())}) {
+        if (shown != nullptr) {
+            shown->Hide();
+        }
+    }
     Frame::Show();
 }
 

@@ -5,15 +5,15 @@
 // instant-finish dialog (id + "FinishDialog") over the faction's deck stock and headquarters
 // state. The deck choice shows it as it is; the deck overview derives from it.
 //
-// Show(faction) shows the faction's decks once the deck list loader has loaded them (at once
-// without a loader). The rows are rebuilt only when another faction is shown: the store's
-// decks in order, those of another faction left out (the null faction keeps every deck), each
-// with the first hero of the hero list of its hero key (none when none matches), its stock
-// entry (made with count 0 when missing) and a row made by createDeckEntry and loaded. A
-// row's hero button shows that hero in the hero detail window, which is hidden until then. In
-// the choice, a row is in
-// selection mode and its build button offers the instant buy of a copy. Close collapses every
-// row and pops the scene as hidden.
+// Show(faction) shows the faction's decks, with neither dialog nor the hero detail window open,
+// once the deck list loader has loaded them (at once without a loader). The rows are rebuilt
+// only when another faction is shown: the store's decks in order, those of another faction
+// left out (the null faction keeps every deck), each with the first hero of the hero list of
+// its hero key (none when none matches), its stock entry (made with count 0 when missing) and
+// a row made by createDeckEntry and loaded. A row's hero button shows that hero in the hero
+// detail window, which is hidden until then. In the choice, a row is in selection mode and
+// its build button offers the instant buy of a copy. Close collapses every row and pops the
+// scene as hidden.
 
 #include <memory>
 #include <vector>

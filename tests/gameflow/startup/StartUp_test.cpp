@@ -222,7 +222,8 @@ TEST_F(StartUp, EveryScreenTheGamePushesByNameIsRegistered) {
     for (const char* scene :
          {"Main", "UIDB", "CampaignSelection", "MainMenu", "BaseRoomController",
           "BaseUI.Landscape.Touch", "MissionMap", "MissionMapConfiguration",
-          "NetworkMissionMapConfiguration", "DeckSelection", "ResearchOverview",
+          "NetworkMissionMapConfiguration", "MapConfiguration", "MapConfiguration.Landscape.Touch",
+          "FactionSelection", "DeckSelection", "ResearchOverview",
           "DeckOverview", "RadBuyWindow",
           "RadBuyWindow.Landscape.Touch", "CraftingUI", "UnitCraftingBG", "HeroSelection",
           "DeckConfiguration", "UnitConfigurationOverview", "UnitCrafting", "HeroDetailWindow",

@@ -70,7 +70,17 @@ protected:
 
 TEST_F(DeckSelection, TheRowsFollowTheFactionShownAndTheSameFactionKeepsThem) {
     const auto window = Open(0);
+    // Views bound in view mode switch the dialogs on; the window opens with none of them.
+    const std::vector<kel::ui::FramePtr> parts = {window->FinishDialog(),
+                                                  window->InsufficientRadDialog(),
+                                                  window->HeroDetailWindow()};
+    for (const auto& part : parts) {
+        part->Show();
+    }
     window->Show(Council());
+    for (const auto& part : parts) {
+        EXPECT_FALSE(part->ObjectEnabled()) << part->Id().FullPath();
+    }
     EXPECT_EQ(Names(*window), (std::vector<std::string>{"Alpha", "Beta"}));
     const auto alpha = Row(*window, 0);
     window->Show(Council());
@@ -138,8 +148,10 @@ TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckList) {
     ASSERT_NE(entry->WindowView(), nullptr);
     const auto window = Open(0);
     entry->WindowView()->SetComponent(window);
+    EXPECT_FALSE(window->ObjectEnabled()) << "hidden until a lobby shows it for a faction";
     window->Show(Council());
     StepFrames(2);
+    EXPECT_TRUE(entry->WindowView()->Object().ActiveSelf());
     EXPECT_EQ(Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>().size(), 2U);
     entry->WindowView()->RemoveComponent();
 }

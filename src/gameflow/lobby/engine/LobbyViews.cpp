@@ -2,8 +2,6 @@
 
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
 
-#include <cstddef>
-
 #include "core/basic/SlotDelegate.h"
 #include "core/structure/StaticKey.h"
 #include "platform/engine/SceneObject.h"
@@ -32,10 +30,7 @@ bool MissionMapConfigFrameKBehavior::initComponent(const KComponentPtr& a_compon
     if (m_frame == nullptr) {
         return true;
     }
-    const auto children = parts(*m_frame);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        BindChild(m_parts[i].Get(), children[i]);
-    }
+    kel::ui::engine::BindChildren(m_parts, parts(*m_frame));
     return true;
 }
 
@@ -44,10 +39,7 @@ void MissionMapConfigFrameKBehavior::RemoveComponent() {
     m_frame = nullptr;
     FrameKBehavior::RemoveComponent();
     if (frame != nullptr) {
-        const auto children = parts(*frame);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            UnbindChild(m_parts[i].Get(), children[i]);
-        }
+        kel::ui::engine::UnbindChildren(m_parts, parts(*frame));
     }
 }
 
@@ -84,10 +76,7 @@ bool PlayerConfigListEntryKBehavior::initComponent(const KComponentPtr& a_compon
     if (m_entry == nullptr) {
         return true;
     }
-    const auto children = parts(*m_entry);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        BindChild(m_parts[i].Get(), children[i]);
-    }
+    kel::ui::engine::BindChildren(m_parts, parts(*m_entry));
     if (!m_collected) {
         m_collected = true;
         for (auto* colorizer :
@@ -129,10 +118,7 @@ void PlayerConfigListEntryKBehavior::RemoveComponent() {
     }
     SelectableItemKBehavior::RemoveComponent();
     if (entry != nullptr) {
-        const auto children = parts(*entry);
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            UnbindChild(m_parts[i].Get(), children[i]);
-        }
+        kel::ui::engine::UnbindChildren(m_parts, parts(*entry));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
@@ -39,7 +40,7 @@ using Entry = engine::PlayerConfigListEntryKBehavior;
 using Lobby = engine::MissionMapConfigFrameKBehavior;
 
 constexpr platform::Color kWindow{0.10F, 0.12F, 0.16F, 1.0F};
-constexpr platform::Color kRow{0.20F, 0.26F, 0.36F, 1.0F};
+constexpr platform::Color kRow = kPlayerRow;
 constexpr platform::Color kCard{0.32F, 0.38F, 0.50F, 1.0F};
 constexpr platform::Color kButton{0.30F, 0.30F, 0.34F, 1.0F};
 constexpr platform::Color kBand{1.0F, 1.0F, 1.0F, 1.0F};
@@ -71,11 +72,19 @@ void BuildEntry(platform::SceneObject& a_root) {
     auto* view = a_root.AddBehavior<Entry>();
     view->SetPartView(Entry::Name, Caption(a_root, "Entry.Name", {10, 150, 250, 32}, 22));
     view->SetPartView(Entry::Faction, Caption(a_root, "Entry.Faction", {270, 150, 100, 32}, 18));
+    // The entry decides which of the two parts shows: the invitation until a deck is chosen.
     platform::SceneObject* invite = Widget(a_root, "Entry.SelectDeck", {10, 10, 360, 130});
-    (void)Caption(*invite, "Entry.SelectDeck.Text", {0, 40, 360, 40}, 22);
-    view->SetPartView(Entry::SelectDeckParent, Part(invite));
+    auto* inviteText = Caption(*invite, "Entry.SelectDeck.Text", {0, 40, 360, 40}, 22);
+    if (auto* text = inviteText->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetText("Choose a deck");
+    }
+    kel::mvc::engine::KComponentKBehavior* inviteView = Part(invite);
+    inviteView->SetModelMode(true);
+    view->SetPartView(Entry::SelectDeckParent, inviteView);
     platform::SceneObject* area = Widget(a_root, "Entry.PlayerArea", {10, 10, 360, 130});
-    view->SetPartView(Entry::PlayerAreaParent, Part(area));
+    kel::mvc::engine::KComponentKBehavior* areaView = Part(area);
+    areaView->SetModelMode(true);
+    view->SetPartView(Entry::PlayerAreaParent, areaView);
     platform::SceneObject* hero = Panel(*area, "Entry.HeroImage", {0, 0, 90, 130}, kCard);
     view->SetPartView(Entry::HeroImage, hero->AddBehavior<kel::ui::engine::ImageKBehavior>());
     view->SetPartView(
@@ -97,8 +106,11 @@ void BuildOutcome(platform::SceneObject& a_root) {
     view->SetLabelView(Caption(a_root, "Outcome.Text", {36, 0, 144, 30}, 16));
 }
 
+}  // namespace
+
 kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_parent,
-                                                  const std::string& a_name, Rect a_rect) {
+                                                  const std::string& a_name,
+                                                  vandrel::ui::scenes::Rect a_rect) {
     platform::SceneObject* frame = Widget(a_parent, a_name, a_rect);
     auto* view = frame->AddBehavior<engine::PlayerConfigListFrameKBehavior>();
     view->SetListView(ItemList<PlayerConfigListEntryTemplateFactory, platform::VerticalStackLayout>(
@@ -106,6 +118,8 @@ kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_paren
         std::make_shared<platform::Template>("PlayerConfigListEntry", &BuildEntry)));
     return view;
 }
+
+namespace {
 
 // The lobby's frame view on a canvas of its own; the network lobby adds its status label.
 Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,

@@ -5,12 +5,28 @@
 // chosen deck's cards and hero picture, a colour band that shows the player's colour), the
 // gain and pain lists in a scroll area; and the scene's entry holding the frame view.
 
+#include <string>
+
+#include "content/ui/scenes/SceneLayout.h"
+#include "core/mvc/engine/KComponentKBehavior.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 
 namespace vandrel::lobby::scenes {
 
+// The back of a player row.
+inline constexpr platform::Color kPlayerRow{0.20F, 0.26F, 0.36F, 1.0F};
+
 void BuildMissionMapConfigurationScene(platform::Scene& a_scene);
+
+// A player list frame's view below the parent, with the list of player rows the lobbies
+// share (380 x 200 a row: name, faction, the deck invitation, the chosen deck's cards and hero
+// picture, the colour band).
+kel::mvc::engine::KComponentKBehavior* PlayerList(platform::SceneObject& a_parent,
+                                                  const std::string& a_name,
+                                                  vandrel::ui::scenes::Rect a_rect);
 // The same for "NetworkMissionMapConfiguration", with the status label of the network lobby.
 void BuildNetworkMissionMapConfigurationScene(platform::Scene& a_scene);
 

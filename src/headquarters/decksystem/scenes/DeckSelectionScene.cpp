@@ -22,6 +22,8 @@ void BuildDeckSelectionScene(platform::Scene& a_scene) {
         vandrel::ui::scenes::Panel(*canvas, "DeckSelectionWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckSelectionWindowKBehavior>();
     view->SetDeckListView(DeckListView(*window));
+    // Hidden until a lobby shows it for a player's faction: it would cover the lobby.
+    window->SetActive(false);
 
     auto* entry =
         a_scene.CreateObject("DeckSelectionSceneEntry")->AddBehavior<DeckSelectionSceneEntry>();

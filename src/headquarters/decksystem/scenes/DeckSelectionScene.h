@@ -1,7 +1,7 @@
 #pragma once
 // The scene "DeckSelection": on a canvas of its own, the deck choice window's view with its
-// deck list (the rows of the deck overview's scene, the select button first), and the
-// scene's entry holding the window view.
+// deck list (the rows of the deck overview's scene, the select button first), hidden until a
+// lobby shows the window, and the scene's entry holding the window view.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"

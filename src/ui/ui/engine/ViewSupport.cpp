@@ -26,4 +26,16 @@ void UnbindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponent
     }
 }
 
+void BindChildren(ChildViews a_views, const std::vector<mvc::KComponentPtr>& a_children) {
+    for (std::size_t i = 0; i < a_views.size() && i < a_children.size(); ++i) {
+        BindChild(a_views[i].Get(), a_children[i]);
+    }
+}
+
+void UnbindChildren(ChildViews a_views, const std::vector<mvc::KComponentPtr>& a_children) {
+    for (std::size_t i = 0; i < a_views.size() && i < a_children.size(); ++i) {
+        UnbindChild(a_views[i].Get(), a_children[i]);
+    }
+}
+
 }  // namespace kel::ui::engine

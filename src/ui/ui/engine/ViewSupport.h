@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/basic/DefaultKObjectBehavior.h"
 #include "core/basic/IKELObject.h"
@@ -30,6 +32,14 @@ bool RefuseComponent(const basic::IKELType& a_view, const basic::IKELType& a_com
 void BindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
 // Unbinds the child view when it shows the model's child; nothing otherwise.
 void UnbindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
+
+// The views of a view's parts, in the order of its model's parts.
+using ChildViews = std::span<const platform::Ref<mvc::engine::KComponentKBehavior>>;
+// Binds each view to the model's part of the same index (BindChild); the views or parts past
+// the shorter list are left alone.
+void BindChildren(ChildViews a_views, const std::vector<mvc::KComponentPtr>& a_children);
+// Unbinds each view from the model's part of the same index (UnbindChild).
+void UnbindChildren(ChildViews a_views, const std::vector<mvc::KComponentPtr>& a_children);
 
 // A new signalizing property of the view's carried object (the change sender).
 template <class T>
