@@ -194,10 +194,14 @@ void BM_ThousandScriptedMatchesMemory(benchmark::State& a_state) {
     for (auto _ : a_state) {
         int played = 0;
         int heroesFell = 0;
+        int personLost = 0;
+        double personTurns = 0;
         for (std::uint32_t match = 1; match <= 1000; ++match) {
             const auto result = vandrel::level::PlayScriptedMatch(stage.engine, *stage.scene, match);
             played += result.played ? 1 : 0;
             heroesFell += result.heroFell ? 1 : 0;
+            personLost += result.personLost ? 1 : 0;
+            personTurns += result.personTurns;
             if (match == 10 || match == 100 || match == 1000) {
                 const std::string after = "_after_" + std::to_string(match);
                 a_state.counters["RSS_KiB" + after] = ResidentKiB();
@@ -206,6 +210,8 @@ void BM_ThousandScriptedMatchesMemory(benchmark::State& a_state) {
         }
         a_state.counters["played"] = played;
         a_state.counters["heroesFell"] = heroesFell;
+        a_state.counters["personLost"] = personLost;
+        a_state.counters["personTurns/match"] = personTurns / 1000.0;
     }
 }
 BENCHMARK(BM_ThousandScriptedMatchesMemory)->Iterations(1)->Unit(benchmark::kSecond);
