@@ -2,21 +2,29 @@
 // one whole computer-against-computer match (the simulator's workload), and the peak memory
 // of a run of 1,000 matches on one scene (getrusage's maximum resident set, after the first
 // 100 matches and after all of them: flat when pooled units and connections do not pile up).
+// Then 1,000 scripted matches of a person against the computer through the game's match
+// controller (gameflow/level/ScriptedMatch.h): the resident memory and the heap in use after
+// 10, 100 and 1,000 of them.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "battlefield/game/crafting/Constants.h"
 #include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
+#include "gameflow/level/ScriptedMatch.h"
 #include "mechanics/StartLibrary.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/ActionInputSystemFactory.h"
@@ -67,6 +75,21 @@ long MaxRssKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The resident set now (/proc/self/statm), in KiB; 0 when it cannot be read.
+double ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return 0;
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+double HeapKiB() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }
 
 // A side of the computer (Player0) against a human who only ends its turns (Player1), both
@@ -165,6 +188,33 @@ void BM_ThousandMatchesPeakMemory(benchmark::State& a_state) {
     }
 }
 BENCHMARK(BM_ThousandMatchesPeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_ThousandScriptedMatchesMemory(benchmark::State& a_state) {
+    Stage& stage = TheStage();
+    for (auto _ : a_state) {
+        int played = 0;
+        int heroesFell = 0;
+        int personLost = 0;
+        double personTurns = 0;
+        for (std::uint32_t match = 1; match <= 1000; ++match) {
+            const auto result = vandrel::level::PlayScriptedMatch(stage.engine, *stage.scene, match);
+            played += result.played ? 1 : 0;
+            heroesFell += result.heroFell ? 1 : 0;
+            personLost += result.personLost ? 1 : 0;
+            personTurns += result.personTurns;
+            if (match == 10 || match == 100 || match == 1000) {
+                const std::string after = "_after_" + std::to_string(match);
+                a_state.counters["RSS_KiB" + after] = ResidentKiB();
+                a_state.counters["heap_KiB" + after] = HeapKiB();
+            }
+        }
+        a_state.counters["played"] = played;
+        a_state.counters["heroesFell"] = heroesFell;
+        a_state.counters["personLost"] = personLost;
+        a_state.counters["personTurns/match"] = personTurns / 1000.0;
+    }
+}
+BENCHMARK(BM_ThousandScriptedMatchesMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

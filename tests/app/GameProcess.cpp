@@ -48,7 +48,7 @@ pid_t Spawn(const GameOptions& a_options, int a_out, int a_err) {
         envp.push_back(entry.data());
     }
     envp.push_back(nullptr);
-    std::string program = VANDREL_GAME;
+    std::string program = a_options.program.string();
     std::vector<std::string> arguments = a_options.arguments;
     std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments) {

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the game program `vandrel` as a child process on given data and resources folders,
-// without a display, with every wait bounded in time.
+// Runs the game program `vandrel` (or another program of the game's, such as the scripted
+// headquarters run) as a child process on given data and resources folders, without a
+// display, with every wait bounded in time.
 
 #include <sys/types.h>
 
@@ -25,6 +26,7 @@ struct GameOptions {
     std::vector<std::string> arguments{"--headless"};
     // Variables ("NAME=value") added to its environment.
     std::vector<std::string> environment{};
+    std::filesystem::path program = VANDREL_GAME;
 };
 
 struct GameRun {

@@ -25,14 +25,18 @@ void Node::Init(Lane* a_parent, Node* a_front, Node* a_back) {
     m_front = a_front;
     m_back = a_back;
     m_keyHolder = Object().GetBehavior<structure::KeyHolder>();
+    const basic::SlotDelegate onSlotChanged = basic::SlotDelegate::Member<&Node::onSlotChangedSlot>(this);
+    // A level initialised again (the next match on the same scene) follows each slot once.
+    for (NodeSlot* slot : NodeSlots()) {
+        (void)slot->Disconnect(this, basic::Keys::Signal().ChangedSignal, onSlotChanged);
+    }
     m_nodeSlots.clear();
     for (NodeSlot* slot : Object().GetBehaviorsInChildren<NodeSlot>()) {
         m_nodeSlots.emplace_back(slot);
     }
     for (NodeSlot* slot : NodeSlots()) {
         slot->Init(this);
-        slot->Connect(this, basic::Keys::Signal().ChangedSignal,
-                      basic::SlotDelegate::Member<&Node::onSlotChangedSlot>(this));
+        slot->Connect(this, basic::Keys::Signal().ChangedSignal, onSlotChanged);
     }
 }
 

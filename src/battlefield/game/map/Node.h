@@ -40,7 +40,7 @@ public:
 
     // Stores parent, front and back, takes the key holder on the node's object, collects the
     // slots on the object and below it (active ones, depth first in child order), initialises
-    // each and follows its "ChangedSignal".
+    // each and follows its "ChangedSignal" (once, however often the level is initialised).
     void Init(Lane* a_parent, Node* a_front, Node* a_back);
     // Wires the transition actions of this node whose command is the given one and whose
     // source and target slot ids name a slot of this node and of the target node: each

@@ -14,6 +14,7 @@
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
 #include "platform/engine/SceneObject.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -141,6 +142,21 @@ TEST_F(SlotSignalTest, ASlotChangeReachesTheSlotsSubscribersThenTheNodes) {
     slot->Free();
     slot->Free();  // so does an empty one
     EXPECT_EQ(emissions.heard.size(), 9U);
+}
+
+TEST_F(SlotSignalTest, ALevelInitialisedAgainFollowsEachSlotOnceWithoutWarnings) {
+    const auto& map = LoadMap();
+    Node* node = map.NodeAt(1, 1);
+    NodeSlot* slot = node->Object().Child(2)->GetBehavior<NodeSlot>();
+    testsupport::ClearEngineLog();
+    map.Level().Init(Configuration());  // the next match on the same scene
+    EXPECT_EQ(testsupport::EngineLogCount("allready connected"), 0U);
+
+    Emissions emissions;
+    const auto listener = KObject::Make<battlefieldtest::Listener>();
+    node->Connect(listener.get(), kel::basic::Keys::Signal().ChangedSignal, emissions.Slot("node"));
+    slot->Occupy(MakeActor("A"));
+    EXPECT_EQ(emissions.heard, std::vector<std::string>{"node"});
 }
 
 }  // namespace

@@ -1,0 +1,380 @@
+// The scripted headquarters visit (`headquarters_run`: income collected, Rad bought, deck and
+// research builds started, finished at once, cancelled and completing on its clock) killed
+// with SIGKILL at 200 seeded random moments, and started again after each kill to go on where
+// it was. After every kill each database of the data folder passes SQLite's integrity check,
+// and the user base holds exactly what the run's journal accounts for: the Rad balance, each
+// deck's copies and build, the research completed or building. The one operation the kill may
+// have cut is there whole or not at all, and no build is credited twice.
+
+#include <signal.h>
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "core/structure/Key.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kel::structure::Key;
+
+constexpr int kKills = 200;
+constexpr auto kLongestRun = std::chrono::milliseconds(600);  // kill moments are up to this
+constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
+
+// What the user base holds, as the journal accounts for it.
+struct Ledger {
+    std::int64_t rad = 0;
+    std::map<std::uint32_t, std::int64_t> decks;  // copies plus the deck's own running build
+    std::set<std::uint32_t> research;             // completed or building
+    std::uint32_t deckBuilding = 0;               // the deck that may be building (0: none)
+    std::uint32_t researching = 0;                // the research that may be building
+};
+
+struct Operation {
+    long number = -1;
+    std::string kind;
+    std::uint32_t id = 0;
+    std::int64_t rad = 0;
+};
+
+void Apply(Ledger& a_ledger, const Operation& a_operation) {
+    a_ledger.rad += a_operation.rad;
+    const std::string& kind = a_operation.kind;
+    if (kind == "deck-start") {
+        ++a_ledger.decks[a_operation.id];
+        a_ledger.deckBuilding = a_operation.id;
+    } else if (kind == "deck-copy") {
+        ++a_ledger.decks[a_operation.id];
+    } else if (kind == "deck-cancel") {
+        --a_ledger.decks[a_operation.id];
+        a_ledger.deckBuilding = 0;
+    } else if (kind == "deck-finish") {
+        a_ledger.deckBuilding = 0;
+    } else if (kind == "research-start") {
+        a_ledger.research.insert(a_operation.id);
+        a_ledger.researching = a_operation.id;
+    } else if (kind == "research-cancel") {
+        a_ledger.research.erase(a_operation.id);
+        a_ledger.researching = 0;
+    } else if (kind == "research-finish") {
+        a_ledger.researching = 0;
+    }
+}
+
+// The rows of one query, each as its integer columns; none when it cannot be read.
+std::optional<std::vector<std::vector<std::int64_t>>> Rows(sqlite3* a_db, const std::string& a_query) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(a_db, a_query.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::int64_t>> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::vector<std::int64_t>& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            row.push_back(sqlite3_column_int64(statement, column));
+        }
+    }
+    sqlite3_finalize(statement);
+    return step == SQLITE_DONE ? std::optional(std::move(rows)) : std::nullopt;
+}
+
+// The text of SQLite's integrity check of the file, through a read-write connection, so the
+// journal of a cut transaction is rolled back first, as the game's next start does.
+std::string IntegrityCheck(const fs::path& a_path) {
+    sqlite3* db = nullptr;
+    std::string result = "cannot be opened";
+    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        result = "cannot be checked";
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK) {
+            result.clear();
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                result += reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// The user base's state: the balance, the copies, the builds, the completed research.
+struct Stored {
+    bool read = false;
+    std::int64_t rad = -1;
+    std::map<std::uint32_t, std::int64_t> stock;
+    std::vector<std::uint32_t> completed;
+    std::vector<std::uint32_t> deckBuilds;
+    std::vector<std::uint32_t> researchBuilds;
+    std::int64_t incomeCycles = 0;
+};
+
+std::string Hash(const char* a_key) {
+    return std::to_string(Key(a_key).Hash());
+}
+
+Stored ReadStored(const fs::path& a_path) {
+    Stored stored;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return stored;
+    }
+    const auto progress = [](const char* a_type) {
+        return "SELECT ProgressID FROM Progress WHERE ProgressTypeKey = " + Hash(a_type);
+    };
+    const auto rad = Rows(db, "SELECT Value FROM Stat WHERE IdKey = " + Hash("Base") +
+                                  " AND StatKey = " + Hash("Rad"));
+    const auto stock = Rows(db, "SELECT AquiredID, AquiredAmount FROM DeckStock");
+    const auto completed = Rows(db, "SELECT ResearchKey FROM ResearchCompleted");
+    const auto decks = Rows(db, progress("Deck"));
+    const auto research = Rows(db, progress("Research"));
+    const auto income = Rows(db, progress("RadGain"));
+    sqlite3_close(db);
+    if (!rad || rad->size() != 1 || !stock || !completed || !decks || !research || !income) {
+        return stored;
+    }
+    stored.read = true;
+    stored.rad = rad->front().front();
+    for (const auto& row : *stock) {
+        stored.stock[static_cast<std::uint32_t>(row[0])] = row[1];
+    }
+    for (const auto& row : *completed) {
+        stored.completed.push_back(static_cast<std::uint32_t>(row[0]));
+    }
+    for (const auto& row : *decks) {
+        stored.deckBuilds.push_back(static_cast<std::uint32_t>(row[0]));
+    }
+    for (const auto& row : *research) {
+        stored.researchBuilds.push_back(static_cast<std::uint32_t>(row[0]));
+    }
+    stored.incomeCycles = static_cast<std::int64_t>(income->size());
+    return stored;
+}
+
+// Where the stored state differs from the ledger; empty when it holds exactly what it accounts for.
+std::string Differences(const Stored& a_stored, const Ledger& a_ledger) {
+    std::ostringstream out;
+    if (a_stored.rad != a_ledger.rad) {
+        out << "Rad " << a_stored.rad << " where " << a_ledger.rad << " is accounted for; ";
+    }
+    if (a_stored.deckBuilds.size() > 1 || a_stored.researchBuilds.size() > 1 ||
+        a_stored.incomeCycles > 1) {
+        out << "more than one build of a type; ";
+    }
+    std::map<std::uint32_t, std::int64_t> decks = a_stored.stock;
+    for (const std::uint32_t deck : a_stored.deckBuilds) {
+        ++decks[deck];
+        if (deck != a_ledger.deckBuilding) {
+            out << "deck " << deck << " builds unstarted; ";
+        }
+    }
+    for (const auto& [deck, copies] : a_ledger.decks) {
+        if (decks[deck] != copies) {
+            out << "deck " << deck << " has " << decks[deck] << " copies and builds where "
+                << copies << " are accounted for; ";
+        }
+    }
+    for (const auto& [deck, copies] : decks) {
+        if (copies != 0 && !a_ledger.decks.contains(deck)) {
+            out << "deck " << deck << " was never built; ";
+        }
+    }
+    std::set<std::uint32_t> research(a_stored.completed.begin(), a_stored.completed.end());
+    if (research.size() != a_stored.completed.size()) {
+        out << "a research completed twice; ";
+    }
+    for (const std::uint32_t building : a_stored.researchBuilds) {
+        if (!research.insert(building).second) {
+            out << "research " << building << " completed and building; ";
+        }
+        if (building != a_ledger.researching) {
+            out << "research " << building << " builds unstarted; ";
+        }
+    }
+    if (research != a_ledger.research) {
+        out << "the research completed or building is not the research started; ";
+    }
+    return out.str();
+}
+
+// Reads the journal as it grows: the operations that returned go into the ledger, the one
+// the kill cut is pending.
+class JournalReader {
+public:
+    explicit JournalReader(fs::path a_path) : m_path(std::move(a_path)) {}
+
+    // Takes the lines written since the last call.
+    void Read(Ledger& a_ledger) {
+        std::ifstream in(m_path, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(m_offset));
+        std::string line;
+        while (std::getline(in, line) && !in.eof()) {  // a line without its end is not whole yet
+            m_offset += line.size() + 1;
+            std::istringstream fields(line);
+            std::string kind;
+            fields >> kind;
+            if (kind == "B") {
+                EXPECT_EQ(m_pending.number, -1) << "operation " << m_pending.number << " left open";
+                std::string id;  // a key's hash, or the name of the income cycle or product
+                fields >> m_pending.number >> m_pending.kind >> id >> m_pending.rad;
+                EXPECT_FALSE(fields.fail()) << line;
+                m_pending.id = static_cast<std::uint32_t>(std::strtoul(id.c_str(), nullptr, 10));
+                ++begun[m_pending.kind];
+            } else if (kind == "E" || kind == "R") {
+                long number = -1;
+                fields >> number;
+                EXPECT_EQ(number, m_pending.number);
+                EXPECT_EQ(kind, "E") << m_pending.kind << " " << m_pending.id << " was refused";
+                if (kind == "E") {
+                    Apply(a_ledger, m_pending);
+                    ++done[m_pending.kind];
+                }
+                m_pending = {};
+            } else if (kind == "C") {
+                ++completions;
+            }
+        }
+    }
+    [[nodiscard]] const Operation& Pending() const { return m_pending; }
+    // The journal's last lines, for the messages.
+    [[nodiscard]] std::string Tail(std::size_t a_lines = 12) const {
+        std::ifstream in(m_path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        std::string tail = "\n...";
+        for (std::size_t i = lines.size() > a_lines ? lines.size() - a_lines : 0; i < lines.size(); ++i) {
+            tail += "\n" + lines[i];
+        }
+        return tail;
+    }
+    void Settle() { m_pending = {}; }
+
+    std::map<std::string, int> begun;
+    std::map<std::string, int> done;  // returned, or found whole after a kill
+    int completions = 0;
+
+private:
+    fs::path m_path;
+    std::size_t m_offset = 0;
+    Operation m_pending;
+};
+
+class HeadquartersKill : public ::testing::Test {
+protected:
+    // Every database of the data folder passes the integrity check.
+    void expectWholeDatabases(int a_kill) const {
+        if (!fs::exists(m_data / "DB")) {
+            return;
+        }
+        for (const auto& entry : fs::directory_iterator(m_data / "DB")) {
+            if (entry.path().extension() == ".db") {
+                EXPECT_EQ(IntegrityCheck(entry.path()), "ok")
+                    << entry.path().filename() << " after kill " << a_kill;
+            }
+        }
+    }
+
+    // The user base as the ledger accounts for it, the cut operation whole or not at all.
+    void expectAccounted(int a_kill) {
+        m_journal.Read(m_ledger);
+        const fs::path userBase = m_data / "DB" / "CouncilUserBase.db";
+        Stored stored;
+        if (fs::exists(userBase)) {
+            stored = ReadStored(userBase);
+            ASSERT_TRUE(stored.read) << "the user base cannot be read after kill " << a_kill;
+        } else {
+            stored.rad = m_ledger.rad;  // not copied yet: the image's state
+        }
+        const std::string without = Differences(stored, m_ledger);
+        const Operation pending = m_journal.Pending();
+        if (pending.number < 0) {
+            EXPECT_EQ(without, "") << "after kill " << a_kill << m_journal.Tail();
+            return;
+        }
+        Ledger applied = m_ledger;
+        Apply(applied, pending);
+        const std::string with = Differences(stored, applied);
+        EXPECT_TRUE(without.empty() || with.empty())
+            << pending.kind << " " << pending.id << " cut by kill " << a_kill
+            << "\nwithout it: " << without << "\nwith it: " << with << m_journal.Tail();
+        if (with.empty()) {
+            m_ledger = applied;
+            ++m_journal.done[pending.kind];
+        }
+        m_journal.Settle();
+    }
+
+    [[nodiscard]] apptest::GameOptions run(std::uint32_t a_seed, const char* a_operations) const {
+        apptest::GameOptions options{m_data, apptest::kBuildResources};
+        options.program = VANDREL_HEADQUARTERS_RUN;
+        options.arguments = {m_journalPath.string(), std::to_string(a_seed), a_operations};
+        return options;
+    }
+
+    const fs::path m_data = testsupport::DataFolder() / "game";
+    const fs::path m_journalPath = testsupport::DataFolder() / "journal.txt";
+    JournalReader m_journal{m_journalPath};
+    Ledger m_ledger;
+};
+
+}  // namespace
+
+TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNothingTwice) {
+    fs::create_directories(m_data);
+    const fs::path image = apptest::kBuildResources / "DB" / "CouncilUserBase.db";
+    const Stored start = ReadStored(image);
+    ASSERT_TRUE(start.read) << image;
+    m_ledger.rad = start.rad;
+
+    std::mt19937 moments(44);
+    int killed = 0;
+    for (int round = 0; round < kKills && !HasFailure(); ++round) {
+        const pid_t child = apptest::StartGame(run(1000u + static_cast<std::uint32_t>(round), kOperations));
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            moments() % static_cast<std::uint32_t>(
+                            std::chrono::duration_cast<std::chrono::microseconds>(kLongestRun).count())));
+        kill(child, SIGKILL);
+        const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
+        EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
+            << "the run ended by itself with " << ended.exitCode;
+        killed += ended.signal == SIGKILL ? 1 : 0;
+        expectWholeDatabases(round);
+        expectAccounted(round);
+    }
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(killed, kKills * 9 / 10);
+
+    // A last start settles what ended meanwhile and changes nothing else.
+    const apptest::GameRun last = apptest::RunGame(run(1, "0"));
+    ASSERT_TRUE(last.exited && last.exitCode == 0) << last.err;
+    expectWholeDatabases(kKills);
+    expectAccounted(kKills);
+    // The visits did every kind of operation, and builds completed on the clock.
+    for (const char* kind : {"collect", "buy", "deck-start", "deck-finish", "deck-copy",
+                             "deck-cancel", "research-start", "research-finish", "research-cancel"}) {
+        EXPECT_GT(m_journal.done[kind], 0) << kind;
+    }
+    EXPECT_GT(m_journal.completions, 0);
+}
