@@ -30,15 +30,23 @@ GameController::GameController(MatchStage a_stage, std::shared_ptr<IGameUIContro
                                NetworkSeat a_network)
     : m_stage(std::move(a_stage)), m_gameUI(std::move(a_gameUI)), m_network(std::move(a_network)) {}
 
-GameController::~GameController() = default;
+GameController::~GameController() {
+    if (m_networkMatch != nullptr) {
+        m_networkMatch->SetStarter({});  // the match may be held elsewhere as well
+    }
+}
 
 void GameController::PostConstruct() {
     KObject::PostConstruct();
-    if (m_network.connector != nullptr && m_network.client != nullptr) {
+    if (m_network.match != nullptr) {
+        m_networkMatch = std::move(m_network.match);
+    } else if (m_network.connector != nullptr && m_network.client != nullptr) {
         // Made before the device joins a room, so no networked object of the other device
         // arrives unseen.
         m_networkMatch =
             KObject::Make<kel::network::NetworkMatch>(*m_network.connector, m_network.client);
+    }
+    if (m_networkMatch != nullptr) {
         m_networkMatch->SetStarter([this] { startGame(); });
     }
 }
@@ -74,7 +82,7 @@ void GameController::Init(configuration::GameConfigurationPtr a_configuration) {
         startGame();
         return;
     }
-    if (m_networkMatch == nullptr) {
+    if (m_networkMatch == nullptr || m_network.connector == nullptr) {
         kel::debug::Logger::Error(kTag,
                                   "GameController has no network connector for a network match");
         return;

@@ -21,9 +21,11 @@
 // On the in-game UI's Completed (once): computer players get no further turns, and every unit
 // of every player's built-unit table leaves its slot and goes back to the loader's pool.
 //
-// Given a network seat, the controller makes its NetworkMatch at once: make the controller
-// before the device joins the room, so that the other device's networked input systems are
-// seen as they arrive.
+// Given a network seat, the controller takes the seat's NetworkMatch, or makes one at once: the
+// NetworkMatch must exist before the device joins the room, so that the other device's
+// networked input systems are seen as they arrive. The network lobby makes it before it joins
+// and hands it over with the configuration, so a device whose level loads later than the
+// other's still sees every networked input system.
 //
 // Make it with KObject::Make<GameController>(stage, ui, network seat).
 
@@ -57,10 +59,13 @@ struct MatchStage {
     kel::game::unit::UnitLoaderPtr loader;
 };
 
-// The device's way into the room of a network match: its connector and the connector's client.
+// The device's way into the room of a network match: its connector and the connector's client,
+// and the network part of the match when one was made earlier (by the network lobby, before
+// the device joined the room); without one the controller makes it.
 struct NetworkSeat {
     kel::network::NetworkConnector* connector = nullptr;
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> client;
+    kel::network::NetworkMatchPtr match;
 };
 
 class GameController : public kel::basic::KObject {
