@@ -190,6 +190,14 @@ void GameController::endGame() {
         return;
     }
     m_state = State::Ended;
+    std::vector<kel::game::unit::FactionPtr> sides;
+    for (const auto& input : m_playerInputs) {
+        sides.push_back(input != nullptr ? input->Player() : nullptr);
+    }
+    std::erase(sides, nullptr);
+    const auto active = m_roundSystem != nullptr ? m_roundSystem->ActivePlayer() : nullptr;
+    m_endState = kel::match::Capture(*m_stage.level, sides,
+                                     active != nullptr ? active->Id().FullPath() : "");
     // Nothing plays after the end: computer players get no further turns.
     if (m_turnQueue != nullptr) {
         m_turnQueue->DisconnectEstablishedConnections();

@@ -18,8 +18,9 @@
 // by the computer players' turn queue (AITurnQueue): a turn due while another computer turn
 // is being played waits for it, so turns never nest.
 //
-// On the in-game UI's Completed (once): computer players get no further turns, and every unit
-// of every player's built-unit table leaves its slot and goes back to the loader's pool.
+// On the in-game UI's Completed (once): the state of the battlefield is kept (EndState), computer
+// players get no further turns, and every unit of every player's built-unit table leaves its
+// slot and goes back to the loader's pool.
 //
 // Given a network seat, the controller takes the seat's NetworkMatch, or makes one at once: the
 // NetworkMatch must exist before the device joins the room, so that the other device's
@@ -30,6 +31,7 @@
 // Make it with KObject::Make<GameController>(stage, ui, network seat).
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +49,7 @@
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/MatchState.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "platform/multiplayer/IMultiplayerClient.h"
@@ -112,6 +115,11 @@ public:
     [[nodiscard]] const kel::network::NetworkMatchPtr& NetworkMatch() const noexcept {
         return m_networkMatch;
     }
+    // The battlefield as the match ended (the sides in turn order, the active player), taken
+    // before the units went back; none before the end.
+    [[nodiscard]] const std::optional<kel::match::MatchState>& EndState() const noexcept {
+        return m_endState;
+    }
 
 protected:
     void PostConstruct() override;
@@ -136,6 +144,7 @@ private:
     kel::game::input::RoundSystemPtr m_roundSystem;
     kel::game::input::AITurnQueuePtr m_turnQueue;
     AIPlayerMap m_aiPlayers;
+    std::optional<kel::match::MatchState> m_endState;
 };
 
 using GameControllerPtr = std::shared_ptr<GameController>;
