@@ -95,6 +95,8 @@ public:
 
     [[nodiscard]] State GetState() const noexcept { return m_state; }
     [[nodiscard]] bool NetworkGame() const noexcept { return m_networkGame; }
+    // The level of the match's stage.
+    [[nodiscard]] kel::game::map::Level* Level() const noexcept { return m_stage.level; }
     [[nodiscard]] const configuration::GameConfigurationPtr& Configuration() const noexcept {
         return m_gameConfiguration;
     }
