@@ -375,12 +375,7 @@ struct AutoplayDriver::Run {
             // The first player's turn of the round after the cap began: the same moment on
             // every device, since nothing is played after it.
             result.turns = turns;
-            std::vector<kel::game::unit::FactionPtr> sides;
-            for (const auto& input : controller->PlayerInputs()) {
-                sides.push_back(input->Player());
-            }
-            kel::match::MatchState state = kel::match::Capture(*controller->Level(), sides, "");
-            finish(state);  // both heroes are left: no winner
+            finish(controller->BattlefieldState());  // both heroes are left: no winner
             return;
         }
         if (round->ActivePlayerInput() == own && playedTurn != turns) {

@@ -181,6 +181,21 @@ void GameController::startGame() {
     }
 }
 
+kel::match::MatchState GameController::BattlefieldState() const {
+    if (m_stage.level == nullptr) {
+        return {};
+    }
+    std::vector<kel::game::unit::FactionPtr> sides;
+    for (const auto& input : m_playerInputs) {
+        if (input != nullptr && input->Player() != nullptr) {
+            sides.push_back(input->Player());
+        }
+    }
+    const auto active = m_roundSystem != nullptr ? m_roundSystem->ActivePlayer() : nullptr;
+    return kel::match::Capture(*m_stage.level, sides,
+                               active != nullptr ? active->Id().FullPath() : "");
+}
+
 void GameController::onGameUICompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
     endGame();
 }
@@ -190,14 +205,7 @@ void GameController::endGame() {
         return;
     }
     m_state = State::Ended;
-    std::vector<kel::game::unit::FactionPtr> sides;
-    for (const auto& input : m_playerInputs) {
-        sides.push_back(input != nullptr ? input->Player() : nullptr);
-    }
-    std::erase(sides, nullptr);
-    const auto active = m_roundSystem != nullptr ? m_roundSystem->ActivePlayer() : nullptr;
-    m_endState = kel::match::Capture(*m_stage.level, sides,
-                                     active != nullptr ? active->Id().FullPath() : "");
+    m_endState = BattlefieldState();
     // Nothing plays after the end: computer players get no further turns.
     if (m_turnQueue != nullptr) {
         m_turnQueue->DisconnectEstablishedConnections();

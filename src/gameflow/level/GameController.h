@@ -117,8 +117,11 @@ public:
     [[nodiscard]] const kel::network::NetworkMatchPtr& NetworkMatch() const noexcept {
         return m_networkMatch;
     }
-    // The battlefield as the match ended (the sides in turn order, the active player), taken
-    // before the units went back; none before the end.
+    // The battlefield now: the sides in turn order, the active player (none before the match
+    // is made).
+    [[nodiscard]] kel::match::MatchState BattlefieldState() const;
+    // The battlefield as the match ended, taken before the units went back; none before the
+    // end.
     [[nodiscard]] const std::optional<kel::match::MatchState>& EndState() const noexcept {
         return m_endState;
     }

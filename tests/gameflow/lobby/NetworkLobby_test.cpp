@@ -185,16 +185,7 @@ protected:
     // The match on the device, its sides in turn order.
     kel::match::MatchState StateOf(int a_device) {
         kel::match::MatchState state;
-        On(a_device, [&] {
-            const auto& controller = *(*this)[a_device].controller;
-            std::vector<kel::game::unit::FactionPtr> sides;
-            for (const auto& input : controller.PlayerInputs()) {
-                sides.push_back(input->Player());
-            }
-            const auto active = controller.RoundSystem()->ActivePlayer();
-            state = kel::match::Capture((*this)[a_device].fixture->Map().Level(), sides,
-                                        active != nullptr ? active->Id().FullPath() : "");
-        });
+        On(a_device, [&] { state = (*this)[a_device].controller->BattlefieldState(); });
         return state;
     }
     // The devices that pushed "Level1" (the scene requests are the process's).
