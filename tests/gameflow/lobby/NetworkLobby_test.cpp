@@ -297,6 +297,12 @@ TEST_F(NetworkLobbyTest, ADeviceWhoseLevelLoadsLaterStillSeesTheOthersInput) {
     for (int d = 0; d < 2; ++d) {
         ASSERT_NE((*this)[d].lobby->Match(), nullptr) << d;
     }
+    // Handed to the level beside the configuration (the store is the process's: the last
+    // device's).
+    const Key& handedOver = vandrel::configuration::GameConfiguration::kNetworkMatch();
+    ASSERT_TRUE(Transfer()->ContainsConfig(handedOver));
+    const auto stored = Transfer()->RetrieveConfig<kel::network::NetworkMatchPtr>(handedOver);
+    EXPECT_TRUE(stored == (*this)[0].lobby->Match() || stored == (*this)[1].lobby->Match());
     const int fast = Actor(0) < Actor(1) ? 0 : 1;  // the first player's device
     LoadLevel(fast);
     PumpFor(12);  // the other device's level load takes twelve frames longer
@@ -372,6 +378,7 @@ TEST_F(NetworkLobbyTest, APeerLeftAloneInTheRoomDoesNotStart) {
     Choose(1);
     ASSERT_TRUE(BothReady());
     On(1, [&] { (*this)[1].lobby->Hide(); });
+    EXPECT_EQ((*this)[1].lobby->Match(), nullptr) << "a lobby left lets its match go";
     ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
     EXPECT_TRUE((*this)[0].lobby->StartGameButton()->Active()) << "it stays active";
     PressStart(0);
