@@ -1,12 +1,16 @@
 // `vandrel --autoplay`: the game played with nobody at the device. Malformed options end the
-// start with a reason; a story match is played from the campaign selection to its end; two
+// start with a reason; a story match is played from the campaign selection to its end; a relay
+// that never answers ends the run with the step it waited for; two
 // games meet over `vandrel-relay` on loopback, each with its own data folder, play their
 // network match to the end and report the same final state. Every wait is bounded in time and
 // every process is killed when the test leaves early.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +162,29 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     EXPECT_THAT(ResultLine(run.out),
                 ::testing::MatchesRegex("autoplay: winner [A-Za-z0-9]+, turns [0-9]+, "
                                         "state [0-9a-f]{16}"));
+}
+
+TEST(Autoplay, ARelayThatNeverAnswersEndsTheRunWithTheStepItWaitedFor) {
+    // A UDP port of ours that reads nothing: the game's connection is never answered.
+    const int silent = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string relay = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const GameRun run = apptest::RunGame(
+        Autoplay(testsupport::DataFolder() / "game",
+                 {"network", "--relay", relay, "--step-timeout", "2"}),
+        std::chrono::seconds(120));
+    close(silent);
+    ASSERT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_THAT(ResultLine(run.out),
+                ::testing::MatchesRegex("autoplay: unfinished: timed out after [0-9]+ frames "
+                                        "waiting for the lobby's start .*"));
 }
 
 TEST(Autoplay, TwoGamesOverTheRelayPlayTheirNetworkMatchToTheSameEnd) {
