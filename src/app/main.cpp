@@ -9,16 +9,27 @@
 // beside the program (or named by VANDREL_RESOURCES_DIR), the data folder cannot be made,
 // the log cannot be written, an image this build packages is missing, or a database
 // cannot be put in place (also when another process on the same data folder keeps its
-// lock past the wait); with 2 on an argument it does not know or a malformed relay address.
-// Only a log it has written is named.
+// lock past the wait); with 2 on an argument it does not know, a malformed relay address, or
+// a malformed autoplay option. Only a log it has written is named.
 //
 //   vandrel [--headless] [--relay HOST[:PORT]]
+//           [--autoplay network|story [--faction Council|Vuzu] [--step-timeout SECONDS]]
+//
+// --autoplay plays the game headless with nobody at the device (gameflow/autoplay/Autoplay.h):
+// it chooses the faction (Council unless --faction says otherwise), opens a Multiplayer
+// mission's network lobby ("network") or a Story mission's lobby ("story"), chooses the first
+// deck, starts, plays the player's turns with the computer player and prints one line,
+// "autoplay: winner W, turns T, state H"; it exits 0 then, and 3 with
+// "autoplay: unfinished: REASON" when a step waited longer than SECONDS (default 60) or the
+// match broke off.
 //
 // The network lobby meets the other player over the room relay at HOST:PORT: the one given
 // with --relay, else the one the data folder's "relay.conf" names (gameflow/startup/
 // RelayAddress.h), else 127.0.0.1 and the relay's default port.
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -26,12 +37,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/basic/filemanagement/FileHelper.h"
 #include "core/debug/Logger.h"
 #include "gameflow/StartGame.h"
+#include "gameflow/autoplay/Autoplay.h"
 #include "gameflow/startup/RelayAddress.h"
 #include "gameflow/Version.h"
 #include "mechanics/StartLibrary.h"
@@ -50,7 +63,11 @@ namespace {
 using kel::basic::filemanagement::FileHelper;
 using vandrel::startup::RelayAddress;
 
-constexpr const char* kUsage = "usage: vandrel [--headless] [--relay HOST[:PORT]]";
+constexpr const char* kUsage =
+    "usage: vandrel [--headless] [--relay HOST[:PORT]] "
+    "[--autoplay network|story [--faction Council|Vuzu] [--step-timeout SECONDS]]";
+constexpr int kFrameRate = 60;
+constexpr long kMaxStepSeconds = 3600;
 
 struct DatabaseImage {
     const char* relativePath;
@@ -142,15 +159,80 @@ bool RunInWindow(const RelayAddress& a_relay) {
     return true;
 }
 
+// Plays the game with nobody at the device until the run is over; gives the exit code.
+int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions a_options) {
+    platform::Engine engine;
+    (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
+                                         a_relay.host, a_relay.port));
+    const bool network = a_options.road == vandrel::autoplay::Road::Network;
+    const vandrel::autoplay::AutoplayResult result =
+        vandrel::autoplay::RunAutoplay(engine, std::move(a_options), [&engine, network] {
+            engine.Step(1.0 / kFrameRate);
+            if (network) {
+                // The other device and the relay get time to answer between frames.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    std::printf("%s\n", result.Line().c_str());
+    std::fflush(stdout);
+    return result.finished ? 0 : 3;
+}
+
+// Reads SECONDS of --step-timeout: a whole number from 1 to kMaxStepSeconds.
+std::optional<long> ParseSeconds(std::string_view a_text) {
+    long seconds = 0;
+    const auto [end, error] =
+        std::from_chars(a_text.data(), a_text.data() + a_text.size(), seconds);
+    if (error != std::errc() || end != a_text.data() + a_text.size() || seconds < 1 ||
+        seconds > kMaxStepSeconds) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
     bool headless = false;
     std::optional<RelayAddress> relayArgument;
+    std::optional<vandrel::autoplay::Road> autoplay;
+    vandrel::autoplay::AutoplayOptions autoplayOptions;
+    bool autoplayDetail = false;  // --faction or --step-timeout given
     for (int i = 1; i < a_argc; ++i) {
         const std::string_view argument(a_argv[i]);
+        const bool valued =
+            argument == "--autoplay" || argument == "--faction" || argument == "--step-timeout";
+        if (valued && i + 1 == a_argc) {
+            Report(std::string(argument) + " needs a value; " + kUsage);
+            return 2;
+        }
         if (argument == "--headless") {
             headless = true;
+        } else if (argument == "--autoplay") {
+            const std::string_view road(a_argv[++i]);
+            if (road != "network" && road != "story") {
+                Report("--autoplay " + std::string(road) + ": network or story; " + kUsage);
+                return 2;
+            }
+            autoplay = road == "network" ? vandrel::autoplay::Road::Network
+                                         : vandrel::autoplay::Road::Story;
+        } else if (argument == "--faction") {
+            const std::string_view faction(a_argv[++i]);
+            if (faction != "Council" && faction != "Vuzu") {
+                Report("--faction " + std::string(faction) + ": Council or Vuzu; " + kUsage);
+                return 2;
+            }
+            autoplayOptions.faction = kel::structure::Key(std::string(faction));
+            autoplayDetail = true;
+        } else if (argument == "--step-timeout") {
+            const std::optional<long> seconds = ParseSeconds(a_argv[++i]);
+            if (!seconds.has_value()) {
+                Report("--step-timeout " + std::string(a_argv[i]) + ": whole seconds from 1 to " +
+                       std::to_string(kMaxStepSeconds) + "; " + kUsage);
+                return 2;
+            }
+            autoplayOptions.stepLimit = std::chrono::seconds(*seconds);
+            autoplayDetail = true;
         } else if (argument == "--relay") {
             if (i + 1 == a_argc) {
                 Report(std::string("--relay needs HOST[:PORT]; ") + kUsage);
@@ -166,6 +248,10 @@ int main(int a_argc, char** a_argv) {
             Report(std::string("unknown argument ") + a_argv[i] + "; " + kUsage);
             return 2;
         }
+    }
+    if (autoplayDetail && !autoplay.has_value()) {
+        Report(std::string("--faction and --step-timeout go with --autoplay; ") + kUsage);
+        return 2;
     }
     std::string resourcesProblem;
     if (!platform::UseResourcesBesideProgram({VANDREL_INSTALLED_RESOURCES, VANDREL_BUILT_RESOURCES},
@@ -208,6 +294,12 @@ int main(int a_argc, char** a_argv) {
                                    ? *relayArgument
                                    : vandrel::startup::ReadRelaySettings(dataFolder);
     std::printf("Relay: %s:%u\n", relay.host.c_str(), static_cast<unsigned>(relay.port));
+    if (autoplay.has_value()) {
+        std::printf("Playing by itself (--autoplay).\n");
+        std::fflush(stdout);
+        autoplayOptions.road = *autoplay;
+        return PlayByItself(relay, std::move(autoplayOptions));
+    }
     if (headless) {
         std::printf("Running headless (--headless).\n");
     } else {

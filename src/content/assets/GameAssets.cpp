@@ -24,6 +24,7 @@
 #include "mechanics/abilities/Keys.h"
 #include "mechanics/abilities/engine/AbilityModuleKBehavior.h"
 #include "mechanics/abilities/engine/ModularAbilityKBehavior.h"
+#include "mechanics/actions/engine/WeaponDamageAction.h"
 #include "mechanics/match/MatchContent.h"
 #include "platform/Resources.h"
 #include "platform/engine/PictureManifest.h"
@@ -113,15 +114,21 @@ int AddUnitTemplates(platform::Engine& a_engine, const kel::match::MatchContent&
     const auto& templates = kel::resource::Keys::Template();
     const Key squad(kSquadTag);
     int added = 0;
+    // A unit takes the damage of an attack through its damage action, which must be a weapon
+    // damage action: an instant one would end the attack and leave the armour as it was.
+    unitviews::UnitViewActions actions;
+    actions.damage = [](platform::SceneObject& a_holder) {
+        return a_holder.AddBehavior<kel::game::actionsystem::engine::WeaponDamageAction>();
+    };
     for (const kel::match::ContentEntity& unit : a_content.Units()) {
         const std::string name = unit.id.FullPath();
         const platform::TemplateBuilder builder =
-            [name, slots = unit.slots,
-             isSquad = Tagged(unit, squad)](platform::SceneObject& a_root) {
+            [name, slots = unit.slots, isSquad = Tagged(unit, squad),
+             actions](platform::SceneObject& a_root) {
                 if (isSquad) {
-                    (void)unitviews::BuildSquadUnitView(a_root, kSquadMembers, slots, {});
+                    (void)unitviews::BuildSquadUnitView(a_root, kSquadMembers, slots, actions);
                 } else {
-                    (void)unitviews::BuildModelUnitView(a_root, slots, {});
+                    (void)unitviews::BuildModelUnitView(a_root, slots, actions);
                 }
                 AddShape(a_root, platform::WorldShapeKind::Unit, 1.0F, name);
             };

@@ -7,7 +7,9 @@
 //   <unit type>.GameTemplate, <unit type>.CraftingTemplate   the unit's view with its slots (a
 //                                                            squad's for the types tagged
 //                                                            "Tag.Squad"), shown as a flat unit
-//                                                            shape in its faction's colour
+//                                                            shape in its faction's colour; its
+//                                                            "Action.Damage" is the weapon
+//                                                            damage action, so an attack hurts
 //   <equipment>.GameModel, <equipment>.CraftingModel         a turret view for a weapon, a
 //                                                            crafting view for armour and items
 //   Ability.AbilityPrefab                                    the modular ability view with the

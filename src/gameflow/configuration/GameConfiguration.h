@@ -48,6 +48,11 @@ public:
     static const kel::structure::Key& kGameConfiguration() {
         return kel::structure::StaticKey<"GameConfiguration">();
     }
+    // The key "NetworkMatch", under which the network lobby stores the network part of the
+    // match controller (a kel::network::NetworkMatchPtr) beside the configuration.
+    static const kel::structure::Key& kNetworkMatch() {
+        return kel::structure::StaticKey<"NetworkMatch">();
+    }
 
     // The new player, appended; none when no colour or start position is left (see above).
     PlayerConfigurationPtr AddPlayer(const kel::structure::Key& a_playerType,

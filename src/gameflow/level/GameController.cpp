@@ -30,15 +30,23 @@ GameController::GameController(MatchStage a_stage, std::shared_ptr<IGameUIContro
                                NetworkSeat a_network)
     : m_stage(std::move(a_stage)), m_gameUI(std::move(a_gameUI)), m_network(std::move(a_network)) {}
 
-GameController::~GameController() = default;
+GameController::~GameController() {
+    if (m_networkMatch != nullptr) {
+        m_networkMatch->SetStarter({});  // the match may be held elsewhere as well
+    }
+}
 
 void GameController::PostConstruct() {
     KObject::PostConstruct();
-    if (m_network.connector != nullptr && m_network.client != nullptr) {
+    if (m_network.match != nullptr) {
+        m_networkMatch = std::move(m_network.match);
+    } else if (m_network.connector != nullptr && m_network.client != nullptr) {
         // Made before the device joins a room, so no networked object of the other device
         // arrives unseen.
         m_networkMatch =
             KObject::Make<kel::network::NetworkMatch>(*m_network.connector, m_network.client);
+    }
+    if (m_networkMatch != nullptr) {
         m_networkMatch->SetStarter([this] { startGame(); });
     }
 }
@@ -74,7 +82,7 @@ void GameController::Init(configuration::GameConfigurationPtr a_configuration) {
         startGame();
         return;
     }
-    if (m_networkMatch == nullptr) {
+    if (m_networkMatch == nullptr || m_network.connector == nullptr) {
         kel::debug::Logger::Error(kTag,
                                   "GameController has no network connector for a network match");
         return;
@@ -173,6 +181,21 @@ void GameController::startGame() {
     }
 }
 
+kel::match::MatchState GameController::BattlefieldState() const {
+    if (m_stage.level == nullptr) {
+        return {};
+    }
+    std::vector<kel::game::unit::FactionPtr> sides;
+    for (const auto& input : m_playerInputs) {
+        if (input != nullptr && input->Player() != nullptr) {
+            sides.push_back(input->Player());
+        }
+    }
+    const auto active = m_roundSystem != nullptr ? m_roundSystem->ActivePlayer() : nullptr;
+    return kel::match::Capture(*m_stage.level, sides,
+                               active != nullptr ? active->Id().FullPath() : "");
+}
+
 void GameController::onGameUICompletedSlot(const kel::basic::BasicSignalParameterPtr&) {
     endGame();
 }
@@ -182,6 +205,7 @@ void GameController::endGame() {
         return;
     }
     m_state = State::Ended;
+    m_endState = BattlefieldState();
     // Nothing plays after the end: computer players get no further turns.
     if (m_turnQueue != nullptr) {
         m_turnQueue->DisconnectEstablishedConnections();

@@ -18,16 +18,20 @@
 // by the computer players' turn queue (AITurnQueue): a turn due while another computer turn
 // is being played waits for it, so turns never nest.
 //
-// On the in-game UI's Completed (once): computer players get no further turns, and every unit
-// of every player's built-unit table leaves its slot and goes back to the loader's pool.
+// On the in-game UI's Completed (once): the state of the battlefield is kept (EndState), computer
+// players get no further turns, and every unit of every player's built-unit table leaves its
+// slot and goes back to the loader's pool.
 //
-// Given a network seat, the controller makes its NetworkMatch at once: make the controller
-// before the device joins the room, so that the other device's networked input systems are
-// seen as they arrive.
+// Given a network seat, the controller takes the seat's NetworkMatch, or makes one at once: the
+// NetworkMatch must exist before the device joins the room, so that the other device's
+// networked input systems are seen as they arrive. The network lobby makes it before it joins
+// and hands it over with the configuration, so a device whose level loads later than the
+// other's still sees every networked input system.
 //
 // Make it with KObject::Make<GameController>(stage, ui, network seat).
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +49,7 @@
 #include "mechanics/input/AITurnQueue.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/input/RoundSystem.h"
+#include "mechanics/match/MatchState.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "platform/multiplayer/IMultiplayerClient.h"
@@ -57,10 +62,13 @@ struct MatchStage {
     kel::game::unit::UnitLoaderPtr loader;
 };
 
-// The device's way into the room of a network match: its connector and the connector's client.
+// The device's way into the room of a network match: its connector and the connector's client,
+// and the network part of the match when one was made earlier (by the network lobby, before
+// the device joined the room); without one the controller makes it.
 struct NetworkSeat {
     kel::network::NetworkConnector* connector = nullptr;
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> client;
+    kel::network::NetworkMatchPtr match;
 };
 
 class GameController : public kel::basic::KObject {
@@ -87,6 +95,8 @@ public:
 
     [[nodiscard]] State GetState() const noexcept { return m_state; }
     [[nodiscard]] bool NetworkGame() const noexcept { return m_networkGame; }
+    // The level of the match's stage.
+    [[nodiscard]] kel::game::map::Level* Level() const noexcept { return m_stage.level; }
     [[nodiscard]] const configuration::GameConfigurationPtr& Configuration() const noexcept {
         return m_gameConfiguration;
     }
@@ -106,6 +116,14 @@ public:
     [[nodiscard]] const AIPlayerMap& AIPlayers() const noexcept { return m_aiPlayers; }
     [[nodiscard]] const kel::network::NetworkMatchPtr& NetworkMatch() const noexcept {
         return m_networkMatch;
+    }
+    // The battlefield now: the sides in turn order, the active player (none before the match
+    // is made).
+    [[nodiscard]] kel::match::MatchState BattlefieldState() const;
+    // The battlefield as the match ended, taken before the units went back; none before the
+    // end.
+    [[nodiscard]] const std::optional<kel::match::MatchState>& EndState() const noexcept {
+        return m_endState;
     }
 
 protected:
@@ -131,6 +149,7 @@ private:
     kel::game::input::RoundSystemPtr m_roundSystem;
     kel::game::input::AITurnQueuePtr m_turnQueue;
     AIPlayerMap m_aiPlayers;
+    std::optional<kel::match::MatchState> m_endState;
 };
 
 using GameControllerPtr = std::shared_ptr<GameController>;

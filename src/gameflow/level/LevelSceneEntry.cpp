@@ -16,6 +16,7 @@
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
+#include "mechanics/network/NetworkConnector.h"
 #include "ui/scene/SceneRequests.h"
 
 namespace vandrel::level {
@@ -47,6 +48,11 @@ std::shared_ptr<ICompleteable> LevelSceneEntry::Load() {
                                               kel::scene::PushMode::Single);
         m_loading = kel::basic::CompletedCompleteable::Make();
         return m_loading;
+    }
+    const Key& matchKey = configuration::GameConfiguration::kNetworkMatch();
+    if (store->ContainsConfig(matchKey)) {
+        m_networkMatch = store->RetrieveConfig<kel::network::NetworkMatchPtr>(matchKey);
+        store->RemoveConfig(matchKey);  // one match's: a later level makes or gets its own
     }
     std::vector<std::shared_ptr<ICompleteable>> steps;
     if (auto* audio = kel::audio::AudioManager::Instance()) {
@@ -94,7 +100,12 @@ void LevelSceneEntry::startSlot(const kel::basic::BasicSignalParameterPtr&) {
     const kel::game::unit::UnitLoaderPtr loader = m_loader != nullptr   ? m_loader
                                                   : crafting != nullptr ? crafting->UnitLoader()
                                                                         : nullptr;
-    m_controller = kel::basic::KObject::Make<GameController>(MatchStage{m_level.Get(), loader}, ui);
+    NetworkSeat seat;
+    if (auto* connector = kel::network::NetworkConnector::Instance()) {
+        seat = NetworkSeat{connector, connector->SharedClient(), std::move(m_networkMatch)};
+    }
+    m_controller = kel::basic::KObject::Make<GameController>(MatchStage{m_level.Get(), loader}, ui,
+                                                             std::move(seat));
     m_controller->Init(m_configuration);
 }
 

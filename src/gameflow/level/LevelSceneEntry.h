@@ -7,7 +7,9 @@
 // the in-game icons, and pushes the in-game UI scene "GameUI" (configured, additive). Once all
 // of them completed it plays the music and makes the match controller over the scene's level,
 // the crafting controller's unit loader and the in-game UI the game UI source gives (the
-// "GameUI" scene's), and initialises it with the configuration.
+// "GameUI" scene's), and initialises it with the configuration. A network match takes the game's
+// connector and the network part the lobby stored under "NetworkMatch" (taken out of the store
+// by Load), so that what the other device sent while this one loaded is not lost.
 //
 // The scene's builder sets the level and the game UI source. Unload, Hide and Show do nothing;
 // the controller lives as long as the entry.
@@ -25,6 +27,7 @@
 #include "gameflow/configuration/GameConfiguration.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/IGameUIController.h"
+#include "mechanics/network/NetworkMatch.h"
 #include "platform/engine/Ref.h"
 #include "ui/scene/AbstractSceneEntry.h"
 
@@ -62,6 +65,7 @@ private:
     GameUISource m_gameUISource;
     kel::game::unit::UnitLoaderPtr m_loader;
     configuration::GameConfigurationPtr m_configuration;
+    kel::network::NetworkMatchPtr m_networkMatch;
     std::shared_ptr<kel::basic::ICompleteable> m_loading;
     GameControllerPtr m_controller;
 };

@@ -15,6 +15,7 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/basic/Text.h"
 #include "core/debug/Logger.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/serialization/ObjectSerialization.h"
 #include "core/structure/StaticKey.h"
 #include "mechanics/network/Keys.h"
@@ -125,6 +126,12 @@ void NetworkMissionMapConfigFrame::Show() {
         return;
     }
     listen(true);
+    // Before joining: the other device may instantiate its networked input systems as soon as
+    // both pressed start, before this device's level exists.
+    m_match = connector->SharedClient() != nullptr
+                  ? kel::basic::KObject::Make<kel::network::NetworkMatch>(*connector,
+                                                                          connector->SharedClient())
+                  : nullptr;
     m_loadingIndicator->SetText("CONNECTING");
     if (connector->RoomState() == kel::network::Keys::Room().Joined) {
         // A room left over (a match that did not leave it): leave, then join afresh, so the
@@ -145,6 +152,7 @@ void NetworkMissionMapConfigFrame::Hide() {
     MissionMapConfigFrame::Hide();
     listen(false);
     if (!StartingGame()) {
+        m_match.reset();
         if (kel::network::NetworkConnector* connector = m_connector.Get()) {
             connector->Disconnect();
         }
@@ -376,6 +384,10 @@ void NetworkMissionMapConfigFrame::onGameStateChangedSlot(const BasicSignalParam
         order.push_back(player);
     }
     GameConfiguration()->SortPlayers(order);
+    if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+        store != nullptr && m_match != nullptr) {
+        store->InsertConfig(configuration::GameConfiguration::kNetworkMatch(), m_match);
+    }
     startGame();
 }
 

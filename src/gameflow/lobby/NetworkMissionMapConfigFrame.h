@@ -4,7 +4,10 @@
 // local lobby with a two-player room of the multiplayer service added; no peer is in charge,
 // both run the same lobby and reach the same order from the room's actor numbers.
 //
-// - Show lists the mission's players as the local lobby does, then connects ("CONNECTING"),
+// - Show lists the mission's players as the local lobby does, makes the network part of the
+//   match controller (a NetworkMatch over the connector) before the device joins a room, so
+//   that the networked input systems the other device makes are seen even while this device
+//   is still in the lobby or loading its level, then connects ("CONNECTING"),
 //   joins a room once connected ("JOINING") and listens to the connector until a match starts
 //   or the lobby is hidden. Hide disconnects unless a match is starting; a lobby shown again
 //   connects and joins again, and the connector starts its start-request and game-ready
@@ -20,7 +23,9 @@
 // - The start button sends the start request and reads "WAITING FOR PLAYERS"; when the
 //   connector's game state becomes "StartGame" the local human takes its actor number as id,
 //   the players are ordered by ascending actor number (start positions handed out in that
-//   order) and the local lobby's start runs. A room that no longer holds both players (the
+//   order), the NetworkMatch is stored under "NetworkMatch" (GameConfiguration::kNetworkMatch,
+//   the level's controller takes it) and the local lobby's start runs. Hide before a start
+//   lets the NetworkMatch go. A room that no longer holds both players (the
 //   other left after the decks were exchanged) does not start, though the count completes.
 //
 // The deck signal is the frame's own: made with the frame, it replaces a registration under
@@ -36,6 +41,7 @@
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/network/NetworkConnector.h"
+#include "mechanics/network/NetworkMatch.h"
 #include "mechanics/network/NetworkSignal.h"
 #include "mechanics/network/PeerDeck.h"
 #include "platform/engine/Ref.h"
@@ -74,6 +80,9 @@ public:
     [[nodiscard]] const kel::ui::LabelPtr& LoadingIndicator() const noexcept {
         return m_loadingIndicator;
     }
+    // The network part of the match this lobby prepares (made by Show; none while hidden
+    // without a start, or without a connector and client).
+    [[nodiscard]] const kel::network::NetworkMatchPtr& Match() const noexcept { return m_match; }
 
 protected:
     [[nodiscard]] kel::structure::Key sceneId() const override;
@@ -101,6 +110,7 @@ private:
     kel::game::configuration::UnitConfigurationDBPtr m_designs;
     kel::ui::LabelPtr m_loadingIndicator;
     std::unique_ptr<kel::network::NetworkSignal> m_deckSignal;
+    kel::network::NetworkMatchPtr m_match;
     bool m_listening = false;
     bool m_rejoin = false;  // left a room at Show: join once out of it
 };

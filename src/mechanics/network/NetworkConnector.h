@@ -64,6 +64,11 @@ public:
     [[nodiscard]] platform::multiplayer::IMultiplayerClient* Client() const noexcept {
         return m_client.get();
     }
+    // The same, shared (for what must keep the client alive, such as a NetworkMatch).
+    [[nodiscard]] const std::shared_ptr<platform::multiplayer::IMultiplayerClient>& SharedClient()
+        const noexcept {
+        return m_client;
+    }
 
     // The carried object, which holds the four properties.
     [[nodiscard]] std::shared_ptr<basic::IKELObject> KObject() const override { return m_kObject; }

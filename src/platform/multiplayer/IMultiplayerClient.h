@@ -9,8 +9,9 @@
 //   properties hold the options' properties, or creates one with them, in one step.
 // - Events reach every player of the room, the sender included, through the server.
 // - A networked object is made on every device by Instantiate; a remote call on it runs at
-//   once on the sender (inside RemoteCall) and, in the order sent, on the other devices.
-//   Only the owner may call.
+//   once on the sender (inside RemoteCall) and, in the order sent, on the other devices. A
+//   call is sent before it runs on the sender, so a call made while it runs there goes after
+//   it on every device. Only the owner may call.
 // - Leaving the room or losing the connection forgets the room, its players and its
 //   networked objects.
 
@@ -98,8 +99,8 @@ public:
     // Makes a networked object owned by the local player on every device; null when in no
     // room or the path is over the limits.
     virtual std::shared_ptr<NetworkedObject> Instantiate(const std::string& a_path) = 0;
-    // Calls a method of a networked object on every device: at once here, then in order on
-    // the others. False (and logged) when in no room, the local player is not the owner or
+    // Calls a method of a networked object on every device: sent, then run at once here (a
+    // call made while it runs is sent after it), then in order on the others. False (and logged) when in no room, the local player is not the owner or
     // the call is over the limits; the local handler's refusal is logged, and the call is
     // still sent, as every device decides for itself.
     virtual bool RemoteCall(const NetworkedObject& a_object, const std::string& a_method,

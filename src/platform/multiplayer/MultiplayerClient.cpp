@@ -261,13 +261,15 @@ bool MultiplayerClient::RemoteCall(const NetworkedObject& a_object, const std::s
         LogMultiplayerError("remote call refused: " + error);
         return false;
     }
-    // Applied here first, inside the call; the others apply it when it arrives.
+    // Sent first, then applied here inside the call; the others apply it when it arrives. A
+    // call made while this one is applied here (by a listener of what it changed) is sent
+    // after it, so every device applies the two in the same order.
     std::shared_ptr<NetworkedObject> keep = m_objects.Find(a_object.Id());
+    Transmit(std::move(*frame));
     if (!keep->Dispatch(RemoteCallContext{m_localNumber, call.objectId}, call.text, call.values,
                         &error)) {
         LogMultiplayerError("remote call not applied: " + error);
     }
-    Transmit(std::move(*frame));
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include "content/crafting/ResourceSelectors.h"
 #include "content/ui/UIResourceController.h"
 #include "content/ui/scenes/UIDBScene.h"
+#include "battlefield/game/unit/engine/ActorActionSeams.h"
+#include "battlefield/game/unit/engine/ActorController.h"
 #include "core/structure/Key.h"
 #include "data/resource/Keys.h"
 #include "platform/engine/AssetKinds.h"
@@ -92,6 +94,12 @@ TEST_F(GameAssetsTest, EveryAddressTheShippedContentNamesResolvesToAnAssetOfOurO
         colored = colored || (name == faction && shape->GetColor() == color);
     }
     EXPECT_TRUE(colored) << type;
+    // An attack's damage reaches it: its damage action takes the attacker's weapon damage.
+    const auto* actor = view->Object().GetBehavior<kel::game::unit::engine::ActorController>();
+    ASSERT_NE(actor, nullptr);
+    EXPECT_NE(dynamic_cast<kel::game::unit::engine::IWeaponDamageAction*>(
+                  actor->DamageAction().Get()),
+              nullptr);
 }
 
 TEST_F(GameAssetsTest, WithoutAReadableContentDatabaseOnlyThePicturesAreAdded) {

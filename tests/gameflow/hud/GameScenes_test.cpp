@@ -96,6 +96,43 @@ TEST_F(GameScenes, WithoutAStoredConfigurationTheLevelGoesBackToMainAndLoadsNoth
     EXPECT_EQ(level->Controller(), nullptr);
 }
 
+// The lane map of "Level1" holds every start position of the stored match's map: the lobby's
+// map starts its second player at node 6 of lane 1.
+TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
+    using kel::game::map::Position;
+    const struct {
+        const char* what;
+        std::vector<Position> starts;  // none: no configuration stored
+        std::size_t nodes;
+    } cases[] = {
+        {"no stored match", {}, 5},
+        {"starts within the lane map", {Position(1, 0, 0), Position(1, 4, 0)}, 5},
+        {"a start at node 6", {Position(1, 0, 0), Position(1, 6, 0)}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.starts.empty()) {
+            Store(Configure(Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"),
+                                                   DeckId(Key("Vuzu"))}}),
+                            std::make_shared<kel::game::map::MapConfiguration>(
+                                2, 100, Position(3, 6, 4), c.starts, 30.0F)));
+        }
+        ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
+        // The lanes of the scene's map, beside the fixture's own.
+        const auto fixtureLanes = Map().Level().Lanes();
+        std::size_t lanes = 0;
+        for (const auto* lane : Engine().FindObjectsOfType<kel::game::map::Lane>()) {
+            if (std::find(fixtureLanes.begin(), fixtureLanes.end(), lane) == fixtureLanes.end()) {
+                ++lanes;
+                EXPECT_EQ(lane->Nodes().size(), c.nodes) << lane->Name();
+            }
+        }
+        EXPECT_EQ(lanes, 3U);
+        (void)Engine().Scenes().UnloadSceneAsync("Level1");
+        StepFrames(2);
+    }
+}
+
 TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog) {
     Engine().Random().Seed(7);
     auto configuration =

@@ -47,6 +47,7 @@ struct Outcome {
     std::size_t standing = 0;           // units on the map when the match ended
     std::vector<std::string> notPooled;
     bool computerIdleAfterEnd = false;
+    bool endStateKept = false;  // the controller's end state is the battlefield at the end
 };
 
 // One match on a fresh engine: the player (the Council) against the computer (the Vuzu), each
@@ -129,8 +130,12 @@ public:
             }
         }
         outcome.standing = units.size();
+        const auto activeAtEnd = round->ActivePlayer();
+        const kel::match::MatchState atEnd = kel::match::Capture(
+            Map().Level(), sides, activeAtEnd ? activeAtEnd->Id().FullPath() : "");
         ui->Finish();
         outcome.state = controller->GetState();
+        outcome.endStateKept = controller->EndState() == atEnd;
         std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> returned;
         for (const auto& [unit, pool] : units) {
             ++returned[{pool.first.Hash(), pool.second.Hash()}];
@@ -176,6 +181,7 @@ TEST_P(GameControllerMatchTest, AMatchAgainstTheComputerIsPlayedToItsEndAndEvery
     EXPECT_EQ(first.notPooled, std::vector<std::string>{});
     EXPECT_EQ(first.state, GameController::State::Ended);
     EXPECT_TRUE(first.computerIdleAfterEnd);
+    EXPECT_TRUE(first.endStateKept) << "taken before the units went back";
 
     // The scene serves the next match as it served this one: the same seed, the same match.
     const Outcome again = run.Play(7, false);

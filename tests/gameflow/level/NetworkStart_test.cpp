@@ -64,7 +64,7 @@ protected:
                 device.controller = KObject::Make<GameController>(
                     vandrel::level::MatchStage{&device.fixture->Map().Level(),
                                                device.fixture->Loader()},
-                    device.ui, vandrel::level::NetworkSeat{device.connector, device.client});
+                    device.ui, vandrel::level::NetworkSeat{device.connector, device.client, nullptr});
             });
         }
     }

@@ -21,6 +21,8 @@
 #include "core/serialization/ObjectSerialization.h"
 #include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/level/GameController.h"
+#include "mechanics/match/MatchState.h"
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "mechanics/network/NetworkConnector.h"
@@ -45,6 +47,7 @@ public:
     void TestBody() override {}
     using GameflowTest::Engine;
     using GameflowTest::Loader;
+    using GameflowTest::Map;
     using GameflowTest::Scene;
     using GameflowTest::StepFrames;
 };
@@ -55,6 +58,8 @@ struct Device {
     kel::network::NetworkConnector* connector = nullptr;
     std::shared_ptr<vandrel::decksystem::DeckSelectionWindow> window;
     std::shared_ptr<NetworkMissionMapConfigFrame> lobby;
+    std::shared_ptr<gameflowtest::RecordingGameUI> ui;
+    vandrel::level::GameControllerPtr controller;
 };
 
 // Device 0 plays the Council, device 1 the Vuzu.
@@ -77,6 +82,8 @@ protected:
         for (int d = 1; d >= 0; --d) {
             Device& device = (*this)[d];
             On(d, [&] {
+                device.controller.reset();
+                device.ui.reset();
                 device.lobby.reset();
                 device.window.reset();
             });
@@ -161,6 +168,25 @@ protected:
             return (*this)[0].lobby->StartGameButton()->Active() &&
                    (*this)[1].lobby->StartGameButton()->Active();
         });
+    }
+    // The device's level comes: a match controller over the configuration and the network part
+    // its lobby made, as the level scene makes it.
+    void LoadLevel(int a_device) {
+        Device& device = (*this)[a_device];
+        On(a_device, [&] {
+            device.ui = KObject::Make<gameflowtest::RecordingGameUI>();
+            device.controller = KObject::Make<vandrel::level::GameController>(
+                vandrel::level::MatchStage{&device.fixture->Map().Level(), device.fixture->Loader()},
+                device.ui,
+                vandrel::level::NetworkSeat{device.connector, device.client, device.lobby->Match()});
+            device.controller->Init(device.lobby->GameConfiguration());
+        });
+    }
+    // The match on the device, its sides in turn order.
+    kel::match::MatchState StateOf(int a_device) {
+        kel::match::MatchState state;
+        On(a_device, [&] { state = (*this)[a_device].controller->BattlefieldState(); });
+        return state;
     }
     // The devices that pushed "Level1" (the scene requests are the process's).
     int Started() const {
@@ -256,6 +282,43 @@ TEST_F(NetworkLobbyTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
     EXPECT_FALSE(testsupport::EngineLogContains("rejected"));
 }
 
+// The faster device sets its match up (and makes its networked input systems) while the other
+// still loads its level: the slower one's lobby made the network part before it joined, so it
+// sees them, and the first player's commands reach the other device.
+TEST_F(NetworkLobbyTest, ADeviceWhoseLevelLoadsLaterStillSeesTheOthersInput) {
+    Open(0);
+    Open(1);
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    PressStart(0);
+    PressStart(1);
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
+    for (int d = 0; d < 2; ++d) {
+        ASSERT_NE((*this)[d].lobby->Match(), nullptr) << d;
+    }
+    // Handed to the level beside the configuration (the store is the process's: the last
+    // device's).
+    const Key& handedOver = vandrel::configuration::GameConfiguration::kNetworkMatch();
+    ASSERT_TRUE(Transfer()->ContainsConfig(handedOver));
+    const auto stored = Transfer()->RetrieveConfig<kel::network::NetworkMatchPtr>(handedOver);
+    EXPECT_TRUE(stored == (*this)[0].lobby->Match() || stored == (*this)[1].lobby->Match());
+    const int fast = Actor(0) < Actor(1) ? 0 : 1;  // the first player's device
+    LoadLevel(fast);
+    PumpFor(12);  // the other device's level load takes twelve frames longer
+    LoadLevel(1 - fast);
+    ASSERT_TRUE(
+        PumpUntil([&] { return (*this)[0].ui->starts == 1 && (*this)[1].ui->starts == 1; }));
+    EXPECT_FALSE(testsupport::EngineLogContains("cannot find NetworkInput"));
+
+    // The first player (the fast device's human) skips an action; the slow device applies it.
+    const std::uint64_t before = StateOf(fast).Hash();
+    On(fast, [&] { (*this)[fast].controller->PlayerInputs()[0]->SkipAction(); });
+    PumpFor(5);
+    EXPECT_NE(StateOf(fast).Hash(), before);
+    EXPECT_EQ(StateOf(1 - fast).ToText(), StateOf(fast).ToText());
+}
+
 TEST_F(NetworkLobbyTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
     Open(0);
     Open(1);
@@ -315,6 +378,7 @@ TEST_F(NetworkLobbyTest, APeerLeftAloneInTheRoomDoesNotStart) {
     Choose(1);
     ASSERT_TRUE(BothReady());
     On(1, [&] { (*this)[1].lobby->Hide(); });
+    EXPECT_EQ((*this)[1].lobby->Match(), nullptr) << "a lobby left lets its match go";
     ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
     EXPECT_TRUE((*this)[0].lobby->StartGameButton()->Active()) << "it stays active";
     PressStart(0);

@@ -163,6 +163,25 @@ TEST_F(LoopbackHubTest, RemoteCallsApplyAtOnceOnTheSenderAndInOrderOnTheOther) {
                                                 "move 0/3 by 1", "move 1/1 by 1"}));
     ASSERT_TRUE(b.client->Objects().Find(object->Id()));
     EXPECT_EQ(b.client->Objects().Find(object->Id())->Owner(), 1);
+
+    // A call made on the sender while another is applied there (a listener's reaction) comes
+    // after it everywhere: the other device applies them in the sender's order.
+    const std::shared_ptr<NetworkedObject> there = b.client->Objects().Find(object->Id());
+    for (auto& [device, copy] : {std::pair{&a, object}, std::pair{&b, there}}) {
+        copy->On<std::int32_t>("stepRPC", [device, self = copy.get(), sender = a.client.get()](
+                                              const RemoteCallContext&, std::int32_t a_lane) {
+            device->seen.push_back("step " + std::to_string(a_lane));
+            if (device->client.get() == sender) {
+                (void)CallRemote(*sender, *self, "moveRPC", a_lane + 1, std::vector<std::int32_t>{});
+            }
+        });
+    }
+    a.seen.clear();
+    b.seen.clear();
+    ASSERT_TRUE(CallRemote(*a.client, *object, "stepRPC", 5));
+    hub->Pump();
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"step 5", "move 6/0 by 1"}));
+    EXPECT_EQ(b.seen, a.seen);
 }
 
 TEST_F(LoopbackHubTest, CallsFromANonOwnerOrOfWrongTypesAreRefused) {

@@ -1,5 +1,6 @@
 #include "gameflow/hud/scenes/GameScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "content/ui/engine/ControlFactories.h"
 #include "content/ui/scenes/SceneLayout.h"
 #include "content/ui/scenes/SceneNames.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "gameflow/configuration/GameConfiguration.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
@@ -140,9 +143,32 @@ minimap::engine::MiniMapKBehavior* BuildMiniMap(platform::SceneObject& a_canvas)
 
 }  // namespace
 
+// The lane map of the match stored under "GameConfiguration": the lane map's own layout,
+// grown so that every start position of the match's map is on it (a start at node 6 needs
+// lanes of seven nodes), within kMaxLayout.
+kel::game::map::engine::MapLayout LevelLayout() {
+    constexpr kel::game::map::engine::MapLayout kMaxLayout{5, 12, 5, {}};
+    kel::game::map::engine::MapLayout layout;
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    const kel::structure::Key& key = configuration::GameConfiguration::kGameConfiguration();
+    if (store == nullptr || !store->ContainsConfig(key)) {
+        return layout;
+    }
+    const auto stored = store->RetrieveConfig<configuration::GameConfigurationPtr>(key);
+    if (stored == nullptr || stored->MapConfiguration() == nullptr) {
+        return layout;
+    }
+    for (const kel::game::map::Position& start : stored->MapConfiguration()->StartPositions()) {
+        layout.lanes = std::clamp(start.LaneIndex + 1, layout.lanes, kMaxLayout.lanes);
+        layout.nodes = std::clamp(start.NodeIndex + 1, layout.nodes, kMaxLayout.nodes);
+        layout.slots = std::clamp(start.NodeSlotIndex + 1, layout.slots, kMaxLayout.slots);
+    }
+    return layout;
+}
+
 void BuildLevelScene(platform::Scene& a_scene) {
     kel::game::map::engine::MapHandles handles;
-    kel::game::map::engine::BuildMap(a_scene, kel::game::map::engine::MapLayout{}, handles);
+    kel::game::map::engine::BuildMap(a_scene, LevelLayout(), handles);
     auto* cameras =
         a_scene.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
     cameras->SetOverviewCameraParent(a_scene.CreateObject("OverviewRig"));

@@ -1,0 +1,216 @@
+// `vandrel --autoplay`: the game played with nobody at the device. Malformed options end the
+// start with a reason; a story match is played from the campaign selection to its end; a relay
+// that never answers ends the run with the step it waited for; two
+// games meet over `vandrel-relay` on loopback, each with its own data folder, play their
+// network match to the end and report the same final state. Every wait is bounded in time and
+// every process is killed when the test leaves early.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProcess.h"
+#include "support/TestEnvironment.h"
+
+using apptest::GameOptions;
+using apptest::GameRun;
+using apptest::kBuildResources;
+using ::testing::HasSubstr;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The line an autoplay run ends with; empty when it printed none.
+std::string ResultLine(const std::string& a_out) {
+    static const std::regex line(R"((^|\n)(autoplay: [^\n]*))");
+    std::smatch found;
+    return std::regex_search(a_out, found, line) ? found[2].str() : std::string();
+}
+
+// `vandrel-relay --host 127.0.0.1 --port 0` while it lives: started, its port read from its
+// first line ("listening on 127.0.0.1:P") within a bound, ended (SIGTERM, then SIGKILL) when
+// it goes.
+class Relay {
+public:
+    Relay() {
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0) {
+            return;
+        }
+        m_child = fork();
+        if (m_child == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            execl(VANDREL_RELAY, VANDREL_RELAY, "--host", "127.0.0.1", "--port", "0", nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        m_out = out[0];
+        readPort();
+    }
+    ~Relay() {
+        if (m_child > 0) {
+            kill(m_child, SIGTERM);
+            int status = 0;
+            const auto deadline = Clock::now() + std::chrono::seconds(5);
+            while (waitpid(m_child, &status, WNOHANG) == 0) {
+                if (Clock::now() > deadline) {
+                    kill(m_child, SIGKILL);
+                    waitpid(m_child, &status, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        if (m_out >= 0) {
+            close(m_out);
+        }
+    }
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    // The port it listens on; none when it did not say within the bound.
+    [[nodiscard]] std::optional<int> Port() const { return m_port; }
+    [[nodiscard]] const std::string& Said() const { return m_said; }
+
+private:
+    void readPort() {
+        static const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+)\n)");
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        pollfd fd{m_out, POLLIN, 0};
+        while (Clock::now() < deadline) {
+            if (poll(&fd, 1, 10) <= 0) {
+                continue;
+            }
+            char buffer[256];
+            const ssize_t got = read(m_out, buffer, sizeof buffer);
+            if (got <= 0) {
+                return;
+            }
+            m_said.append(buffer, static_cast<std::size_t>(got));
+            std::smatch found;
+            if (std::regex_search(m_said, found, listening)) {
+                m_port = std::stoi(found[1].str());
+                return;
+            }
+        }
+    }
+
+    pid_t m_child = -1;
+    int m_out = -1;
+    std::string m_said;
+    std::optional<int> m_port;
+};
+
+GameOptions Autoplay(const std::filesystem::path& a_data, std::vector<std::string> a_arguments) {
+    GameOptions options{a_data, kBuildResources};
+    options.arguments = {"--autoplay"};
+    options.arguments.insert(options.arguments.end(), a_arguments.begin(), a_arguments.end());
+    return options;
+}
+
+}  // namespace
+
+TEST(Autoplay, MalformedOptionsEndTheStartWithAReason) {
+    const auto data = testsupport::DataFolder() / "game";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{"--autoplay"}, "--autoplay needs a value"},
+        {{"--autoplay", "hotseat"}, "--autoplay hotseat: network or story"},
+        {{"--autoplay", "story", "--faction", "Pirates"}, "--faction Pirates: Council or Vuzu"},
+        {{"--autoplay", "story", "--step-timeout", "0"}, "--step-timeout 0: whole seconds"},
+        {{"--autoplay", "story", "--step-timeout", "5s"}, "--step-timeout 5s: whole seconds"},
+        {{"--faction", "Vuzu"}, "--faction and --step-timeout go with --autoplay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        GameOptions options{data, kBuildResources};
+        options.arguments = c.arguments;
+        const GameRun run = apptest::RunGame(options);
+        ASSERT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err, HasSubstr(c.reason));
+        EXPECT_THAT(run.err, HasSubstr("usage: vandrel"));
+    }
+}
+
+TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
+    const auto data = testsupport::DataFolder() / "story";
+    const GameRun run = apptest::RunGame(Autoplay(data, {"story", "--step-timeout", "60"}),
+                                         std::chrono::seconds(240));
+    ASSERT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_THAT(ResultLine(run.out),
+                ::testing::MatchesRegex("autoplay: winner [A-Za-z0-9]+, turns [0-9]+, "
+                                        "state [0-9a-f]{16}"));
+}
+
+TEST(Autoplay, ARelayThatNeverAnswersEndsTheRunWithTheStepItWaitedFor) {
+    // A UDP port of ours that reads nothing: the game's connection is never answered.
+    const int silent = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string relay = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const GameRun run = apptest::RunGame(
+        Autoplay(testsupport::DataFolder() / "game",
+                 {"network", "--relay", relay, "--step-timeout", "2"}),
+        std::chrono::seconds(120));
+    close(silent);
+    ASSERT_TRUE(run.exited) << run.err;
+    EXPECT_EQ(run.exitCode, 3) << run.out;
+    EXPECT_THAT(ResultLine(run.out),
+                ::testing::MatchesRegex("autoplay: unfinished: timed out after [0-9]+ frames "
+                                        "waiting for the lobby's start .*"));
+}
+
+TEST(Autoplay, TwoGamesOverTheRelayPlayTheirNetworkMatchToTheSameEnd) {
+    const Relay relay;
+    ASSERT_TRUE(relay.Port().has_value()) << relay.Said();
+    const std::string address = "127.0.0.1:" + std::to_string(*relay.Port());
+    const auto root = testsupport::DataFolder();
+    const GameOptions sides[2] = {
+        Autoplay(root / "council", {"network", "--relay", address, "--step-timeout", "60"}),
+        Autoplay(root / "vuzu",
+                 {"network", "--faction", "Vuzu", "--relay", address, "--step-timeout", "60"}),
+    };
+    // Each game is run (and, past its time, killed) by a thread of its own.
+    GameRun runs[2];
+    std::thread games[2];
+    for (int i = 0; i < 2; ++i) {
+        games[i] = std::thread(
+            [&, i] { runs[i] = apptest::RunGame(sides[i], std::chrono::seconds(300)); });
+    }
+    for (std::thread& game : games) {
+        game.join();
+    }
+    for (const GameRun& run : runs) {
+        ASSERT_TRUE(run.exited) << run.out << run.err;
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_THAT(ResultLine(run.out), ::testing::StartsWith("autoplay: winner ")) << run.out;
+    }
+    EXPECT_EQ(ResultLine(runs[0].out), ResultLine(runs[1].out));
+}
