@@ -167,8 +167,10 @@ TEST_F(LoopbackHubTest, RemoteCallsApplyAtOnceOnTheSenderAndInOrderOnTheOther) {
     // A call made on the sender while another is applied there (a listener's reaction) comes
     // after it everywhere: the other device applies them in the sender's order.
     const std::shared_ptr<NetworkedObject> there = b.client->Objects().Find(object->Id());
-    for (auto& [device, copy] : {std::pair{&a, object}, std::pair{&b, there}}) {
-        copy->On<std::int32_t>("stepRPC", [device, self = copy.get(), sender = a.client.get()](
+    for (const auto& entry : {std::pair{&a, object}, std::pair{&b, there}}) {
+        const auto& copy = entry.second;
+        copy->On<std::int32_t>("stepRPC", [device = entry.first, self = copy.get(),
+                                           sender = a.client.get()](
                                               const RemoteCallContext&, std::int32_t a_lane) {
             device->seen.push_back("step " + std::to_string(a_lane));
             if (device->client.get() == sender) {
