@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,12 @@
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/base/BaseUI.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/DeckOverviewWindow.h"
+#include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
+#include "headquarters/researchsystem/ResearchListEntry.h"
+#include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
+#include "headquarters/researchsystem/ResearchOverviewWindow.h"
 #include "platform/Paths.h"
 #include "platform/engine/SceneManager.h"
 #include "support/EngineTest.h"
@@ -82,6 +89,35 @@ void Swipe(const vandrel::base::BaseRoomHUD& a_hud, float a_dx) {
     EXPECT_TRUE(uitest::Write(surface, uitest::MakeState(Key("DragEnded"))));
 }
 
+// The rows of the deck overview and the research screen, found by their ids.
+const vandrel::deck::DeckEntryPtr& Row(const vandrel::decksystem::DeckOverviewWindow& a_window,
+                                      std::size_t a_index) {
+    return a_window.Decks().at(a_index);
+}
+vandrel::researchsystem::ResearchListEntry* ResearchEntry(
+    const vandrel::researchsystem::ResearchOverviewWindow& a_window, const Key& a_id) {
+    for (const auto& item : a_window.Entries()->Values()) {
+        if (item->Id() == a_id) {
+            return dynamic_cast<vandrel::researchsystem::ResearchListEntry*>(item.get());
+        }
+    }
+    return nullptr;
+}
+std::vector<std::string> Listed(const vandrel::researchsystem::ResearchOverviewWindow& a_window) {
+    std::vector<std::string> ids;
+    for (const auto& item : a_window.ResearchList()->Items()) {
+        ids.push_back(item->Id().FullPath());
+    }
+    return ids;
+}
+void SelectTab(const vandrel::researchsystem::ResearchOverviewWindow& a_window, const Key& a_tab) {
+    for (const auto& tab : a_window.TabListControl()->TabList()->Items()) {
+        if (tab->Id() == a_tab) {
+            a_window.TabListControl()->Select(tab);
+        }
+    }
+}
+
 class Journey : public testsupport::EngineTest {
 protected:
     Journey() { platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES); }
@@ -125,6 +161,43 @@ protected:
     }
     const vandrel::base::BaseUIPtr& TopBar() { return Room()->Controller()->BaseUI(); }
     vandrel::base::BaseStateManagerPtr State() { return TopBar()->BaseStateManager(); }
+
+    static std::int64_t StoredStock(const Key& a_deck, const std::string& a_faction = "Council") {
+        return Scalar(DataFile(a_faction + "UserBase"),
+                      "SELECT AquiredAmount FROM DeckStock WHERE AquiredID = " + Hash(a_deck));
+    }
+    static std::int64_t StoredCompleted(const Key& a_research) {
+        return Scalar(DataFile("CouncilUserBase"),
+                      "SELECT COUNT(*) FROM ResearchCompleted WHERE ResearchKey = " +
+                          Hash(a_research));
+    }
+    std::int32_t Rad() { return State()->RadManager()->Rad(); }
+
+    // Opens a screen through its terminal's marker in the room, as a tap does.
+    template <class Entry>
+    Entry* OpenTerminal(const char* a_scene) {
+        bool found = false;
+        for (const auto& view :
+             Room()->Controller()->BaseHUDWindow()->TargetSystem()->TargetViews()) {
+            const auto marker = std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(view);
+            if (marker != nullptr && marker->Payload() != nullptr &&
+                marker->Payload()->Id() == Key(a_scene)) {
+                Release(*marker->SelectionButton());
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found) << "a marker of " << a_scene;
+        EXPECT_TRUE(StepUntil([&] { return TopId() == Key(a_scene); }, 300))
+            << testing::PrintToString(LogLines());
+        StepFrames(30);
+        return Engine().FindObjectOfType<Entry>();
+    }
+    // The top bar's back button over a screen of the room: the room shows again.
+    void BackToTheRoom() {
+        Release(*TopBar()->BackButton());
+        EXPECT_TRUE(StepUntil([] { return TopId() == Key("BaseUI"); }, 120)) << TopId().FullPath();
+    }
 
     // 1. The start: "Main", the UI services, "UIDB" and the campaign selection; no faction.
     void Start() {
@@ -223,7 +296,168 @@ protected:
         collect();
         EXPECT_EQ(StoredRad(), before + 5);
     }
+
+    // 7. The deck overview: rows with their stock; a build charges, completes and raises the
+    // stock; a cancel loses the Rad.
+    void DeckOverview() {
+        auto* entry = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->Window(), nullptr);
+        const auto& window = *entry->Window();
+        ASSERT_EQ(window.Decks().size(), 2U) << "the Council's two decks";
+        for (const auto& row : window.Decks()) {
+            const std::int64_t stock = std::max<std::int64_t>(StoredStock(row->Deck()->Id()), 0);
+            EXPECT_EQ(row->CountLabel()->Text(), std::to_string(stock));
+            EXPECT_EQ(row->CountLabel()->ColorKey() == Key("Color.Red"), stock < 1);
+        }
+        m_deck = Row(window, 0)->Deck()->Id();
+        const std::int64_t stock = std::max<std::int64_t>(StoredStock(m_deck), 0);
+        const std::int32_t before = Rad();
+        Release(*window.BuildButton());
+        Release(*Row(window, 0)->BuildButton());
+        EXPECT_EQ(Rad(), before - 45);
+        EXPECT_EQ(StoredRad(), before - 45);
+        EXPECT_EQ(StoredProgresses("Deck"), 1);
+        EXPECT_TRUE(window.DeckBuildingFrame()->ObjectEnabled());
+        Pass(30);
+        EXPECT_TRUE(window.DeckBuildingFrame()->ObjectEnabled()) << "45 s to build";
+        Pass(16);
+        EXPECT_FALSE(window.DeckBuildingFrame()->ObjectEnabled());
+        EXPECT_EQ(StoredStock(m_deck), stock + 1);
+        EXPECT_EQ(Row(window, 0)->CountLabel()->Text(), std::to_string(stock + 1));
+        EXPECT_EQ(StoredProgresses("Deck"), 0);
+
+        Release(*window.BuildButton());
+        Release(*Row(window, 0)->BuildButton());
+        const auto& frame = window.DeckBuildingFrame();
+        Release(*frame->CancelButton());
+        Release(*frame->CancelDialog()->ApplyButton());
+        EXPECT_FALSE(frame->ObjectEnabled());
+        EXPECT_EQ(Rad(), before - 90) << "a cancelled build gives nothing back";
+        EXPECT_EQ(StoredRad(), before - 90);
+        EXPECT_EQ(StoredProgresses("Deck"), 0);
+        EXPECT_EQ(StoredStock(m_deck), stock + 1);
+        BackToTheRoom();
+    }
+
+    // 9. Research: tabs, a build that completes, a cancel; on completion the entry goes and
+    // its successors appear.
+    void ResearchScreen() {
+        auto* entry = OpenTerminal<vandrel::researchsystem::ResearchOverviewSceneEntry>(
+            "ResearchOverview");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->Window(), nullptr);
+        const auto& window = *entry->Window();
+        std::vector<std::string> tabs;
+        for (const auto& tab : window.TabListControl()->TabList()->Items()) {
+            tabs.push_back(tab->Id().FullPath());
+        }
+        EXPECT_EQ(tabs, (std::vector<std::string>{"Technology", "Council.Gladius",
+                                                  "Council.Onager", "Council.Scorpion",
+                                                  "Council.Legion"}));
+        const Key logistics("Council.Research.Logistics");
+        const Key foundries("Council.Research.Foundries");
+        const Key formations("Council.Research.Legion.Formations");
+        EXPECT_EQ(Listed(window), std::vector<std::string>{logistics.FullPath()});
+        ASSERT_NE(ResearchEntry(window, logistics), nullptr);
+
+        std::int32_t before = Rad();
+        Release(*window.BuildButton());
+        Release(*ResearchEntry(window, logistics)->BuildButton());
+        EXPECT_EQ(Rad(), before - 30);
+        EXPECT_EQ(StoredProgresses("Research"), 1);
+        Pass(3);
+        StepFrames(30);
+        EXPECT_EQ(StoredCompleted(logistics), 1);
+        EXPECT_EQ(StoredProgresses("Research"), 0);
+        EXPECT_FALSE(window.ResearchBuildingFrame()->ObjectEnabled());
+        EXPECT_EQ(Listed(window), std::vector<std::string>{foundries.FullPath()})
+            << "the completed research goes, its successor comes";
+
+        SelectTab(window, Key("Council.Legion"));
+        ASSERT_NE(ResearchEntry(window, formations), nullptr);
+        before = Rad();
+        Release(*window.BuildButton());
+        Release(*ResearchEntry(window, formations)->BuildButton());
+        EXPECT_LT(Rad(), before);
+        const auto& frame = window.ResearchBuildingFrame();
+        Release(*frame->CancelButton());
+        Release(*frame->CancelDialog()->ApplyButton());
+        EXPECT_FALSE(frame->ObjectEnabled());
+        EXPECT_LT(Rad(), before) << "a cancelled research gives nothing back";
+        EXPECT_EQ(StoredRad(), Rad());
+        EXPECT_EQ(StoredProgresses("Research"), 0);
+        EXPECT_EQ(StoredCompleted(formations), 0);
+        EXPECT_EQ(Listed(window), std::vector<std::string>{formations.FullPath()});
+        SelectTab(window, Key("Technology"));
+    }
+
+    // 9 and 10. Finishing at ten times the cost with too little Rad: the insufficient dialog
+    // leads to the shop, a purchase adds the Rad at once, and the finish then succeeds.
+    void FinishWithAPurchase() {
+        auto* entry = Engine().FindObjectOfType<vandrel::researchsystem::ResearchOverviewSceneEntry>();
+        ASSERT_NE(entry, nullptr);
+        const auto& window = *entry->Window();
+        const Key foundries("Council.Research.Foundries");
+        ASSERT_NE(ResearchEntry(window, foundries), nullptr);
+        Release(*window.BuildButton());
+        Release(*ResearchEntry(window, foundries)->BuildButton());
+        const auto& frame = window.ResearchBuildingFrame();
+        ASSERT_TRUE(frame->ObjectEnabled());
+        Release(*frame->FinishButton());
+        const auto& finish = window.FinishDialog();
+        ASSERT_TRUE(finish->ObjectEnabled());
+        const std::int32_t cost = finish->NeededRad();
+        const std::int32_t before = Rad();
+        ASSERT_GT(cost, before) << "the journey is short of Rad here";
+        Release(*finish->ApplyButton());
+        EXPECT_EQ(Rad(), before) << "too little: nothing taken";
+        ASSERT_TRUE(window.InsufficientRadDialog()->ObjectEnabled());
+        Release(*window.InsufficientRadDialog()->ApplyButton());
+        ASSERT_TRUE(StepUntil([] { return TopId() == Key("RadBuyWindow"); }, 300))
+            << TopId().FullPath();
+        StepFrames(3);
+        auto* shop = Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_NE(shop->RadBuyWindow(), nullptr);
+        Release(*shop->RadBuyWindow()->Rad1500BuyControl()->Button());
+        EXPECT_EQ(Rad(), before + 1500);
+        EXPECT_EQ(StoredRad(), before + 1500) << "the purchase is written at once";
+        StepFrames(3);
+        EXPECT_EQ(TopId(), Key("ResearchOverview")) << "the shop is popped";
+        ASSERT_TRUE(finish->ObjectEnabled()) << "the finish is offered again";
+        Release(*finish->ApplyButton());
+        EXPECT_EQ(Rad(), before + 1500 - cost);
+        EXPECT_EQ(StoredRad(), before + 1500 - cost);
+        StepFrames(30);
+        EXPECT_EQ(StoredCompleted(foundries), 1);
+        EXPECT_FALSE(frame->ObjectEnabled());
+        BackToTheRoom();
+    }
+
+    // 7. A deck build finished at once costs ten times its price.
+    void FinishADeck() {
+        auto* entry = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(entry, nullptr);
+        const auto& window = *entry->Window();
+        const std::int64_t stock = StoredStock(m_deck);
+        const std::int32_t before = Rad();
+        Release(*window.BuildButton());
+        Release(*Row(window, 0)->BuildButton());
+        Release(*window.DeckBuildingFrame()->FinishButton());
+        ASSERT_TRUE(window.FinishDialog()->ObjectEnabled());
+        EXPECT_EQ(window.FinishDialog()->NeededRad(), 450);
+        Release(*window.FinishDialog()->ApplyButton());
+        EXPECT_EQ(Rad(), before - 45 - 450);
+        EXPECT_EQ(StoredRad(), before - 45 - 450);
+        EXPECT_EQ(StoredStock(m_deck), stock + 1);
+        EXPECT_EQ(Row(window, 0)->CountLabel()->Text(), std::to_string(stock + 1));
+        BackToTheRoom();
+    }
+
+    Key m_deck;
 };
+
 
 TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
@@ -244,6 +478,28 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
         SCOPED_TRACE("4. income");
         Income();
+    }
+    if (HasFatalFailure()) return;
+    // 5, 6 and 8: the unit configuration overview, unit crafting and the deck editor go here,
+    // between the income and the deck overview, once their screens are in the game.
+    {
+        SCOPED_TRACE("7. deck overview");
+        DeckOverview();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("9. research");
+        ResearchScreen();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("9, 10. finish with a purchase");
+        FinishWithAPurchase();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("7. finish a deck");
+        FinishADeck();
     }
 }
 
