@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,20 @@
 #include "gameflow/StartGame.h"
 #include "gameflow/menu/MenuSceneEntries.h"
 #include "gameflow/startup/MainSceneEntry.h"
+#include "content/ContentUITest.h"
+#include "gameflow/hud/GameEndDialog.h"
+#include "gameflow/hud/GameUISceneEntry.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/InGameUI.h"
+#include "gameflow/level/GameController.h"
+#include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "gameflow/lobby/PlayerConfigListEntry.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
+#include "gameflow/missionsystem/AbstractMission.h"
+#include "gameflow/missionsystem/MissionMap.h"
+#include "gameflow/missionsystem/MissionMapSceneEntry.h"
 #include "headquarters/base/BaseRoom.h"
 #include "headquarters/base/BaseRoomController.h"
 #include "headquarters/base/BaseRoomHUD.h"
@@ -248,6 +263,7 @@ protected:
         const auto& bar = TopBar();
         EXPECT_EQ(bar->Header()->Text(), "Council Citadel");
         EXPECT_EQ(bar->Title()->Text(), "Bridge");
+
         EXPECT_EQ(bar->DateTime()->Text(),
                   vandrel::base::BaseUI::ClockText(platform::NowTicks()));
         const auto& frame = bar->RadViewFrame();
@@ -455,7 +471,216 @@ protected:
         BackToTheRoom();
     }
 
+    // 11. The mission map: markers coloured by kind, the briefing with gains and pains, back
+    // hides the map; then the briefing's start opens the lobby of a Story mission.
+    void MissionMap() {
+        using vandrel::missionsystem::MissionTargetView;
+        auto* entry = OpenTerminal<vandrel::missionsystem::MissionMapSceneEntry>("MissionMap");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->Window(), nullptr);
+        const auto markers = [entry] {
+            std::vector<std::shared_ptr<MissionTargetView>> found;
+            for (const auto& view : entry->Window()->MissionTargetSystem()->TargetViews()) {
+                found.push_back(std::dynamic_pointer_cast<MissionTargetView>(view));
+            }
+            return found;
+        };
+        const struct {
+            const char* prefix;
+            const char* color;
+        } kinds[] = {{"Mission.Story.", "Color.Cyan"},
+                     {"Mission.Hotseat.", "Color.Orange"},
+                     {"Mission.Multiplayer.", "Color.Magenta"},
+                     {"Mission.Wave.", "Color.Red"}};
+        std::shared_ptr<MissionTargetView> story;
+        ASSERT_FALSE(markers().empty());
+        for (const auto& marker : markers()) {
+            ASSERT_NE(marker, nullptr);
+            const std::string id = marker->Payload()->Id().FullPath();
+            for (const auto& kind : kinds) {
+                if (id.rfind(kind.prefix, 0) == 0) {
+                    EXPECT_EQ(marker->Color(), Key(kind.color)) << id;
+                }
+            }
+            if (id == "Mission.Story.SaltHarbour") {
+                story = marker;
+            }
+        }
+        ASSERT_NE(story, nullptr);
+        const auto& briefing = entry->Window()->MissionDetailWindow();
+        const auto open = [&] {
+            Release(*story->SelectionButton());
+            Release(*story->StartButton());
+            ASSERT_TRUE(briefing->ObjectEnabled());
+            EXPECT_EQ(briefing->Mission(), story->Payload());
+        };
+        open();
+        std::vector<std::string> outcomes;
+        for (const auto& item : briefing->OutcomeModel()->Values()) {
+            outcomes.push_back(item->Id().FullPath());
+        }
+        EXPECT_EQ(outcomes, (std::vector<std::string>{"Gain.Rad", "Gain.Research", "Pain.Rad"}));
+        briefing->Hide();
+        BackToTheRoom();
+        EXPECT_TRUE(entry->Window()->MissionTargetSystem()->TargetViews().empty())
+            << "back hides the map";
+
+        entry = OpenTerminal<vandrel::missionsystem::MissionMapSceneEntry>("MissionMap");
+        ASSERT_NE(entry, nullptr);
+        for (const auto& marker : markers()) {
+            if (marker->Payload()->Id() == Key("Mission.Story.SaltHarbour")) {
+                story = marker;
+            }
+        }
+        open();
+        Release(*briefing->ApplyButton());
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                auto* lobby =
+                    Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+                return lobby != nullptr && lobby->Frame() != nullptr;
+            },
+            600))
+            << testing::PrintToString(LogLines());
+    }
+
+    // 12. The story lobby: the computer's deck shown, a deck chosen, the start uses up one copy
+    // once and loads the level.
+    void StoryLobby() {
+        auto* entry = Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+        ASSERT_NE(entry, nullptr);
+        auto* lobby = dynamic_cast<vandrel::lobby::MissionMapConfigFrame*>(entry->Frame().get());
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_EQ(lobby->PlayerEntries().size(), 2U);
+        const auto& human = lobby->PlayerEntries()[0];
+        const auto& computer = lobby->PlayerEntries()[1];
+        EXPECT_FALSE(computer->DeckCards()->Items().empty()) << "the computer's deck is shown";
+        EXPECT_FALSE(lobby->StartGameButton()->Active());
+
+        Release(*human->SelectButton());
+        StepFrames(30);
+        const auto& decks = *lobby->DeckSelectionWindow();
+        bool chosen = false;
+        for (const auto& row : decks.Decks()) {
+            if (row->DeckConfiguration()->ConfigId() == m_deck) {
+                Release(*row->SelectButton());
+                chosen = true;
+            }
+        }
+        ASSERT_TRUE(chosen) << "the deck built in the headquarters is listed";
+        ASSERT_TRUE(lobby->StartGameButton()->Active());
+        m_stockBeforeMatch = StoredStock(m_deck);
+        m_radBeforeMatch = StoredRad();
+        Release(*lobby->StartGameButton());
+        Release(*lobby->StartGameButton());
+        EXPECT_EQ(StoredStock(m_deck), m_stockBeforeMatch - 1) << "one copy, once";
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+                return level != nullptr && level->Controller() != nullptr;
+            },
+            900))
+            << testing::PrintToString(LogLines());
+    }
+
+    // 14. The level: both heroes built, the first player active, the countdown at 30, Rad 100,
+    // the build cards and the mini map.
+    void Level() {
+        auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+        auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+        ASSERT_NE(gameUI, nullptr);
+        ASSERT_NE(gameUI->MadeUI(), nullptr);
+        const auto& controller = *level->Controller();
+        ASSERT_EQ(controller.PlayerInputs().size(), 2U);
+        m_person = controller.PlayerInputs()[0]->Player();
+        EXPECT_EQ(controller.RoundSystem()->ActivePlayer(), m_person);
+        for (const auto& input : controller.PlayerInputs()) {
+            EXPECT_EQ(input->Player()->BuildUnits().Count(), 1U) << "the hero is built";
+        }
+        const auto& window = *gameUI->MadeUI()->Hud()->Window();
+        EXPECT_EQ(window.RoundTimeLeftLabel()->Text(), "30");
+        ASSERT_NE(m_person->Hero(), nullptr);
+        EXPECT_EQ(m_person->RAD(), 100 - m_person->Hero()->RadCost())
+            << "100 Rad to start, the hero's cost paid";
+        EXPECT_EQ(window.RadViewFrame()->RadLabel()->Text(), std::to_string(m_person->RAD()));
+        EXPECT_NE(Engine().FindObjectOfType<vandrel::minimap::engine::MiniMapKBehavior>(), nullptr);
+        Release(*window.ButtonFunctionBar()->BuildUnitButton());
+        EXPECT_FALSE(window.BuildUnitFrame()->BuildCards().empty());
+    }
+
+    // 15 (in part). A person's turn: a unit built from a card.
+    void PersonsTurn() {
+        auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+        const auto& window = *gameUI->MadeUI()->Hud()->Window();
+        ASSERT_FALSE(window.BuildUnitFrame()->BuildCards().empty());
+        const auto card = window.BuildUnitFrame()->BuildCards().front();
+        Release(*card->SelectButton());
+        const std::size_t built = m_person->BuildUnits().Count();
+        contenttest::Swipe(*card->DragButton());
+        StepFrames(2);
+        EXPECT_EQ(m_person->BuildUnits().Count(), built + 1);
+        EXPECT_NE(window.RadViewFrame()->RadLabel()->Text(), "100") << "the unit's Rad is paid";
+    }
+
+    // 16 and 19. The computer's turn, the person's again, on to the end: the end dialog, the
+    // units back in the pool, back to the headquarters without Rad credited by the mission.
+    void ToTheEnd() {
+        auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+        auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+        const auto& ui = *gameUI->MadeUI();
+        const auto& window = *ui.Hud()->Window();
+        const auto& rounds = *level->Controller()->RoundSystem();
+        // The computer plays its whole turn as it becomes active, so its turns show in the
+        // count of turns begun.
+        const auto begun = rounds.TurnsBegun();
+        for (int i = 0; i < 600 && rounds.TurnsBegun() < begun + 4; ++i) {
+            if (rounds.ActivePlayer() == m_person) {
+                if (const auto rad = window.RadViewFrame()->GenerateDragButton()) {
+                    contenttest::Swipe(*rad);
+                }
+                Release(*window.ActionBar()->SkipButton());
+            }
+            StepFrames(1);
+        }
+        EXPECT_GE(rounds.TurnsBegun(), begun + 4) << "the computer's turn, then the person's";
+        EXPECT_EQ(rounds.ActivePlayer(), m_person);
+        EXPECT_FALSE(ui.Controller()->Ended());
+        // The person gives up: the back button ends the match as failed.
+        Release(*window.BackButton());
+        StepFrames(2);
+        ASSERT_TRUE(ui.Controller()->Ended()) << "a hero fell";
+        const auto dialog = ui.Hud()->EndDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->ObjectEnabled());
+        EXPECT_TRUE(dialog->Failed()) << "given up";
+        EXPECT_EQ(dialog->Message()->Text(), "Defeat");
+        std::vector<std::string> pains;
+        for (const auto& item : dialog->OutcomeModel()->Values()) {
+            pains.push_back(item->Id().FullPath());
+        }
+        EXPECT_EQ(pains, std::vector<std::string>{"Pain.Rad"});
+        EXPECT_EQ(level->Controller()->GetState(), vandrel::level::GameController::State::Ended);
+        for (const auto& input : level->Controller()->PlayerInputs()) {
+            for (const auto& [id, unit] : input->Player()->BuildUnits()) {
+                const auto* slot = unit->CurrentSlot();
+                EXPECT_TRUE(slot == nullptr || slot->Actor() != unit)
+                    << id.FullPath() << " left its slot for the pool";
+            }
+        }
+        Release(*dialog->ApplyButton());
+        ASSERT_TRUE(StepUntil(
+            [this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
+            << testing::PrintToString(LogLines());
+        EXPECT_EQ(TopId(), Key("BaseUI"));
+        EXPECT_EQ(StoredRad(), m_radBeforeMatch) << "the mission credits no Rad";
+        EXPECT_EQ(Rad(), m_radBeforeMatch);
+        EXPECT_EQ(StoredStock(m_deck), m_stockBeforeMatch - 1);
+    }
+
     Key m_deck;
+    std::int64_t m_stockBeforeMatch = 0;
+    std::int64_t m_radBeforeMatch = 0;
+    kel::game::unit::FactionPtr m_person;
 };
 
 
@@ -500,6 +725,31 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
         SCOPED_TRACE("7. finish a deck");
         FinishADeck();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("11. mission map");
+        MissionMap();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("12. story lobby");
+        StoryLobby();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("14. level");
+        Level();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("15. a person's turn");
+        PersonsTurn();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("16, 19. the computer's turn and the end");
+        ToTheEnd();
     }
 }
 
