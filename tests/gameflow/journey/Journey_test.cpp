@@ -263,6 +263,13 @@ protected:
         const auto& bar = TopBar();
         EXPECT_EQ(bar->Header()->Text(), "Council Citadel");
         EXPECT_EQ(bar->Title()->Text(), "Bridge");
+        std::vector<std::string> terminals;
+        for (const auto& view : Room()->Controller()->BaseHUDWindow()->TargetSystem()->TargetViews()) {
+            const auto marker = std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(view);
+            ASSERT_NE(marker, nullptr);
+            terminals.push_back(marker->Label()->Text());
+        }
+        EXPECT_EQ(terminals, (std::vector<std::string>{"Mission map", "Research", "Decks"}));
 
         EXPECT_EQ(bar->DateTime()->Text(),
                   vandrel::base::BaseUI::ClockText(platform::NowTicks()));
@@ -286,6 +293,8 @@ protected:
         for (const auto& swipe : swipes) {
             Swipe(hud, swipe.dx);
             EXPECT_EQ(room.CurrentSetting()->Id(), Key(swipe.setting));
+            EXPECT_EQ(bar->Title()->Text(),
+                      std::string(swipe.setting) == "Lab" ? "Laboratory" : swipe.setting);
         }
     }
 
@@ -677,6 +686,97 @@ protected:
         EXPECT_EQ(StoredStock(m_deck), m_stockBeforeMatch - 1);
     }
 
+    // 20. A restart: the same Rad, stock, running builds with their progress and completed
+    // research; a build that ended while the game was closed shows its result.
+    void Restart() {
+        const Key formations("Council.Research.Legion.Formations");
+        auto* decks = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(decks, nullptr);
+        Release(*decks->Window()->BuildButton());
+        Release(*Row(*decks->Window(), 0)->BuildButton());
+        ASSERT_TRUE(decks->Window()->DeckBuildingFrame()->ObjectEnabled());
+        BackToTheRoom();
+        auto* research = OpenTerminal<vandrel::researchsystem::ResearchOverviewSceneEntry>(
+            "ResearchOverview");
+        ASSERT_NE(research, nullptr);
+        SelectTab(*research->Window(), Key("Council.Legion"));
+        ASSERT_NE(ResearchEntry(*research->Window(), formations), nullptr);
+        Release(*research->Window()->BuildButton());
+        Release(*ResearchEntry(*research->Window(), formations)->BuildButton());
+        ASSERT_TRUE(research->Window()->ResearchBuildingFrame()->ObjectEnabled());
+        BackToTheRoom();
+        const std::int32_t rad = Rad();
+        const std::int64_t stock = StoredStock(m_deck);
+        EXPECT_EQ(StoredProgresses("Deck"), 1);
+        EXPECT_EQ(StoredProgresses("Research"), 1);
+
+        // The game closes; 20 s pass; the game starts again and the person chooses Council.
+        Store().RemoveConfig(Key("Faction"));
+        (void)kel::scene::SceneStack::Instance()->Push(Key("Main"), true,
+                                                      kel::scene::PushMode::Single);
+        Clock().AdvanceSeconds(20);
+        ASSERT_TRUE(StepUntil([] { return TopId() == Key("CampaignSelection"); }, 600));
+        ChooseFaction("Council");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(Rad(), rad);
+        EXPECT_EQ(StoredRad(), rad);
+        EXPECT_EQ(TopBar()->RadViewFrame()->RadLabel()->Text(), std::to_string(rad));
+        EXPECT_EQ(StoredStock(m_deck), stock);
+        EXPECT_EQ(StoredCompleted(formations), 1) << "the research ended while closed";
+        EXPECT_EQ(StoredProgresses("Research"), 0);
+        for (const char* completed : {"Council.Research.Logistics", "Council.Research.Foundries"}) {
+            EXPECT_EQ(StoredCompleted(Key(completed)), 1) << completed;
+        }
+        EXPECT_EQ(StoredProgresses("Deck"), 1) << "the deck build goes on";
+
+        research = OpenTerminal<vandrel::researchsystem::ResearchOverviewSceneEntry>(
+            "ResearchOverview");
+        ASSERT_NE(research, nullptr);
+        EXPECT_FALSE(research->Window()->ResearchBuildingFrame()->ObjectEnabled());
+        SelectTab(*research->Window(), Key("Council.Legion"));
+        EXPECT_EQ(Listed(*research->Window()),
+                  std::vector<std::string>{"Council.Research.Legion.Testudo"})
+            << "the completed research's successor";
+        BackToTheRoom();
+
+        decks = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(decks, nullptr);
+        const auto& frame = decks->Window()->DeckBuildingFrame();
+        EXPECT_TRUE(frame->ObjectEnabled()) << "the running build is shown";
+        EXPECT_NEAR(frame->Progressbar()->Value(), 20.0F / 45.0F, 0.05F);
+        Pass(26);
+        EXPECT_FALSE(frame->ObjectEnabled());
+        EXPECT_EQ(StoredStock(m_deck), stock + 1);
+        BackToTheRoom();
+    }
+
+    // 21. The headquarters' back button drops the faction; Vuzu's headquarters has its own files.
+    void OtherFaction() {
+        const std::int64_t councilRad = StoredRad();
+        Release(*TopBar()->BackButton());
+        ASSERT_TRUE(StepUntil([] { return TopId() == Key("CampaignSelection"); }, 600));
+        EXPECT_FALSE(Store().ContainsConfig(Key("Faction")));
+        EXPECT_FALSE(std::filesystem::exists(DataFile("VuzuUserBase")));
+        ChooseFaction("Vuzu");
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(std::filesystem::exists(DataFile("VuzuUserBase")));
+        EXPECT_EQ(Bytes(DataFile("VuzuResearch")), Bytes(Packaged("VuzuResearch")));
+        const std::int64_t vuzuRad = Scalar(Packaged("VuzuUserBase"),
+                                            "SELECT Value FROM Stat WHERE IdKey = " +
+                                                Hash(Key("Base")));
+        EXPECT_EQ(Rad(), vuzuRad);
+        EXPECT_EQ(StoredRad("Vuzu"), vuzuRad);
+        EXPECT_EQ(StoredRad(), councilRad) << "the Council's file is left alone";
+        auto* decks = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(decks, nullptr);
+        std::vector<std::string> names;
+        for (const auto& row : decks->Window()->Decks()) {
+            names.push_back(row->DeckConfiguration()->ConfigName());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"Skarn's Brood", "Ixa's Swarm"}));
+        BackToTheRoom();
+    }
+
     Key m_deck;
     std::int64_t m_stockBeforeMatch = 0;
     std::int64_t m_radBeforeMatch = 0;
@@ -750,6 +850,16 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
         SCOPED_TRACE("16, 19. the computer's turn and the end");
         ToTheEnd();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("20. restart");
+        Restart();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("21. back to the campaign selection, Vuzu");
+        OtherFaction();
     }
 }
 
