@@ -44,6 +44,8 @@
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
+#include "headquarters/ui/InstantFinishDialog.h"
+#include "headquarters/ui/InsufficientDialog.h"
 #include "headquarters/researchsystem/ResearchListEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewWindow.h"
@@ -534,14 +536,26 @@ protected:
         EXPECT_TRUE(entry->Window()->MissionTargetSystem()->TargetViews().empty())
             << "back hides the map";
 
-        entry = OpenTerminal<vandrel::missionsystem::MissionMapSceneEntry>("MissionMap");
+        OpenLobby("Mission.Story.SaltHarbour");
+    }
+
+    // Opens the mission's briefing on the mission map and starts it: its lobby opens.
+    void OpenLobby(const char* a_mission) {
+        using vandrel::missionsystem::MissionTargetView;
+        auto* entry = OpenTerminal<vandrel::missionsystem::MissionMapSceneEntry>("MissionMap");
         ASSERT_NE(entry, nullptr);
-        for (const auto& marker : markers()) {
-            if (marker->Payload()->Id() == Key("Mission.Story.SaltHarbour")) {
-                story = marker;
+        std::shared_ptr<MissionTargetView> chosen;
+        for (const auto& view : entry->Window()->MissionTargetSystem()->TargetViews()) {
+            const auto marker = std::dynamic_pointer_cast<MissionTargetView>(view);
+            if (marker != nullptr && marker->Payload()->Id() == Key(a_mission)) {
+                chosen = marker;
             }
         }
-        open();
+        ASSERT_NE(chosen, nullptr) << a_mission << " is on the map";
+        Release(*chosen->SelectionButton());
+        Release(*chosen->StartButton());
+        const auto& briefing = entry->Window()->MissionDetailWindow();
+        ASSERT_TRUE(briefing->ObjectEnabled());
         Release(*briefing->ApplyButton());
         ASSERT_TRUE(StepUntil(
             [this] {
@@ -551,6 +565,104 @@ protected:
             },
             600))
             << testing::PrintToString(LogLines());
+    }
+
+    // Buys a copy of a deck through the finish dialog, by way of the shop when short of Rad.
+    void BuyWithTheShop(const vandrel::ui::InstantFinishDialogPtr& a_dialog,
+                        const vandrel::ui::InsufficientDialogPtr& a_insufficient) {
+        Release(*a_dialog->ApplyButton());
+        if (!a_insufficient->ObjectEnabled()) {
+            return;
+        }
+        Release(*a_insufficient->ApplyButton());
+        ASSERT_TRUE(StepUntil([] { return TopId() == Key("RadBuyWindow"); }, 300))
+            << TopId().FullPath();
+        StepFrames(3);
+        auto* shop = Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>();
+        ASSERT_NE(shop, nullptr);
+        Release(*shop->RadBuyWindow()->Rad3500BuyControl()->Button());
+        StepFrames(3);
+        ASSERT_TRUE(a_dialog->ObjectEnabled()) << "the buy is offered again";
+        Release(*a_dialog->ApplyButton());
+    }
+
+    // 13. The hotseat lobby: both people choose decks (the second buys a copy it lacks); the
+    // start uses up a copy of the first one's deck only; the match ends by the back button.
+    void HotseatLobby() {
+        OpenLobby("Mission.Hotseat.TheArena");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* entry = Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+        auto* lobby = dynamic_cast<vandrel::lobby::MissionMapConfigFrame*>(entry->Frame().get());
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_EQ(lobby->PlayerEntries().size(), 2U);
+        const auto& decks = *lobby->DeckSelectionWindow();
+
+        Release(*lobby->PlayerEntries()[0]->SelectButton());
+        StepFrames(30);
+        for (const auto& row : decks.Decks()) {
+            if (row->DeckConfiguration()->ConfigId() == m_deck) {
+                ASSERT_EQ(row->CountLabel()->Text(), std::to_string(StoredStock(m_deck)));
+                Release(*row->SelectButton());
+            }
+        }
+        EXPECT_FALSE(lobby->StartGameButton()->Active()) << "the second person has no deck yet";
+
+        Release(*lobby->PlayerEntries()[1]->SelectButton());
+        StepFrames(30);
+        vandrel::deck::DeckEntryPtr other;
+        for (const auto& row : decks.Decks()) {
+            if (row->DeckConfiguration()->ConfigId() != m_deck) {
+                other = row;
+            }
+        }
+        ASSERT_NE(other, nullptr);
+        const Key otherDeck = other->DeckConfiguration()->ConfigId();
+        const std::int64_t otherStock = std::max<std::int64_t>(StoredStock(otherDeck), 0);
+        ASSERT_EQ(otherStock, 0) << "a deck never built";
+        EXPECT_EQ(other->CountLabel()->ColorKey(), Key("Color.Red"));
+        EXPECT_FALSE(other->SelectButton()->ObjectEnabled()) << "no copy to choose";
+        Release(*other->BuildButton());
+        ASSERT_TRUE(decks.FinishDialog()->ObjectEnabled());
+        BuyWithTheShop(decks.FinishDialog(), decks.InsufficientRadDialog());
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(StoredStock(otherDeck), 1) << "the copy bought";
+        ASSERT_TRUE(other->SelectButton()->ObjectEnabled()) << "choosable at once";
+        Release(*other->SelectButton());
+        ASSERT_TRUE(lobby->StartGameButton()->Active());
+
+        const std::int64_t first = StoredStock(m_deck);
+        const std::int64_t rad = StoredRad();
+        Release(*lobby->StartGameButton());
+        EXPECT_EQ(std::max<std::int64_t>(StoredStock(m_deck), 0), first - 1);
+        EXPECT_EQ(StoredStock(otherDeck), 1) << "the second person keeps his copy";
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+                return level != nullptr && level->Controller() != nullptr;
+            },
+            900))
+            << testing::PrintToString(LogLines());
+        auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+        const auto& controller = *level->Controller();
+        ASSERT_EQ(controller.PlayerInputs().size(), 2U);
+        EXPECT_EQ(controller.RoundSystem()->ActivePlayer(), controller.PlayerInputs()[0]->Player());
+        auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+        const auto& ui = *gameUI->MadeUI();
+        const auto& window = *ui.Hud()->Window();
+        const auto second = controller.PlayerInputs()[1]->Player();
+        for (int i = 0; i < 60 && controller.RoundSystem()->ActivePlayer() != second; ++i) {
+            Release(*window.ActionBar()->SkipButton());
+            StepFrames(1);
+        }
+        EXPECT_EQ(controller.RoundSystem()->ActivePlayer(), second)
+            << "the second person's turn at the same device";
+        Release(*window.BackButton());
+        StepFrames(2);
+        ASSERT_TRUE(ui.Controller()->Ended());
+        Release(*ui.Hud()->EndDialog()->ApplyButton());
+        ASSERT_TRUE(StepUntil(
+            [this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900));
+        EXPECT_EQ(StoredRad(), rad) << "the mission credits no Rad";
     }
 
     // 12. The story lobby: the computer's deck shown, a deck chosen, the start uses up one copy
@@ -850,6 +962,11 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
         SCOPED_TRACE("16, 19. the computer's turn and the end");
         ToTheEnd();
+    }
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("13. hotseat lobby");
+        HotseatLobby();
     }
     if (HasFatalFailure()) return;
     {
