@@ -41,6 +41,10 @@
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/base/BaseUI.h"
+#include "battlefield/game/unit/Keys.h"
+#include "content/ui/TextInputDialog.h"
+#include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
+#include "headquarters/crafting/UnitConfigurationOverviewWindow.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
@@ -889,6 +893,101 @@ protected:
         BackToTheRoom();
     }
 
+    // 5. The unit configuration overview, opened as the crafting menu opens it: a tab per unit
+    // type, each ending with the new card; a delete names the decks that use the configuration
+    // and takes them with their stock; the new card's name dialog hands over to crafting.
+    void ConfigurationOverview() {
+        using vandrel::crafting::UnitConfigurationOverviewSceneEntry;
+        const auto pushed = kel::scene::SceneStack::Instance()->Push(
+            UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview(), true,
+            kel::scene::PushMode::Additive);
+        ASSERT_TRUE(StepUntil([&] { return pushed->Completed(); }, 600))
+            << testing::PrintToString(LogLines());
+        StepFrames(30);
+        auto* entry = Engine().FindObjectOfType<UnitConfigurationOverviewSceneEntry>();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_NE(entry->Window(), nullptr);
+        const auto& window = *entry->Window();
+        ASSERT_EQ(window.CardModels().size(), 4U) << "a tab per Council unit type";
+        for (const auto& [tab, cards] : window.CardModels()) {
+            ASSERT_FALSE(cards->Values().empty());
+            EXPECT_EQ(cards->Values().back(), window.NewConfigurationCard());
+        }
+        EXPECT_GT(window.Cards().size(), 0U);
+
+        const auto& cardView = window.CraftingWindow()->CardViewFrame();
+        cardView->TabList()->Select(cardView->TabList()->Model()->Values().at(0));
+        ASSERT_GE(cardView->CardList()->Model()->Values().size(), 2U);
+        cardView->CardList()->Select(cardView->CardList()->Model()->Values().at(0));
+        ASSERT_TRUE(window.DeleteButton()->ObjectEnabled());
+        Release(*window.DeleteButton());
+        ASSERT_TRUE(window.DeleteConfigurationDialog()->ObjectEnabled());
+        const std::string question = window.DeleteConfigurationDialog()->Message()->Text();
+        const std::string lead = "It is part of these decks, which lose it:\n";
+        const auto listed = question.find(lead);
+        ASSERT_NE(listed, std::string::npos) << question;
+        std::vector<std::pair<std::string, std::int64_t>> decks;  // name, id
+        std::string names = question.substr(listed + lead.size());
+        for (std::size_t end = names.find('\n'); end != std::string::npos; end = names.find('\n')) {
+            std::string name = names.substr(0, end);
+            names.erase(0, end + 1);
+            std::string quoted;
+            for (const char c : name) {
+                quoted += c == '\'' ? std::string("''") : std::string(1, c);
+            }
+            decks.emplace_back(name, Scalar(DataFile("UserConfiguration"),
+                                            "SELECT DeckConfigurationKey FROM DeckConfiguration "
+                                            "WHERE DeckConfigurationName = '" + quoted + "'"));
+        }
+        ASSERT_FALSE(decks.empty()) << question;
+        const std::int64_t before =
+            Scalar(DataFile("UserConfiguration"), "SELECT COUNT(*) FROM DeckConfiguration");
+        Release(*window.DeleteConfigurationDialog()->ApplyButton());
+        EXPECT_EQ(Scalar(DataFile("UserConfiguration"), "SELECT COUNT(*) FROM DeckConfiguration"),
+                  before - static_cast<std::int64_t>(decks.size()));
+        for (const auto& [name, id] : decks) {
+            EXPECT_NE(id, -1) << name;
+            EXPECT_EQ(Scalar(DataFile("CouncilUserBase"),
+                             "SELECT COUNT(*) FROM DeckStock WHERE AquiredID = " +
+                                 std::to_string(id)),
+                      0)
+                << name << " goes with its stock";
+        }
+        EXPECT_EQ(window.CurrentConfiguration(), nullptr);
+
+        Release(*window.NewConfigurationCard()->SelectButton());
+        ASSERT_TRUE(window.NewConfigurationDialog()->ObjectEnabled());
+        window.NewConfigurationDialog()->Input()->InitTextInput("Vanguard", 20, 1, 1.0F, false,
+                                                                false, nullptr, nullptr);
+        Release(*window.NewConfigurationDialog()->ApplyButton());
+        const auto& keys = kel::game::unit::Keys::Configuration();
+        ASSERT_TRUE(Store().ContainsConfig(keys.TransferredConfiguration));
+        const auto created =
+            Store().RetrieveConfig<std::shared_ptr<kel::game::configuration::DBInsertUnitConfiguration>>(
+                keys.TransferredConfiguration);
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->ConfigName(), "Vanguard");
+        StepFrames(30);
+        EXPECT_EQ(Engine().FindObjectOfType<UnitConfigurationOverviewSceneEntry>(), nullptr)
+            << "the overview makes way for unit crafting";
+        // 6. Unit crafting and 8. the deck editor go on from here once their screens are in
+        // the game; the journey goes back to the headquarters as the crafting window's back does.
+        (void)kel::scene::SceneStack::Instance()->Push(Key("Main"), true,
+                                                      kel::scene::PushMode::Single);
+        ASSERT_TRUE(StepUntil(
+            [this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
+            << testing::PrintToString(LogLines());
+        EXPECT_TRUE(StepUntil([] { return TopId() == Key("BaseUI"); }, 300)) << StackText();
+    }
+
+    static std::string StackText() {
+        std::string text;
+        for (const auto& scene : kel::scene::SceneStack::Instance()->Scenes()) {
+            text += scene->Id().FullPath() + " ";
+        }
+        return text;
+    }
+
     Key m_deck;
     std::int64_t m_stockBeforeMatch = 0;
     std::int64_t m_radBeforeMatch = 0;
@@ -972,6 +1071,13 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     {
         SCOPED_TRACE("20. restart");
         Restart();
+    }
+    if (HasFatalFailure()) return;
+    {
+        // Deleting a configuration takes decks along, so this step comes after the ones that
+        // play with the decks.
+        SCOPED_TRACE("5. unit configuration overview");
+        ConfigurationOverview();
     }
     if (HasFatalFailure()) return;
     {
