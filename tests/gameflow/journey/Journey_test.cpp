@@ -733,18 +733,79 @@ protected:
         EXPECT_FALSE(window.BuildUnitFrame()->BuildCards().empty());
     }
 
-    // 15 (in part). A person's turn: a unit built from a card.
+    // 15. A person's turn through the HUD's buttons: every mode entered is left again by the
+    // cancel, a command the situation refuses flashes its error, a card builds its unit.
     void PersonsTurn() {
         auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
-        const auto& window = *gameUI->MadeUI()->Hud()->Window();
+        const auto& ui = *gameUI->MadeUI();
+        std::vector<std::string> flashes;
+        ui.Hud()->SetFlashSink([&flashes](const Key&, const Key& a_id, const Key&, float) {
+            flashes.push_back(a_id.FullPath());
+        });
+        const auto& window = *ui.Hud()->Window();
+        const auto& controller = *ui.Controller();
+        const auto& bar = *window.ButtonFunctionBar();
+        using vandrel::gameui::GameUIMode;
+        const auto mode = [&controller] { return static_cast<int>(controller.Mode()); };
+        const auto rest = static_cast<int>(GameUIMode::CameraMovement);
+
+        // Build mode is on from the level's step; a card builds its unit and pays its Rad.
+        ASSERT_EQ(mode(), static_cast<int>(GameUIMode::Build));
         ASSERT_FALSE(window.BuildUnitFrame()->BuildCards().empty());
         const auto card = window.BuildUnitFrame()->BuildCards().front();
         Release(*card->SelectButton());
         const std::size_t built = m_person->BuildUnits().Count();
+        const std::int32_t rad = m_person->RAD();
         contenttest::Swipe(*card->DragButton());
         StepFrames(2);
         EXPECT_EQ(m_person->BuildUnits().Count(), built + 1);
-        EXPECT_NE(window.RadViewFrame()->RadLabel()->Text(), "100") << "the unit's Rad is paid";
+        EXPECT_LT(m_person->RAD(), rad) << "the unit's Rad is paid";
+        EXPECT_EQ(window.RadViewFrame()->RadLabel()->Text(), std::to_string(m_person->RAD()));
+        EXPECT_EQ(mode(), rest);
+
+        // Each mode's button: the mode, or a flashed error and rest; the cancel leads to rest.
+        const struct {
+            const char* name;
+            const kel::ui::ButtonPtr button;
+            GameUIMode mode;
+        } presses[] = {
+            {"move", bar.MoveButton(), GameUIMode::UnitMovement},
+            {"attack", bar.AttackButton(), GameUIMode::Attack},
+            {"ability", bar.AbilityButton(), GameUIMode::Ability},
+            {"level up", window.LevelUpButton(), GameUIMode::LevelUp},
+            {"build", bar.BuildUnitButton(), GameUIMode::Build},
+        };
+        for (const auto& press : presses) {
+            SCOPED_TRACE(press.name);
+            ASSERT_EQ(mode(), rest);
+            flashes.clear();
+            Release(*press.button);
+            StepFrames(2);
+            if (mode() == rest) {
+                EXPECT_EQ(flashes.size(), 1U) << "a refused command says why";
+                for (const auto& flash : flashes) {
+                    EXPECT_EQ(flash.rfind("Error.", 0), 0U) << flash;
+                }
+                continue;
+            }
+            EXPECT_EQ(mode(), static_cast<int>(press.mode));
+            EXPECT_TRUE(flashes.empty()) << testing::PrintToString(flashes);
+            Release(*window.ActionBar()->CancelButton());
+            StepFrames(2);
+            EXPECT_EQ(mode(), rest) << "the cancel";
+        }
+        // The move button in the movement mode is refused with the mode's message.
+        Release(*bar.MoveButton());
+        StepFrames(2);
+        if (mode() == static_cast<int>(GameUIMode::UnitMovement)) {
+            flashes.clear();
+            Release(*bar.MoveButton());
+            EXPECT_EQ(flashes, std::vector<std::string>{"Error.CantChangeUnit"});
+            Release(*window.ActionBar()->CancelButton());
+            StepFrames(2);
+        }
+        EXPECT_EQ(mode(), rest);
+        ui.Hud()->SetFlashSink(nullptr);
     }
 
     // 16 and 19. The computer's turn, the person's again, on to the end: the end dialog, the
