@@ -281,6 +281,9 @@ protected:
                   vandrel::base::BaseUI::ClockText(platform::NowTicks()));
         const auto& frame = bar->RadViewFrame();
         EXPECT_EQ(frame->RadLabel()->Text(), std::to_string(packagedRad));
+        EXPECT_TRUE(frame->ProgressContainer()->ObjectEnabled()) << "the income runs from the start";
+        EXPECT_FALSE(frame->GenerateContainer()->ObjectEnabled()) << "nothing to collect yet";
+        EXPECT_FALSE(frame->CostContainer()->ObjectEnabled());
 
         Pass(15);
         EXPECT_EQ(bar->DateTime()->Text(),
@@ -317,6 +320,7 @@ protected:
         Pass(16);
         Tick();
         EXPECT_TRUE(frame->GenerateContainer()->ObjectEnabled());
+        EXPECT_FALSE(frame->ProgressContainer()->ObjectEnabled()) << "the collect button in its place";
         EXPECT_EQ(frame->GenerateLabel()->Text(), "5");
         collect();
         EXPECT_EQ(State()->RadManager()->Rad(), before + 5);
@@ -336,6 +340,10 @@ protected:
         ASSERT_NE(entry->Window(), nullptr);
         const auto& window = *entry->Window();
         ASSERT_EQ(window.Decks().size(), 2U) << "the Council's two decks";
+        EXPECT_FALSE(window.DeleteConfigDialog()->ObjectEnabled()) << "no dialog before a press";
+        EXPECT_FALSE(window.NewConfigDialog()->ObjectEnabled());
+        EXPECT_FALSE(window.FinishDialog()->ObjectEnabled());
+        EXPECT_FALSE(window.InsufficientRadDialog()->ObjectEnabled());
         for (const auto& row : window.Decks()) {
             const std::int64_t stock = std::max<std::int64_t>(StoredStock(row->Deck()->Id()), 0);
             EXPECT_EQ(row->CountLabel()->Text(), std::to_string(stock));
