@@ -344,6 +344,8 @@ protected:
         EXPECT_FALSE(window.NewConfigDialog()->ObjectEnabled());
         EXPECT_FALSE(window.FinishDialog()->ObjectEnabled());
         EXPECT_FALSE(window.InsufficientRadDialog()->ObjectEnabled());
+        ASSERT_NE(window.HeroDetailWindow(), nullptr);
+        EXPECT_FALSE(window.HeroDetailWindow()->ObjectEnabled()) << "no hero asked for yet";
         for (const auto& row : window.Decks()) {
             const std::int64_t stock = std::max<std::int64_t>(StoredStock(row->Deck()->Id()), 0);
             EXPECT_EQ(row->CountLabel()->Text(), std::to_string(stock));
