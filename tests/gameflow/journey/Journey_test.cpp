@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -1087,8 +1086,10 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
         Income();
     }
     if (HasFatalFailure()) return;
-    // 5, 6 and 8: the unit configuration overview, unit crafting and the deck editor go here,
-    // between the income and the deck overview, once their screens are in the game.
+    // 6. Unit crafting and 8. the deck editor (with the new deck through the hero selection of
+    // step 7) go here, between the income and the deck overview, once their screens are in
+    // the game. The unit configuration overview of step 5 runs late in the journey: its
+    // delete takes decks along.
     {
         SCOPED_TRACE("7. deck overview");
         DeckOverview();
