@@ -91,6 +91,12 @@ INSERT INTO temp.Texts ( Namespace, Id, English ) VALUES
     ('Base', 'Terminal.Crafting', 'Unit workshop'),
     ('Base', 'Terminal.Research', 'Research'),
     ('Base', 'Terminal.RadShop', 'Rad exchange'),
+    ('Base', 'Hangar', 'Hangar'),
+    ('Base', 'Bridge', 'Bridge'),
+    ('Base', 'Lab', 'Laboratory'),
+    ('Base', 'MissionMap', 'Mission map'),
+    ('Base', 'ResearchOverview', 'Research'),
+    ('Base', 'DeckOverview', 'Decks'),
     ('Base', 'Rad500', 'A crate of Rad (500)'),
     ('Base', 'Rad1500', 'A barrel of Rad (1500)'),
     ('Base', 'Rad3500', 'A vault of Rad (3500)');

@@ -51,6 +51,11 @@ void AbstractDeckListSceneEntry::loadedSlot(const kel::basic::BasicSignalParamet
     if (const auto* heroEntry =
             Object().GetEngine().FindObjectOfType<herosystem::HeroDetailWindowSceneEntry>()) {
         m_heroDetailWindowBehavior = heroEntry->HeroDetailWindow();
+        // The deck list decides when the hero detail window shows: hidden until a row's hero
+        // is asked for, whatever the shared scene's object shows.
+        if (auto* view = m_heroDetailWindowBehavior.Get()) {
+            view->SetModelMode(true);
+        }
     }
     onDeckListSceneLoadedSlot();
 }

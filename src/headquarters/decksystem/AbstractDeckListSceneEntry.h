@@ -3,7 +3,8 @@
 // active faction from the scene transfer store ("Faction"), starts the loads of its deck
 // resources (LoadFaction), pushes the shared scene "HeroDetailWindow" additively, builds the
 // headquarters state (BaseResourceController) and, once all of that has completed, takes the
-// hero detail scene's window view and calls onDeckListSceneLoadedSlot. LoadFaction asks the
+// hero detail scene's window view (in model mode: the deck list's hero detail window decides
+// whether it shows) and calls onDeckListSceneLoadedSlot. LoadFaction asks the
 // crafting controller for the faction's units with their heroes and the unit pictures
 // "BuildCardSprite" and "TypeIcon"; the faction counts as loaded from the request on.
 

@@ -16,6 +16,7 @@
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/TextWidget.h"
 
 namespace {
 
@@ -138,7 +139,9 @@ TEST_F(DeckSelection, BuyingWithTooLittleRadOffersTheShopAndChangesNothing) {
     EXPECT_EQ(StoredRad(), 449);
 }
 
-TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckList) {
+// The row's mode decides which parts show: the views of the scene take the model's switches
+// when they bind, so a deck without a copy is never choosable on the screen.
+TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckListAsTheirModeSays) {
     vandrel::decksystem::scenes::RegisterDeckSelectionScene(Engine());
     const auto load =
         Engine().Scenes().LoadSceneAsync("DeckSelection", platform::LoadSceneMode::Additive);
@@ -153,6 +156,28 @@ TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckList) {
     StepFrames(2);
     EXPECT_TRUE(entry->WindowView()->Object().ActiveSelf());
     EXPECT_EQ(Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>().size(), 2U);
+    m_state->DeckStockManager()->InstantFinish(DeckB);
+    ASSERT_EQ(Names(*window), (std::vector<std::string>{"Alpha", "Beta"}));
+    const struct {
+        int row;
+        bool choosable;
+    } rows[] = {{0, false}, {1, true}};
+    for (const auto& test : rows) {
+        const auto& row = *Row(*window, test.row);
+        SCOPED_TRACE(row.DeckConfiguration()->ConfigName());
+        EXPECT_EQ(Choosable(row), test.choosable);
+        EXPECT_FALSE(row.EditButton()->ObjectEnabled());
+        EXPECT_FALSE(row.DeleteButton()->ObjectEnabled());
+        EXPECT_FALSE(row.StatsButton()->ObjectEnabled());
+        EXPECT_EQ(row.DetailsButton()->ObjectEnabled(), test.choosable);
+    }
+    std::size_t activeSelects = 0;
+    for (auto* view : Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>()) {
+        for (auto* text : view->Object().GetBehaviorsInChildren<platform::TextWidget>(false)) {
+            activeSelects += text->Text() == "Select" ? 1U : 0U;
+        }
+    }
+    EXPECT_EQ(activeSelects, 1U) << "one select button is on the screen";
     entry->WindowView()->RemoveComponent();
 }
 

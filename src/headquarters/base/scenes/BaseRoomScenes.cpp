@@ -80,11 +80,16 @@ platform::SceneObject* Canvas(platform::Scene& a_scene, const std::string& a_nam
     return canvas;
 }
 
-// A plain container whose view follows its ObjectEnabled.
+// A plain container whose view follows its ObjectEnabled. It binds in model mode: the Rad view
+// decides which of its containers shows before its view binds, and the scene objects must not
+// hand their own state over.
 kel::mvc::engine::KComponentKBehavior* Container(platform::SceneObject& a_parent,
                                                  const std::string& a_name,
                                                  ui::scenes::Rect a_rect) {
-    return Widget(a_parent, a_name, a_rect)->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
+    auto* view =
+        Widget(a_parent, a_name, a_rect)->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
+    view->SetModelMode(true);
+    return view;
 }
 
 // A caption whose text is rich text (the clock's fixed-width digits).

@@ -77,13 +77,22 @@ kel::ui::engine::ButtonKBehavior* ButtonView(platform::SceneObject* a_object) {
     return a_object->GetBehavior<kel::ui::engine::ButtonKBehavior>();
 }
 
+// A part view in model mode: the row decides by its mode which parts show, so the part's
+// scene object takes the model's switch when it binds instead of handing its own over.
+template <class View>
+View* Modelled(View* a_view) {
+    a_view->SetModelMode(true);
+    return a_view;
+}
+
 // One deck row, 560 x 280.
 void BuildRow(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({560.0F, 280.0F});
     a_root.AddBehavior<platform::WidgetRenderer>();
     (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, 280}, kRow);
     // The row's select button is its first button view: the row's view takes it as its own.
-    (void)TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select");
+    (void)Modelled(ButtonView(
+        TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select")));
     auto* view = a_root.AddBehavior<Row>();
     view->SetPartView(Row::NameLabel, Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24));
     view->SetPartView(Row::HeroButton,
@@ -91,9 +100,8 @@ void BuildRow(platform::SceneObject& a_root) {
                                             kButton, 18)));
     view->SetPartView(Row::HeroLabel, Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18));
     // The count's colour is the row's (red below one copy).
-    auto* count = Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32);
-    count->SetModelMode(true);
-    view->SetPartView(Row::AmountLabel, count);
+    view->SetPartView(Row::AmountLabel,
+                      Modelled(Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32)));
     view->SetPartView(
         Row::DeckCards,
         ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
@@ -102,26 +110,26 @@ void BuildRow(platform::SceneObject& a_root) {
             vandrel::ui::scenes::CardTemplate<deck::engine::DeckCardKBehavior>(
                 "DeckCard", 100, 130, kCard, {"Name"})));
     view->SetPartView(Row::EditButton,
-                      ButtonView(TextedButton(a_root, "DeckEntry.Edit", {10, 20, 100, 50}, kButton,
-                                              "Edit")));
+                      Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Edit", {10, 20, 100, 50},
+                                                       kButton, "Edit"))));
     view->SetPartView(Row::DeleteButton,
-                      ButtonView(TextedButton(a_root, "DeckEntry.Delete", {120, 20, 100, 50},
-                                              kCancel, "Delete")));
+                      Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Delete",
+                                                       {120, 20, 100, 50}, kCancel, "Delete"))));
     view->SetPartView(Row::DetailsButton,
-                      ButtonView(TextedButton(a_root, "DeckEntry.Details", {230, 20, 100, 50},
-                                              kButton, "Details")));
+                      Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Details",
+                                                       {230, 20, 100, 50}, kButton, "Details"))));
     view->SetPartView(Row::StatButton,
-                      ButtonView(TextedButton(a_root, "DeckEntry.Stats", {340, 20, 100, 50},
-                                              kButton, "Stats")));
+                      Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Stats",
+                                                       {340, 20, 100, 50}, kButton, "Stats"))));
     view->SetPartView(Row::AbilityButton,
-                      ButtonView(TextedButton(a_root, "DeckEntry.Abilities", {450, 20, 100, 50},
-                                              kButton, "Abilities")));
+                      Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Abilities",
+                                                       {450, 20, 100, 50}, kButton, "Abilities"))));
     view->SetPartView(Row::BuildRadLabel,
-                      Caption(a_root, "DeckEntry.BuildRad", {10, 20, 150, 50}, 22));
+                      Modelled(Caption(a_root, "DeckEntry.BuildRad", {10, 20, 150, 50}, 22)));
     view->SetPartView(Row::BuildTimeLabel,
-                      Caption(a_root, "DeckEntry.BuildTime", {170, 20, 160, 50}, 22));
+                      Modelled(Caption(a_root, "DeckEntry.BuildTime", {170, 20, 160, 50}, 22)));
     view->SetPartView(Row::BuildButton,
-                      TextButton(a_root, "DeckEntry.Build", {350, 20, 200, 50}, kBuild));
+                      Modelled(TextButton(a_root, "DeckEntry.Build", {350, 20, 200, 50}, kBuild)));
     platform::SceneObject* details = Widget(a_root, "DeckEntry.StatDetails", {0, 0, 560, 0});
     view->SetPartView(Row::StatDetailsParent,
                       details->AddBehavior<kel::mvc::engine::KComponentKBehavior>());

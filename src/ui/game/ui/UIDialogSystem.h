@@ -5,7 +5,8 @@
 // category. Init loads both orientations of every type, so a dialog asked for after the
 // screen turned is shown in the template of the orientation of that moment; a type with one
 // orientation only is shown in it in both (a warning at Init says so). A retrieved dialog
-// stays shown until its owner returns it.
+// stays in the dialog area until its owner returns it; its view binds in model mode, so the
+// dialog it is bound to decides whether it shows (a hidden dialog stays hidden until opened).
 //
 // A retrieve whose template or area is missing gives none after the show system's
 // assertions. Main thread only.
@@ -64,8 +65,13 @@ private:
 template <class T>
 T* UIDialogSystem::Retrieve(const structure::Key& a_type) {
     UIDynamicShowSystem* shows = UIDynamicShowSystem::Instance();
-    return shows != nullptr ? shows->Show<T>(shownTemplate(*shows, a_type), m_dialogArea, -1.0F)
-                            : nullptr;
+    T* view = shows != nullptr
+                  ? shows->Show<T>(shownTemplate(*shows, a_type), m_dialogArea, -1.0F)
+                  : nullptr;
+    if (view != nullptr) {
+        view->SetModelMode(true);
+    }
+    return view;
 }
 
 }  // namespace kel::game::ui

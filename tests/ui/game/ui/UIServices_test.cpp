@@ -22,6 +22,7 @@
 #include "ui/game/ui/UIDialogSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
 #include "ui/game/ui/UIMessageSystem.h"
+#include "ui/ui/Dialog.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
@@ -268,6 +269,22 @@ TEST_F(Dialogs, AReturnedDialogIsReusedAndOneOfAnotherKindIsNoneButStaysShown) {
     EXPECT_EQ(System().Retrieve<DialogKBehavior>(Key("Never")), nullptr);
     EXPECT_TRUE(EngineLogContains("Cannot find template for UI.Never.Landscape"));
     System().Return(nullptr);
+}
+
+// The copy sits shown in the dialog area; the dialog bound to it decides whether it shows, so
+// an owner that binds a closed dialog shows nothing until the dialog opens.
+TEST_F(Dialogs, ARetrievedDialogShowsOnlyWhileTheDialogBoundToItIsOpen) {
+    auto* view = System().Retrieve<DialogKBehavior>(Key("Okay"));
+    ASSERT_NE(view, nullptr);
+    const auto dialog = kel::basic::KObject::Make<kel::ui::Dialog>(Key("Ask"));
+    dialog->SetObjectEnabled(false);
+    view->SetComponent(dialog);
+    EXPECT_FALSE(dialog->ObjectEnabled()) << "the closed dialog stays closed";
+    EXPECT_FALSE(view->Object().ActiveSelf());
+    dialog->SetObjectEnabled(true);
+    EXPECT_TRUE(view->Object().ActiveSelf());
+    view->RemoveComponent();
+    System().Return(view);
 }
 
 class Buttons : public UIServices {
