@@ -12,6 +12,7 @@
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "platform/engine/SceneObject.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DraggableKBehavior.h"
+#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
@@ -138,6 +141,15 @@ minimap::engine::MiniMapKBehavior* BuildMiniMap(platform::SceneObject& a_canvas)
     return view;
 }
 
+// The battlefield's drags and swipes: a clear panel over the whole screen, below every other
+// part of the in-game UI, so that only what no button takes reaches it.
+kel::ui::engine::TouchEventRecognizerKBehavior* BuildGestureArea(platform::SceneObject& a_canvas) {
+    platform::SceneObject* area =
+        layout::Panel(a_canvas, "TouchRecognizer", {0, 0, 800, 600}, platform::Color{0, 0, 0, 0});
+    area->AddBehavior<kel::ui::engine::DraggableKBehavior>();
+    return area->AddBehavior<kel::ui::engine::TouchEventRecognizerKBehavior>();
+}
+
 }  // namespace
 
 void BuildLevelScene(platform::Scene& a_scene) {
@@ -164,12 +176,15 @@ void BuildLevelScene(platform::Scene& a_scene) {
 
 void BuildGameUIScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = layout::ScreenCanvas(a_scene, "GameUI");
+    kel::ui::engine::TouchEventRecognizerKBehavior* gestures = BuildGestureArea(*canvas);
+    kel::resource::engine::TemplateComponentFactory* targetViews = BuildTargetViews(*canvas);
     engine::GameWindowKBehavior* window = BuildHud(*canvas);
     minimap::engine::MiniMapKBehavior* miniMap = BuildMiniMap(*canvas);
     engine::GameEndDialogKBehavior* end = BuildEndDialog(*canvas);
-    a_scene.CreateObject("GameUISceneEntry")
-        ->AddBehavior<GameUISceneEntry>()
-        ->SetViews(window, miniMap, end);
+    auto* entry = a_scene.CreateObject("GameUISceneEntry")->AddBehavior<GameUISceneEntry>();
+    entry->SetViews(window, miniMap, end);
+    entry->SetTargetViews(targetViews);
+    entry->SetGestureView(gestures);
 }
 
 void RegisterMatchScenes(platform::Engine& a_engine) {
