@@ -50,25 +50,29 @@ kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const
     return view;
 }
 
-// The root of a view: its rectangle, the view V, the overview and detail parts and the
-// selection button over both (a clear panel the pointer hits); the caller adds the name.
+// The root of a view: its rectangle, the view V and its two parts: the overview part is the
+// selection button (the pointer taps it), the detail part, shown instead while the view is
+// chosen, a panel of the selected colour. A view hidden in the offer (its parts off) cannot be
+// tapped. The caller adds the names, on the button and on the detail part.
 template <class V>
-V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button) {
+V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
+            platform::SceneObject*& a_detail) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kTargetViewWidth, kHeight});
     a_root.AddBehavior<platform::WidgetRenderer>();
     auto* view = a_root.AddBehavior<V>();
-    view->SetOverView(Part(a_root, "OverView", kTargetView));
-    view->SetDetailView(Part(a_root, "DetailView", kTargetSelected));
-    a_button = layout::Panel(a_root, "SelectionButton", {0, 0, kTargetViewWidth, kHeight},
-                             platform::Color{0.0F, 0.0F, 0.0F, 0.0F});
+    kel::mvc::engine::KComponentKBehavior* over = Part(a_root, "OverView", kTargetView);
+    a_button = &over->Object();
     a_button->AddBehavior<platform::ButtonWidget>();
     view->SetSelectionButton(a_button->AddBehavior<kel::ui::engine::ButtonKBehavior>());
+    view->SetOverView(over);
+    kel::mvc::engine::KComponentKBehavior* detail = Part(a_root, "DetailView", kTargetSelected);
+    a_detail = &detail->Object();
+    view->SetDetailView(detail);
     return view;
 }
 
-kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_button) {
-    return layout::Caption(a_button, "NameLabel", {2, 0, kTargetViewWidth - 4, kHeight},
-                           kTextSize);
+kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part, const char* a_name) {
+    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
 }
 
 // The unit's "Name" through the view's property access.
@@ -88,30 +92,29 @@ kel::mvc::engine::KComponentKBehavior* UnitName(platform::SceneObject& a_button)
     return view;
 }
 
-void BuildNodeView(platform::SceneObject& a_root) {
+template <class V>
+void BuildLabelledView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
-    auto* view = ViewRoot<target::engine::NodeTargetViewKBehavior>(a_root, button);
-    view->SetLabels(NameLabel(*button), nullptr, nullptr);
-}
-
-void BuildLaneView(platform::SceneObject& a_root) {
-    platform::SceneObject* button = nullptr;
-    auto* view = ViewRoot<target::engine::LaneTargetViewKBehavior>(a_root, button);
-    view->SetLabels(NameLabel(*button), nullptr, nullptr);
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<V>(a_root, button, detail);
+    view->SetLabels(NameLabel(*button, "NameLabel"), NameLabel(*detail, "DetailNameLabel"),
+                    nullptr);
 }
 
 void BuildUnitView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
-    auto* view = ViewRoot<target::engine::ActorTargetViewKBehavior>(a_root, button);
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<target::engine::ActorTargetViewKBehavior>(a_root, button, detail);
     view->SetPropertyAccess(UnitName(*button));
 }
 
 void BuildOverviewView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
-    auto* view = ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button);
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button, detail);
     view->SetPropertyAccess(UnitName(*button));
     // The side's colour on the overview part.
-    view->SetSprites({a_root.Child(0)->GetBehavior<platform::ImageWidget>()});
+    view->SetSprites({button->GetBehavior<platform::ImageWidget>()});
 }
 
 // No rectangle: the row passes it over.
@@ -136,8 +139,10 @@ kel::resource::engine::TemplateComponentFactory* BuildTargetViews(platform::Scen
         .CreateObject("TargetViews.Templates", row)
         ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>(
             kel::resource::engine::TemplateResourceManagerKBehavior::Records{
-                Record(target::NodeTargetView::k_Kind(), &BuildNodeView),
-                Record(target::LaneTargetView::k_Kind(), &BuildLaneView),
+                Record(target::NodeTargetView::k_Kind(),
+                       &BuildLabelledView<target::engine::NodeTargetViewKBehavior>),
+                Record(target::LaneTargetView::k_Kind(),
+                       &BuildLabelledView<target::engine::LaneTargetViewKBehavior>),
                 Record(target::ActorTargetView::k_Kind(), &BuildUnitView),
                 Record(target::OverviewTargetView::k_Kind(), &BuildOverviewView),
                 Record(target::ArrowTargetView::k_Kind(), &BuildArrowView),

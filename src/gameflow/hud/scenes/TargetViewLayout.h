@@ -1,9 +1,10 @@
 #pragma once
 // The battlefield's target views on the in-game canvas, as the "GameUI" scene lays them out: a
 // row above the build cards in which the target selection's offers line up (the nodes to move
-// to, the units to attack or to aim an ability at, the lanes, the units of the overview), each
-// a button a person taps to choose it. A view shows its name (a node's or lane's name, a unit's
-// "Name") on its overview colour, and its selected colour while it is chosen. The level has no
+// to, the units to attack or to aim an ability at, the lanes, the units of the overview): a
+// view's overview part is the button a person taps to choose it, its name (a node's or lane's
+// name, a unit's "Name") on the overview colour; while it is chosen its detail part shows
+// instead, in the selected colour. A view the offer hides (its parts off) cannot be tapped. The level has no
 // main camera, so the views stay in their row instead of following their targets on screen.
 // The arrows at the screen edge have no picture.
 //
