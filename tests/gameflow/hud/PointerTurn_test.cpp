@@ -1,11 +1,12 @@
 // A person's match against the computer played by pointer events only, through the engine's
 // input and event system, on the scenes of a match ("GameUI" over the fixture's level): the
-// first turn taps the build button, picks a card and pushes its drag handle out, taps the move
-// button, a node of the target row and the move button again, taps the attack button, a unit
-// of the target row and the attack button again, and ends the turn on the skip points; the
-// computer answers; every later turn swipes to a unit that can act, attacks or moves it
-// where it can and ends the turn, until a hero falls and the end dialog's return is tapped.
-// Instant and frame-delayed actions give the same end.
+// first turn starts on the hero, taps the build button, picks a card and pushes its drag
+// handle out; the move and attack buttons say that the hero has no node to go to and no enemy
+// in reach; the skip points end the turn. The computer answers; the next turn swipes to the
+// built unit, taps the move button, a node of the target row and the move button again, and
+// swipes back to the hero. Every later turn swipes to a unit that can act, attacks by the
+// target row or moves it where it can, and ends the turn, until a hero falls and the end
+// dialog's return is tapped. Instant and frame-delayed actions come to the same end.
 
 #include <gtest/gtest.h>
 
