@@ -9,6 +9,7 @@
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
 #include "ui/game/ui/UIMessageSystem.h"
+#include "ui/ui/ButtonState.h"
 #include "ui/ui/Keys.h"
 
 namespace vandrel::hud {
@@ -107,6 +108,43 @@ void GameHud::Bind(const gameui::GameUIControllerPtr& a_controller) {
         forward(*miniMap->SelectButton(), Released(), &C::MiniMapPressed);
         m_miniMapBound = true;
     }
+    bindGestures();
+}
+
+void GameHud::bindGestures() {
+    m_gestures = KObject::Make<kel::ui::TouchEventRecognizer>(Key("TouchRecognizer"));
+    using C = gameui::GameUIController;
+    const auto& input = kel::ui::Keys::Signal::Input();
+    forward(*m_gestures, input.DragStarted, &C::DragStarted);
+    forward(*m_gestures, input.DragEnded, &C::DragEnded);
+    (void)m_gestures->Connect(
+        this, input.Drag,
+        SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
+            const auto* state = dynamic_cast<const kel::ui::ButtonState*>(a_parameter.get());
+            const auto controller = m_controller.lock();
+            if (state == nullptr || controller == nullptr) {
+                return;
+            }
+            const Key& direction = state->Direction();
+            const bool sideways = direction == kel::ui::ButtonState::k_Left() ||
+                                  direction == kel::ui::ButtonState::k_Right();
+            controller->Drag(direction, sideways ? state->DeltaPosition().x
+                                                 : state->DeltaPosition().y);
+        }));
+    for (const Key& direction :
+         {kel::ui::ButtonState::k_Forward(), kel::ui::ButtonState::k_Right(),
+          kel::ui::ButtonState::k_Backward(), kel::ui::ButtonState::k_Left()}) {
+        (void)m_gestures->Connect(
+            this, direction,
+            SlotDelegate(SlotGuard(this), [this, direction](const BasicSignalParameterPtr&) {
+                if (const auto controller = m_controller.lock()) {
+                    controller->Swipe(direction);
+                }
+            }));
+    }
+    if (auto* view = m_gestureView.Get()) {
+        view->SetComponent(m_gestures);
+    }
 }
 
 void GameHud::buildCardSlot(const BasicSignalParameterPtr&, bool a_confirmed) {
@@ -154,6 +192,10 @@ void GameHud::Release() {
         view->RemoveComponent();
     }
     m_viewBound = false;
+    if (auto* view = m_gestureView.Get(); view != nullptr && m_gestures != nullptr &&
+                                          view->TouchEventRecognizer() == m_gestures) {
+        view->RemoveComponent();
+    }
     m_window->SetAbilityUIController(nullptr, nullptr);
 }
 

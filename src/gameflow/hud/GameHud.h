@@ -14,6 +14,14 @@
 //                                                   card's configuration and its unit's Rad cost)
 //   ability card "Selected" / "Confirmed"         the ability mode's CardPicked / CardConfirmed
 //   mini map's select button "Released"           MiniMapPressed
+//   gesture recogniser "DragStarted" / "Drag" /     DragStarted / Drag (the drag's screen
+//     "DragEnded"                                   direction and its delta's x for Left and
+//                                                   Right, else its y) / DragEnded
+//   gesture recogniser "Forward" / "Right" /        Swipe in that screen direction
+//     "Backward" / "Left"
+//
+// The gesture recogniser "TouchRecognizer" is the HUD's own, made by Bind and bound to the
+// gesture view when one is attached; Release unbinds it.
 //
 // The ability card list is the HUD's own; the first SetEnabled(true) hands it to the window
 // with the controller's ability mode (made by the controller's Init), then binds the window's
@@ -44,6 +52,8 @@
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "platform/engine/Ref.h"
+#include "ui/ui/TouchEventRecognizer.h"
+#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 
 namespace vandrel::hud {
 
@@ -64,6 +74,10 @@ public:
     void AttachWindowView(engine::GameWindowKBehavior* a_view) { m_windowView = a_view; }
     void AttachMiniMap(minimap::engine::MiniMapKBehavior* a_miniMap);
     void AttachEndDialogView(engine::GameEndDialogKBehavior* a_view) { m_endView = a_view; }
+    // The view of the gesture recogniser (the drags and swipes on the battlefield), before Bind.
+    void AttachGestureView(kel::ui::engine::TouchEventRecognizerKBehavior* a_view) {
+        m_gestureView = a_view;
+    }
 
     // Where flashed errors go in place of the message system: the type, the message id, the
     // namespace and the seconds; none goes back to the message system.
@@ -136,6 +150,7 @@ private:
     void buildCardSlot(const kel::basic::BasicSignalParameterPtr& a_parameter, bool a_confirmed);
     void abilityCardSlot(const kel::basic::BasicSignalParameterPtr& a_parameter, bool a_confirmed);
     void handOverAbilityList();
+    void bindGestures();
 
     GameWindowPtr m_window;
     FlashSink m_flashSink;
@@ -145,6 +160,8 @@ private:
     platform::Ref<engine::GameWindowKBehavior> m_windowView;
     platform::Ref<minimap::engine::MiniMapKBehavior> m_miniMap;
     platform::Ref<engine::GameEndDialogKBehavior> m_endView;
+    platform::Ref<kel::ui::engine::TouchEventRecognizerKBehavior> m_gestureView;
+    kel::ui::TouchEventRecognizerPtr m_gestures;
     bool m_enabled = false;
     bool m_bound = false;
     bool m_viewBound = false;

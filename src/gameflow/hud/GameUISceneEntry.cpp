@@ -23,8 +23,14 @@ const InGameUIPtr& GameUISceneEntry::GameUI(
     kel::game::map::engine::CameraModeSystem* a_cameraSystem,
     kel::resource::IResourceManagerPtr a_unitSprites) {
     if (m_ui == nullptr) {
-        m_ui = kel::basic::KObject::Make<InGameUI>(a_cameraSystem, std::move(a_unitSprites));
+        kel::game::target::TemplateFactoryRef targetViews;
+        if (auto* factory = m_targetViews.Get()) {
+            targetViews = factory;
+        }
+        m_ui = kel::basic::KObject::Make<InGameUI>(a_cameraSystem, std::move(a_unitSprites),
+                                                   std::move(targetViews));
         m_ui->SetViews(m_window.Get(), m_miniMap.Get(), m_endDialog.Get());
+        m_ui->SetGestureView(m_gestures.Get());
     }
     return m_ui;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // GameUISceneEntry: the entry of the in-game UI scene "GameUI". It holds the views its builder
-// lays out (the HUD's window, the mini map and the end dialog) and makes, once, the in-game UI
-// over them (InGameUI) for the level's match controller. Load keeps the base behaviour
+// lays out (the HUD's window, the mini map, the end dialog, the template factory of the
+// battlefield's target views and the gesture recogniser's view) and makes, once, the in-game UI over them (InGameUI) for the
+// level's match controller. Load keeps the base behaviour
 // (complete at once); Unload, Hide and Show do nothing.
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/basic/TypeName.h"
 #include "core/structure/Key.h"
 #include "data/resource/IResourceManager.h"
+#include "data/resource/engine/TemplateComponentFactory.h"
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
@@ -31,6 +33,15 @@ public:
     void SetViews(engine::GameWindowKBehavior* a_window,
                   minimap::engine::MiniMapKBehavior* a_miniMap,
                   engine::GameEndDialogKBehavior* a_endDialog);
+    // The factory the in-game UI's target selection makes its views with; none leaves the
+    // views without an engine side.
+    void SetTargetViews(kel::resource::engine::TemplateComponentFactory* a_factory) {
+        m_targetViews = a_factory;
+    }
+    // The gesture recogniser's view over the battlefield.
+    void SetGestureView(kel::ui::engine::TouchEventRecognizerKBehavior* a_view) {
+        m_gestures = a_view;
+    }
 
     // The in-game UI over the views, the camera system and the unit sprites; made at the first
     // call, the same one after.
@@ -43,6 +54,8 @@ private:
     platform::Ref<engine::GameWindowKBehavior> m_window;
     platform::Ref<minimap::engine::MiniMapKBehavior> m_miniMap;
     platform::Ref<engine::GameEndDialogKBehavior> m_endDialog;
+    platform::Ref<kel::resource::engine::TemplateComponentFactory> m_targetViews;
+    platform::Ref<kel::ui::engine::TouchEventRecognizerKBehavior> m_gestures;
     InGameUIPtr m_ui;
 };
 

@@ -44,6 +44,7 @@ void InGameUI::Init(kel::game::map::Level* a_level,
     m_hud->AttachWindowView(m_windowView.Get());
     m_hud->AttachMiniMap(m_miniMap.Get());
     m_hud->AttachEndDialogView(m_endView.Get());
+    m_hud->AttachGestureView(m_gestureView.Get());
     m_controller = KObject::Make<gameui::GameUIController>(m_hud, m_battle);
     m_hud->Bind(m_controller);
     (void)targets->Connect(

@@ -49,6 +49,10 @@ public:
     void SetViews(engine::GameWindowKBehavior* a_window,
                   minimap::engine::MiniMapKBehavior* a_miniMap,
                   engine::GameEndDialogKBehavior* a_endDialog);
+    // The gesture recogniser's view (the drags and swipes on the battlefield), set before Init.
+    void SetGestureView(kel::ui::engine::TouchEventRecognizerKBehavior* a_view) {
+        m_gestureView = a_view;
+    }
 
     // IGameUIController.
     void Init(kel::game::map::Level* a_level,
@@ -73,6 +77,7 @@ private:
     platform::Ref<engine::GameWindowKBehavior> m_windowView;
     platform::Ref<minimap::engine::MiniMapKBehavior> m_miniMap;
     platform::Ref<engine::GameEndDialogKBehavior> m_endView;
+    platform::Ref<kel::ui::engine::TouchEventRecognizerKBehavior> m_gestureView;
     std::shared_ptr<gameui::BattleView> m_battle;
     GameHudPtr m_hud;
     gameui::GameUIControllerPtr m_controller;

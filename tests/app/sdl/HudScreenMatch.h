@@ -1,8 +1,8 @@
 #pragma once
 // What the HUD's window tests share: a window over an engine with the shown UI and its round
 // buttons started, a match of a person (side 0) against the computer (side 1) on the shipped
-// content with both heroes built and a round system of 30-second turns, and the check of the
-// function bar's buttons in a screenshot.
+// content with both heroes built and a round system of 30-second turns over the sides' input
+// systems, and the check of the function bar's buttons in a screenshot.
 
 #include <cstdio>
 #include <filesystem>
@@ -86,8 +86,10 @@ public:
         if (!match.error.empty()) {
             return false;
         }
-        round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.players, 30.0F);
-        for (const auto& player : match.players) {
+        // The sides' own input systems, as the match controller plays them: the in-game UI
+        // follows their signals, which the set-up's guards do not pass on.
+        round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.inputs, 30.0F);
+        for (const auto& player : match.inputs) {
             player->BuildHero();
         }
         return true;

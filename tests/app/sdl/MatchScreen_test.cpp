@@ -1,25 +1,42 @@
-// A person's turn in a real window, played by pointer clicks on the HUD that the in-game UI
-// controller drives (InGameUI over a match of a person against the computer on the shipped
-// content, the HUD laid out as the "GameUI" scene lays it): the hero selected at the start,
-// the build mode opened by the build button, cancelled by the action bar's cancel point, the
-// turn ended by the skip point, and the computer's turn. Each mode's screenshot is checked for
-// the function bar's buttons that mode shows and the countdown. Exits 0 when every check
+// A person's turns in a real window against a playing computer, played by pointer events pushed
+// into SDL's queue on the "GameUI" scene (its HUD, build cards, target row and gesture area)
+// over a match on the shipped content whose computer side plays through the turn queue: the
+// hero selected at the start, the build mode opened and cancelled by the cancelable point, a
+// card picked and its handle pushed out, the turn ended on the skip points; the computer's
+// turn; a swipe to the built unit, the move mode, a node of the row and the move button; then
+// turn after turn (the hero building, the built units stepping forward, every unit trying the
+// attack mode, the points skipped) until the attack mode offers a unit, which is tapped and
+// attacked. The computer plays its turn within the command that ends the person's, so its turn
+// leaves no frame to shoot; its HUD is hud_screen's. Each
+// mode's screenshot is checked for the pieces that mode shows: the function bar's buttons, the
+// countdown, the build cards, the target row and its chosen view. Exits 0 when every check
 // holds, 1 when one fails, 77 (skipped) without a display.
 //
 // Usage: test_match_screen SCREENSHOT_PREFIX
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "HudScreenMatch.h"
 #include "battlefield/game/map/engine/CameraModeSystem.h"
+#include "battlefield/game/target/engine/ActorTargetViewKBehavior.h"
+#include "battlefield/game/target/engine/NodeTargetViewKBehavior.h"
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "core/basic/KObject.h"
 #include "gameflow/gameui/GameUIController.h"
+#include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/hud/scenes/HudLayout.h"
-#include "platform/engine/ui/Canvas.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
+#include "mechanics/input/AIInputSystemController.h"
+#include "mechanics/input/AITurnQueue.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "ui/ui/ButtonState.h"
+#include "ui/ui/engine/DragButtonControlKBehavior.h"
 
 namespace {
 
@@ -30,98 +47,448 @@ using screenchecks::Shoot;
 using vandrel::gameui::GameUIMode;
 using vandrel::hud::engine::ButtonFunctionBarKBehavior;
 using vandrel::hud::engine::GameWindowKBehavior;
+namespace hud = vandrel::hud::scenes;
+namespace targets = kel::game::target::engine;
 
-// A click in the middle of the view's object; false without a view.
-bool ClickView(platform::sdl::SdlHost& a_host,
-               const kel::mvc::engine::KComponentKBehavior* a_view) {
-    if (a_view == nullptr) {
+// A press, a move to the end in even steps (a frame each) and a release, as a finger drags.
+void Drag(platform::sdl::SdlHost& a_host, platform::Vector2 a_from, platform::Vector2 a_to,
+          int a_steps) {
+    screenchecks::PushMouse(SDL_MOUSEMOTION, a_from.x, a_from.y);
+    a_host.Run(1);
+    screenchecks::PushMouse(SDL_MOUSEBUTTONDOWN, a_from.x, a_from.y);
+    a_host.Run(1);
+    for (int i = 1; i <= a_steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(a_steps);
+        screenchecks::PushMouse(SDL_MOUSEMOTION, a_from.x + (a_to.x - a_from.x) * t,
+                                a_from.y + (a_to.y - a_from.y) * t);
+        a_host.Run(1);
+    }
+    screenchecks::PushMouse(SDL_MOUSEBUTTONUP, a_to.x, a_to.y);
+    a_host.Run(2);
+}
+
+bool ClickObject(platform::sdl::SdlHost& a_host, const platform::SceneObject* a_object) {
+    if (a_object == nullptr || !a_object->ActiveInHierarchy()) {
         return false;
     }
-    const platform::Vector2 middle = screenchecks::Middle(a_view->Object());
+    const platform::Vector2 middle = screenchecks::Middle(*a_object);
     screenchecks::Click(a_host, middle.x, middle.y);
     return true;
 }
 
-// The shown buttons, in the order build, ability, move, attack ('-' for a hidden one), and
-// whether the countdown is drawn.
-void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const char* a_mode,
-               const ButtonFunctionBarKBehavior& a_bar, const char* a_buttons, bool a_countdown) {
-    const std::string mode = std::string(a_mode) + ": ";
-    Check(Shoot(a_host, a_path), mode + "the screenshot is written: " + a_host.ScreenshotError());
-    const Screenshot shot(a_path);
-    Check(shot.Loaded(), mode + "the screenshot has the window's size");
-    if (!shot.Loaded()) {
-        return;
+const platform::SceneObject* ChildNamed(const platform::SceneObject& a_root, const char* a_name) {
+    for (std::size_t i = 0; i < a_root.ChildCount(); ++i) {
+        if (a_root.Child(i)->Name() == a_name) {
+            return a_root.Child(i);
+        }
     }
-    screenchecks::CheckFunctionBar(shot, mode, a_bar, a_buttons);
-    Check((shot.Count({700, 555, 90, 34}, Bright) > 20) == a_countdown,
-          mode + (a_countdown ? "the countdown is drawn" : "no countdown is drawn"));
+    return nullptr;
 }
+
+// The offered target views of the kind, left to right.
+template <class V>
+std::vector<V*> Offered(platform::Engine& a_engine) {
+    std::vector<V*> views;
+    for (V* view : a_engine.FindObjectsOfType<V>()) {
+        if (typeid(*view) == typeid(V) && view->TargetView() != nullptr &&
+            view->Object().ActiveInHierarchy()) {
+            views.push_back(view);
+        }
+    }
+    std::sort(views.begin(), views.end(), [](const V* a_left, const V* a_right) {
+        return platform::RectTransform::ScreenRectOf(a_left->Object()).x <
+               platform::RectTransform::ScreenRectOf(a_right->Object()).x;
+    });
+    return views;
+}
+
+// Whether the rectangle holds pixels of the colour (a few at least).
+bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
+    const auto near = [a_color](const SDL_Color& a_seen) {
+        const auto channel = [](Uint8 a_value, float a_wanted) {
+            return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 3;
+        };
+        return channel(a_seen.r, a_color.r) && channel(a_seen.g, a_color.g) &&
+               channel(a_seen.b, a_color.b);
+    };
+    return a_shot.Count(a_rect, near) > 20;
+}
+
+class MatchRun {
+public:
+    MatchRun(screenchecks::HudScreenMatch& a_match, const std::string& a_prefix)
+        : m_match(a_match), m_prefix(a_prefix), m_engine(a_match.engine), m_host(*a_match.host) {}
+
+    int Run() {
+        if (!setUp()) {
+            return 0;
+        }
+        const auto& person = m_match.book->sides[0];
+        const auto& input = m_match.match.inputs[0];
+        const auto hero = person->Hero();
+        Check(input->CurrentActor() == hero, "the turn starts on the hero");
+        shot("hero", "the hero selected", "BAMT", true);
+        Check(window().PlayerNameLabel()->Text() == person->Id().FullPath(), "the person's name");
+
+        // The build mode, cancelled by the cancelable point, then a card dragged out.
+        Check(ClickObject(m_host, &bar().BuildUnitButtonView()->Object()),
+              "the build button is clicked");
+        Check(mode() == GameUIMode::Build, "the build button opens the build mode");
+        const auto cards = buildCards();
+        Check(!cards.empty(), "the build mode shows the cards");
+        shot("build", "build mode", "----", true, [&](const Screenshot& a_shot) {
+            for (const auto* card : cards) {
+                Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(card->Object()),
+                            hud::kBuildCard),
+                      "build mode: a card is drawn");
+            }
+        });
+        Check(clickPip(), "the cancelable point is clicked");
+        Check(mode() == GameUIMode::CameraMovement, "the cancelable point cancels the build mode");
+        shot("rest", "back at rest", "BAMT", true, [&](const Screenshot& a_shot) {
+            Check(!Shows(a_shot, {hud::kBuildList.x, hud::kBuildList.y, hud::kBuildList.width,
+                                  hud::kBuildList.height},
+                         hud::kBuildCard),
+                  "back at rest: no card is drawn");
+        });
+        Check(build(), "the card dragged out builds the unit");
+        Check(mode() == GameUIMode::CameraMovement, "the build goes back to rest");
+        kel::game::unit::ActorPtr built;
+        for (const auto& [id, unit] : person->BuildUnits()) {
+            if (unit != hero) {
+                built = unit;
+            }
+        }
+
+        // The turn ends on the skip points; the computer plays its turn within that command.
+        const auto& computer = m_match.book->sides[1];
+        const std::size_t computerUnits = computer->BuildUnits().Count();
+        endTurn();
+        Check(round().TurnsBegun() == 3, "the skip points end the person's turn");
+        waitForThePerson();
+        Check(round().ActivePlayer() == person, "the computer ends its turn");
+        Check(computer->BuildUnits().Count() > computerUnits, "the computer built a unit");
+
+        // The next turn: a swipe to the built unit, moved forward by the target row.
+        Check(built != nullptr && selectBySwipe(built), "a swipe selects the built unit");
+        Check(input->CurrentNode() == hero->CurrentNode(), "the swipe stays in the node");
+        const kel::game::map::Node* from = built != nullptr ? built->CurrentNode() : nullptr;
+        Check(ClickObject(m_host, &bar().MoveButtonView()->Object()), "the move button is clicked");
+        Check(mode() == GameUIMode::UnitMovement, "the move button opens the move mode");
+        const auto nodes = Offered<targets::NodeTargetViewKBehavior>(m_engine);
+        Check(!nodes.empty(), "the move mode offers nodes");
+        shot("move", "move mode", "--M-", true, [&](const Screenshot& a_shot) {
+            for (const auto* node : nodes) {
+                // The unit's own node is listed with its parts off.
+                const bool listed = ChildNamed(node->Object(), "OverView")->ActiveInHierarchy();
+                Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(node->Object()),
+                            hud::kTargetView) == listed,
+                      std::string("move mode: ") +
+                          (listed ? "an offered node is drawn" : "the unit's own node is not"));
+            }
+        });
+        const platform::SceneObject* chosen = nullptr;
+        for (const auto* node : nodes) {
+            if (m_ui->Battle()->SelectedPath() == nullptr &&
+                ClickObject(m_host, ChildNamed(node->Object(), "OverView"))) {
+                chosen = &node->Object();
+            }
+        }
+        Check(m_ui->Battle()->SelectedPath() != nullptr, "a tapped node gives a path");
+        shot("path", "a node chosen", "--M-", true, [&](const Screenshot& a_shot) {
+            Check(chosen != nullptr &&
+                      Shows(a_shot, platform::RectTransform::ScreenRectOf(*chosen),
+                            hud::kTargetSelected),
+                  "a node chosen: the node shows it is chosen");
+        });
+        Check(ClickObject(m_host, &bar().MoveButtonView()->Object()), "the move button confirms");
+        for (int i = 0; i < 60 && built != nullptr && built->CurrentNode() == from; ++i) {
+            m_host.Run(1);
+        }
+        Check(built != nullptr && built->CurrentNode() != from, "the unit moved");
+        Check(mode() == GameUIMode::CameraMovement, "the move goes back to rest");
+
+        // Turn after turn, a unit that can act tries the attack mode until it offers a unit.
+        bool attacked = false;
+        for (int turn = 0; turn < 24 && !attacked && !controller().Ended(); ++turn) {
+            if (round().ActivePlayer() != person) {
+                waitForThePerson();
+                continue;
+            }
+            const std::int64_t turnBegun = round().TurnsBegun();
+            attacked = tryAttack(input);
+            if (!attacked && round().TurnsBegun() == turnBegun) {
+                endTurn();
+            }
+        }
+        Check(!m_flashed.empty() && m_flashed.front() == "Error.ErrorNoTargetInRange",
+              "the attack button with no enemy in reach says so");
+        Check(attacked, "an attack is chosen and made by pointer");
+
+        m_ui.reset();
+        return 0;
+    }
+
+private:
+    bool setUp() {
+        m_engine.Random().Seed(5);
+        hud::RegisterMatchScenes(m_engine);
+        const auto load =
+            m_engine.Scenes().LoadSceneAsync("GameUI", platform::LoadSceneMode::Additive);
+        for (int i = 0; i < 30 && !load->IsDone(); ++i) {
+            m_host.Run(1);
+        }
+        auto* entry = m_engine.FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+        m_windowView = m_engine.FindObjectOfType<GameWindowKBehavior>();
+        Check(entry != nullptr && m_windowView != nullptr, "the in-game UI scene is loaded");
+        if (entry == nullptr || m_windowView == nullptr) {
+            return false;
+        }
+        auto* cameras = m_engine.CreateObject("Cameras")
+                            ->AddBehavior<kel::game::map::engine::CameraModeSystem>();
+        cameras->SetOverviewCameraParent(m_engine.CreateObject("OverviewRig"));
+        kel::game::map::Level& level = m_match.scene->Map().Level();
+        cameras->Init(&level);
+        m_ui = entry->GameUI(cameras, nullptr);
+        // The computer side plays through the turn queue, as the match controller sets it up.
+        m_queue = kel::basic::KObject::Make<kel::game::input::AITurnQueue>(m_match.round);
+        (void)m_queue->Add(kel::basic::KObject::Make<kel::game::input::AIInputSystemController>(
+            m_match.match.inputs[1], m_match.round, &level));
+        m_ui->Init(&level, m_match.round);
+        m_ui->Hud()->SetFlashSink([this](const kel::structure::Key&,
+                                         const kel::structure::Key& a_message,
+                                         const kel::structure::Key&, float) {
+            m_flashed.push_back(a_message.FullPath());
+        });
+        m_queue->Start();
+        m_ui->StartGame();
+        m_host.Run(2);
+        m_bar = dynamic_cast<ButtonFunctionBarKBehavior*>(
+            m_windowView->View(GameWindowKBehavior::FunctionBar));
+        Check(m_bar != nullptr, "the function bar has its view");
+        return m_bar != nullptr;
+    }
+
+    [[nodiscard]] const ButtonFunctionBarKBehavior& bar() const { return *m_bar; }
+    [[nodiscard]] const vandrel::hud::GameWindow& window() const { return *m_ui->Hud()->Window(); }
+    [[nodiscard]] const vandrel::gameui::GameUIController& controller() const {
+        return *m_ui->Controller();
+    }
+    [[nodiscard]] GameUIMode mode() const { return controller().Mode(); }
+    [[nodiscard]] kel::game::input::RoundSystem& round() const { return *m_match.round; }
+
+    std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> buildCards() {
+        std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> cards;
+        for (auto* card : m_engine.FindObjectsOfType<
+                 vandrel::ui::control::engine::DragAccessCardControlKBehavior>()) {
+            if (card->Object().ActiveInHierarchy() && card->Card() != nullptr) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+
+    // The pip after the spent points: the current one at rest (a click makes it the skip point,
+    // a second skips), the cancelable one in a mode.
+    bool clickPip() {
+        const auto* pips = dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+            m_windowView->View(GameWindowKBehavior::ActionBar));
+        const auto used = static_cast<std::size_t>(window().ActionBar()->CurrentAction());
+        return pips != nullptr && used < pips->PipObjects().size() &&
+               ClickObject(m_host, pips->PipObjects()[used].Get());
+    }
+
+    // The skip points until the turn is over (the next turn began; the computer plays its
+    // turn within the command that ends the person's).
+    void endTurn() {
+        const std::int64_t turn = round().TurnsBegun();
+        for (int i = 0; i < 20 && round().TurnsBegun() == turn && !controller().Ended(); ++i) {
+            if (!clickPip()) {
+                m_host.Run(1);
+            }
+        }
+    }
+
+    // Runs frames until the person's turn comes again.
+    void waitForThePerson() {
+        const auto& person = m_match.book->sides[0];
+        for (int i = 0; i < 600 && round().ActivePlayer() != person && !controller().Ended(); ++i) {
+            m_host.Run(1);
+        }
+    }
+
+    // A swipe over the battlefield in the screen direction ("Forward" is up).
+    void swipe(const kel::structure::Key& a_direction) {
+        // Clear of the HUD: above the action bar, the function bar and the mini map.
+        const platform::Vector2 centre{400.0F, 330.0F};
+        platform::Vector2 step{0.0F, 0.0F};
+        if (a_direction == kel::ui::ButtonState::k_Left()) {
+            step.x = -1.0F;
+        } else if (a_direction == kel::ui::ButtonState::k_Right()) {
+            step.x = 1.0F;
+        } else {
+            step.y = a_direction == kel::ui::ButtonState::k_Forward() ? 1.0F : -1.0F;
+        }
+        const float reach = 160.0F;
+        Drag(m_host, {centre.x - step.x * reach, centre.y - step.y * reach},
+             {centre.x + step.x * reach, centre.y + step.y * reach}, 24);
+    }
+
+    // Swipes until the unit is selected: sideways within its node, along the lane to it.
+    bool selectBySwipe(const kel::game::unit::ActorPtr& a_unit) {
+        const auto& input = m_match.match.inputs[0];
+        const kel::structure::Key directions[] = {
+            kel::ui::ButtonState::k_Forward(), kel::ui::ButtonState::k_Backward(),
+            kel::ui::ButtonState::k_Right(), kel::ui::ButtonState::k_Left()};
+        for (int i = 0; i < 8 && input->CurrentActor() != a_unit; ++i) {
+            swipe(directions[i % 4]);
+        }
+        return input->CurrentActor() == a_unit;
+    }
+
+    // The person's turn, unit after unit as the HUD offers them (a unit that has acted keeps the
+    // selection until its points are spent, then the next one that can act is selected): the
+    // attack mode, and when it offers a unit its screenshots are checked and the unit attacked;
+    // else a built unit steps forward; then its points are skipped.
+    bool tryAttack(const kel::game::input::IInputSystemPtr& a_input) {
+        const auto hero = m_match.book->sides[0]->Hero();
+        const std::int64_t turn = round().TurnsBegun();
+        for (int i = 0; i < 8 && round().TurnsBegun() == turn && !controller().Ended(); ++i) {
+            const auto unit = a_input->CurrentActor();
+            if (unit == nullptr) {
+                (void)selectBySwipe(hero);
+                continue;
+            }
+            if (ClickObject(m_host, &bar().AttackButtonView()->Object()) &&
+                mode() == GameUIMode::Attack) {
+                const auto offered = Offered<targets::ActorTargetViewKBehavior>(m_engine);
+                if (!offered.empty()) {
+                    return attack(a_input, offered);
+                }
+                (void)clickPip();
+            }
+            if (unit != hero) {
+                (void)moveForward();
+            } else {
+                (void)build();
+            }
+            for (int skip = 0; skip < 8 && a_input->CurrentActor() == unit &&
+                               round().TurnsBegun() == turn && !controller().Ended();
+                 ++skip) {
+                if (!clickPip()) {
+                    m_host.Run(1);
+                }
+            }
+        }
+        return false;
+    }
+
+    // The build mode, the first card clicked and its handle pushed out; true when it built.
+    bool build() {
+        const auto& person = m_match.book->sides[0];
+        const std::size_t before = person->BuildUnits().Count();
+        if (!ClickObject(m_host, &bar().BuildUnitButtonView()->Object()) ||
+            mode() != GameUIMode::Build || buildCards().empty()) {
+            return false;
+        }
+        auto* card = buildCards().front();
+        const auto* drag =
+            card->Object().GetBehaviorInChildren<kel::ui::engine::DragButtonControlKBehavior>();
+        if (!ClickObject(m_host, &card->SelectButtonView()->Object()) || drag == nullptr ||
+            drag->SwipeImage() == nullptr) {
+            return false;
+        }
+        const platform::Vector2 handle = screenchecks::Middle(drag->SwipeImage()->Object());
+        Drag(m_host, handle, {handle.x, handle.y + 120.0F}, 12);
+        if (mode() == GameUIMode::Build) {
+            (void)clickPip();  // not built: cancelled
+        }
+        return person->BuildUnits().Count() == before + 1;
+    }
+
+    // The move mode, the first node of the row a path leads to, the move button.
+    bool moveForward() {
+        if (!ClickObject(m_host, &bar().MoveButtonView()->Object()) ||
+            mode() != GameUIMode::UnitMovement) {
+            return false;
+        }
+        for (const auto* node : Offered<targets::NodeTargetViewKBehavior>(m_engine)) {
+            if (m_ui->Battle()->SelectedPath() == nullptr) {
+                (void)ClickObject(m_host, ChildNamed(node->Object(), "OverView"));
+            }
+        }
+        if (m_ui->Battle()->SelectedPath() == nullptr) {
+            (void)clickPip();
+            return false;
+        }
+        return ClickObject(m_host, &bar().MoveButtonView()->Object());
+    }
+
+    bool attack(const kel::game::input::IInputSystemPtr& a_input,
+                const std::vector<targets::ActorTargetViewKBehavior*>& a_units) {
+        shot("attack", "attack mode", "----", true, [&](const Screenshot& a_shot) {
+            Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(a_units.front()->Object()),
+                        hud::kTargetView),
+                  "attack mode: an enemy in range is offered");
+        });
+        const platform::SceneObject& target = a_units.front()->Object();
+        Check(ClickObject(m_host, ChildNamed(target, "OverView")), "the enemy is tapped");
+        shot("target", "an enemy chosen", "---T", true, [&](const Screenshot& a_shot) {
+            Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(target),
+                        hud::kTargetSelected),
+                  "an enemy chosen: it shows it is chosen");
+        });
+        const std::int32_t actions = a_input->CurrentAction();
+        Check(ClickObject(m_host, &bar().AttackButtonView()->Object()),
+              "the attack button is clicked");
+        m_host.Run(10);
+        const bool spent = a_input->CurrentAction() < actions || round().ActivePlayer() !=
+                                                                     m_match.book->sides[0];
+        Check(spent, "the attack spends a point");
+        if (mode() == GameUIMode::Attack) {
+            (void)clickPip();
+        }
+        return spent;
+    }
+
+    // A screenshot of the mode: the function bar's buttons, the countdown, and what the check
+    // adds.
+    template <class Extra = void (*)(const Screenshot&)>
+    void shot(const char* a_name, const char* a_mode, const char* a_buttons, bool a_countdown,
+              Extra a_extra = [](const Screenshot&) {}) {
+        const std::string path = m_prefix + "_" + a_name + ".png";
+        const std::string mode = std::string(a_mode) + ": ";
+        Check(Shoot(m_host, path), mode + "the screenshot is written: " + m_host.ScreenshotError());
+        const Screenshot taken(path);
+        Check(taken.Loaded(), mode + "the screenshot has the window's size");
+        if (!taken.Loaded()) {
+            return;
+        }
+        screenchecks::CheckFunctionBar(taken, mode, bar(), a_buttons);
+        Check((taken.Count({700, 555, 90, 34}, Bright) > 20) == a_countdown,
+              mode + (a_countdown ? "the countdown is drawn" : "no countdown is drawn"));
+        a_extra(taken);
+    }
+
+    screenchecks::HudScreenMatch& m_match;
+    std::string m_prefix;
+    platform::Engine& m_engine;
+    platform::sdl::SdlHost& m_host;
+    GameWindowKBehavior* m_windowView = nullptr;
+    const ButtonFunctionBarKBehavior* m_bar = nullptr;
+    vandrel::hud::InGameUIPtr m_ui;
+    kel::game::input::AITurnQueuePtr m_queue;
+    std::vector<std::string> m_flashed;
+};
 
 int Run(const std::string& a_prefix) {
     screenchecks::HudScreenMatch match;
     if (!match.Open(a_prefix, "Vandrel match")) {
         return match.Skipped() ? screenchecks::kSkipped : 0;
     }
-    platform::Engine& engine = match.engine;
-    platform::sdl::SdlHost& hostRef = *match.host;
-    platform::sdl::SdlHost* host = &hostRef;
-    const auto& book = match.book;
-    const auto& round = match.round;
-    kel::match::MatchScene& scene = *match.scene;
-
-    auto* cameras =
-        engine.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
-    cameras->SetOverviewCameraParent(engine.CreateObject("OverviewRig"));
-    cameras->Init(&scene.Map().Level());
-    platform::SceneObject* canvas = engine.CreateObject("GameUI");
-    canvas->AddBehavior<platform::Canvas>()->SetReferenceResolution({800.0F, 600.0F});
-    GameWindowKBehavior* view = vandrel::hud::scenes::BuildHud(*canvas);
-    auto ui = kel::basic::KObject::Make<vandrel::hud::InGameUI>(cameras, nullptr);
-    ui->SetViews(view, nullptr, nullptr);
-    ui->Init(&scene.Map().Level(), round);
-    round->ActivateFirstPlayer();
-    ui->StartGame();
-    const auto* bar =
-        dynamic_cast<ButtonFunctionBarKBehavior*>(view->View(GameWindowKBehavior::FunctionBar));
-    Check(bar != nullptr, "the function bar has its view");
-    if (bar == nullptr) {
-        return 0;
-    }
-    const auto& controller = *ui->Controller();
-    const auto& window = *ui->Hud()->Window();
-    const auto& person = book->sides[0];
-
-    CheckShot(*host, a_prefix + "_hero.png", "the hero selected", *bar, "BAMT", true);
-    Check(window.PlayerNameLabel()->Text() == person->Id().FullPath(), "the person's name");
-
-    Check(ClickView(*host, bar->BuildUnitButtonView()), "the build button is clicked");
-    Check(controller.Mode() == GameUIMode::Build, "the build button opens the build mode");
-    CheckShot(*host, a_prefix + "_build.png", "build mode", *bar, "----", true);
-
-    const auto* actions =
-        dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
-            view->View(GameWindowKBehavior::ActionBar));
-    Check(actions != nullptr && !actions->PipObjects().empty(), "the action bar has its points");
-    if (actions != nullptr && !actions->PipObjects().empty()) {
-        const platform::Vector2 pip = screenchecks::Middle(*actions->PipObjects()[0].Get());
-        screenchecks::Click(*host, pip.x, pip.y);
-        Check(controller.Mode() == GameUIMode::CameraMovement,
-              "the cancelable point cancels the build mode");
-        CheckShot(*host, a_prefix + "_rest.png", "back at rest", *bar, "BAMT", true);
-        for (int i = 0; i < 10 && round->ActivePlayer() == person; ++i) {
-            const platform::Vector2 skip = screenchecks::Middle(*actions->PipObjects()[0].Get());
-            screenchecks::Click(*host, skip.x, skip.y);
-        }
-    }
-    Check(round->ActivePlayer() == book->sides[1], "the skip points end the person's turn");
-    CheckShot(*host, a_prefix + "_computer.png", "the computer's turn", *bar, "----", false);
-    Check(window.PlayerNameLabel()->Text() == book->sides[1]->Id().FullPath(),
-          "the computer's name is shown");
-
-    ui.reset();
+    const int result = MatchRun(match, a_prefix).Run();
     match.Close();
-    return 0;
+    return result;
 }
 
 }  // namespace

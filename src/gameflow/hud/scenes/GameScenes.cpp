@@ -15,17 +15,21 @@
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DraggableKBehavior.h"
+#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
@@ -41,6 +45,8 @@ constexpr platform::Color kReturn{0.20F, 0.45F, 0.30F, 1.0F};
 constexpr platform::Color kOutcomeIcon{0.32F, 0.38F, 0.50F, 1.0F};
 constexpr platform::Color kMiniMap{0.08F, 0.10F, 0.14F, 0.85F};
 constexpr platform::Color kMapText{0.90F, 0.90F, 0.90F, 1.0F};
+// Below the canvases of every other screen.
+constexpr int kGestureSortOrder = -100;
 
 // One cell of the mini map: a lane column's tile, number or name, or a player's marker.
 constexpr float kMapCell = 22.0F;
@@ -141,6 +147,17 @@ minimap::engine::MiniMapKBehavior* BuildMiniMap(platform::SceneObject& a_canvas)
     return view;
 }
 
+// The battlefield's drags and swipes: a clear panel over the whole screen on a canvas of its
+// own, drawn and hit below every other canvas, so that only what no button takes reaches it.
+kel::ui::engine::TouchEventRecognizerKBehavior* BuildGestureArea(platform::Scene& a_scene) {
+    platform::SceneObject* canvas = layout::ScreenCanvas(a_scene, "GameUI.Gestures");
+    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kGestureSortOrder);
+    platform::SceneObject* area =
+        layout::Panel(*canvas, "TouchRecognizer", {0, 0, 800, 600}, platform::Color{0, 0, 0, 0});
+    area->AddBehavior<kel::ui::engine::DraggableKBehavior>();
+    return area->AddBehavior<kel::ui::engine::TouchEventRecognizerKBehavior>();
+}
+
 }  // namespace
 
 // The lane map of the match stored under "GameConfiguration": the lane map's own layout,
@@ -190,12 +207,15 @@ void BuildLevelScene(platform::Scene& a_scene) {
 
 void BuildGameUIScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = layout::ScreenCanvas(a_scene, "GameUI");
+    kel::ui::engine::TouchEventRecognizerKBehavior* gestures = BuildGestureArea(a_scene);
+    kel::resource::engine::TemplateComponentFactory* targetViews = BuildTargetViews(*canvas);
     engine::GameWindowKBehavior* window = BuildHud(*canvas);
     minimap::engine::MiniMapKBehavior* miniMap = BuildMiniMap(*canvas);
     engine::GameEndDialogKBehavior* end = BuildEndDialog(*canvas);
-    a_scene.CreateObject("GameUISceneEntry")
-        ->AddBehavior<GameUISceneEntry>()
-        ->SetViews(window, miniMap, end);
+    auto* entry = a_scene.CreateObject("GameUISceneEntry")->AddBehavior<GameUISceneEntry>();
+    entry->SetViews(window, miniMap, end);
+    entry->SetTargetViews(targetViews);
+    entry->SetGestureView(gestures);
 }
 
 void RegisterMatchScenes(platform::Engine& a_engine) {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "content/ui/scenes/SceneLayout.h"
+#include "content/ui/viewmodel/engine/CardListFrameKBehavior.h"
 #include "gameflow/hud/engine/ActionUIField.h"
 #include "headquarters/ui/engine/RadViewFrameKBehaviors.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/DragButtonControlKBehavior.h"
 
 namespace vandrel::hud::scenes {
 
@@ -61,6 +64,26 @@ void BuildPip(platform::SceneObject& a_root) {
     field->ShowNormalAction();
 }
 
+// One build card: its face (the select button over the unit's name and Rad cost) and, above
+// it, the drag strip whose handle is pushed upwards out of the card to build the unit.
+void BuildBuildCard(platform::SceneObject& a_root) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kBuildCardWidth, kBuildCardHeight});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    auto* card = a_root.AddBehavior<vandrel::ui::control::engine::DragAccessCardControlKBehavior>();
+    const float face = kBuildCardHeight - kBuildDragStrip;
+    layout::AddCardFace(a_root, kBuildCardWidth, face, kBuildCard, {"Name", "RadCost"});
+    platform::SceneObject* strip =
+        layout::Panel(a_root, "DragButton", {0, face, kBuildCardWidth, kBuildDragStrip}, kBuildDrag);
+    auto* drag = strip->AddBehavior<kel::ui::engine::DragButtonControlKBehavior>();
+    platform::SceneObject* handle = layout::Panel(
+        *strip, "DragHandle", {kBuildCardWidth / 2.0F - 20.0F, 2.0F, 40.0F, kBuildDragStrip - 4.0F},
+        kBuildDragHandle);
+    drag->SetSwipeImage(handle->GetBehavior<platform::RectTransform>());
+    drag->SetDirections(true, false, false, false);
+    drag->SetMaximalDragDistance({0.0F, kBuildDragDistance});
+    card->SetDragButtonView(drag);
+}
+
 }  // namespace
 
 GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
@@ -92,6 +115,13 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     bar->SetPipParent(pips);
     bar->SetPipTemplate(std::make_shared<platform::Template>("ActionPip", BuildPip));
     window->SetPartView(GameWindowKBehavior::ActionBar, bar);
+
+    platform::SceneObject* builds = layout::Widget(*root, "UnitBuildList", kBuildList);
+    auto* buildList = builds->AddBehavior<vandrel::ui::viewmodel::engine::CardListFrameKBehavior>();
+    buildList->SetListControlView(layout::CardList(
+        *builds, "UnitBuildList.Cards", {0, 0, kBuildList.width, kBuildList.height},
+        {std::make_shared<platform::Template>("BuildCard", &BuildBuildCard)}));
+    window->SetPartView(GameWindowKBehavior::BuildList, buildList);
 
     platform::SceneObject* functions = a_canvas.GetEngine().CreateObject("ButtonFunctionBar", root);
     window->SetPartView(GameWindowKBehavior::FunctionBar,

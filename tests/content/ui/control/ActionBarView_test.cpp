@@ -75,3 +75,18 @@ TEST_F(ActionBarViewTest, EachPipShowsTheBarsMarkerAndThePipsComeBackFromThePool
 }
 
 }  // namespace
+
+// A view bound to a bar whose points were set and used before shows them at once; bound again,
+// it shows them without taking more pips from its pool.
+TEST_F(ActionBarViewTest, AViewBoundLaterShowsThePointsTheBarHasAlready) {
+    m_view->RemoveComponent();
+    EXPECT_EQ(Shown(), "");
+    m_bar->SetMaxActionCount(3);
+    m_bar->SetRemainingActionCount(1);
+    m_view->SetComponent(m_bar);
+    EXPECT_EQ(Shown(), "DDC");
+    m_view->RemoveComponent();
+    m_view->SetComponent(m_bar);
+    EXPECT_EQ(Shown(), "DDC");
+    EXPECT_EQ(m_pips->ChildCount(), 3U);
+}

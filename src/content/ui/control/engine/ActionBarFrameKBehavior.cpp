@@ -40,6 +40,7 @@ bool ActionBarFrameKBehavior::initComponent(const kel::mvc::KComponentPtr& a_com
                                SlotDelegate(this, &ActionBarFrameKBehavior::countSlot));
     (void)m_actionBar->Connect(this, ActionBarFrame::k_CancelableAction(),
                                SlotDelegate(this, &ActionBarFrameKBehavior::countSlot));
+    rebuild();
     return true;
 }
 

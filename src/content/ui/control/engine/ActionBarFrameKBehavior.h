@@ -1,8 +1,9 @@
 #pragma once
 // ActionBarFrameKBehavior: the view of the in-game action bar. Binding runs the frame view's
 // binding, makes the pool of pips (copies of the pip template, returned under the view's own
-// object), binds the description view to ActionDescriptionLabel and follows the bar: each
-// change of "MaxAction" rebuilds the pips (every pip goes back to the pool; then one pip per
+// object), binds the description view to ActionDescriptionLabel, builds the pips of the bar's
+// points as they are (a bar may have its points before its view binds) and follows the bar:
+// each change of "MaxAction" rebuilds the pips (every pip goes back to the pool; then one pip per
 // point, taken from the pool, given the bar's cancel and skip buttons and placed under the
 // pip parent), each change of "CurrentAction" or "CancelableAction" shows the markers of
 // ActionBarFrame::Pips() again. A pip is the IActionPip behaviour on the template's copy (the

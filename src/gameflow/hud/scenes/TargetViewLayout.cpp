@@ -1,0 +1,153 @@
+#include "gameflow/hud/scenes/TargetViewLayout.h"
+
+#include <memory>
+#include <string>
+
+#include "battlefield/game/target/ActorTargetView.h"
+#include "battlefield/game/target/ArrowTargetView.h"
+#include "battlefield/game/target/LaneTargetView.h"
+#include "battlefield/game/target/NodeTargetView.h"
+#include "battlefield/game/target/engine/ActorTargetViewKBehavior.h"
+#include "battlefield/game/target/engine/ArrowTargetViewKBehavior.h"
+#include "battlefield/game/target/engine/LaneTargetViewKBehavior.h"
+#include "battlefield/game/target/engine/NodeTargetViewKBehavior.h"
+#include "core/mvc/engine/KComponentKBehavior.h"
+#include "core/structure/Key.h"
+#include "core/structure/KeyHolderWriter.h"
+#include "data/resource/engine/TemplateResourceManagerKBehavior.h"
+#include "data/resource/engine/TemplateResourceSerialized.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "platform/engine/ui/WidgetRenderer.h"
+#include "ui/ui/engine/AccessViewControlKBehaviors.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
+#include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
+
+namespace vandrel::hud::scenes {
+
+namespace {
+
+namespace layout = vandrel::ui::scenes;
+namespace target = kel::game::target;
+using kel::structure::Key;
+
+constexpr float kHeight = kTargetRow.height;
+constexpr int kTextSize = 14;
+constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
+
+// A part whose view follows the model's switch: a panel of the colour over the whole view.
+kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const char* a_name,
+                                            platform::Color a_color) {
+    platform::SceneObject* panel =
+        layout::Panel(a_root, a_name, {0, 0, kTargetViewWidth, kHeight}, a_color);
+    auto* view = panel->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
+    view->SetModelMode(true);
+    return view;
+}
+
+// The root of a view: its rectangle, the view V and its two parts: the overview part is the
+// selection button (the pointer taps it), the detail part, shown instead while the view is
+// chosen, a panel of the selected colour. A view hidden in the offer (its parts off) cannot be
+// tapped. The caller adds the names, on the button and on the detail part.
+template <class V>
+V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
+            platform::SceneObject*& a_detail) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kTargetViewWidth, kHeight});
+    a_root.AddBehavior<platform::WidgetRenderer>();
+    auto* view = a_root.AddBehavior<V>();
+    kel::mvc::engine::KComponentKBehavior* over = Part(a_root, "OverView", kTargetView);
+    a_button = &over->Object();
+    a_button->AddBehavior<platform::ButtonWidget>();
+    view->SetSelectionButton(a_button->AddBehavior<kel::ui::engine::ButtonKBehavior>());
+    view->SetOverView(over);
+    kel::mvc::engine::KComponentKBehavior* detail = Part(a_root, "DetailView", kTargetSelected);
+    a_detail = &detail->Object();
+    view->SetDetailView(detail);
+    return view;
+}
+
+kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part, const char* a_name) {
+    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
+}
+
+// The unit's "Name" through the view's property access.
+kel::mvc::engine::KComponentKBehavior* UnitName(platform::SceneObject& a_button) {
+    platform::SceneObject* access =
+        layout::Widget(a_button, "PropertyAccess", {0, 0, kTargetViewWidth, kHeight});
+    auto* view = access->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
+    platform::SceneObject* name =
+        layout::Widget(*access, "Name", {2, 0, kTargetViewWidth - 4, kHeight});
+    auto* text = name->AddBehavior<platform::TextWidget>();
+    text->SetFontSize(kTextSize);
+    text->SetColor(kText);
+    auto* property = name->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+    property->SetPropertyIdHolder(a_button.GetEngine()
+                                      .CreateObject("PropertyId", name)
+                                      ->AddBehavior<kel::structure::KeyHolderWriter>(Key("Name")));
+    return view;
+}
+
+template <class V>
+void BuildLabelledView(platform::SceneObject& a_root) {
+    platform::SceneObject* button = nullptr;
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<V>(a_root, button, detail);
+    view->SetLabels(NameLabel(*button, "NameLabel"), NameLabel(*detail, "DetailNameLabel"),
+                    nullptr);
+}
+
+void BuildUnitView(platform::SceneObject& a_root) {
+    platform::SceneObject* button = nullptr;
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<target::engine::ActorTargetViewKBehavior>(a_root, button, detail);
+    view->SetPropertyAccess(UnitName(*button));
+}
+
+void BuildOverviewView(platform::SceneObject& a_root) {
+    platform::SceneObject* button = nullptr;
+    platform::SceneObject* detail = nullptr;
+    auto* view = ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button, detail);
+    view->SetPropertyAccess(UnitName(*button));
+    // The side's colour on the overview part.
+    view->SetSprites({button->GetBehavior<platform::ImageWidget>()});
+}
+
+// No rectangle: the row passes it over.
+void BuildArrowView(platform::SceneObject& a_root) {
+    (void)a_root.AddBehavior<target::engine::ArrowTargetViewKBehavior>();
+}
+
+std::shared_ptr<kel::resource::engine::TemplateResourceSerialized> Record(
+    const Key& a_kind, void (*a_build)(platform::SceneObject&)) {
+    auto record = std::make_shared<kel::resource::engine::TemplateResourceSerialized>();
+    record->ResourceId = {Key("Prefab"), a_kind};
+    record->Object = std::make_shared<platform::Template>(a_kind.FullPath(), a_build);
+    return record;
+}
+
+}  // namespace
+
+kel::resource::engine::TemplateComponentFactory* BuildTargetViews(platform::SceneObject& a_canvas) {
+    platform::SceneObject* row = layout::Widget(a_canvas, "TargetViews", kTargetRow);
+    row->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(6.0F);
+    a_canvas.GetEngine()
+        .CreateObject("TargetViews.Templates", row)
+        ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>(
+            kel::resource::engine::TemplateResourceManagerKBehavior::Records{
+                Record(target::NodeTargetView::k_Kind(),
+                       &BuildLabelledView<target::engine::NodeTargetViewKBehavior>),
+                Record(target::LaneTargetView::k_Kind(),
+                       &BuildLabelledView<target::engine::LaneTargetViewKBehavior>),
+                Record(target::ActorTargetView::k_Kind(), &BuildUnitView),
+                Record(target::OverviewTargetView::k_Kind(), &BuildOverviewView),
+                Record(target::ArrowTargetView::k_Kind(), &BuildArrowView),
+            });
+    return row->AddBehavior<kel::resource::engine::TemplateComponentFactory>();
+}
+
+}  // namespace vandrel::hud::scenes

@@ -1,0 +1,27 @@
+#pragma once
+// The battlefield's target views on the in-game canvas, as the "GameUI" scene lays them out: a
+// row above the build cards in which the target selection's offers line up (the nodes to move
+// to, the units to attack or to aim an ability at, the lanes, the units of the overview): a
+// view's overview part is the button a person taps to choose it, its name (a node's or lane's
+// name, a unit's "Name") on the overview colour; while it is chosen its detail part shows
+// instead, in the selected colour. A view the offer hides (its parts off) cannot be tapped. The level has no
+// main camera, so the views stay in their row instead of following their targets on screen.
+// The arrows at the screen edge have no picture.
+//
+// BuildTargetViews gives the template factory the target selection makes its views with.
+
+#include "content/ui/scenes/SceneLayout.h"
+#include "data/resource/engine/TemplateComponentFactory.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/SceneObject.h"
+
+namespace vandrel::hud::scenes {
+
+inline constexpr platform::Color kTargetView{0.30F, 0.22F, 0.40F, 1.0F};
+inline constexpr platform::Color kTargetSelected{0.20F, 0.75F, 0.35F, 1.0F};
+inline constexpr vandrel::ui::scenes::Rect kTargetRow{140.0F, 448.0F, 450.0F, 44.0F};
+inline constexpr float kTargetViewWidth = 84.0F;
+
+kel::resource::engine::TemplateComponentFactory* BuildTargetViews(platform::SceneObject& a_canvas);
+
+}  // namespace vandrel::hud::scenes
