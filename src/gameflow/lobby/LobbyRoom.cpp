@@ -10,7 +10,9 @@
 #include "content/crafting/CraftingController.h"
 #include "core/basic/Text.h"
 #include "core/debug/Logger.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/serialization/ObjectSerialization.h"
+#include "gameflow/configuration/GameConfiguration.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkSignalParamter.h"
@@ -109,6 +111,20 @@ std::optional<PeerDeckChoice> TakePeerDeck(const RoomPlayer& a_peer, const Netwo
         }
     }
     return choice;
+}
+
+kel::network::NetworkMatchPtr PrepareMatch(kel::network::NetworkConnector& a_connector) {
+    return a_connector.SharedClient() != nullptr
+               ? kel::basic::KObject::Make<kel::network::NetworkMatch>(a_connector,
+                                                                       a_connector.SharedClient())
+               : nullptr;
+}
+
+void HandOverMatch(const kel::network::NetworkMatchPtr& a_match) {
+    if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+        store != nullptr && a_match != nullptr) {
+        store->InsertConfig(configuration::GameConfiguration::kNetworkMatch(), a_match);
+    }
 }
 
 NetworkLobbySeat GameLobbySeat(const char* a_tag) {

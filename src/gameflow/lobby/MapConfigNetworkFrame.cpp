@@ -85,10 +85,15 @@ void MapConfigNetworkFrame::Show() {
         return;
     }
     listen(true);
+    m_match = PrepareMatch(*connector);
     LoadingIndicator()->SetText("CONNECTING");
     if (connector->RoomState() == kel::network::Keys::Room().Joined) {
-        // A room left over: leave, then join afresh, so the start counts begin anew.
-        m_rejoin = connector->Client() != nullptr && connector->Client()->LeaveRoom();
+        // A room left over: leave, then join afresh, so the start counts begin anew. The
+        // client may report the leave at once, inside LeaveRoom.
+        m_rejoin = true;
+        if (connector->Client() == nullptr || !connector->Client()->LeaveRoom()) {
+            m_rejoin = false;
+        }
         LoadingIndicator()->SetText("JOINING");
     } else if (connector->State() == kel::network::Keys::Connection().Connected) {
         onConnectionStateChangedSlot(nullptr);
@@ -100,6 +105,7 @@ void MapConfigNetworkFrame::Show() {
 void MapConfigNetworkFrame::Hide() {
     listen(false);
     if (!StartingGame()) {
+        m_match.reset();
         if (kel::network::NetworkConnector* connector = m_connector.Get()) {
             connector->Disconnect();
         }
@@ -284,6 +290,7 @@ void MapConfigNetworkFrame::onGameStateChangedSlot(const BasicSignalParameterPtr
         }
     }
     reorderPlayers(std::move(order));
+    HandOverMatch(m_match);
     startGame();
 }
 
