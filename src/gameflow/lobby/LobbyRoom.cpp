@@ -7,6 +7,7 @@
 
 #include "battlefield/game/configuration/SerializedDeckConfiguration.h"
 #include "battlefield/game/crafting/SlotId.h"
+#include "battlefield/game/unit/Keys.h"
 #include "content/crafting/CraftingController.h"
 #include "core/basic/Text.h"
 #include "core/debug/Logger.h"
@@ -111,6 +112,31 @@ std::optional<PeerDeckChoice> TakePeerDeck(const RoomPlayer& a_peer, const Netwo
         }
     }
     return choice;
+}
+
+std::vector<Key> LeftPlayers(const std::vector<configuration::PlayerConfigurationPtr>& a_listed,
+                             const std::vector<RoomPlayer>& a_room) {
+    std::vector<Key> left;
+    for (const configuration::PlayerConfigurationPtr& player : a_listed) {
+        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
+            std::none_of(a_room.begin(), a_room.end(), [&player](const RoomPlayer& a_peer) {
+                return ActorId(a_peer) == player->PlayerId();
+            })) {
+            left.push_back(player->PlayerId());
+        }
+    }
+    return left;
+}
+
+void GivePeerDeck(const PeerDeckChoice& a_choice, configuration::PlayerConfiguration& a_player,
+                  const PlayerConfigListEntryPtr& a_entry,
+                  const kel::game::unit::IUnitLoaderPtr& a_unitLoader) {
+    a_player.SetDeck(a_choice.deck, a_choice.hero);
+    a_player.SetFaction(a_choice.faction);
+    if (a_entry != nullptr) {
+        a_entry->LoadDeck(a_choice.deck, a_choice.hero, a_unitLoader);
+        a_entry->ChooseFaction(a_choice.faction);
+    }
 }
 
 kel::network::NetworkMatchPtr PrepareMatch(kel::network::NetworkConnector& a_connector) {

@@ -157,15 +157,7 @@ void MapConfigNetworkFrame::addNetworkPlayers() {
     const std::vector<RoomPlayer> room = connector->PlayersInRoom();
     // A player who left frees his seat for the next, and a start asked for goes with him (the
     // connector starts its count afresh).
-    std::vector<Key> left;
-    for (const PlayerConfigurationPtr& player : PlayerConfigurations()) {
-        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
-            std::none_of(room.begin(), room.end(), [&player](const RoomPlayer& a_peer) {
-                return ActorId(a_peer) == player->PlayerId();
-            })) {
-            left.push_back(player->PlayerId());
-        }
-    }
+    const std::vector<Key> left = LeftPlayers(PlayerConfigurations(), room);
     for (const Key& id : left) {
         (void)unlistPlayer(id);
     }
@@ -221,12 +213,7 @@ void MapConfigNetworkFrame::onDeckChangedOnNetworkSlot(const BasicSignalParamete
             continue;
         }
         if (const auto taken = TakePeerDeck(peer, m_seat, heroes, kTag)) {
-            player->SetDeck(taken->deck, taken->hero);
-            player->SetFaction(taken->faction);
-            if (const PlayerConfigListEntryPtr entry = entryOf(player->PlayerId())) {
-                entry->LoadDeck(taken->deck, taken->hero, unitLoader());
-                entry->ChooseFaction(taken->faction);
-            }
+            GivePeerDeck(*taken, *player, entryOf(player->PlayerId()), unitLoader());
         }
     }
     (void)tryGameStart();

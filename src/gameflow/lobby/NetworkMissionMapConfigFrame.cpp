@@ -173,22 +173,6 @@ PlayerConfigurationPtr NetworkMissionMapConfigFrame::localHuman() const {
     return nullptr;
 }
 
-bool NetworkMissionMapConfigFrame::unlistLeftPlayers(const std::vector<RoomPlayer>& a_room) {
-    std::vector<Key> left;
-    for (const PlayerConfigurationPtr& player : PlayerConfigurations()) {
-        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
-            std::none_of(a_room.begin(), a_room.end(), [&player](const RoomPlayer& a_peer) {
-                return ActorId(a_peer) == player->PlayerId();
-            })) {
-            left.push_back(player->PlayerId());
-        }
-    }
-    for (const Key& id : left) {
-        (void)unlistPlayer(id);
-    }
-    return !left.empty();
-}
-
 void NetworkMissionMapConfigFrame::addNetworkPlayers() {
     kel::network::NetworkConnector* connector = m_connector.Get();
     if (connector == nullptr || GameConfiguration() == nullptr || StartingGame()) {
@@ -197,7 +181,11 @@ void NetworkMissionMapConfigFrame::addNetworkPlayers() {
     const std::vector<RoomPlayer> room = connector->PlayersInRoom();
     // A player who left frees his seat for the next, and a start asked for goes with him (the
     // connector starts its count afresh): the start waits for the next player's deck again.
-    if (unlistLeftPlayers(room)) {
+    const std::vector<Key> left = LeftPlayers(PlayerConfigurations(), room);
+    for (const Key& id : left) {
+        (void)unlistPlayer(id);
+    }
+    if (!left.empty()) {
         resetStartButton();
         m_loadingIndicator->SetObjectEnabled(true);
         m_loadingIndicator->SetText("WAITING FOR PLAYERS");
@@ -257,12 +245,7 @@ void NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot(const BasicSignalP
         }
         // A deck the check rejects (logged) counts as not arrived.
         if (const auto taken = TakePeerDeck(peer, m_seat, heroes, kTag)) {
-            player->SetDeck(taken->deck, taken->hero);
-            player->SetFaction(taken->faction);
-            if (const PlayerConfigListEntryPtr entry = entryOf(player->PlayerId())) {
-                entry->LoadDeck(taken->deck, taken->hero, unitLoader());
-                entry->ChooseFaction(taken->faction);
-            }
+            GivePeerDeck(*taken, *player, entryOf(player->PlayerId()), unitLoader());
         }
     }
     evaluateStartPossible();

@@ -36,7 +36,6 @@
 // the same ids left by an earlier lobby of the run and withdraws when the frame goes.
 
 #include <memory>
-#include <vector>
 
 #include "battlefield/game/configuration/UnitConfigurationDB.h"
 #include "core/basic/BasicSignalParameter.h"
@@ -103,8 +102,6 @@ private:
     void onDeckChangedOnNetworkSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
 
     void addNetworkPlayers();
-    // Takes the network players no longer in the room off the list; whether one was.
-    bool unlistLeftPlayers(const std::vector<platform::multiplayer::RoomPlayer>& a_room);
     void sendDeckToNetwork(const configuration::PlayerConfigurationPtr& a_player);
     [[nodiscard]] configuration::PlayerConfigurationPtr localHuman() const;
 
