@@ -1,8 +1,9 @@
 // The network variant of the older match set-up on two devices in one process, joined by the
-// loopback hub (each device on its own engine, every loop bounded by a pump count): the
-// statuses on the way, the same turn order and start on both devices from the actor numbers,
-// a peer's deck that breaks the record or the content not taken, and a seat freed by a player
-// who left taken by the next, who can start the match.
+// loopback hub (LobbyDevices.h: each device on its own engine, every loop bounded by a pump
+// count): the statuses on the way, the same turn order and start on both devices from the actor
+// numbers with the match's network part handed over, a next set-up leaving the room a match
+// kept and joining afresh, a peer's deck that breaks the record or the content not taken, and
+// a seat freed by a player who left taken by the next, who can start the match.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-// The network lobby on two devices in one process, joined by the loopback hub (each device on
-// its own engine, every loop bounded by a pump count): both reach the same turn order and
-// start from the actor numbers, a peer's deck that breaks the record or the content is not
-// taken, and a lobby left and opened again starts its handshake afresh.
+// The network lobby on two devices in one process, joined by the loopback hub (LobbyDevices.h:
+// each device on its own engine, every loop bounded by a pump count): both reach the same turn
+// order and start from the actor numbers, a peer's deck that breaks the record or the content
+// is not taken, a seat freed by a player who left is taken by the next (no start asked for
+// alone meanwhile), and a lobby left and opened again starts its handshake afresh.
 
 #include <gtest/gtest.h>
 
