@@ -97,6 +97,26 @@ PlayerConfigurationPtr GameConfiguration::AddPlayer(const Key& a_playerType,
     return player;
 }
 
+bool GameConfiguration::RemovePlayer(const Key& a_playerId) {
+    const auto found = std::find_if(
+        m_players.begin(), m_players.end(),
+        [&](const PlayerConfigurationPtr& a_player) { return a_player->PlayerId() == a_playerId; });
+    if (found == m_players.end()) {
+        return false;
+    }
+    m_freeColors->push_front((*found)->Color());
+    m_players.erase(found);
+    if (m_mapConfiguration != nullptr) {
+        m_mapConfiguration->ResetStartPositions();
+        for (const PlayerConfigurationPtr& player : m_players) {
+            if (const auto start = m_mapConfiguration->NextFreeStartPosition()) {
+                player->SetStartPosition(*start);
+            }
+        }
+    }
+    return true;
+}
+
 PlayerConfigurationPtr GameConfiguration::FindPlayer(const Key& a_playerId) const {
     const auto found = std::find_if(
         m_players.begin(), m_players.end(),

@@ -59,6 +59,10 @@ public:
                                      const kel::structure::Key& a_factionType,
                                      const kel::structure::Key& a_deckConfigurationId = {},
                                      const kel::structure::Key& a_uniqueIdOverwrite = {});
+    // Takes the player of the id off (a room player who left): its colour goes back to the front
+    // of the queue and the start positions are handed out again to the players left, in their
+    // order, so the next player added takes the freed seat. False when none has the id.
+    bool RemovePlayer(const kel::structure::Key& a_playerId);
     // The first player of the id; none when there is none.
     [[nodiscard]] PlayerConfigurationPtr FindPlayer(const kel::structure::Key& a_playerId) const;
     // The same, as the map sees it.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "battlefield/game/unit/Keys.h"
 #include "content/deck/DeckEntry.h"
@@ -39,7 +40,8 @@ AbstractMissionMapConfigFrame::AbstractMissionMapConfigFrame(
     Key a_id, decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
     kel::game::unit::IUnitLoaderPtr a_unitLoader)
     : Frame(a_id),
-      m_playerConfigListFrame(KObject::Make<lobby::PlayerConfigListFrame>(StaticKey<"PlayerListFrame">())),
+      m_playerConfigListFrame(
+          KObject::Make<lobby::PlayerConfigListFrame>(StaticKey<"PlayerListFrame">())),
       m_enemyConfigListFrame(
           KObject::Make<lobby::PlayerConfigListFrame>(StaticKey<"EnemyConfigListFrame">())),
       m_deckSelectionWindow(std::move(a_deckSelectionWindow)),
@@ -69,14 +71,15 @@ void AbstractMissionMapConfigFrame::Show() {
     Frame::Show();
     reset();
     const auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
-    m_mission = store != nullptr
-                    ? store->RetrieveConfig<missionsystem::AbstractMissionPtr>(StaticKey<"MissionType">())
-                    : nullptr;
+    m_mission =
+        store != nullptr
+            ? store->RetrieveConfig<missionsystem::AbstractMissionPtr>(StaticKey<"MissionType">())
+            : nullptr;
     if (m_mission == nullptr) {
         Logger::Error(kTag, "No mission is stored under MissionType; the lobby lists no players");
     }
-    m_mapConfiguration =
-        MapConfigurationFactory::CreateTwoPlayerMap(MapConfigurationFactory::MapSize::m3x3, 100, 30.0F);
+    m_mapConfiguration = MapConfigurationFactory::CreateTwoPlayerMap(
+        MapConfigurationFactory::MapSize::m3x3, 100, 30.0F);
     const auto& factions = unit::Keys::Faction();
     m_freeColors = std::make_shared<configuration::GameConfiguration::ColorQueue>(
         configuration::GameConfiguration::ColorQueue{factions.Council, factions.Vuzu});
@@ -134,6 +137,32 @@ PlayerConfigurationPtr AbstractMissionMapConfigFrame::listedPlayer(const Key& a_
     return nullptr;
 }
 
+PlayerConfigListEntryPtr AbstractMissionMapConfigFrame::entryOf(const Key& a_playerId) const {
+    for (const PlayerConfigListEntryPtr& entry : m_playerEntries) {
+        if (entry->PlayerId() == a_playerId) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+bool AbstractMissionMapConfigFrame::unlistPlayer(const Key& a_playerId) {
+    std::vector<PlayerConfigurationPtr> kept = m_playerConfigurations;
+    if (std::erase_if(kept, [&a_playerId](const PlayerConfigurationPtr& a_player) {
+            return a_player->PlayerId() == a_playerId;
+        }) == 0) {
+        return false;
+    }
+    if (m_gameConfiguration != nullptr) {
+        (void)m_gameConfiguration->RemovePlayer(a_playerId);
+    }
+    reset();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        (void)addPlayerConfig(kept[i], i == 0 ? m_playerConfigListFrame : m_enemyConfigListFrame);
+    }
+    return true;
+}
+
 void AbstractMissionMapConfigFrame::showDeckSelection(const PlayerConfigListEntryPtr& a_entry) {
     m_lastClicked = a_entry;
     const PlayerConfigurationPtr player = listedPlayer(a_entry->PlayerId());
@@ -150,8 +179,8 @@ void AbstractMissionMapConfigFrame::onDeckSelectedSlot(const BasicSignalParamete
     if (entry == nullptr || m_deckSelectionWindow == nullptr) {
         return;
     }
-    const auto row =
-        std::dynamic_pointer_cast<deck::DeckEntry>(m_deckSelectionWindow->DeckList()->CurrentItem());
+    const auto row = std::dynamic_pointer_cast<deck::DeckEntry>(
+        m_deckSelectionWindow->DeckList()->CurrentItem());
     if (row == nullptr || row->DeckConfiguration() == nullptr) {
         return;
     }
@@ -176,8 +205,9 @@ bool AbstractMissionMapConfigFrame::consumeDeck() {
         }
     }
     if (human == nullptr || human->Deck() == nullptr) {
-        Logger::Error(kTag, "Cant use up a deck copy: no human player with a deck is listed; "
-                            "the match starts without");
+        Logger::Error(kTag,
+                      "Cant use up a deck copy: no human player with a deck is listed; "
+                      "the match starts without");
         return false;
     }
     const Key& deckId = human->Deck()->ConfigId();
@@ -208,7 +238,8 @@ bool AbstractMissionMapConfigFrame::consumeDeck() {
 void AbstractMissionMapConfigFrame::prepareSceneTransfer() {
     (void)consumeDeck();
     if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance()) {
-        store->InsertConfig(configuration::GameConfiguration::kGameConfiguration(), m_gameConfiguration);
+        store->InsertConfig(configuration::GameConfiguration::kGameConfiguration(),
+                            m_gameConfiguration);
     }
 }
 

@@ -86,6 +86,12 @@ protected:
     // The first listed player of the id; none when none is.
     [[nodiscard]] configuration::PlayerConfigurationPtr listedPlayer(
         const kel::structure::Key& a_playerId) const;
+    // The entry of the player of the id; none when none is.
+    [[nodiscard]] PlayerConfigListEntryPtr entryOf(const kel::structure::Key& a_playerId) const;
+    // Takes the player of the id off the list and out of the configuration, which frees its
+    // colour and start position for the next; the others are listed again in their order (the
+    // first on the own side). False when none has the id.
+    bool unlistPlayer(const kel::structure::Key& a_playerId);
 
     [[nodiscard]] const kel::game::unit::IUnitLoaderPtr& unitLoader() const noexcept {
         return m_unitLoader;

@@ -7,10 +7,13 @@
 
 #include "battlefield/game/configuration/SerializedDeckConfiguration.h"
 #include "battlefield/game/crafting/SlotId.h"
+#include "battlefield/game/unit/Keys.h"
 #include "content/crafting/CraftingController.h"
 #include "core/basic/Text.h"
 #include "core/debug/Logger.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/serialization/ObjectSerialization.h"
+#include "gameflow/configuration/GameConfiguration.h"
 #include "mechanics/match/MatchContent.h"
 #include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkSignalParamter.h"
@@ -109,6 +112,45 @@ std::optional<PeerDeckChoice> TakePeerDeck(const RoomPlayer& a_peer, const Netwo
         }
     }
     return choice;
+}
+
+std::vector<Key> LeftPlayers(const std::vector<configuration::PlayerConfigurationPtr>& a_listed,
+                             const std::vector<RoomPlayer>& a_room) {
+    std::vector<Key> left;
+    for (const configuration::PlayerConfigurationPtr& player : a_listed) {
+        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
+            std::none_of(a_room.begin(), a_room.end(), [&player](const RoomPlayer& a_peer) {
+                return ActorId(a_peer) == player->PlayerId();
+            })) {
+            left.push_back(player->PlayerId());
+        }
+    }
+    return left;
+}
+
+void GivePeerDeck(const PeerDeckChoice& a_choice, configuration::PlayerConfiguration& a_player,
+                  const PlayerConfigListEntryPtr& a_entry,
+                  const kel::game::unit::IUnitLoaderPtr& a_unitLoader) {
+    a_player.SetDeck(a_choice.deck, a_choice.hero);
+    a_player.SetFaction(a_choice.faction);
+    if (a_entry != nullptr) {
+        a_entry->LoadDeck(a_choice.deck, a_choice.hero, a_unitLoader);
+        a_entry->ChooseFaction(a_choice.faction);
+    }
+}
+
+kel::network::NetworkMatchPtr PrepareMatch(kel::network::NetworkConnector& a_connector) {
+    return a_connector.SharedClient() != nullptr
+               ? kel::basic::KObject::Make<kel::network::NetworkMatch>(a_connector,
+                                                                       a_connector.SharedClient())
+               : nullptr;
+}
+
+void HandOverMatch(const kel::network::NetworkMatchPtr& a_match) {
+    if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+        store != nullptr && a_match != nullptr) {
+        store->InsertConfig(configuration::GameConfiguration::kNetworkMatch(), a_match);
+    }
 }
 
 NetworkLobbySeat GameLobbySeat(const char* a_tag) {

@@ -9,13 +9,21 @@
 //   signal on every device (PublishDeck).
 // - A peer's deck is taken only when its property decodes and keeps this device's content
 //   (PeerDeck); its designs are then made in memory by the design store (not stored), its
-//   hero is the local hero of its id (none when none has it) (TakePeerDeck).
+//   hero is the local hero of its id (none when none has it) (TakePeerDeck); the listed
+//   player and its entry take it (GivePeerDeck).
+// - A network player no longer in the room is found by his actor number (LeftPlayers).
+// - The match controller's network part (a NetworkMatch over the connector's client) is made
+//   before the device joins, so the other device's networked input systems are seen however
+//   early they come (PrepareMatch), and handed to the level at the start under "NetworkMatch"
+//   (HandOverMatch).
 // - The game's seat (GameLobbySeat): the device's connector, the crafting controller's design
 //   store and the check of the peer's deck by this device's content.
 
 #include <optional>
+#include <vector>
 
 #include "battlefield/game/configuration/DeckConfiguration.h"
+#include "battlefield/game/unit/IUnitLoader.h"
 #include "content/herosystem/Hero.h"
 #include "content/herosystem/HeroDB.h"
 #include "core/basic/ISignalSubscriber.h"
@@ -24,7 +32,9 @@
 #include "core/structure/Key.h"
 #include "gameflow/configuration/PlayerConfiguration.h"
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
+#include "gameflow/lobby/PlayerConfigListEntry.h"
 #include "mechanics/network/NetworkConnector.h"
+#include "mechanics/network/NetworkMatch.h"
 #include "mechanics/network/NetworkSignal.h"
 #include "platform/multiplayer/IMultiplayerClient.h"
 
@@ -67,6 +77,25 @@ struct PeerDeckChoice {
 [[nodiscard]] std::optional<PeerDeckChoice> TakePeerDeck(
     const platform::multiplayer::RoomPlayer& a_peer, const NetworkLobbySeat& a_seat,
     const herosystem::HeroDB* a_heroes, const char* a_tag);
+
+// The network part of the match over the connector's client; none without a client.
+[[nodiscard]] kel::network::NetworkMatchPtr PrepareMatch(
+    kel::network::NetworkConnector& a_connector);
+
+// Stores the match under "NetworkMatch" (GameConfiguration::kNetworkMatch) for the level's
+// controller; nothing without a match or a scene transfer store.
+void HandOverMatch(const kel::network::NetworkMatchPtr& a_match);
+
+// The ids of the listed network players ("NetworkPlayerType") no longer in the room.
+[[nodiscard]] std::vector<kel::structure::Key> LeftPlayers(
+    const std::vector<configuration::PlayerConfigurationPtr>& a_listed,
+    const std::vector<platform::multiplayer::RoomPlayer>& a_room);
+
+// The listed player takes the peer's deck, hero and faction; its entry (none: no entry) shows
+// them, the cards made by the unit loader.
+void GivePeerDeck(const PeerDeckChoice& a_choice, configuration::PlayerConfiguration& a_player,
+                  const PlayerConfigListEntryPtr& a_entry,
+                  const kel::game::unit::IUnitLoaderPtr& a_unitLoader);
 
 // The seat of the running game; what is missing is logged under the tag.
 [[nodiscard]] NetworkLobbySeat GameLobbySeat(const char* a_tag);

@@ -16,6 +16,7 @@
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "data/analytics/Tracker.h"
+#include "gameflow/lobby/MapConfigurationFactory.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/Keys.h"
 
@@ -27,7 +28,6 @@ using kel::basic::KObject;
 using kel::basic::SlotDelegate;
 using kel::basic::SlotGuard;
 using kel::debug::Logger;
-using MapPosition = kel::game::map::Position;
 using kel::structure::Key;
 using kel::structure::StaticKey;
 
@@ -59,9 +59,8 @@ MapConfigFrame::MapConfigFrame(Key a_id, decksystem::DeckSelectionWindowPtr a_de
       m_scrollArea(Part<kel::ui::ScrollArea>("ScrollArea")),
       m_deckSelectionWindow(std::move(a_deckSelectionWindow)),
       m_unitLoader(std::move(a_unitLoader)),
-      m_mapConfiguration(std::make_shared<kel::game::map::MapConfiguration>(
-          2, 100, MapPosition(3, 6, 4),
-          std::vector<MapPosition>{MapPosition(1, 0, 0), MapPosition(1, 6, 0)}, 30.0F)) {
+      m_mapConfiguration(MapConfigurationFactory::CreateTwoPlayerMap(
+          MapConfigurationFactory::MapSize::m3x3, 100, 30.0F)) {
     const auto& released = kel::ui::Keys::Signal::Input().Released;
     const auto& types = kel::game::unit::Keys::Player();
     m_addAIButton->Connect(this, released,

@@ -4,11 +4,12 @@
 // (id "HumanPlayerType", the faction stored under "Faction"); the add buttons open the
 // faction choice ("FactionSelection", additive; once it has loaded, its frame in player mode)
 // and add an AI or a human player of the faction chosen there, which closes the choice again.
-// The n-th player takes the n-th of the colours "Council", "Vuzu" and
-// the n-th start position of the map (two players, 100 Rad, (1, 0, 0) and (1, 6, 0), 30 s a
-// turn); a player past them is logged and not added. A human's or an AI's entry opens the deck
-// choice ("DeckSelection", configured, additive; once it has loaded, its window for the
-// player's faction); the chosen deck goes to the player clicked last and hides the choice.
+// The n-th player takes the n-th of the colours "Council", "Vuzu" and the n-th start position
+// of the map (the lobbies' map of MapConfigurationFactory: two players, 100 Rad, (1, 0, 0) and
+// (1, 6, 0), 30 s a turn); a player past them is logged and not added. A human's or an AI's
+// entry opens the deck choice ("DeckSelection", configured, additive; once it has loaded, its
+// window for the player's faction); the chosen deck goes to the player clicked last and hides
+// the choice.
 //
 // The status label reads "WAITING FOR PLAYERS" until two players are listed, then "SELECT
 // DECK" until every human and AI player has a deck ("WAITING FOR PLAYERS TO SELECT DECK" for

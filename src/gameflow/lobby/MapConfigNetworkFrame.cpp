@@ -85,10 +85,15 @@ void MapConfigNetworkFrame::Show() {
         return;
     }
     listen(true);
+    m_match = PrepareMatch(*connector);
     LoadingIndicator()->SetText("CONNECTING");
     if (connector->RoomState() == kel::network::Keys::Room().Joined) {
-        // A room left over: leave, then join afresh, so the start counts begin anew.
-        m_rejoin = connector->Client() != nullptr && connector->Client()->LeaveRoom();
+        // A room left over: leave, then join afresh, so the start counts begin anew. The
+        // client may report the leave at once, inside LeaveRoom.
+        m_rejoin = true;
+        if (connector->Client() == nullptr || !connector->Client()->LeaveRoom()) {
+            m_rejoin = false;
+        }
         LoadingIndicator()->SetText("JOINING");
     } else if (connector->State() == kel::network::Keys::Connection().Connected) {
         onConnectionStateChangedSlot(nullptr);
@@ -100,6 +105,7 @@ void MapConfigNetworkFrame::Show() {
 void MapConfigNetworkFrame::Hide() {
     listen(false);
     if (!StartingGame()) {
+        m_match.reset();
         if (kel::network::NetworkConnector* connector = m_connector.Get()) {
             connector->Disconnect();
         }
@@ -151,15 +157,7 @@ void MapConfigNetworkFrame::addNetworkPlayers() {
     const std::vector<RoomPlayer> room = connector->PlayersInRoom();
     // A player who left frees his seat for the next, and a start asked for goes with him (the
     // connector starts its count afresh).
-    std::vector<Key> left;
-    for (const PlayerConfigurationPtr& player : PlayerConfigurations()) {
-        if (player->PlayerType() == kel::game::unit::Keys::Player().NetworkPlayerType &&
-            std::none_of(room.begin(), room.end(), [&player](const RoomPlayer& a_peer) {
-                return ActorId(a_peer) == player->PlayerId();
-            })) {
-            left.push_back(player->PlayerId());
-        }
-    }
+    const std::vector<Key> left = LeftPlayers(PlayerConfigurations(), room);
     for (const Key& id : left) {
         (void)unlistPlayer(id);
     }
@@ -215,12 +213,7 @@ void MapConfigNetworkFrame::onDeckChangedOnNetworkSlot(const BasicSignalParamete
             continue;
         }
         if (const auto taken = TakePeerDeck(peer, m_seat, heroes, kTag)) {
-            player->SetDeck(taken->deck, taken->hero);
-            player->SetFaction(taken->faction);
-            if (const PlayerConfigListEntryPtr entry = entryOf(player->PlayerId())) {
-                entry->LoadDeck(taken->deck, taken->hero, unitLoader());
-                entry->ChooseFaction(taken->faction);
-            }
+            GivePeerDeck(*taken, *player, entryOf(player->PlayerId()), unitLoader());
         }
     }
     (void)tryGameStart();
@@ -284,6 +277,7 @@ void MapConfigNetworkFrame::onGameStateChangedSlot(const BasicSignalParameterPtr
         }
     }
     reorderPlayers(std::move(order));
+    HandOverMatch(m_match);
     startGame();
 }
 

@@ -21,13 +21,15 @@ const char* SizeName(MapConfigurationFactory::MapSize a_size) {
 std::shared_ptr<MapConfiguration> MapConfigurationFactory::CreateTwoPlayerMap(
     MapSize a_size, std::int32_t a_startRad, float a_roundTime) {
     if (a_size != MapSize::m3x3) {
-        kel::debug::Logger::Log("MapConfigurationFactory",
-                                std::string("MapConfigurationFactory cant find map size for ") +
-                                    SizeName(a_size));
+        kel::debug::Logger::Log(
+            "MapConfigurationFactory",
+            std::string("MapConfigurationFactory cant find map size for ") + SizeName(a_size));
         return nullptr;
     }
+    // The lane map "Level1" lays out for these start positions: three lanes of seven nodes
+    // (a start at node 6 needs the seventh) of three slots.
     return std::make_shared<MapConfiguration>(
-        2, a_startRad, Position(3, 6, 4),
+        2, a_startRad, Position(3, 7, 3),
         std::vector<Position>{Position(1, 0, 0), Position(1, 6, 0)}, a_roundTime);
 }
 

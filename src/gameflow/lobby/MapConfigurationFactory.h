@@ -1,8 +1,8 @@
 #pragma once
 // MapConfigurationFactory: the maps a lobby offers. CreateTwoPlayerMap(m3x3, ...) is the map of
-// three lanes of seven nodes (the largest index lane 3, node 6, slot 4) with its start
-// positions (1, 0, 0) and (1, 6, 0), in that order. A size without a map (m3x6) logs
-// "MapConfigurationFactory cant find map size for " and its name, and gives none.
+// three lanes of seven nodes of three slots (its extent (3, 7, 3), the lane map "Level1" lays
+// out for it) with its start positions (1, 0, 0) and (1, 6, 0), in that order. A size without a map
+// (m3x6) logs "MapConfigurationFactory cant find map size for " and its name, and gives none.
 
 #include <cstdint>
 #include <memory>

@@ -27,37 +27,39 @@ using kel::translation::Translator;
 MissionMapConfigFrame::MissionMapConfigFrame(
     Key a_id, decksystem::DeckSelectionWindowPtr a_deckSelectionWindow,
     kel::game::unit::IUnitLoaderPtr a_unitLoader)
-    : AbstractMissionMapConfigFrame(a_id, std::move(a_deckSelectionWindow), std::move(a_unitLoader)),
+    : AbstractMissionMapConfigFrame(a_id, std::move(a_deckSelectionWindow),
+                                    std::move(a_unitLoader)),
       m_scrollArea(KObject::Make<kel::ui::ScrollArea>(StaticKey<"ScrollArea">())),
-      m_startGameButton(KObject::Make<kel::ui::GraphicalTextButton>(StaticKey<"StartGameButton">())),
+      m_startGameButton(
+          KObject::Make<kel::ui::GraphicalTextButton>(StaticKey<"StartGameButton">())),
       m_mapNameLabel(KObject::Make<kel::ui::Label>(StaticKey<"MapLabel">())),
       m_mapDescriptionLabel(KObject::Make<kel::ui::Label>(StaticKey<"MapDescription">())),
-      m_gainList(KObject::Make<kel::ui::controls::AbstractListControl>(
-          a_id + StaticKey<"GainList">())),
-      m_painList(KObject::Make<kel::ui::controls::AbstractListControl>(
-          a_id + StaticKey<"PainList">())) {
-    m_startGameButton->Label()->SetText(Translator::Translation(
-        translation::Keys::UI().ButtonStart, translation::Keys::Namespace().UI));
-    m_startGameButton->Connect(
-        this, kel::ui::Keys::Signal::Input().Released,
-        SlotDelegate(kel::basic::SlotGuard(this), [this](const BasicSignalParameterPtr& a_parameter) {
-            requestStartGameSlot(a_parameter);
-        }));
+      m_gainList(
+          KObject::Make<kel::ui::controls::AbstractListControl>(a_id + StaticKey<"GainList">())),
+      m_painList(
+          KObject::Make<kel::ui::controls::AbstractListControl>(a_id + StaticKey<"PainList">())) {
+    m_startGameButton->Label()->SetText(Translator::Translation(translation::Keys::UI().ButtonStart,
+                                                                translation::Keys::Namespace().UI));
+    m_startGameButton->Connect(this, kel::ui::Keys::Signal::Input().Released,
+                               SlotDelegate(kel::basic::SlotGuard(this),
+                                            [this](const BasicSignalParameterPtr& a_parameter) {
+                                                requestStartGameSlot(a_parameter);
+                                            }));
 }
 
 std::string MissionMapConfigFrame::MapDescription(const kel::game::map::MapConfiguration& a_map) {
     const auto& largest = a_map.MaxIndexSize();
     const auto& types = kel::game::map::Keys::Type();
-    const char* size = largest.LaneIndex <= 3 ? "small\n" : largest.LaneIndex == 4 ? "medium\n"
-                                                                                 : "large\n";
+    const char* size = largest.LaneIndex <= 3   ? "small\n"
+                       : largest.LaneIndex == 4 ? "medium\n"
+                                                : "large\n";
     return std::string(size) + kel::ToText(largest.LaneIndex) + " " + types.Lane.FullPath() +
            "S\n" + kel::ToText(largest.NodeIndex) + " " + types.Node.FullPath() + "S\n";
 }
 
 void MissionMapConfigFrame::Show() {
     AbstractMissionMapConfigFrame::Show();
-    m_startGameButton->SetActive(false);
-    m_startGameButton->SetColor(ui::Keys::Colors().GrayScaleUnselected);
+    resetStartButton();
     const auto& mission = Mission();
     if (mission != nullptr) {
         m_startGameButton->Icon()->Load(ui::UIResourceController::Instance().Icon(
@@ -75,8 +77,16 @@ void MissionMapConfigFrame::Show() {
     }
     const auto players = GameConfiguration()->Players();
     for (std::size_t i = 0; i < players.size(); ++i) {
-        (void)addPlayerConfig(players[i], i == 0 ? PlayerConfigListFrame() : EnemyConfigListFrame());
+        (void)addPlayerConfig(players[i],
+                              i == 0 ? PlayerConfigListFrame() : EnemyConfigListFrame());
     }
+}
+
+void MissionMapConfigFrame::resetStartButton() {
+    m_startGameButton->SetActive(false);
+    m_startGameButton->SetColor(ui::Keys::Colors().GrayScaleUnselected);
+    m_startGameButton->Label()->SetText(Translator::Translation(translation::Keys::UI().ButtonStart,
+                                                                translation::Keys::Namespace().UI));
 }
 
 void MissionMapConfigFrame::Hide() {
@@ -95,8 +105,9 @@ void MissionMapConfigFrame::evaluateStartPossible() {
         static_cast<std::int32_t>(players.size()) != MapConfiguration()->MaxPlayerCount()) {
         return;
     }
-    const bool decks = std::all_of(players.begin(), players.end(),
-                                   [](const auto& a_player) { return a_player->Deck() != nullptr; });
+    const bool decks = std::all_of(players.begin(), players.end(), [](const auto& a_player) {
+        return a_player->Deck() != nullptr;
+    });
     if (decks) {
         m_startGameButton->SetColor(ui::Keys::Colors().Yellow);
         m_startGameButton->SetActive(true);

@@ -2,7 +2,7 @@
 // MissionMapConfigFrame: the lobby of Story and Hotseat missions ("MissionMapConfigFrame" in
 // the scene "MissionMapConfiguration"). Show lists the first player on the own side and every
 // other on the enemy side, the mission's name (namespace "Mission") and the map's description
-// ("small\n3 LaneS\n6 NodeS\n" for the lobby's map), its gains and pains, and an inactive,
+// ("small\n3 LaneS\n7 NodeS\n" for the lobby's map), its gains and pains, and an inactive,
 // grey start button with the mission kind's icon. Once every player of the map's count has a
 // deck the start button turns yellow and active (it never turns back). Start: the first press
 // uses up the first human's copy, stores the configuration under "GameConfiguration", cuts
@@ -60,6 +60,8 @@ protected:
     virtual void requestStartGameSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     // Whether the start has run.
     [[nodiscard]] bool StartingGame() const noexcept { return m_startingGame; }
+    // The start button as Show leaves it: inactive, grey, labelled start.
+    void resetStartButton();
 
 private:
     kel::ui::ScrollAreaPtr m_scrollArea;

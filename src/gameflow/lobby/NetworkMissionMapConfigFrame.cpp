@@ -1,25 +1,19 @@
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "battlefield/game/configuration/DeckConfiguration.h"
 #include "battlefield/game/configuration/SerializedDeckConfiguration.h"
-#include "battlefield/game/crafting/SlotId.h"
 #include "battlefield/game/unit/Keys.h"
 #include "content/ui/Keys.h"
 #include "content/unit/Keys.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
-#include "core/basic/Text.h"
 #include "core/debug/Logger.h"
-#include "core/game/generic/ConfigurationSceneTransfer.h"
-#include "core/serialization/ObjectSerialization.h"
 #include "core/structure/StaticKey.h"
+#include "gameflow/lobby/LobbyRoom.h"
 #include "mechanics/network/Keys.h"
-#include "mechanics/network/NetworkSignalParamter.h"
 #include "ui/ui/Keys.h"
 
 namespace vandrel::lobby {
@@ -36,10 +30,6 @@ using platform::multiplayer::RoomPlayer;
 namespace {
 
 constexpr const char* kTag = "MapConfigNetworkFrame";
-
-Key ActorId(const RoomPlayer& a_player) {
-    return Key(kel::ToText(a_player.number));
-}
 
 }  // namespace
 
@@ -68,13 +58,12 @@ NetworkMissionMapConfigFrame::NetworkMissionMapConfigFrame(
     kel::game::unit::IUnitLoaderPtr a_unitLoader, NetworkLobbySeat a_seat)
     : MissionMapConfigFrame(a_id, std::move(a_deckSelectionWindow), std::move(a_unitLoader)),
       m_connector(a_seat.connector),
-      m_peerDecks(std::move(a_seat.peerDecks)),
-      m_designs(std::move(a_seat.designs)),
+      m_seat(std::move(a_seat)),
       m_loadingIndicator(
           kel::basic::KObject::Make<kel::ui::Label>(a_id + StaticKey<"LoadingIndicator">())) {
-    if (a_seat.connector != nullptr) {
+    if (m_seat.connector != nullptr) {
         m_deckSignal = std::make_unique<kel::network::NetworkSignal>(
-            *a_seat.connector, a_id, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
+            *m_seat.connector, a_id, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
             this);
         m_deckSignal->Connect(
             this, SerializedDeckConfiguration::k_SerializedDeckConfiguration(),
@@ -96,25 +85,12 @@ void NetworkMissionMapConfigFrame::listen(bool a_on) {
         return;
     }
     m_listening = a_on;
-    const auto& signalizer = connector->Signalizer();
-    const auto& keys = kel::network::Keys::Connection();
-    const std::vector<std::pair<Key, SlotDelegate>> slots = {
-        {keys.ConnectionState,
-         SlotDelegate(this, &NetworkMissionMapConfigFrame::onConnectionStateChangedSlot)},
-        {kel::network::Keys::Room().RoomState,
-         SlotDelegate(this, &NetworkMissionMapConfigFrame::onRoomStateChangedSlot)},
-        {kel::network::Keys::Room().PlayerCount,
-         SlotDelegate(this, &NetworkMissionMapConfigFrame::onPlayerCountChangedSlot)},
-        {kel::network::Keys::Game().GameState,
-         SlotDelegate(this, &NetworkMissionMapConfigFrame::onGameStateChangedSlot)},
-    };
-    for (const auto& [signal, slot] : slots) {
-        if (a_on) {
-            (void)signalizer->Connect(this, signal, slot);
-        } else {
-            (void)signalizer->Disconnect(this, signal, slot);
-        }
-    }
+    FollowRoom(*connector, this,
+               {SlotDelegate(this, &NetworkMissionMapConfigFrame::onConnectionStateChangedSlot),
+                SlotDelegate(this, &NetworkMissionMapConfigFrame::onRoomStateChangedSlot),
+                SlotDelegate(this, &NetworkMissionMapConfigFrame::onPlayerCountChangedSlot),
+                SlotDelegate(this, &NetworkMissionMapConfigFrame::onGameStateChangedSlot)},
+               a_on);
 }
 
 void NetworkMissionMapConfigFrame::Show() {
@@ -128,14 +104,11 @@ void NetworkMissionMapConfigFrame::Show() {
     listen(true);
     // Before joining: the other device may instantiate its networked input systems as soon as
     // both pressed start, before this device's level exists.
-    m_match = connector->SharedClient() != nullptr
-                  ? kel::basic::KObject::Make<kel::network::NetworkMatch>(*connector,
-                                                                          connector->SharedClient())
-                  : nullptr;
+    m_match = PrepareMatch(*connector);
     m_loadingIndicator->SetText("CONNECTING");
     if (connector->RoomState() == kel::network::Keys::Room().Joined) {
         // A room left over (a match that did not leave it): leave, then join afresh, so the
-        // start counts begin anew.
+        // start counts begin anew. The client may report the leave at once, inside LeaveRoom.
         m_rejoin = true;
         if (connector->Client() == nullptr || !connector->Client()->LeaveRoom()) {
             m_rejoin = false;
@@ -200,21 +173,23 @@ PlayerConfigurationPtr NetworkMissionMapConfigFrame::localHuman() const {
     return nullptr;
 }
 
-PlayerConfigListEntryPtr NetworkMissionMapConfigFrame::entryOf(const Key& a_playerId) const {
-    for (const PlayerConfigListEntryPtr& entry : PlayerEntries()) {
-        if (entry->PlayerId() == a_playerId) {
-            return entry;
-        }
-    }
-    return nullptr;
-}
-
 void NetworkMissionMapConfigFrame::addNetworkPlayers() {
     kel::network::NetworkConnector* connector = m_connector.Get();
-    if (connector == nullptr || GameConfiguration() == nullptr) {
+    if (connector == nullptr || GameConfiguration() == nullptr || StartingGame()) {
         return;
     }
     const std::vector<RoomPlayer> room = connector->PlayersInRoom();
+    // A player who left frees his seat for the next, and a start asked for goes with him (the
+    // connector starts its count afresh): the start waits for the next player's deck again.
+    const std::vector<Key> left = LeftPlayers(PlayerConfigurations(), room);
+    for (const Key& id : left) {
+        (void)unlistPlayer(id);
+    }
+    if (!left.empty()) {
+        resetStartButton();
+        m_loadingIndicator->SetObjectEnabled(true);
+        m_loadingIndicator->SetText("WAITING FOR PLAYERS");
+    }
     if (room.size() > 1) {
         m_loadingIndicator->SetObjectEnabled(false);
     }
@@ -231,13 +206,8 @@ void NetworkMissionMapConfigFrame::addNetworkPlayers() {
     }
     const PlayerConfigurationPtr human = localHuman();
     const auto local = connector->LocalPlayer();
-    const bool published =
-        local.has_value() &&
-        std::any_of(local->properties.begin(), local->properties.end(), [](const auto& a_property) {
-            return a_property.name ==
-                   SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath();
-        });
-    if (human == nullptr || human->Deck() == nullptr || published) {
+    if (human == nullptr || human->Deck() == nullptr ||
+        (local.has_value() && CarriesDeck(*local))) {
         onDeckChangedOnNetworkSlot(nullptr);
     } else {
         sendDeckToNetwork(human);
@@ -246,23 +216,9 @@ void NetworkMissionMapConfigFrame::addNetworkPlayers() {
 
 void NetworkMissionMapConfigFrame::sendDeckToNetwork(const PlayerConfigurationPtr& a_player) {
     kel::network::NetworkConnector* connector = m_connector.Get();
-    if (connector == nullptr || connector->Client() == nullptr || a_player == nullptr ||
-        a_player->Deck() == nullptr || m_deckSignal == nullptr) {
-        return;
+    if (connector != nullptr && m_deckSignal != nullptr && a_player != nullptr) {
+        (void)PublishDeck(*connector, *m_deckSignal, *a_player, this, kTag);
     }
-    const auto bytes = kel::serialization::ObjectSerialization::SerializeToByteArray(
-        kel::Box(SerializedDeckConfiguration(*a_player->Deck(), a_player->FactionType())));
-    if (!bytes.has_value()) {
-        Logger::Error(kTag, "The chosen deck cannot be written for the other player");
-        return;
-    }
-    if (!connector->Client()->SetLocalPlayerProperties(
-            {{SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath(),
-              platform::multiplayer::Value::Bytes(*bytes)}})) {
-        Logger::Error(kTag, "The chosen deck cannot be published (no room, or over the limits)");
-        return;
-    }
-    (void)m_deckSignal->NetworkEmit(kel::network::NetworkSignalParamter(this));
 }
 
 void NetworkMissionMapConfigFrame::onDeckSelectedSlot(const BasicSignalParameterPtr& a_parameter) {
@@ -274,63 +230,22 @@ void NetworkMissionMapConfigFrame::onDeckSelectedSlot(const BasicSignalParameter
     }
 }
 
-void NetworkMissionMapConfigFrame::takePeerDeck(const RoomPlayer& a_peer,
-                                                const PlayerConfigurationPtr& a_player) {
-    if (m_peerDecks == nullptr || m_designs == nullptr) {
-        Logger::Error(kTag, "No rules to check the other player's deck by; it is not taken");
-        return;
-    }
-    const kel::network::PeerDeckResult result = m_peerDecks->Accept(a_peer);
-    if (!result.Accepted()) {
-        return;  // logged by the check; read again on the next deck signal
-    }
-    const SerializedDeckConfiguration& sent = *result.deck;
-    std::vector<kel::game::configuration::UnitConfigurationPtr> designs;
-    for (const auto& design : sent.UnitConfigurations()) {
-        kel::game::configuration::AbstractUnitConfiguration::EquipmentIds equipment;
-        for (std::size_t i = 0; i < design.EquipmentIds().size(); ++i) {
-            equipment.Set(kel::game::crafting::MakeSlotId(design.EquipmentSlotIds()[i]),
-                          design.EquipmentIds()[i]);
-        }
-        designs.push_back(
-            m_designs->CreateUnitConfiguration(design.UnitTypeId(), equipment, design.AbilityIds(),
-                                               design.ConfigName(), design.ConfigId()));
-    }
-    auto deck = std::make_shared<kel::game::configuration::DeckConfiguration>(
-        sent.ConfigId(), sent.ConfigName(), sent.Hero(), std::move(designs));
-    herosystem::HeroPtr hero;
-    if (DeckSelectionWindow() != nullptr && DeckSelectionWindow()->HeroDB() != nullptr) {
-        for (const herosystem::HeroPtr& candidate : DeckSelectionWindow()->HeroDB()->Heroes()) {
-            if (candidate->Id() == sent.Hero()) {
-                hero = candidate;
-                break;
-            }
-        }
-    }
-    a_player->SetDeck(deck, hero);
-    a_player->SetFaction(sent.Faction());
-    if (const PlayerConfigListEntryPtr entry = entryOf(a_player->PlayerId())) {
-        entry->LoadDeck(deck, hero, unitLoader());
-        entry->ChooseFaction(sent.Faction());
-    }
-}
-
 void NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot(const BasicSignalParameterPtr&) {
     kel::network::NetworkConnector* connector = m_connector.Get();
-    if (connector == nullptr) {
+    if (connector == nullptr || StartingGame()) {
         return;
     }
-    const std::string property =
-        SerializedDeckConfiguration::k_SerializedDeckConfiguration().FullPath();
+    const herosystem::HeroDB* heroes =
+        DeckSelectionWindow() != nullptr ? DeckSelectionWindow()->HeroDB().get() : nullptr;
     for (const RoomPlayer& peer : connector->PlayersInRoom()) {
         // A deck not published yet is read on the next deck signal.
-        if (peer.isLocal ||
-            std::none_of(peer.properties.begin(), peer.properties.end(),
-                         [&property](const auto& a_p) { return a_p.name == property; })) {
+        const PlayerConfigurationPtr player = peer.isLocal ? nullptr : listedPlayer(ActorId(peer));
+        if (player == nullptr || !CarriesDeck(peer)) {
             continue;
         }
-        if (const PlayerConfigurationPtr player = listedPlayer(ActorId(peer))) {
-            takePeerDeck(peer, player);
+        // A deck the check rejects (logged) counts as not arrived.
+        if (const auto taken = TakePeerDeck(peer, m_seat, heroes, kTag)) {
+            GivePeerDeck(*taken, *player, entryOf(player->PlayerId()), unitLoader());
         }
     }
     evaluateStartPossible();
@@ -338,7 +253,16 @@ void NetworkMissionMapConfigFrame::onDeckChangedOnNetworkSlot(const BasicSignalP
 
 void NetworkMissionMapConfigFrame::requestStartGameSlot(const BasicSignalParameterPtr&) {
     kel::network::NetworkConnector* connector = m_connector.Get();
-    if (StartingGame() || !StartGameButton()->Active() || connector == nullptr) {
+    if (StartingGame() || !StartGameButton()->Active() || connector == nullptr ||
+        MapConfiguration() == nullptr) {
+        return;
+    }
+    // A request made alone would complete the count alone: the other player must be in the
+    // room (the button stays active for a press once he is).
+    if (static_cast<std::int32_t>(connector->PlayersInRoom().size()) !=
+        MapConfiguration()->MaxPlayerCount()) {
+        m_loadingIndicator->SetObjectEnabled(true);
+        m_loadingIndicator->SetText("WAITING FOR PLAYERS");
         return;
     }
     StartGameButton()->SetActive(false);
@@ -355,8 +279,7 @@ void NetworkMissionMapConfigFrame::onGameStateChangedSlot(const BasicSignalParam
     }
     std::vector<RoomPlayer> room = connector->PlayersInRoom();
     if (static_cast<std::int32_t>(room.size()) != MapConfiguration()->MaxPlayerCount()) {
-        // The other player left after the decks were exchanged: the start request of the one
-        // left alone completes the count, but a match needs both.
+        // The other player left as the last request went out: a match needs both.
         Logger::Warning(kTag, kel::Format("The match needs {0} players in the room, it holds {1}; "
                                           "it does not start",
                                           MapConfiguration()->MaxPlayerCount(), room.size()));
@@ -384,10 +307,7 @@ void NetworkMissionMapConfigFrame::onGameStateChangedSlot(const BasicSignalParam
         order.push_back(player);
     }
     GameConfiguration()->SortPlayers(order);
-    if (auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
-        store != nullptr && m_match != nullptr) {
-        store->InsertConfig(configuration::GameConfiguration::kNetworkMatch(), m_match);
-    }
+    HandOverMatch(m_match);
     startGame();
 }
 

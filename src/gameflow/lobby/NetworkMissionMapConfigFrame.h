@@ -14,19 +14,23 @@
 //   counts afresh on every join.
 // - Every other player of the room is listed on the enemy side under its actor number in
 //   decimal ("NetworkPlayerType", the next free colour and start position); the status label
-//   goes once the room holds more than one player.
+//   goes once the room holds more than one player. One who leaves the room is taken off the
+//   list (his colour and start position go to the next), the start button goes back to
+//   inactive and the status reads "WAITING FOR PLAYERS" (the connector's counts start anew).
 // - The local player's chosen deck is published as its player property
 //   "SerializedDeckConfiguration" (the fixed-schema record) followed by the deck signal. A
 //   peer's deck is taken only when the record decodes and keeps this device's content
 //   (PeerDeck); a deck that does not is treated as not arrived (logged) and read again on the
 //   next deck signal. Its designs are rebuilt in memory, its hero is the local hero of its id.
-// - The start button sends the start request and reads "WAITING FOR PLAYERS"; when the
+// - The start button sends the start request and reads "WAITING FOR PLAYERS" (while the
+//   other player is not in the room it only shows that status and sends nothing: a request
+//   made alone would complete the count alone); when the
 //   connector's game state becomes "StartGame" the local human takes its actor number as id,
 //   the players are ordered by ascending actor number (start positions handed out in that
 //   order), the NetworkMatch is stored under "NetworkMatch" (GameConfiguration::kNetworkMatch,
 //   the level's controller takes it) and the local lobby's start runs. Hide before a start
-//   lets the NetworkMatch go. A room that no longer holds both players (the
-//   other left after the decks were exchanged) does not start, though the count completes.
+//   lets the NetworkMatch go. A room that no longer holds both players (the other left as
+//   the last request went out) does not start.
 //
 // The deck signal is the frame's own: made with the frame, it replaces a registration under
 // the same ids left by an earlier lobby of the run and withdraws when the frame goes.
@@ -99,15 +103,10 @@ private:
 
     void addNetworkPlayers();
     void sendDeckToNetwork(const configuration::PlayerConfigurationPtr& a_player);
-    // Gives the listed player of the room player the room player's deck, when it keeps the rules.
-    void takePeerDeck(const platform::multiplayer::RoomPlayer& a_peer,
-                      const configuration::PlayerConfigurationPtr& a_player);
-    [[nodiscard]] PlayerConfigListEntryPtr entryOf(const kel::structure::Key& a_playerId) const;
     [[nodiscard]] configuration::PlayerConfigurationPtr localHuman() const;
 
     platform::Ref<kel::network::NetworkConnector> m_connector;
-    std::shared_ptr<const kel::network::PeerDeck> m_peerDecks;
-    kel::game::configuration::UnitConfigurationDBPtr m_designs;
+    NetworkLobbySeat m_seat;
     kel::ui::LabelPtr m_loadingIndicator;
     std::unique_ptr<kel::network::NetworkSignal> m_deckSignal;
     kel::network::NetworkMatchPtr m_match;

@@ -217,6 +217,11 @@ void NetworkConnector::OnLeftRoom() {
 }
 
 void NetworkConnector::OnPlayerEntered(const RoomPlayer& /*a_player*/) {
+    // The newcomer joined with empty counters and saw none of the requests made before: every
+    // device of the room starts the handshake afresh, so all count the same requests.
+    m_readyPlayers.clear();
+    m_gameReadyPlayers.clear();
+    m_gameState->SetValue(Keys::Game().Idle);
     updatePlayerCount();
 }
 

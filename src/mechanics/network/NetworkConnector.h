@@ -12,7 +12,9 @@
 //   game-ready announcement) does not count again.
 // - Joining, leaving and losing the connection start afresh: counters, "GameState" and
 //   the room state go back to their initial values, so a second match in one run works.
-//   Another player leaving starts the handshake afresh too (its counters only).
+//   Another player entering starts the handshake afresh too (its counters and "GameState":
+//   the newcomer saw none of the requests made before it came, so every device of the room
+//   counts the same ones); another player leaving clears the counters only.
 // - Received keys are looked up among the registered ids, never interned.
 // - Every callback runs inside the client's Service() (called each frame by Update), on
 //   the main thread.

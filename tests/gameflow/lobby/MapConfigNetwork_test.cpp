@@ -1,8 +1,9 @@
 // The network variant of the older match set-up on two devices in one process, joined by the
-// loopback hub (each device on its own engine, every loop bounded by a pump count): the
-// statuses on the way, the same turn order and start on both devices from the actor numbers,
-// a peer's deck that breaks the record or the content not taken, and a seat freed by a player
-// who left taken by the next, who can start the match.
+// loopback hub (LobbyDevices.h: each device on its own engine, every loop bounded by a pump
+// count): the statuses on the way, the same turn order and start on both devices from the actor
+// numbers with the match's network part handed over, a next set-up leaving the room a match
+// kept and joining afresh, a peer's deck that breaks the record or the content not taken, and
+// a seat freed by a player who left taken by the next, who can start the match.
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,11 @@
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/serialization/ObjectSerialization.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/lobby/LobbyDevices.h"
 #include "gameflow/lobby/MapConfigFrame.h"
 #include "gameflow/lobby/MapConfigNetworkFrame.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkSignal.h"
 #include "mechanics/network/NetworkSignalParamter.h"
@@ -36,120 +39,24 @@ using contenttest::Release;
 using kel::basic::KObject;
 using kel::game::configuration::SerializedDeckConfiguration;
 using kel::structure::Key;
-using platform::Engine;
+using lobbytest::Transfer;
 using vandrel::configuration::GameConfigurationPtr;
 using vandrel::lobby::MapConfigNetworkFrame;
 
-kel::game::generic::ConfigurationSceneTransfer* Transfer() {
-    return kel::game::generic::ConfigurationSceneTransfer::Instance();
-}
-
-// The recording stack, noting the match stored when "Level1" is pushed (the store is the
-// process's, so each device's start is read at its push).
-class StartRecordingScenes : public contenttest::RecordingScenes {
-public:
-    std::shared_ptr<kel::basic::ICompleteable> Push(const Key& a_id, bool a_configure,
-                                                    kel::scene::PushMode a_mode) override {
-        if (a_id == Key("Level1")) {
-            started.push_back(
-                Transfer()->RetrieveConfig<GameConfigurationPtr>(Key("GameConfiguration")));
-        }
-        return RecordingScenes::Push(a_id, a_configure, a_mode);
-    }
-
-    std::vector<GameConfigurationPtr> started;
-};
-
-class DeviceFixture : public gameflowtest::GameflowTest {
-public:
-    void TestBody() override {}
-    using GameflowTest::Engine;
-    using GameflowTest::Loader;
-    using GameflowTest::Scene;
-    using GameflowTest::StepFrames;
-};
-
-struct Device {
-    std::unique_ptr<DeviceFixture> fixture;
-    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
-    kel::network::NetworkConnector* connector = nullptr;
-    std::shared_ptr<vandrel::decksystem::DeckSelectionWindow> window;
+// What the test keeps per device.
+struct Frames {
     std::shared_ptr<MapConfigNetworkFrame> setUp;
 };
 
-// Device 0 plays the Council, device 1 the Vuzu.
-class MapConfigNetworkTest : public ::testing::Test {
+class MapConfigNetworkTest : public lobbytest::TwoLobbyDevices<Frames> {
 protected:
-    MapConfigNetworkTest() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
-        for (int d = 0; d < 2; ++d) {
-            Device& device = At(d);
-            device.client = m_hub->CreateClient();
-            const Engine::CurrentScope none(nullptr);
-            device.fixture = std::make_unique<DeviceFixture>();
-            On(d, [&] {
-                device.connector = device.fixture->Engine()
-                                       .CreateObject("Connector")
-                                       ->AddBehavior<kel::network::NetworkConnector>(device.client);
-                auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
-                    device.fixture->Scene().DeckStore());
-                device.window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
-                    Key("DeckSelectionWindow"), nullptr, decks, device.fixture->Loader(), nullptr,
-                    nullptr, nullptr);
-            });
-        }
-    }
-    ~MapConfigNetworkTest() override {
-        for (int d = 1; d >= 0; --d) {
-            Device& device = At(d);
-            On(d, [&] {
-                device.setUp.reset();
-                device.window.reset();
-            });
-            device.connector = nullptr;
-            device.fixture.reset();
-            device.client.reset();
-        }
-    }
-
-    Device& At(int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
-    static Key Faction(int a_device) { return Key(a_device == 0 ? "Council" : "Vuzu"); }
-    void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(&At(a_device).fixture->Engine());
-        a_call();
-    }
-    // One pump for each device in turn (the other's inbox held), then a frame on each.
-    void Pump() {
-        for (int d = 0; d < 2; ++d) {
-            const auto& other = *At(1 - d).client;
-            On(d, [&] {
-                m_hub->Hold(other);
-                m_hub->Pump();
-                m_hub->Release(other);
-            });
-        }
-        for (int d = 0; d < 2; ++d) {
-            On(d, [&] { At(d).fixture->StepFrames(1); });
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps = 40) {
-        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
-            Pump();
-        }
-        return a_condition();
-    }
-    void PumpFor(int a_pumps) {
-        for (int i = 0; i < a_pumps; ++i) {
-            Pump();
-        }
-    }
-
     // The device switches to the network set-up from a local one listing the player himself
     // of the device's faction; the set-up is made the first time.
     void Open(int a_device) {
-        Device& device = At(a_device);
+        auto& device = At(a_device);
         On(a_device, [&] {
             Transfer()->InsertConfig(Key("Faction"), Faction(a_device));
-            DeviceFixture& fixture = *device.fixture;
+            lobbytest::DeviceFixture& fixture = *device.fixture;
             const auto local = KObject::Make<vandrel::lobby::MapConfigFrame>(
                 Key("MapConfigFrame"), device.window, fixture.Loader());
             local->Show();
@@ -166,14 +73,7 @@ protected:
             device.setUp->Show();
         });
     }
-    void Choose(int a_device) {
-        Device& device = At(a_device);
-        On(a_device, [&] {
-            Release(*device.setUp->PlayerEntries().front()->SelectButton());
-            ASSERT_FALSE(device.window->Decks().empty());
-            device.window->DeckList()->Select(device.window->Decks().front());
-        });
-    }
+    void Choose(int a_device) { ChooseFirstDeck(a_device, *At(a_device).setUp); }
     void PressStart(int a_device) {
         On(a_device, [&] { Release(*At(a_device).setUp->StartGameButton()); });
     }
@@ -187,11 +87,6 @@ protected:
                    At(1).setUp->StartGameParent()->ObjectEnabled();
         });
     }
-    int Actor(int a_device) {
-        const auto local = At(a_device).client->LocalPlayer();
-        return local.has_value() ? local->number : -1;
-    }
-    int Started() const { return static_cast<int>(m_scenes->started.size()); }
     // Both devices stored the same match: the players in ascending actor number, the lower at
     // node 0 facing Forward, each device's own human in the Council's colour with its deck.
     void ExpectTheSameStart() {
@@ -221,11 +116,6 @@ protected:
                 << "one own human, one network player";
         }
     }
-
-    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
-    std::array<Device, 2> m_devices;
-    std::shared_ptr<StartRecordingScenes> m_scenes = std::make_shared<StartRecordingScenes>();
-    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
 };
 
 TEST_F(MapConfigNetworkTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
@@ -255,10 +145,30 @@ TEST_F(MapConfigNetworkTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
     PressStart(1);
     ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
     ExpectTheSameStart();
+    // The network part, made before joining, is handed to the level beside the configuration
+    // (the store is the process's: the last device's).
+    const Key& handedOver = vandrel::configuration::GameConfiguration::kNetworkMatch();
+    ASSERT_TRUE(Transfer()->ContainsConfig(handedOver));
+    const auto stored = Transfer()->RetrieveConfig<kel::network::NetworkMatchPtr>(handedOver);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored == At(0).setUp->Match() || stored == At(1).setUp->Match());
+    EXPECT_NE(At(0).setUp->Match(), At(1).setUp->Match());
     PumpFor(5);
     EXPECT_EQ(Started(), 2) << "each device starts once";
     EXPECT_EQ(m_scenes->requests.back(), "push Level1 unconfigured single");
     EXPECT_FALSE(testsupport::EngineLogContains("rejected"));
+
+    // The match kept the room: the next set-up (the scene loaded again) leaves it and joins
+    // afresh.
+    ASSERT_EQ(At(0).connector->RoomState(), kel::network::Keys::Room().Joined);
+    for (int d = 0; d < 2; ++d) {
+        On(d, [&] { At(d).setUp.reset(); });
+        Open(d);
+    }
+    Choose(0);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    EXPECT_EQ(At(0).connector->PlayerReadyCount(), 0);
 }
 
 TEST_F(MapConfigNetworkTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
@@ -314,7 +224,9 @@ TEST_F(MapConfigNetworkTest, ASeatFreedByAPlayerWhoLeftIsTakenByTheNextWhoCanSta
     Choose(1);
     ASSERT_TRUE(BothReady());
     const Key first(kel::ToText(Actor(1)));
+    ASSERT_NE(At(1).setUp->Match(), nullptr) << "made before joining";
     On(1, [&] { At(1).setUp->Hide(); });
+    EXPECT_EQ(At(1).setUp->Match(), nullptr) << "a set-up left lets its match go";
     ASSERT_TRUE(PumpUntil([&] { return At(0).connector->PlayerCount() == 1; }));
     PumpFor(2);
     EXPECT_EQ(At(0).setUp->PlayerConfigurations().size(), 1U) << "the seat is free again";

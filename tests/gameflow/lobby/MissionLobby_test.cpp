@@ -80,16 +80,17 @@ protected:
 
     // The lobby shown for the mission (stored under "MissionType"), over the state (none: no
     // headquarters state).
-    std::shared_ptr<MissionMapConfigFrame> Open(const vandrel::missionsystem::AbstractMissionPtr& a_mission,
-                                                const vandrel::base::BaseStateManagerPtr& a_state) {
+    std::shared_ptr<MissionMapConfigFrame> Open(
+        const vandrel::missionsystem::AbstractMissionPtr& a_mission,
+        const vandrel::base::BaseStateManagerPtr& a_state) {
         kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(Key("MissionType"),
                                                                                  a_mission);
         auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
             Scene().DeckStore());
         m_window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
             Key("DeckSelectionWindow"), nullptr, decks, Loader(), nullptr, nullptr, a_state);
-        auto lobby = KObject::Make<MissionMapConfigFrame>(Key("MissionMapConfigFrame"), m_window,
-                                                          Loader());
+        auto lobby =
+            KObject::Make<MissionMapConfigFrame>(Key("MissionMapConfigFrame"), m_window, Loader());
         lobby->Show();
         return lobby;
     }
@@ -141,10 +142,9 @@ TEST_F(MissionLobby, AStoryListsTheHumanAgainstTheAIAndStartsOnceTheHumanChoseAD
     const auto state = BuildState();
     const Key council = DeckId(Key("Council"));
     state->DeckStockManager()->InstantFinish(council);
-    const auto lobby = Open(gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"),
-                                                    DeckId(Key("Vuzu"))}}),
-                            state);
-    EXPECT_EQ(lobby->MapDescriptionLabel()->Text(), "small\n3 LaneS\n6 NodeS\n");
+    const auto lobby = Open(
+        gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}), state);
+    EXPECT_EQ(lobby->MapDescriptionLabel()->Text(), "small\n3 LaneS\n7 NodeS\n");
     ASSERT_EQ(lobby->PlayerEntries().size(), 2U);
     const auto& human = lobby->PlayerEntries()[0];
     const auto& ai = lobby->PlayerEntries()[1];
@@ -161,8 +161,9 @@ TEST_F(MissionLobby, AStoryListsTheHumanAgainstTheAIAndStartsOnceTheHumanChoseAD
     EXPECT_FALSE(lobby->StartGameButton()->Active());
 
     Choose(*human, council);
-    EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"push DeckSelection configured additive",
-                                                            "pop DeckSelection hide"}));
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"push DeckSelection configured additive",
+                                        "pop DeckSelection hide"}));
     EXPECT_EQ(m_window->ShownFaction(), Key("Council"));
     EXPECT_EQ(lobby->PlayerConfigurations()[0]->Deck()->ConfigId(), council);
     EXPECT_TRUE(human->PlayerAreaParent()->ObjectEnabled());
@@ -206,9 +207,9 @@ TEST_F(MissionLobby, AHotseatStartsOnceWithBothDecksAndUsesUpOneCopyOfTheFirstHu
                                                             "push Level1 unconfigured single"}));
     EXPECT_EQ(Copies(state, first), 1);
     EXPECT_EQ(Copies(state, second), 1);
-    const auto stored =
-        kel::game::generic::ConfigurationSceneTransfer::Instance()
-            ->RetrieveConfig<vandrel::configuration::GameConfigurationPtr>(Key("GameConfiguration"));
+    const auto stored = kel::game::generic::ConfigurationSceneTransfer::Instance()
+                            ->RetrieveConfig<vandrel::configuration::GameConfigurationPtr>(
+                                Key("GameConfiguration"));
     EXPECT_EQ(stored, lobby->GameConfiguration());
 }
 
@@ -256,8 +257,8 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     auto* entry = Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
     ASSERT_NE(entry, nullptr);
     kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(
-        Key("MissionType"), gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"),
-                                                    DeckId(Key("Vuzu"))}}));
+        Key("MissionType"),
+        gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}));
     ASSERT_TRUE(entry->Load()->Completed());
     EXPECT_EQ(m_scenes->requests,
               (std::vector<std::string>{"push DeckSelection configured additive"}));
@@ -265,7 +266,8 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     entry->Show();
     StepFrames(2);
     std::vector<std::string> shown;
-    for (auto* row : Engine().FindObjectsOfType<vandrel::lobby::engine::PlayerConfigListEntryKBehavior>()) {
+    for (auto* row :
+         Engine().FindObjectsOfType<vandrel::lobby::engine::PlayerConfigListEntryKBehavior>()) {
         const auto* colorizer =
             row->Object().GetBehaviorInChildren<kel::ui::engine::ImageColorizer>(true);
         ASSERT_NE(colorizer, nullptr);
@@ -282,8 +284,8 @@ TEST_F(MissionLobby, TheOlderSetUpListsPlayersByHandAndStartsOnceWithAGameConfig
     using vandrel::lobby::MapConfigFrame;
     kel::game::generic::ConfigurationSceneTransfer::Instance()->InsertConfig(Key("Faction"),
                                                                              Key("Council"));
-    auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
-        Scene().DeckStore());
+    auto decks =
+        std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(Scene().DeckStore());
     m_window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
         Key("DeckSelectionWindow"), nullptr, decks, Loader(), nullptr, nullptr, nullptr);
     const auto setUp = KObject::Make<MapConfigFrame>(Key("MapConfigFrame"), m_window, Loader());
@@ -323,8 +325,8 @@ TEST_F(MissionLobby, TheOlderSetUpListsPlayersByHandAndStartsOnceWithAGameConfig
     EXPECT_EQ(m_scenes->requests, (std::vector<std::string>{"pop DeckSelection hide",
                                                             "push Level1 unconfigured single"}));
     auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
-    const auto game =
-        store->RetrieveConfig<vandrel::configuration::GameConfigurationPtr>(Key("GameConfiguration"));
+    const auto game = store->RetrieveConfig<vandrel::configuration::GameConfigurationPtr>(
+        Key("GameConfiguration"));
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->Players().size(), 2U);
     EXPECT_EQ(game->Players()[0]->PlayerId(), Key("HumanPlayerType"));
@@ -352,7 +354,7 @@ TEST(PlayerConfigListEntry, ANameShowsExactlyAsTheIdReads) {
     EXPECT_EQ(entry->Color(), Key("Vuzu"));
 }
 
-TEST(MapConfigurationFactory, OnlyTheThreeByThreeMapIsMade) {
+TEST(MapConfigurationFactory, OnlyTheThreeByThreeMapIsMadeWithItsStartsInsideIt) {
     using Factory = vandrel::lobby::MapConfigurationFactory;
     const auto map = Factory::CreateTwoPlayerMap(Factory::MapSize::m3x3, 100, 30.0F);
     ASSERT_NE(map, nullptr);
@@ -360,6 +362,15 @@ TEST(MapConfigurationFactory, OnlyTheThreeByThreeMapIsMade) {
     EXPECT_EQ(map->StartRad(), 100);
     ASSERT_EQ(map->StartPositions().size(), 2U);
     EXPECT_EQ(map->StartPositions()[1].NodeIndex, 6);
+    // The lane map "Level1" lays out for these starts: three lanes of seven nodes of three slots.
+    const kel::game::map::Position& extent = map->MaxIndexSize();
+    EXPECT_EQ(extent, kel::game::map::Position(3, 7, 3));
+    for (const kel::game::map::Position& start : map->StartPositions()) {
+        SCOPED_TRACE(start.ToString());
+        EXPECT_LT(start.LaneIndex, extent.LaneIndex);
+        EXPECT_LT(start.NodeIndex, extent.NodeIndex);
+        EXPECT_LT(start.NodeSlotIndex, extent.NodeSlotIndex);
+    }
     EXPECT_EQ(Factory::CreateTwoPlayerMap(Factory::MapSize::m3x6, 100, 30.0F), nullptr);
 }
 

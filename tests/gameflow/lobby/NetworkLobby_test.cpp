@@ -1,7 +1,8 @@
-// The network lobby on two devices in one process, joined by the loopback hub (each device on
-// its own engine, every loop bounded by a pump count): both reach the same turn order and
-// start from the actor numbers, a peer's deck that breaks the record or the content is not
-// taken, and a lobby left and opened again starts its handshake afresh.
+// The network lobby on two devices in one process, joined by the loopback hub (LobbyDevices.h:
+// each device on its own engine, every loop bounded by a pump count): both reach the same turn
+// order and start from the actor numbers, a peer's deck that breaks the record or the content
+// is not taken, a seat freed by a player who left is taken by the next (no start asked for
+// alone meanwhile), and a lobby left and opened again starts its handshake afresh.
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,10 @@
 #include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/level/GameController.h"
-#include "mechanics/match/MatchState.h"
+#include "gameflow/lobby/LobbyDevices.h"
 #include "gameflow/lobby/NetworkMissionMapConfigFrame.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "mechanics/match/MatchState.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkSignal.h"
 #include "mechanics/network/NetworkSignalParamter.h"
@@ -38,108 +40,30 @@ using contenttest::Release;
 using kel::basic::KObject;
 using kel::game::configuration::SerializedDeckConfiguration;
 using kel::structure::Key;
-using platform::Engine;
+using lobbytest::Transfer;
 using vandrel::configuration::GameConfigurationPtr;
 using vandrel::lobby::NetworkMissionMapConfigFrame;
 
-class DeviceFixture : public gameflowtest::GameflowTest {
-public:
-    void TestBody() override {}
-    using GameflowTest::Engine;
-    using GameflowTest::Loader;
-    using GameflowTest::Map;
-    using GameflowTest::Scene;
-    using GameflowTest::StepFrames;
-};
-
-struct Device {
-    std::unique_ptr<DeviceFixture> fixture;
-    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
-    kel::network::NetworkConnector* connector = nullptr;
-    std::shared_ptr<vandrel::decksystem::DeckSelectionWindow> window;
-    std::shared_ptr<NetworkMissionMapConfigFrame> lobby;
-    std::shared_ptr<gameflowtest::RecordingGameUI> ui;
+// What the test keeps per device, released in this order.
+struct Lobby {
     vandrel::level::GameControllerPtr controller;
+    std::shared_ptr<gameflowtest::RecordingGameUI> ui;
+    std::shared_ptr<NetworkMissionMapConfigFrame> lobby;
 };
 
-// Device 0 plays the Council, device 1 the Vuzu.
-class NetworkLobbyTest : public ::testing::Test {
+class NetworkLobbyTest : public lobbytest::TwoLobbyDevices<Lobby> {
 protected:
-    NetworkLobbyTest() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
-        for (int d = 0; d < 2; ++d) {
-            Device& device = (*this)[d];
-            device.client = m_hub->CreateClient();
-            const Engine::CurrentScope none(nullptr);
-            device.fixture = std::make_unique<DeviceFixture>();
-            On(d, [&] {
-                device.connector = device.fixture->Engine()
-                                       .CreateObject("Connector")
-                                       ->AddBehavior<kel::network::NetworkConnector>(device.client);
-            });
-        }
-    }
-    ~NetworkLobbyTest() override {
-        for (int d = 1; d >= 0; --d) {
-            Device& device = (*this)[d];
-            On(d, [&] {
-                device.controller.reset();
-                device.ui.reset();
-                device.lobby.reset();
-                device.window.reset();
-            });
-            device.connector = nullptr;
-            device.fixture.reset();
-            device.client.reset();
-        }
-    }
-
-    Device& operator[](int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
-    static Key Faction(int a_device) { return Key(a_device == 0 ? "Council" : "Vuzu"); }
-
-    void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(&(*this)[a_device].fixture->Engine());
-        a_call();
-    }
-    // One pump for each device in turn (the other's inbox held), then a frame on each.
-    void Pump() {
-        for (int d = 0; d < 2; ++d) {
-            const auto& other = *(*this)[1 - d].client;
-            On(d, [&] {
-                m_hub->Hold(other);
-                m_hub->Pump();
-                m_hub->Release(other);
-            });
-        }
-        for (int d = 0; d < 2; ++d) {
-            On(d, [&] { (*this)[d].fixture->StepFrames(1); });
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps = 40) {
-        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
-            Pump();
-        }
-        return a_condition();
-    }
-    void PumpFor(int a_pumps) {
-        for (int i = 0; i < a_pumps; ++i) {
-            Pump();
-        }
-    }
+    lobbytest::Device<Lobby>& operator[](int a_device) { return At(a_device); }
 
     // A new lobby on the device (the one before it goes), shown for a mission of the device's
     // faction.
     void Open(int a_device) {
-        Device& device = (*this)[a_device];
+        auto& device = (*this)[a_device];
         On(a_device, [&] {
             device.lobby.reset();
-            DeviceFixture& fixture = *device.fixture;
+            lobbytest::DeviceFixture& fixture = *device.fixture;
             Transfer()->InsertConfig(Key("MissionType"),
                                      gameflowtest::Mission({}, Faction(a_device)));
-            auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
-                fixture.Scene().DeckStore());
-            device.window = KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
-                Key("DeckSelectionWindow"), nullptr, decks, fixture.Loader(), nullptr, nullptr,
-                nullptr);
             vandrel::lobby::NetworkLobbySeat seat{
                 device.connector,
                 NetworkMissionMapConfigFrame::PeerDeckRules(fixture.Scene().Content(),
@@ -150,15 +74,7 @@ protected:
             device.lobby->Show();
         });
     }
-    // The device's human chooses the first deck of its faction.
-    void Choose(int a_device) {
-        Device& device = (*this)[a_device];
-        On(a_device, [&] {
-            Release(*device.lobby->PlayerEntries().front()->SelectButton());
-            ASSERT_FALSE(device.window->Decks().empty());
-            device.window->DeckList()->Select(device.window->Decks().front());
-        });
-    }
+    void Choose(int a_device) { ChooseFirstDeck(a_device, *(*this)[a_device].lobby); }
     void PressStart(int a_device) {
         On(a_device, [&] { Release(*(*this)[a_device].lobby->StartGameButton()); });
     }
@@ -172,13 +88,15 @@ protected:
     // The device's level comes: a match controller over the configuration and the network part
     // its lobby made, as the level scene makes it.
     void LoadLevel(int a_device) {
-        Device& device = (*this)[a_device];
+        auto& device = (*this)[a_device];
         On(a_device, [&] {
             device.ui = KObject::Make<gameflowtest::RecordingGameUI>();
             device.controller = KObject::Make<vandrel::level::GameController>(
-                vandrel::level::MatchStage{&device.fixture->Map().Level(), device.fixture->Loader()},
+                vandrel::level::MatchStage{&device.fixture->Map().Level(),
+                                           device.fixture->Loader()},
                 device.ui,
-                vandrel::level::NetworkSeat{device.connector, device.client, device.lobby->Match()});
+                vandrel::level::NetworkSeat{device.connector, device.client,
+                                            device.lobby->Match()});
             device.controller->Init(device.lobby->GameConfiguration());
         });
     }
@@ -187,19 +105,6 @@ protected:
         kel::match::MatchState state;
         On(a_device, [&] { state = (*this)[a_device].controller->BattlefieldState(); });
         return state;
-    }
-    // The devices that pushed "Level1" (the scene requests are the process's).
-    int Started() const {
-        return static_cast<int>(std::count(m_scenes->requests.begin(), m_scenes->requests.end(),
-                                           std::string("push Level1 unconfigured single")));
-    }
-    // The scene transfer store (one for the process, whichever engine runs).
-    static kel::game::generic::ConfigurationSceneTransfer* Transfer() {
-        return kel::game::generic::ConfigurationSceneTransfer::Instance();
-    }
-    int Actor(int a_device) const {
-        const auto local = m_devices[static_cast<std::size_t>(a_device)].client->LocalPlayer();
-        return local.has_value() ? local->number : -1;
     }
     // Checks that both devices started the same match: the players in ascending actor number,
     // the lower at node 0 facing Forward, each device's own human with its own deck.
@@ -232,12 +137,6 @@ protected:
             }
         }
     }
-
-    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
-    std::array<Device, 2> m_devices;
-    std::shared_ptr<contenttest::RecordingScenes> m_scenes =
-        std::make_shared<contenttest::RecordingScenes>();
-    kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
 };
 
 TEST_F(NetworkLobbyTest, BothPeersStartTheSameMatchOnceBothPressedStart) {
@@ -371,20 +270,44 @@ TEST_F(NetworkLobbyTest, APeersDeckThatBreaksTheRecordOrTheContentIsNotTaken) {
     ASSERT_TRUE(BothReady());
 }
 
-TEST_F(NetworkLobbyTest, APeerLeftAloneInTheRoomDoesNotStart) {
+// A player who leaves frees his seat, and his device's next lobby joins afresh and takes it. Left
+// alone, the other asks for no start: a request made alone would complete the count alone.
+TEST_F(NetworkLobbyTest, APlayerWhoLeftFreesHisSeatForTheNextWithWhomTheMatchStarts) {
     Open(0);
     Open(1);
     Choose(0);
     Choose(1);
     ASSERT_TRUE(BothReady());
+    const Key first(kel::ToText(Actor(1)));
     On(1, [&] { (*this)[1].lobby->Hide(); });
     EXPECT_EQ((*this)[1].lobby->Match(), nullptr) << "a lobby left lets its match go";
     ASSERT_TRUE(PumpUntil([&] { return (*this)[0].connector->PlayerCount() == 1; }));
-    EXPECT_TRUE((*this)[0].lobby->StartGameButton()->Active()) << "it stays active";
+    PumpFor(2);
+    const auto& alone = *(*this)[0].lobby;
+    EXPECT_EQ(alone.PlayerConfigurations().size(), 1U) << "the seat is free again";
+    EXPECT_EQ(alone.GameConfiguration()->Players().size(), 1U);
+    EXPECT_FALSE(alone.StartGameButton()->Active());
+    EXPECT_TRUE(alone.LoadingIndicator()->ObjectEnabled());
+    EXPECT_EQ(alone.LoadingIndicator()->Text(), "WAITING FOR PLAYERS");
     PressStart(0);
-    PumpFor(10);
+    PumpFor(5);
+    EXPECT_EQ((*this)[0].connector->PlayerReadyCount(), 0) << "no start is asked for alone";
     EXPECT_EQ(Started(), 0);
-    EXPECT_TRUE(testsupport::EngineLogContains("The match needs 2 players in the room"));
+
+    // The next player (device 1's next lobby) takes the Vuzu's colour and the start at node 6.
+    Open(1);
+    Choose(1);
+    ASSERT_TRUE(BothReady());
+    ASSERT_EQ(alone.PlayerConfigurations().size(), 2U);
+    EXPECT_NE(alone.PlayerConfigurations()[1]->PlayerId(), first);
+    EXPECT_EQ(alone.PlayerConfigurations()[1]->Color(), Key("Vuzu"));
+    PressStart(1);
+    PumpFor(5);
+    EXPECT_EQ(Started(), 0) << "the other has not pressed yet";
+    PressStart(0);
+    ASSERT_TRUE(PumpUntil([&] { return Started() == 2; }));
+    ExpectTheSameStart();
+    EXPECT_FALSE(testsupport::EngineLogContains("no start position or color is left"));
 }
 
 TEST_F(NetworkLobbyTest, ALobbyLeftAndOpenedAgainStartsItsHandshakeAfresh) {

@@ -286,6 +286,35 @@ TEST_F(NetworkConnectorTest, APlayerLeavingLowersTheCountAndRestartsTheHandshake
     ASSERT_TRUE(Pump([&] { return a.connector->GameState() == Keys::Game().StartGame; }));
 }
 
+// A request made alone completes the count of a room of one; the player who enters next saw
+// none of it, so both devices start their counts afresh and agree on the start.
+TEST_F(NetworkConnectorTest, APlayerEnteringStartsTheHandshakeAfreshOnEveryDevice) {
+    ConnectAndJoin(a);
+    a.connector->StartGameRequestEvent();
+    ASSERT_TRUE(Pump([&] { return a.connector->GameState() == Keys::Game().StartGame; }));
+    ConnectAndJoin(b);
+    ASSERT_TRUE(Pump([&] { return a.connector->PlayerCount() == 2; }));
+    EXPECT_EQ(a.connector->PlayerReadyCount(), 0);
+    EXPECT_EQ(a.connector->GameState(), Keys::Game().Idle);
+    a.games.clear();
+    b.games.clear();
+
+    b.connector->StartGameRequestEvent();
+    for (int i = 0; i < 3; ++i) {
+        hub->Pump();
+    }
+    EXPECT_EQ(a.connector->GameState(), Wait()) << "one of two asked";
+    EXPECT_EQ(b.connector->GameState(), Wait());
+    a.connector->StartGameRequestEvent();
+    ASSERT_TRUE(Pump([&] {
+        return a.connector->GameState() == Keys::Game().StartGame &&
+               b.connector->GameState() == Keys::Game().StartGame;
+    }));
+    for (const Device* device : {&a, &b}) {
+        EXPECT_EQ(device->games, (std::vector<Key>{Wait(), Keys::Game().StartGame}));
+    }
+}
+
 TEST_F(NetworkConnectorTest, ADroppedConnectionReportsDisconnectedAndLeavesTheOtherAlone) {
     Meet();
     Handshake();
