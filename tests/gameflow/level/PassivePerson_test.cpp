@@ -1,11 +1,13 @@
 // A person who only skips against the computer in the real game: the game's start, the mission
 // map, the Story lobby and the level over the packaged resources (the autoplay driver goes
-// there as a person would), then every one of the person's points skipped. The computer must
-// build its army on its first turn and beat the person within a bounded number of rounds.
+// there as a person would), then every turn of the person passed: every point skipped, or
+// nothing touched until the turn's 30 s run out. The computer must build its army on its first
+// turn and beat the person within a bounded number of rounds.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 #include "battlefield/game/unit/Actor.h"
@@ -26,8 +28,21 @@ using vandrel::level::GameController;
 // The person's turns within which a passive person must have lost.
 constexpr int kPersonTurnCap = 20;
 
-class PassivePerson : public testsupport::EngineTest,
-                      public ::testing::WithParamInterface<const char*> {
+enum class Pass { SkipEveryPoint, LetTheTimerRunOut };
+
+struct Case {
+    const char* faction;  // the person's
+    Pass pass;
+};
+
+// The case as its name says it (the test's listing shows the parameter).
+void PrintTo(const Case& a_case, std::ostream* a_out) {
+    *a_out << a_case.faction
+           << (a_case.pass == Pass::SkipEveryPoint ? " skips every point"
+                                                   : " lets the timer run out");
+}
+
+class PassivePerson : public testsupport::EngineTest, public ::testing::WithParamInterface<Case> {
 protected:
     PassivePerson() { platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES); }
     // Pending picture loads hold their gatherers until they end: they end before the engine.
@@ -38,7 +53,7 @@ protected:
         (void)vandrel::StartGame(Engine());
         vandrel::autoplay::AutoplayOptions options;
         options.road = vandrel::autoplay::Road::Story;
-        options.faction = kel::structure::Key(GetParam());
+        options.faction = kel::structure::Key(GetParam().faction);
         vandrel::autoplay::AutoplayDriver driver(Engine(), options);
         for (int frame = 0; frame < 5000; ++frame) {
             auto* level = Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
@@ -72,13 +87,21 @@ TEST_P(PassivePerson, LosesToTheComputerWhoseFirstTurnBuildsItsArmy) {
     while (personTurns < kPersonTurnCap && !kel::match::HeroOut(person->Player()) &&
            !kel::match::HeroOut(computer)) {
         if (rounds.ActivePlayer() == person->Player()) {
-            // Every point skipped; the last one ends the turn, and the computer's turn runs
-            // inside it.
-            for (int skip = 0; skip < 10 && rounds.ActivePlayer() == person->Player(); ++skip) {
-                person->SkipAction();
-            }
-            if (rounds.ActivePlayer() == person->Player()) {
-                person->Deactivate();
+            if (GetParam().pass == Pass::SkipEveryPoint) {
+                // The last point ends the turn; the computer's turn runs inside that command.
+                for (int skip = 0; skip < 10 && rounds.ActivePlayer() == person->Player(); ++skip) {
+                    person->SkipAction();
+                }
+                if (rounds.ActivePlayer() == person->Player()) {
+                    person->Deactivate();
+                }
+            } else {
+                // The turn's timer passes the turn after 30 s of frames.
+                const auto begun = rounds.TurnsBegun();
+                for (int frame = 0; frame < 40 * 60 && rounds.TurnsBegun() == begun; ++frame) {
+                    Clock().AdvanceSeconds(1.0 / 60);
+                    StepFrames(1);
+                }
             }
             ++personTurns;
             if (personTurns == 1) {
@@ -95,6 +118,15 @@ TEST_P(PassivePerson, LosesToTheComputerWhoseFirstTurnBuildsItsArmy) {
     EXPECT_EQ(controller.GetState(), GameController::State::Ended) << "the end dialog follows";
 }
 
-INSTANTIATE_TEST_SUITE_P(PersonFactions, PassivePerson, ::testing::Values("Council", "Vuzu"));
+INSTANTIATE_TEST_SUITE_P(Ways, PassivePerson,
+                         ::testing::Values(Case{"Council", Pass::SkipEveryPoint},
+                                           Case{"Vuzu", Pass::SkipEveryPoint},
+                                           Case{"Council", Pass::LetTheTimerRunOut}),
+                         [](const ::testing::TestParamInfo<Case>& a_info) {
+                             return std::string(a_info.param.faction) +
+                                    (a_info.param.pass == Pass::SkipEveryPoint
+                                         ? "SkipsEveryPoint"
+                                         : "LetsTheTimerRunOut");
+                         });
 
 }  // namespace
