@@ -1,8 +1,10 @@
-// A person who only skips against the computer in the real game: the game's start, the mission
-// map, the Story lobby and the level over the packaged resources (the autoplay driver goes
+// A person who only passes his turns against the computer in the real game: the game's start, the
+// mission map, the Story lobby and the level over the packaged resources (the autoplay driver goes
 // there as a person would), then every turn of the person passed: every point skipped, or
 // nothing touched until the turn's 30 s run out. The computer must build its army on its first
-// turn and beat the person within a bounded number of rounds.
+// turn and beat the person within a bounded number of rounds. (The computer builds beside its
+// hero: a level whose lane map does not hold its start position leaves the hero off the map, and
+// the computer then never builds nor attacks.)
 
 #include <gtest/gtest.h>
 
