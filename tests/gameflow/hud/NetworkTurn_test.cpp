@@ -72,7 +72,8 @@ protected:
                 device.controller = KObject::Make<GameController>(
                     vandrel::level::MatchStage{&device.fixture->Map().Level(),
                                                device.fixture->Loader()},
-                    device.ui, vandrel::level::NetworkSeat{device.connector, device.client, nullptr});
+                    device.ui,
+                    vandrel::level::NetworkSeat{device.connector, device.client, nullptr});
             });
         }
     }
