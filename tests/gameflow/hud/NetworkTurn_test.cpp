@@ -5,131 +5,44 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "battlefield/game/unit/Keys.h"
 #include "battlefield/support/SkirmishFixture.h"
 #include "content/ContentUITest.h"
 #include "core/basic/KObject.h"
 #include "core/structure/Key.h"
-#include "gameflow/GameflowFixture.h"
+#include "gameflow/NetworkDevices.h"
 #include "gameflow/hud/GameHud.h"
 #include "gameflow/hud/HudFixture.h"
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/level/GameController.h"
-#include "mechanics/network/NetworkConnector.h"
-#include "platform/engine/Engine.h"
-#include "platform/multiplayer/LoopbackHub.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using kel::basic::KObject;
 using kel::structure::Key;
-using platform::Engine;
 using vandrel::gameui::GameUIMode;
 using vandrel::level::GameController;
 
-class DeviceFixture : public gameflowtest::GameflowTest {
-public:
-    void TestBody() override {}
-    using GameflowTest::Configure;
-    using GameflowTest::DeckId;
-    using GameflowTest::Engine;
-    using GameflowTest::Loader;
-    using GameflowTest::Map;
-    using GameflowTest::StepFrames;
+// The colour table, installed before the devices are made and kept until they are gone.
+struct WhiteColorsInstalled {
+    std::shared_ptr<hudtest::WhiteColors> colors = std::make_shared<hudtest::WhiteColors>();
+    kel::ui::InstalledColorTable::Scope installed{{colors.get(), colors}};
 };
 
-struct Device {
-    std::unique_ptr<DeviceFixture> fixture;
-    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
-    kel::network::NetworkConnector* connector = nullptr;
-    std::shared_ptr<vandrel::hud::InGameUI> ui;
-    vandrel::level::GameControllerPtr controller;
-};
-
-// Device d plays "Player<d>" at the device ("Player0", the Council, moves first) and sees the
-// other as its network player. The engine of the device that runs is made current.
-class NetworkTurnTest : public ::testing::Test {
+// Each device's in-game UI is the real one over the device's camera system.
+class NetworkTurnTest : private WhiteColorsInstalled,
+                        public gameflowtest::NetworkDevicesTest<vandrel::hud::InGameUI> {
 protected:
-    NetworkTurnTest() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
-        for (int d = 0; d < 2; ++d) {
-            Device& device = (*this)[d];
-            device.client = m_hub->CreateClient();
-            const Engine::CurrentScope none(nullptr);
-            device.fixture = std::make_unique<DeviceFixture>();
-            On(d, [&] {
-                device.fixture->Engine().Random().Seed(11);
-                device.connector = device.fixture->Engine()
-                                       .CreateObject("Connector")
-                                       ->AddBehavior<kel::network::NetworkConnector>(device.client);
-                device.ui = KObject::Make<vandrel::hud::InGameUI>(
-                    battlefieldtest::MakeCameras(device.fixture->Map().Level()), nullptr);
-                device.controller = KObject::Make<GameController>(
-                    vandrel::level::MatchStage{&device.fixture->Map().Level(),
-                                               device.fixture->Loader()},
-                    device.ui,
-                    vandrel::level::NetworkSeat{device.connector, device.client, nullptr});
-            });
-        }
-    }
-    ~NetworkTurnTest() override {
-        for (int d = 1; d >= 0; --d) {
-            Device& device = (*this)[d];
-            On(d, [&] {
-                device.controller.reset();
-                device.ui.reset();
-            });
-            device.connector = nullptr;
-            device.fixture.reset();
-            device.client.reset();
-        }
-    }
+    NetworkTurnTest()
+        : NetworkDevicesTest([](gameflowtest::DeviceFixture& a_fixture) {
+              a_fixture.Engine().Random().Seed(11);
+              return KObject::Make<vandrel::hud::InGameUI>(
+                  battlefieldtest::MakeCameras(a_fixture.Map().Level()), nullptr);
+          }) {}
 
-    Device& operator[](int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
-
-    void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(&(*this)[a_device].fixture->Engine());
-        a_call();
-    }
-    // One pump for each device in turn (the other's inbox held), then a frame on each.
-    void Pump() {
-        for (int d = 0; d < 2; ++d) {
-            const auto& other = *(*this)[1 - d].client;
-            On(d, [&] {
-                m_hub->Hold(other);
-                m_hub->Pump();
-                m_hub->Release(other);
-            });
-        }
-        for (int d = 0; d < 2; ++d) {
-            On(d, [&] { (*this)[d].fixture->StepFrames(1); });
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps) {
-        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
-            Pump();
-        }
-        return a_condition();
-    }
-    void Start(int a_device) {
-        On(a_device, [&] {
-            DeviceFixture& fixture = *(*this)[a_device].fixture;
-            const auto& types = kel::game::unit::Keys::Player();
-            auto configuration = fixture.Configure(nullptr);
-            for (int player = 0; player < 2; ++player) {
-                const Key faction(player == 0 ? "Council" : "Vuzu");
-                (void)configuration->AddPlayer(
-                    player == a_device ? types.HumanPlayerType : types.NetworkPlayerType, faction,
-                    fixture.DeckId(faction), Key("Player" + std::to_string(player)));
-            }
-            (*this)[a_device].controller->Init(configuration);
-        });
-    }
     // Both devices set up and running their first turn.
     void StartBoth() {
         Start(0);
@@ -164,11 +77,6 @@ protected:
         const auto& bar = *Window(a_device).ActionBar();
         return bar.MaxActions() - bar.CurrentAction();
     }
-
-    std::shared_ptr<hudtest::WhiteColors> m_colors = std::make_shared<hudtest::WhiteColors>();
-    kel::ui::InstalledColorTable::Scope m_installed{{m_colors.get(), m_colors}};
-    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
-    std::array<Device, 2> m_devices;
 };
 
 TEST_F(NetworkTurnTest, TheActiveDevicesHudFollowsSelectionAndPointsAndTheOtherCommandsNothing) {
