@@ -8,6 +8,7 @@
 #include "battlefield/game/unit/Keys.h"
 #include "content/translation/Keys.h"
 #include "core/basic/Keys.h"
+#include "core/basic/SentBy.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
 #include "data/analytics/Tracker.h"
@@ -171,8 +172,10 @@ void AbilityUIController::onActivePlayerSlot(const BasicSignalParameterPtr& /*a_
 
 void AbilityUIController::onSelectedSlot(const BasicSignalParameterPtr& a_parameter) {
     const auto input = m_roundSystem->ActivePlayerInput();
+    // A networked input system's signals are sent by the input system it carries.
     if (a_parameter == nullptr || input == nullptr ||
-        a_parameter->Sender() != dynamic_cast<kel::basic::ISignalPublisher*>(input.get()) ||
+        !kel::basic::IsSentBy(a_parameter->Sender(),
+                              dynamic_cast<kel::basic::IKELObject*>(input.get())) ||
         !ActiveIsHuman(*m_roundSystem)) {
         return;
     }

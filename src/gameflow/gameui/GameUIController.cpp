@@ -12,6 +12,7 @@
 #include "battlefield/game/unit/Keys.h"
 #include "content/translation/Keys.h"
 #include "core/basic/Keys.h"
+#include "core/basic/SentBy.h"
 #include "core/basic/SlotDelegate.h"
 #include "data/analytics/Tracker.h"
 #include "gameflow/configuration/GameConfiguration.h"
@@ -52,6 +53,14 @@ bool IsHuman(const kel::game::unit::FactionPtr& a_faction) {
 
 kel::basic::ISignalPublisher* PublisherOf(const IInputSystemPtr& a_input) {
     return dynamic_cast<kel::basic::ISignalPublisher*>(a_input.get());
+}
+
+// True when the input system sent the signal: a networked input system connects its
+// subscribers to the input system it carries, which is then the sender.
+bool SentBy(const BasicSignalParameterPtr& a_parameter, const IInputSystemPtr& a_input) {
+    return a_parameter != nullptr &&
+           kel::basic::IsSentBy(a_parameter->Sender(),
+                                dynamic_cast<kel::basic::IKELObject*>(a_input.get()));
 }
 
 }  // namespace
@@ -537,7 +546,8 @@ void GameUIController::MiniMapPressed() {
 
 void GameUIController::Swipe(const Key& a_direction) {
     const IInputSystemPtr input = activeInput();
-    if (m_ended || input == nullptr) {
+    // The selection is the active player's: nobody at this device moves it in another's turn.
+    if (m_ended || input == nullptr || !activeIsHuman()) {
         return;
     }
     const Key mapDirection = MapHelper::PlayerToMapDirection(activeForward(), a_direction);
@@ -732,8 +742,7 @@ void GameUIController::onActivePlayerSlot(const BasicSignalParameterPtr& /*a_par
 
 void GameUIController::onSelectedSlot(const BasicSignalParameterPtr& a_parameter) {
     const IInputSystemPtr input = activeInput();
-    if (m_ended || a_parameter == nullptr || input == nullptr ||
-        a_parameter->Sender() != PublisherOf(input)) {
+    if (m_ended || input == nullptr || !SentBy(a_parameter, input)) {
         return;
     }
     m_battle->ShowNodeSlot(input->CurrentNodeSlot());

@@ -32,6 +32,7 @@
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/ui/ButtonState.h"
@@ -440,6 +441,39 @@ TEST_P(PointerTurn, APersonsTurnsByPointerAndTheComputersPlayTheMatchToItsEnd) {
     StepFrames(1);
     ASSERT_TRUE(TapObject(ChildNamed(endView->Object(), "ApplyTextButton")));
     EXPECT_EQ(scenes->requests.back(), "push Main configured single");
+}
+
+// The mini map's panel is its button: a tap shows every built unit of both sides in the target
+// row with the battlefield from above, a second tap goes back to the node; the person's
+// selection and mode stay as they were.
+TEST_P(PointerTurn, TappingTheMiniMapTogglesTheOverviewOfEveryUnit) {
+    SetUpMatch();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PersonActive());
+    ASSERT_TRUE(Build());
+    const auto* miniMap = Engine().FindObjectOfType<vandrel::minimap::engine::MiniMapKBehavior>();
+    ASSERT_NE(miniMap, nullptr);
+    const auto& battle = *m_ui->Battle();
+    const auto selected = PersonInput()->CurrentActor();
+    ASSERT_EQ(battle.Camera(), vandrel::gameui::IBattleView::CameraView::Node);
+    using Overview = kel::game::target::engine::OverviewTargetViewKBehavior;
+
+    ASSERT_TRUE(TapObject(&miniMap->Object()));
+    StepFrames(1);
+    EXPECT_EQ(battle.Camera(), vandrel::gameui::IBattleView::CameraView::Overview);
+    std::size_t units = 0;
+    for (const auto& input : m_level->Controller()->PlayerInputs()) {
+        units += input->Player()->BuildUnits().Count();
+    }
+    EXPECT_EQ(units, 3U) << "both heroes and the built unit";
+    EXPECT_EQ(Offered<Overview>().size(), units) << "a target per unit";
+
+    ASSERT_TRUE(TapObject(&miniMap->Object()));
+    StepFrames(1);
+    EXPECT_EQ(battle.Camera(), vandrel::gameui::IBattleView::CameraView::Node);
+    EXPECT_TRUE(Offered<Overview>().empty());
+    EXPECT_EQ(PersonInput()->CurrentActor(), selected);
+    EXPECT_EQ(ModeNow(), GameUIMode::CameraMovement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, PointerTurn, ::testing::ValuesIn(battlefieldtest::BothTimings()),

@@ -4,127 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
-#include <memory>
-
-#include "battlefield/game/unit/Keys.h"
 #include "core/basic/KObject.h"
-#include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
+#include "gameflow/NetworkDevices.h"
 #include "gameflow/level/GameController.h"
 #include "mechanics/network/Keys.h"
-#include "mechanics/network/NetworkConnector.h"
-#include "platform/engine/Engine.h"
-#include "platform/multiplayer/LoopbackHub.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using gameflowtest::RecordingGameUI;
-using kel::basic::KObject;
-using kel::structure::Key;
-using platform::Engine;
 using vandrel::level::GameController;
 
-class DeviceFixture : public gameflowtest::GameflowTest {
-public:
-    void TestBody() override {}
-    using GameflowTest::Configure;
-    using GameflowTest::DeckId;
-    using GameflowTest::Engine;
-    using GameflowTest::Loader;
-    using GameflowTest::Map;
-    using GameflowTest::StepFrames;
-};
-
-struct Device {
-    std::unique_ptr<DeviceFixture> fixture;
-    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
-    kel::network::NetworkConnector* connector = nullptr;
-    std::shared_ptr<RecordingGameUI> ui;
-    vandrel::level::GameControllerPtr controller;
-};
-
-// Two devices; device d plays "Player<d>" at the device and sees the other as its network
-// player. The engine of the device that runs is made current.
-class NetworkStartTest : public ::testing::Test {
+class NetworkStartTest : public gameflowtest::NetworkDevicesTest<RecordingGameUI> {
 protected:
-    NetworkStartTest() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
-        for (int d = 0; d < 2; ++d) {
-            Device& device = m_devices[static_cast<std::size_t>(d)];
-            device.client = m_hub->CreateClient();
-            const Engine::CurrentScope none(nullptr);
-            device.fixture = std::make_unique<DeviceFixture>();
-            On(d, [&] {
-                device.connector = device.fixture->Engine()
-                                       .CreateObject("Connector")
-                                       ->AddBehavior<kel::network::NetworkConnector>(device.client);
-                device.ui = KObject::Make<RecordingGameUI>();
-                device.controller = KObject::Make<GameController>(
-                    vandrel::level::MatchStage{&device.fixture->Map().Level(),
-                                               device.fixture->Loader()},
-                    device.ui, vandrel::level::NetworkSeat{device.connector, device.client, nullptr});
-            });
-        }
-    }
-    ~NetworkStartTest() override {
-        for (int d = 1; d >= 0; --d) {
-            Device& device = m_devices[static_cast<std::size_t>(d)];
-            On(d, [&] {
-                device.controller.reset();
-                device.ui.reset();
-            });
-            device.connector = nullptr;
-            device.fixture.reset();
-            device.client.reset();
-        }
-    }
-
-    void On(int a_device, const std::function<void()>& a_call) {
-        const Engine::CurrentScope scope(
-            &m_devices[static_cast<std::size_t>(a_device)].fixture->Engine());
-        a_call();
-    }
-    // One pump for each device in turn (the other's inbox held), then a frame on each.
-    void Pump() {
-        for (int d = 0; d < 2; ++d) {
-            const auto& other = *m_devices[static_cast<std::size_t>(1 - d)].client;
-            On(d, [&] {
-                m_hub->Hold(other);
-                m_hub->Pump();
-                m_hub->Release(other);
-            });
-        }
-        for (int d = 0; d < 2; ++d) {
-            On(d, [&] { m_devices[static_cast<std::size_t>(d)].fixture->StepFrames(1); });
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps) {
-        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
-            Pump();
-        }
-        return a_condition();
-    }
-    // Device d's configuration: the Council's "Player0" first, the Vuzu's "Player1" second.
-    void Start(int a_device) {
-        On(a_device, [&] {
-            DeviceFixture& fixture = *m_devices[static_cast<std::size_t>(a_device)].fixture;
-            const auto& types = kel::game::unit::Keys::Player();
-            auto configuration = fixture.Configure(nullptr);
-            for (int player = 0; player < 2; ++player) {
-                const Key faction(player == 0 ? "Council" : "Vuzu");
-                (void)configuration->AddPlayer(
-                    player == a_device ? types.HumanPlayerType : types.NetworkPlayerType, faction,
-                    fixture.DeckId(faction), Key("Player" + std::to_string(player)));
-            }
-            m_devices[static_cast<std::size_t>(a_device)].controller->Init(configuration);
-        });
-    }
-    Device& operator[](int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
-
-    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
-    std::array<Device, 2> m_devices;
+    NetworkStartTest()
+        : NetworkDevicesTest([](gameflowtest::DeviceFixture&) {
+              return kel::basic::KObject::Make<RecordingGameUI>();
+          }) {}
 };
 
 }  // namespace
