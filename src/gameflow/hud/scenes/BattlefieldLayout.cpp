@@ -53,8 +53,9 @@ void AddNodeViews(Node* a_node, platform::Color a_color) {
 
 }  // namespace
 
-kel::game::map::engine::CameraModeSystem* BuildBattlefield(platform::Scene& a_scene,
+kel::game::map::engine::CameraModeSystem* BuildBattlefield(platform::SceneObject& a_root,
                                                            const MapHandles& a_handles) {
+    platform::Engine& engine = a_root.GetEngine();
     kel::game::map::engine::PlaceMap(a_handles, kBattlefieldSpacing);
     for (std::size_t l = 0; l < a_handles.nodes.size(); ++l) {
         for (const auto& node : a_handles.nodes[l]) {
@@ -64,22 +65,22 @@ kel::game::map::engine::CameraModeSystem* BuildBattlefield(platform::Scene& a_sc
         AddNodeViews(a_handles.EndEntry(static_cast<int>(l)), kEntryShape);
     }
 
-    auto* cameras =
-        a_scene.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
-    platform::SceneObject* overview = a_scene.CreateObject("OverviewRig");
+    auto* cameras = engine.CreateObject("Cameras", &a_root)
+                        ->AddBehavior<kel::game::map::engine::CameraModeSystem>();
+    platform::SceneObject* overview = engine.CreateObject("OverviewRig", &a_root);
     (void)AddCamera(*overview, "OverviewCamera", kOverviewCameraOffset, kOverviewCameraPitch, true);
     overview->SetActive(false);
     cameras->SetOverviewCameraParent(overview);
-    platform::SceneObject* single = a_scene.CreateObject("SingleTargetRig");
+    platform::SceneObject* single = engine.CreateObject("SingleTargetRig", &a_root);
     cameras->SetSingleTargetCameraParent(single);
     cameras->SetSingleTargetCamera(
         AddCamera(*single, "SingleTargetCamera", kSlotCameraOffset, kSlotCameraPitch, false));
     cameras->SetTmpNodeSlotCamera(
-        AddCamera(*a_scene.CreateObject("SwipeCameraRig"), "SwipeCamera", {}, 0.0F, false));
+        AddCamera(*engine.CreateObject("SwipeCameraRig", &a_root), "SwipeCamera", {}, 0.0F, false));
     cameras->Init(a_handles.level.Get());
 
     // Until a virtual camera goes live the main camera looks at the middle of the first nodes.
-    platform::SceneObject* main = a_scene.CreateObject("MainCamera");
+    platform::SceneObject* main = engine.CreateObject("MainCamera", &a_root);
     main->SetPosition(kSlotCameraOffset);
     main->SetRotation(platform::Quaternion::AngleAxis(kSlotCameraPitch, {1.0F, 0.0F, 0.0F}));
     main->AddBehavior<platform::Camera>()->SetMain(true);

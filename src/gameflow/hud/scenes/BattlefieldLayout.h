@@ -14,7 +14,7 @@
 #include "battlefield/game/map/engine/CameraModeSystem.h"
 #include "battlefield/game/map/engine/LaneMap.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
 
 namespace vandrel::hud::scenes {
@@ -32,9 +32,9 @@ inline constexpr float kSlotCameraPitch = 35.0F;
 inline constexpr platform::Vector3 kOverviewCameraOffset{0.0F, 22.0F, -14.0F};
 inline constexpr float kOverviewCameraPitch = 50.0F;
 
-// Spreads the built map, adds its shapes and cameras to the scene and gives the camera mode
-// system over its level.
+// Spreads the built map, adds its shapes, and its cameras below a_root (which stands at the
+// origin), and gives the camera mode system over its level.
 kel::game::map::engine::CameraModeSystem* BuildBattlefield(
-    platform::Scene& a_scene, const kel::game::map::engine::MapHandles& a_handles);
+    platform::SceneObject& a_root, const kel::game::map::engine::MapHandles& a_handles);
 
 }  // namespace vandrel::hud::scenes

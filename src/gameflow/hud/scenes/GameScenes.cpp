@@ -30,10 +30,10 @@
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DraggableKBehavior.h"
-#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
+#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 
 namespace vandrel::hud::scenes {
 
@@ -187,7 +187,8 @@ kel::game::map::engine::MapLayout LevelLayout() {
 void BuildLevelScene(platform::Scene& a_scene) {
     kel::game::map::engine::MapHandles handles;
     kel::game::map::engine::BuildMap(a_scene, LevelLayout(), handles);
-    kel::game::map::engine::CameraModeSystem* cameras = BuildBattlefield(a_scene, handles);
+    kel::game::map::engine::CameraModeSystem* cameras =
+        BuildBattlefield(*a_scene.CreateObject("Battlefield"), handles);
     auto* entry = a_scene.CreateObject("LevelSceneEntry")->AddBehavior<level::LevelSceneEntry>();
     entry->SetLevel(handles.level.Get());
     platform::Engine* engine = &a_scene.GetEngine();

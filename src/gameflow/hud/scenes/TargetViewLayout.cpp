@@ -91,7 +91,8 @@ V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
     return view;
 }
 
-kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part, const char* a_name) {
+kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part,
+                                                 const char* a_name) {
     return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
 }
 

@@ -146,8 +146,8 @@ void PlaceMap(const MapHandles& a_handles, const MapSpacing& a_spacing) {
                       a_spacing.slot);
         }
         PlaceNode(a_handles.BeginEntry(static_cast<int>(l)), -a_spacing.node, a_spacing.slot);
-        PlaceNode(a_handles.EndEntry(static_cast<int>(l)), static_cast<float>(count) * a_spacing.node,
-                  a_spacing.slot);
+        PlaceNode(a_handles.EndEntry(static_cast<int>(l)),
+                  static_cast<float>(count) * a_spacing.node, a_spacing.slot);
     }
 }
 
