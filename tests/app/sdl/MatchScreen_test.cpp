@@ -504,13 +504,14 @@ private:
         return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
     }
 
-    // The battlefield as the hero's slot camera shows it: every lane's first and middle node
-    // outlined where the camera sees it, and both heroes drawn on their slots.
+    // The battlefield as the hero's slot camera shows it: every lane's first and last node (the
+    // middle ones lie under the build cards and the function bar) outlined where the camera sees
+    // it, and both heroes drawn on their slots.
     void checkBattlefield(const Screenshot& a_shot) {
         const kel::game::map::Level& level = m_match.scene->Map().Level();
         for (const auto* lane : level.Lanes()) {
             const auto nodes = lane->Nodes();
-            for (const std::size_t n : {std::size_t{0}, nodes.size() / 2}) {
+            for (const std::size_t n : {std::size_t{0}, nodes.size() - 1}) {
                 const platform::Rect rect =
                     seenAt(nodes[n]->Object().Position(), hud::kNodeShapeSize);
                 Check(rect.width > 20.0F && Shows(a_shot, rect, hud::kNodeShape),

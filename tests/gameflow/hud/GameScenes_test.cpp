@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battlefield/game/map/Keys.h"
 #include "battlefield/support/SkirmishFixture.h"
 #include "content/ContentUITest.h"
 #include "core/structure/Key.h"
@@ -22,7 +24,6 @@
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
-#include "battlefield/game/map/Keys.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/VirtualCamera.h"
 #include "platform/engine/WorldShape.h"
@@ -117,10 +118,10 @@ TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.starts.empty()) {
-            Store(Configure(Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"),
-                                                   DeckId(Key("Vuzu"))}}),
-                            std::make_shared<kel::game::map::MapConfiguration>(
-                                2, 100, Position(3, 6, 4), c.starts, 30.0F)));
+            Store(Configure(
+                Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}),
+                std::make_shared<kel::game::map::MapConfiguration>(2, 100, Position(3, 6, 4),
+                                                                   c.starts, 30.0F)));
         }
         ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
         // The lanes of the scene's map, beside the fixture's own.
@@ -141,9 +142,9 @@ TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
 // "Level1" spreads its map on the ground under its cameras: lanes side by side, nodes along each
 // lane with the entries before and after, slots side by side on their node, each node and slot
 // outlined; the camera mode system moves the main camera: a slot's own camera sees the lane
-// ahead up to the other side's start above the action bar and below the top bar, the overview
-// rig stands at the shown node and glides to the next one shown, and the single-target camera
-// stands at its target.
+// ahead up to the other side's start (its nodes' outlines apart) between the action bar and the
+// top bar, the overview rig stands at the shown node and glides to the next one shown, and the
+// single-target camera stands at its target.
 TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMoves) {
     namespace hudscenes = vandrel::hud::scenes;
     using kel::game::map::NodeSlot;
@@ -207,8 +208,8 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
         return screen;
     };
 
-    // The slot's camera: the own start near, the lane ahead to the other side's start (node 4
-    // here, node 6 in the lobby's map) above it, every lane in sight.
+    // The slot's camera: the own start near, the lane ahead to the other side's start above it,
+    // every lane in sight.
     NodeSlot* start = lanes[1]->Nodes()[0]->NodeSlots()[1];
     cameras->ShowNodeSlot(start);
     StepFrames(1);
@@ -219,9 +220,17 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
     EXPECT_GT(other.y, own.y) << "the lane runs up the screen";
     onScreen(lanes[0]->Nodes()[0], "the left lane");
     onScreen(lanes[2]->Nodes()[0], "the right lane");
-    const Vector3 far = main->WorldToScreenPoint({0.0F, 0.0F, 6.0F * spacing.node});
-    EXPECT_LT(far.y, static_cast<float>(Engine().Screen().Height()) * 500.0F / 600.0F)
-        << "the lobby map's other start is in sight too";
+    // The outlines of the lane's nodes, facing the screen, stay apart up to the other start.
+    for (std::size_t n = 0; n + 1 < 5; ++n) {
+        const Vector3 here = main->WorldToScreenPoint(lanes[1]->Nodes()[n]->Object().Position());
+        const Vector3 next =
+            main->WorldToScreenPoint(lanes[1]->Nodes()[n + 1]->Object().Position());
+        const auto pixels = [&](const Vector3& a_screen) {
+            return hudscenes::kNodeShapeSize * static_cast<float>(Engine().Screen().Height()) *
+                   0.5F / (a_screen.z * std::tan(main->FieldOfView() * 3.14159265F / 360.0F));
+        };
+        EXPECT_GT(next.y - here.y, (pixels(here) + pixels(next)) * 0.5F) << "node " << n;
+    }
 
     // The overview: the rig at the shown node, then gliding to the next one shown.
     cameras->OverviewCameraMode(kel::game::map::Keys::Direction().Forward);

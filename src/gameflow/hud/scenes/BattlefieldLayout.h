@@ -8,8 +8,10 @@
 // slots they take.
 //
 // Every camera looks along its frame's Forward (+z, a slot's frame turns with the player) from
-// behind and above: a slot's camera sees its node close by and the lane ahead up to the enemy's
-// start, the overview camera stands higher.
+// behind and above, steeply enough that the outlines of a lane's nodes, drawn facing the
+// screen, stay apart: a slot's camera sees its node near the bottom of the field and the lane
+// ahead four nodes far (the other side's start in the lane map), the overview camera stands
+// higher over the shown node and sees its neighbours all around.
 
 #include "battlefield/game/map/engine/CameraModeSystem.h"
 #include "battlefield/game/map/engine/LaneMap.h"
@@ -19,18 +21,18 @@
 
 namespace vandrel::hud::scenes {
 
-inline constexpr kel::game::map::engine::MapSpacing kBattlefieldSpacing{5.0F, 4.0F, 1.1F};
+inline constexpr kel::game::map::engine::MapSpacing kBattlefieldSpacing{5.0F, 5.0F, 1.05F};
 // The world widths of the node and slot outlines (a unit's shape is 1 wide).
-inline constexpr float kNodeShapeSize = 3.6F;
+inline constexpr float kNodeShapeSize = 3.4F;
 inline constexpr float kSlotShapeSize = 0.9F;
 inline constexpr platform::Color kNodeShape{0.55F, 0.62F, 0.72F, 1.0F};
 inline constexpr platform::Color kEntryShape{0.34F, 0.38F, 0.44F, 1.0F};
 inline constexpr platform::Color kSlotShape{0.42F, 0.46F, 0.50F, 1.0F};
 // The cameras' offsets in the frame of what they look at and their downward pitch in degrees.
-inline constexpr platform::Vector3 kSlotCameraOffset{0.0F, 13.3F, -12.9F};
-inline constexpr float kSlotCameraPitch = 35.0F;
-inline constexpr platform::Vector3 kOverviewCameraOffset{0.0F, 22.0F, -14.0F};
-inline constexpr float kOverviewCameraPitch = 50.0F;
+inline constexpr platform::Vector3 kSlotCameraOffset{0.0F, 26.0F, -8.0F};
+inline constexpr float kSlotCameraPitch = 60.0F;
+inline constexpr platform::Vector3 kOverviewCameraOffset{0.0F, 36.0F, -4.0F};
+inline constexpr float kOverviewCameraPitch = 70.0F;
 
 // Spreads the built map, adds its shapes, and its cameras below a_root (which stands at the
 // origin), and gives the camera mode system over its level.
