@@ -123,9 +123,11 @@ mvc::KComponentPtr SceneAbilityFactory::createNewComponent(
 void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
                   platform::Color a_color) {
     std::vector<platform::SceneObject*> holders{&a_root};
-    if (const auto* squad = a_root.GetBehavior<MultiActorController>()) {
+    if (a_root.GetBehavior<MultiActorController>() != nullptr) {
+        // The members as built (the controller gathers them only when it wakes).
         holders.clear();
-        for (platform::DestinationFollower* member : squad->Members()) {
+        for (platform::DestinationFollower* member :
+             a_root.GetBehaviorsInChildren<platform::DestinationFollower>(true)) {
             holders.push_back(&member->Object());
         }
     }
