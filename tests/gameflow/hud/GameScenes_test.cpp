@@ -143,8 +143,8 @@ TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
 // lane with the entries before and after, slots side by side on their node, each node and slot
 // outlined; the camera mode system moves the main camera: a slot's own camera sees the lane
 // ahead up to the other side's start (its nodes' outlines apart) between the action bar and the
-// top bar, the overview rig stands at the shown node and glides to the next one shown, and the
-// single-target camera stands at its target.
+// top bar (turned with the slots for the side facing Backward), the overview rig stands at the
+// shown node and glides to the next one shown, and the single-target camera stands at its target.
 TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMoves) {
     namespace hudscenes = vandrel::hud::scenes;
     using kel::game::map::NodeSlot;
@@ -231,6 +231,17 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
         };
         EXPECT_GT(next.y - here.y, (pixels(here) + pixels(next)) * 0.5F) << "node " << n;
     }
+
+    // The other side's slots turn with it (facing Backward): its start's camera sees the lane
+    // run up the screen towards node 0.
+    level->TurnNodeSlotsForPlayer(kel::game::map::engine::Player1());
+    cameras->ShowNodeSlot(lanes[1]->Nodes()[4]->NodeSlots()[1]);
+    StepFrames(1);
+    const Vector3 otherStart = onScreen(lanes[1]->Nodes()[4], "the other side's own start");
+    EXPECT_GT(onScreen(lanes[1]->Nodes()[0], "the first side's start").y, otherStart.y)
+        << "the turned lane runs up the screen";
+    level->TurnNodeSlotsForPlayer(kel::game::map::engine::Player0());
+    cameras->ShowNodeSlot(start);
 
     // The overview: the rig at the shown node, then gliding to the next one shown.
     cameras->OverviewCameraMode(kel::game::map::Keys::Direction().Forward);
