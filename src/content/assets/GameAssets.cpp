@@ -65,13 +65,18 @@ platform::Color FactionColor(const std::string& a_name) {
     return {0.86F, 0.86F, 0.86F, 1.0F};
 }
 
+// The name after the faction's.
+std::string ShapeLabel(const std::string& a_name) {
+    return a_name.substr(a_name.find('.') + 1);
+}
+
 void AddShape(platform::SceneObject& a_root, platform::WorldShapeKind a_kind, float a_size,
               const std::string& a_name) {
     auto* shape = a_root.AddBehavior<platform::WorldShape>();
     shape->SetKind(a_kind);
     shape->SetSize(a_size);
     shape->SetColor(FactionColor(a_name));
-    shape->SetLabel(a_name.substr(a_name.find('.') + 1));
+    shape->SetLabel(ShapeLabel(a_name));
 }
 
 // The address of the kind's asset of the category, by the resources' own rule.
@@ -130,7 +135,7 @@ int AddUnitTemplates(platform::Engine& a_engine, const kel::match::MatchContent&
                 } else {
                     (void)unitviews::BuildModelUnitView(a_root, slots, actions);
                 }
-                AddShape(a_root, platform::WorldShapeKind::Unit, 1.0F, name);
+                unitviews::AddUnitShape(a_root, ShapeLabel(name), FactionColor(name));
             };
         for (const Key& kind : {templates.GameTemplate, templates.CraftingTemplate}) {
             added += AddTemplate(a_engine, AddressOf(unit.id, kind), builder) ? 1 : 0;

@@ -45,6 +45,8 @@ const char* const kViewKey = "GameModel";
 // map gives every slot one sub-slot).
 const char* const kSquadTag = "Tag.Squad";
 constexpr int kSquadMembers = 1;
+// How a unit shows in a window over the match: a light square labelled by its name.
+constexpr platform::Color kUnitShape{0.86F, 0.86F, 0.86F, 1.0F};
 // The tables of the player's designs, the default designs and the decks.
 const char* const kDesignTable = "UnitConfiguration";
 const char* const kDefaultDesignTable = "DefaultUnitConfiguration";
@@ -133,7 +135,9 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
         }
         const auto unitView =
             TemplateOf(m_engine, "MatchUnitView." + unit.id.FullPath(),
-                       [body, slots = unit.slots, isSquad](platform::SceneObject& a_root) {
+                       [body, slots = unit.slots, isSquad,
+                        label = unit.id.FullPath().substr(unit.id.FullPath().find('.') + 1)](
+                           platform::SceneObject& a_root) {
                            if (isSquad) {
                                // The turns of a headless match run without frames: the members
                                // attack together.
@@ -142,6 +146,7 @@ void MatchScene::fillModels(const MatchSceneActions& a_actions) {
                            } else {
                                (void)game::unit::engine::BuildModelUnitView(a_root, slots, body);
                            }
+                           game::unit::engine::AddUnitShape(a_root, label, kUnitShape);
                        });
         (void)m_unitModel->Append(WithView(MatchContent::Links(unit, types.UnitType), unitView));
     }

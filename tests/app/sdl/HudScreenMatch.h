@@ -17,6 +17,7 @@
 #include "core/basic/ICompleteable.h"
 #include "core/basic/KObject.h"
 #include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "mechanics/StartLibrary.h"
 #include "mechanics/input/RoundSystem.h"
 #include "mechanics/match/MatchContent.h"
@@ -43,8 +44,9 @@ inline bool RunUntil(platform::sdl::SdlHost& a_host, const kel::basic::IComplete
 class HudScreenMatch {
 public:
     // Opens the window and sets the match up; false when it cannot go on: Skipped() says
-    // whether for want of a display.
-    bool Open(const std::string& a_prefix, const char* a_title) {
+    // whether for want of a display. With a_battlefield the map is spread on the ground with
+    // the level's shapes and cameras (cameras) before the heroes are built at their slots.
+    bool Open(const std::string& a_prefix, const char* a_title, bool a_battlefield = false) {
         platform::ResetQuit();
         m_data = a_prefix + "_data";
         std::error_code ignored;
@@ -89,6 +91,10 @@ public:
         // The sides' own input systems, as the match controller plays them: the in-game UI
         // follows their signals, which the set-up's guards do not pass on.
         round = kel::basic::KObject::Make<kel::game::input::RoundSystem>(match.inputs, 30.0F);
+        if (a_battlefield) {
+            cameras = vandrel::hud::scenes::BuildBattlefield(*engine.CreateObject("Battlefield"),
+                                                             scene->Map());
+        }
         for (const auto& player : match.inputs) {
             player->BuildHero();
         }
@@ -110,6 +116,7 @@ public:
     std::shared_ptr<kel::match::GuardBook> book = std::make_shared<kel::match::GuardBook>();
     kel::match::MatchSides match;
     kel::game::input::RoundSystemPtr round;
+    kel::game::map::engine::CameraModeSystem* cameras = nullptr;
 
 private:
     std::filesystem::path m_data;

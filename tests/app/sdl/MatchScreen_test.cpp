@@ -1,9 +1,12 @@
 // A person's turns in a real window against a playing computer, played by pointer events pushed
-// into SDL's queue on the "GameUI" scene (its HUD, build cards, target row and gesture area)
-// over a match on the shipped content whose computer side plays through the turn queue: the
+// into SDL's queue on the "GameUI" scene (its HUD, build cards, target views and gesture area)
+// over a match on the shipped content, its map spread on the ground under the level's cameras
+// (the lanes' nodes and both heroes are drawn where the main camera sees them, and each offered
+// target view stands over its target, where it is tapped), whose computer side plays through
+// the turn queue: the
 // hero selected at the start, the build mode opened and cancelled by the cancelable point, a
 // card picked and its handle pushed out, the turn ended on the skip points; the computer's
-// turn; a swipe to the built unit, the move mode, a node of the row and the move button; then
+// turn; a swipe to the built unit, the move mode, an offered node and the move button; then
 // turn after turn (the hero building, the built units stepping forward, every unit trying the
 // attack mode, the points skipped) until the attack mode offers a unit, which is tapped and
 // attacked. The computer plays its turn within the command that ends the person's, so its turn
@@ -15,6 +18,7 @@
 // Usage: test_match_screen SCREENSHOT_PREFIX
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,11 +33,14 @@
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/hud/scenes/HudLayout.h"
 #include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/ui/ButtonState.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
@@ -127,7 +134,8 @@ public:
         const auto& input = m_match.match.inputs[0];
         const auto hero = person->Hero();
         Check(input->CurrentActor() == hero, "the turn starts on the hero");
-        shot("hero", "the hero selected", "BAMT", true);
+        shot("hero", "the hero selected", "BAMT", true,
+             [&](const Screenshot& a_shot) { checkBattlefield(a_shot); });
         Check(window().PlayerNameLabel()->Text() == person->Id().FullPath(), "the person's name");
 
         // The build mode, cancelled by the cancelable point, then a card dragged out.
@@ -177,6 +185,9 @@ public:
         Check(mode() == GameUIMode::UnitMovement, "the move button opens the move mode");
         const auto nodes = Offered<targets::NodeTargetViewKBehavior>(m_engine);
         Check(!nodes.empty(), "the move mode offers nodes");
+        for (const auto* node : nodes) {
+            Check(standsOver(*node), "move mode: an offered node's view stands over the node");
+        }
         shot("move", "move mode", "--M-", true, [&](const Screenshot& a_shot) {
             for (const auto* node : nodes) {
                 // The unit's own node is listed with its parts off.
@@ -244,12 +255,12 @@ private:
         if (entry == nullptr || m_windowView == nullptr) {
             return false;
         }
-        auto* cameras = m_engine.CreateObject("Cameras")
-                            ->AddBehavior<kel::game::map::engine::CameraModeSystem>();
-        cameras->SetOverviewCameraParent(m_engine.CreateObject("OverviewRig"));
         kel::game::map::Level& level = m_match.scene->Map().Level();
-        cameras->Init(&level);
-        m_ui = entry->GameUI(cameras, nullptr);
+        Check(m_match.cameras != nullptr, "the battlefield has its cameras");
+        if (m_match.cameras == nullptr) {
+            return false;
+        }
+        m_ui = entry->GameUI(m_match.cameras, nullptr);
         // The computer side plays through the turn queue, as the match controller sets it up.
         m_queue = kel::basic::KObject::Make<kel::game::input::AITurnQueue>(m_match.round);
         (void)m_queue->Add(kel::basic::KObject::Make<kel::game::input::AIInputSystemController>(
@@ -263,6 +274,11 @@ private:
         m_queue->Start();
         m_ui->StartGame();
         m_host.Run(2);
+        // The heroes walk in from their lanes' entries to their slots.
+        for (int i = 0; i < 180 && !heroesStand(); ++i) {
+            m_host.Run(1);
+        }
+        Check(heroesStand(), "both heroes stand at their slots");
         m_bar = dynamic_cast<ButtonFunctionBarKBehavior*>(
             m_windowView->View(GameWindowKBehavior::FunctionBar));
         Check(m_bar != nullptr, "the function bar has its view");
@@ -432,6 +448,7 @@ private:
                   "attack mode: an enemy in range is offered");
         });
         const platform::SceneObject& target = a_units.front()->Object();
+        Check(standsOver(*a_units.front()), "attack mode: the enemy's view stands over the enemy");
         Check(ClickObject(m_host, ChildNamed(target, "OverView")), "the enemy is tapped");
         shot("target", "an enemy chosen", "---T", true, [&](const Screenshot& a_shot) {
             Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(target),
@@ -449,6 +466,79 @@ private:
             (void)clickPip();
         }
         return spent;
+    }
+
+    // Whether both heroes' models stand on their slots.
+    [[nodiscard]] bool heroesStand() const {
+        for (const auto& side : m_match.book->sides) {
+            const auto hero = side->Hero();
+            const auto* slot = hero != nullptr ? hero->CurrentSlot() : nullptr;
+            if (slot == nullptr || unitShapeAt(slot->Object().Position()) == nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The unit's world shape standing at the position, or none.
+    [[nodiscard]] const platform::WorldShape* unitShapeAt(platform::Vector3 a_position) const {
+        for (const auto* shape : m_engine.FindObjectsOfType<platform::WorldShape>()) {
+            if (shape->Kind() == platform::WorldShapeKind::Unit && shape->IsActiveAndEnabled() &&
+                platform::Distance(shape->Object().Position(), a_position) < 0.05F) {
+                return shape;
+            }
+        }
+        return nullptr;
+    }
+
+    // The screen square the main camera shows a world shape of the size at the position in.
+    [[nodiscard]] platform::Rect seenAt(platform::Vector3 a_position, float a_size) const {
+        const platform::Camera* camera = m_engine.MainCamera();
+        if (camera == nullptr) {
+            return {};
+        }
+        const platform::Vector3 centre = camera->WorldToScreenPoint(a_position);
+        const platform::Vector3 edge = camera->WorldToScreenPoint(
+            a_position + camera->Object().Rotation() * platform::Vector3{a_size, 0.0F, 0.0F});
+        const float pixels = std::hypot(edge.x - centre.x, edge.y - centre.y);
+        return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
+    }
+
+    // The battlefield as the hero's slot camera shows it: every lane's first and last node (the
+    // middle ones lie under the build cards and the function bar) outlined where the camera sees
+    // it, and both heroes drawn on their slots.
+    void checkBattlefield(const Screenshot& a_shot) {
+        const kel::game::map::Level& level = m_match.scene->Map().Level();
+        for (const auto* lane : level.Lanes()) {
+            const auto nodes = lane->Nodes();
+            for (const std::size_t n : {std::size_t{0}, nodes.size() - 1}) {
+                const platform::Rect rect =
+                    seenAt(nodes[n]->Object().Position(), hud::kNodeShapeSize);
+                Check(rect.width > 20.0F && Shows(a_shot, rect, hud::kNodeShape),
+                      "the battlefield: " + nodes[n]->Id().FullPath() + " is drawn");
+            }
+        }
+        for (const auto& side : m_match.book->sides) {
+            const auto* slot = side->Hero()->CurrentSlot();
+            const platform::WorldShape* shape =
+                slot != nullptr ? unitShapeAt(slot->Object().Position()) : nullptr;
+            Check(shape != nullptr &&
+                      Shows(a_shot, seenAt(slot->Object().Position(), shape->Size()),
+                            shape->GetColor()),
+                  "the battlefield: " + side->Id().FullPath() + "'s hero is drawn on its slot");
+        }
+    }
+
+    // Whether the target view's rectangle is centred on the main camera's point of its target.
+    template <class V>
+    [[nodiscard]] bool standsOver(const V& a_view) const {
+        const platform::Camera* camera = m_engine.MainCamera();
+        if (camera == nullptr || a_view.TargetView() == nullptr) {
+            return false;
+        }
+        const platform::Vector3 target = camera->WorldToScreenPoint(a_view.TargetView()->Position());
+        const platform::Vector2 middle = screenchecks::Middle(a_view.Object());
+        return std::abs(middle.x - target.x) < 1.0F && std::abs(middle.y - target.y) < 1.0F;
     }
 
     // A screenshot of the mode: the function bar's buttons, the countdown, and what the check
@@ -483,7 +573,7 @@ private:
 
 int Run(const std::string& a_prefix) {
     screenchecks::HudScreenMatch match;
-    if (!match.Open(a_prefix, "Vandrel match")) {
+    if (!match.Open(a_prefix, "Vandrel match", true)) {
         return match.Skipped() ? screenchecks::kSkipped : 0;
     }
     const int result = MatchRun(match, a_prefix).Run();

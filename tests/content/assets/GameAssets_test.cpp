@@ -1,5 +1,6 @@
 // The game's own assets over the shipped content: every address the content names resolves to a
-// drawn picture or a template of ours, and a unit built from them shows in its faction's colour.
+// drawn picture or a template of ours, and a unit built from them shows in its faction's colour (a
+// squad on its members).
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,11 @@
 #include "content/ui/scenes/UIDBScene.h"
 #include "battlefield/game/unit/engine/ActorActionSeams.h"
 #include "battlefield/game/unit/engine/ActorController.h"
+#include "battlefield/game/unit/engine/MultiActorController.h"
 #include "core/structure/Key.h"
 #include "data/resource/Keys.h"
 #include "platform/engine/AssetKinds.h"
+#include "platform/engine/DestinationFollower.h"
 #include "platform/engine/WorldShape.h"
 
 namespace {
@@ -100,6 +103,19 @@ TEST_F(GameAssetsTest, EveryAddressTheShippedContentNamesResolvesToAnAssetOfOurO
     EXPECT_NE(dynamic_cast<kel::game::unit::engine::IWeaponDamageAction*>(
                   actor->DamageAction().Get()),
               nullptr);
+
+    // A squad shows on its members, which stand on the slot's sub-slots (its root stands at the
+    // node's centre).
+    const auto squadTemplate = Engine().Templates().Find("Council.Legion.GameTemplate");
+    ASSERT_NE(squadTemplate, nullptr);
+    const platform::SceneObject* squad = Engine().Instantiate(*squadTemplate);
+    ASSERT_NE(squad->GetBehavior<kel::game::unit::engine::MultiActorController>(), nullptr);
+    EXPECT_EQ(squad->GetBehavior<platform::WorldShape>(), nullptr);
+    const auto members = squad->GetBehaviorsInChildren<platform::DestinationFollower>(true);
+    ASSERT_FALSE(members.empty());
+    for (const auto* member : members) {
+        EXPECT_NE(member->Object().GetBehavior<platform::WorldShape>(), nullptr);
+    }
 }
 
 TEST_F(GameAssetsTest, WithoutAReadableContentDatabaseOnlyThePicturesAreAdded) {

@@ -7,20 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battlefield/game/map/Keys.h"
 #include "battlefield/support/SkirmishFixture.h"
 #include "content/ContentUITest.h"
 #include "core/structure/Key.h"
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/HudFixture.h"
+#include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "gameflow/hud/scenes/GameScenes.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/VirtualCamera.h"
+#include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/TextWidget.h"
 
@@ -112,10 +118,10 @@ TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.starts.empty()) {
-            Store(Configure(Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"),
-                                                   DeckId(Key("Vuzu"))}}),
-                            std::make_shared<kel::game::map::MapConfiguration>(
-                                2, 100, Position(3, 6, 4), c.starts, 30.0F)));
+            Store(Configure(
+                Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}),
+                std::make_shared<kel::game::map::MapConfiguration>(2, 100, Position(3, 6, 4),
+                                                                   c.starts, 30.0F)));
         }
         ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
         // The lanes of the scene's map, beside the fixture's own.
@@ -131,6 +137,143 @@ TEST_F(GameScenes, TheLevelsLanesHoldEveryStartOfTheStoredMatch) {
         (void)Engine().Scenes().UnloadSceneAsync("Level1");
         StepFrames(2);
     }
+}
+
+// "Level1" spreads its map on the ground under its cameras: lanes side by side, nodes along each
+// lane with the entries before and after, slots side by side on their node, each node and slot
+// outlined; the camera mode system moves the main camera: a slot's own camera sees the lane
+// ahead up to the other side's start (its nodes' outlines apart) between the action bar and the
+// top bar (turned with the slots for the side facing Backward), the overview rig stands at the
+// shown node and glides to the next one shown, and the single-target camera stands at its target.
+TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMoves) {
+    namespace hudscenes = vandrel::hud::scenes;
+    using kel::game::map::NodeSlot;
+    using platform::Vector3;
+    const auto near = [](Vector3 a_actual, Vector3 a_expected, const std::string& a_what) {
+        EXPECT_NEAR(a_actual.x, a_expected.x, 1e-3F) << a_what;
+        EXPECT_NEAR(a_actual.y, a_expected.y, 1e-3F) << a_what;
+        EXPECT_NEAR(a_actual.z, a_expected.z, 1e-3F) << a_what;
+    };
+    ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
+    kel::game::map::Level* level = nullptr;
+    for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
+        level = candidate != &Map().Level() ? candidate : level;
+    }
+    ASSERT_NE(level, nullptr);
+    level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
+    const auto& spacing = hudscenes::kBattlefieldSpacing;
+    const auto lanes = level->Lanes();
+    ASSERT_EQ(lanes.size(), 3U);
+    for (std::size_t l = 0; l < lanes.size(); ++l) {
+        const float x = (static_cast<float>(l) - 1.0F) * spacing.lane;
+        const auto nodes = lanes[l]->Nodes();
+        ASSERT_EQ(nodes.size(), 5U);
+        std::vector<kel::game::map::Node*> all{lanes[l]->BeginEntryNode()};
+        all.insert(all.end(), nodes.begin(), nodes.end());
+        all.push_back(lanes[l]->EndEntryNode());
+        for (std::size_t n = 0; n < all.size(); ++n) {
+            const std::string what = all[n]->Id().FullPath();
+            const float z = (static_cast<float>(n) - 1.0F) * spacing.node;
+            near(all[n]->Object().Position(), {x, 0.0F, z}, what);
+            const auto* outline = all[n]->Object().GetBehavior<platform::WorldShape>();
+            ASSERT_NE(outline, nullptr) << what;
+            EXPECT_TRUE(outline->IsActiveAndEnabled()) << what;
+            const auto slots = all[n]->NodeSlots();
+            ASSERT_EQ(slots.size(), 3U) << what;
+            for (std::size_t s = 0; s < slots.size(); ++s) {
+                const float sx = x + (static_cast<float>(s) - 1.0F) * spacing.slot;
+                near(slots[s]->Object().Position(), {sx, 0.0F, z}, what);
+                EXPECT_NE(slots[s]->Object().GetBehavior<platform::WorldShape>(), nullptr) << what;
+                const auto* camera =
+                    slots[s]->Object().GetBehaviorInChildren<platform::VirtualCamera>(true);
+                ASSERT_NE(camera, nullptr) << what;
+                EXPECT_FALSE(camera->IsLive()) << what << ": shown only when its slot is";
+            }
+        }
+    }
+
+    auto* cameras = Engine().FindObjectOfType<kel::game::map::engine::CameraModeSystem>();
+    const platform::Camera* main = Engine().MainCamera();
+    ASSERT_NE(cameras, nullptr);
+    ASSERT_NE(main, nullptr);
+    const auto onScreen = [&](const kel::game::map::Node* a_node, const char* a_what) {
+        // Between the top of the action bar and the bottom of the top bar, inside the width.
+        const Vector3 screen = main->WorldToScreenPoint(a_node->Object().Position());
+        const auto height = static_cast<float>(Engine().Screen().Height());
+        EXPECT_GT(screen.z, 0.0F) << a_what;
+        EXPECT_GT(screen.x, 0.0F) << a_what;
+        EXPECT_LT(screen.x, static_cast<float>(Engine().Screen().Width())) << a_what;
+        EXPECT_GT(screen.y, height * 150.0F / 600.0F) << a_what;
+        EXPECT_LT(screen.y, height * 500.0F / 600.0F) << a_what;
+        return screen;
+    };
+
+    // The slot's camera: the own start near, the lane ahead to the other side's start above it,
+    // every lane in sight.
+    NodeSlot* start = lanes[1]->Nodes()[0]->NodeSlots()[1];
+    cameras->ShowNodeSlot(start);
+    StepFrames(1);
+    near(main->Object().Position(), start->Object().Position() + hudscenes::kSlotCameraOffset,
+         "the slot's camera");
+    const Vector3 own = onScreen(lanes[1]->Nodes()[0], "the own start");
+    const Vector3 other = onScreen(lanes[1]->Nodes()[4], "the other side's start");
+    EXPECT_GT(other.y, own.y) << "the lane runs up the screen";
+    onScreen(lanes[0]->Nodes()[0], "the left lane");
+    onScreen(lanes[2]->Nodes()[0], "the right lane");
+    // The outlines of the lane's nodes, facing the screen, stay apart up to the other start.
+    for (std::size_t n = 0; n + 1 < 5; ++n) {
+        const Vector3 here = main->WorldToScreenPoint(lanes[1]->Nodes()[n]->Object().Position());
+        const Vector3 next =
+            main->WorldToScreenPoint(lanes[1]->Nodes()[n + 1]->Object().Position());
+        const auto pixels = [&](const Vector3& a_screen) {
+            return hudscenes::kNodeShapeSize * static_cast<float>(Engine().Screen().Height()) *
+                   0.5F / (a_screen.z * std::tan(main->FieldOfView() * 3.14159265F / 360.0F));
+        };
+        EXPECT_GT(next.y - here.y, (pixels(here) + pixels(next)) * 0.5F) << "node " << n;
+    }
+
+    // The other side's slots turn with it (facing Backward): its start's camera sees the lane
+    // run up the screen towards node 0.
+    level->TurnNodeSlotsForPlayer(kel::game::map::engine::Player1());
+    cameras->ShowNodeSlot(lanes[1]->Nodes()[4]->NodeSlots()[1]);
+    StepFrames(1);
+    const Vector3 otherStart = onScreen(lanes[1]->Nodes()[4], "the other side's own start");
+    EXPECT_GT(onScreen(lanes[1]->Nodes()[0], "the first side's start").y, otherStart.y)
+        << "the turned lane runs up the screen";
+    level->TurnNodeSlotsForPlayer(kel::game::map::engine::Player0());
+    cameras->ShowNodeSlot(start);
+
+    // The overview: the rig at the shown node, then gliding to the next one shown.
+    cameras->OverviewCameraMode(kel::game::map::Keys::Direction().Forward);
+    StepFrames(1);
+    EXPECT_EQ(cameras->CameraMode(), kel::game::map::engine::CameraModeSystem::Mode::Overview);
+    near(main->Object().Position(),
+         lanes[1]->Nodes()[0]->Object().Position() + hudscenes::kOverviewCameraOffset,
+         "the overview camera");
+    cameras->ShowNodeSlot(lanes[1]->Nodes()[2]->NodeSlots()[0]);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return platform::Distance(cameras->OverviewCamera()->Position(),
+                                      lanes[1]->Nodes()[2]->Object().Position()) < 0.5F;
+        },
+        600))
+        << "the rig glides to the node shown";
+    StepFrames(1);
+    EXPECT_GT(main->Object().Position().z, hudscenes::kOverviewCameraOffset.z + spacing.node)
+        << "the main camera went along";
+
+    // The single target: its camera over the target; back to the slot cameras.
+    cameras->ShowSingleTarget(&lanes[2]->Nodes()[3]->Object(),
+                              kel::game::map::Keys::Direction().Forward);
+    StepFrames(1);
+    near(main->Object().Position(),
+         lanes[2]->Nodes()[3]->Object().Position() + hudscenes::kSlotCameraOffset,
+         "the single-target camera");
+    cameras->NodeCameraMode();
+    StepFrames(1);
+    near(main->Object().Position(),
+         lanes[1]->Nodes()[2]->NodeSlots()[0]->Object().Position() + hudscenes::kSlotCameraOffset,
+         "the shown slot's camera again");
 }
 
 TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog) {

@@ -14,6 +14,7 @@
 #include "gameflow/configuration/GameConfiguration.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "gameflow/hud/scenes/HudLayout.h"
 #include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
@@ -29,10 +30,10 @@
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DraggableKBehavior.h"
-#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
+#include "ui/ui/engine/TouchEventRecognizerKBehavior.h"
 
 namespace vandrel::hud::scenes {
 
@@ -186,10 +187,8 @@ kel::game::map::engine::MapLayout LevelLayout() {
 void BuildLevelScene(platform::Scene& a_scene) {
     kel::game::map::engine::MapHandles handles;
     kel::game::map::engine::BuildMap(a_scene, LevelLayout(), handles);
-    auto* cameras =
-        a_scene.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
-    cameras->SetOverviewCameraParent(a_scene.CreateObject("OverviewRig"));
-    cameras->Init(handles.level.Get());
+    kel::game::map::engine::CameraModeSystem* cameras =
+        BuildBattlefield(*a_scene.CreateObject("Battlefield"), handles);
     auto* entry = a_scene.CreateObject("LevelSceneEntry")->AddBehavior<level::LevelSceneEntry>();
     entry->SetLevel(handles.level.Get());
     platform::Engine* engine = &a_scene.GetEngine();

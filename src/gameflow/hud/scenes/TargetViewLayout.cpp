@@ -16,7 +16,10 @@
 #include "core/structure/KeyHolderWriter.h"
 #include "data/resource/engine/TemplateResourceManagerKBehavior.h"
 #include "data/resource/engine/TemplateResourceSerialized.h"
+#include "platform/engine/Behavior.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/ImageWidget.h"
@@ -39,6 +42,23 @@ using kel::structure::Key;
 constexpr float kHeight = kTargetRow.height;
 constexpr int kTextSize = 14;
 constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
+
+// Lines the views up in the row while the world has no main camera to place them by; with one,
+// each view stands over its target (the view's own Update places it).
+class TargetRowKBehavior final : public platform::Behavior {
+public:
+    explicit TargetRowKBehavior(platform::HorizontalStackLayout* a_row) : m_row(a_row) {}
+
+protected:
+    void Update() override {
+        if (platform::HorizontalStackLayout* row = m_row.Get()) {
+            row->SetEnabled(GetEngine().MainCamera() == nullptr);
+        }
+    }
+
+private:
+    platform::Ref<platform::HorizontalStackLayout> m_row;
+};
 
 // A part whose view follows the model's switch: a panel of the colour over the whole view.
 kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const char* a_name,
@@ -71,7 +91,8 @@ V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
     return view;
 }
 
-kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part, const char* a_name) {
+kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part,
+                                                 const char* a_name) {
     return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
 }
 
@@ -134,7 +155,9 @@ std::shared_ptr<kel::resource::engine::TemplateResourceSerialized> Record(
 
 kel::resource::engine::TemplateComponentFactory* BuildTargetViews(platform::SceneObject& a_canvas) {
     platform::SceneObject* row = layout::Widget(a_canvas, "TargetViews", kTargetRow);
-    row->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(6.0F);
+    auto* stack = row->AddBehavior<platform::HorizontalStackLayout>();
+    stack->SetSpacing(6.0F);
+    (void)row->AddBehavior<TargetRowKBehavior>(stack);
     a_canvas.GetEngine()
         .CreateObject("TargetViews.Templates", row)
         ->AddBehavior<kel::resource::engine::TemplateResourceManagerKBehavior>(

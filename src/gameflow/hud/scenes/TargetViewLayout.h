@@ -4,8 +4,9 @@
 // to, the units to attack or to aim an ability at, the lanes, the units of the overview): a
 // view's overview part is the button a person taps to choose it, its name (a node's or lane's
 // name, a unit's "Name") on the overview colour; while it is chosen its detail part shows
-// instead, in the selected colour. A view the offer hides (its parts off) cannot be tapped. The level has no
-// main camera, so the views stay in their row instead of following their targets on screen.
+// instead, in the selected colour. A view the offer hides (its parts off) cannot be tapped. While
+// the world has a main camera (the level's), each view stands over its target on screen, so a
+// person taps the node or unit where it stands; without one the views line up in the row.
 // The arrows at the screen edge have no picture.
 //
 // BuildTargetViews gives the template factory the target selection makes its views with.

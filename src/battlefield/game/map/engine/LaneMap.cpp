@@ -111,6 +111,46 @@ void BuildMap(platform::Scene& a_scene, const MapLayout& a_layout, MapHandles& a
     }
 }
 
+namespace {
+
+// The offset of piece a_index of a_count centred on 0, a_spacing apart.
+float Centred(std::size_t a_index, std::size_t a_count, float a_spacing) {
+    return (static_cast<float>(a_index) - static_cast<float>(a_count - 1) * 0.5F) * a_spacing;
+}
+
+void PlaceNode(Node* a_node, float a_z, float a_slotSpacing) {
+    if (a_node == nullptr) {
+        return;
+    }
+    a_node->Object().SetLocalPosition({0.0F, 0.0F, a_z});
+    // The node collects its slots at Init; a map just built has them only as children.
+    const std::vector<NodeSlot*> slots = a_node->Object().GetBehaviorsInChildren<NodeSlot>(true);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        slots[s]->Object().SetLocalPosition({Centred(s, slots.size(), a_slotSpacing), 0.0F, 0.0F});
+    }
+}
+
+}  // namespace
+
+void PlaceMap(const MapHandles& a_handles, const MapSpacing& a_spacing) {
+    const std::size_t lanes = a_handles.lanes.size();
+    for (std::size_t l = 0; l < lanes; ++l) {
+        Lane* lane = a_handles.lanes[l].Get();
+        if (lane == nullptr) {
+            continue;
+        }
+        lane->Object().SetLocalPosition({Centred(l, lanes, a_spacing.lane), 0.0F, 0.0F});
+        const std::size_t count = l < a_handles.nodes.size() ? a_handles.nodes[l].size() : 0;
+        for (std::size_t n = 0; n < count; ++n) {
+            PlaceNode(a_handles.nodes[l][n].Get(), static_cast<float>(n) * a_spacing.node,
+                      a_spacing.slot);
+        }
+        PlaceNode(a_handles.BeginEntry(static_cast<int>(l)), -a_spacing.node, a_spacing.slot);
+        PlaceNode(a_handles.EndEntry(static_cast<int>(l)),
+                  static_cast<float>(count) * a_spacing.node, a_spacing.slot);
+    }
+}
+
 void MatchGameConfiguration::AddPlayer(const Key& a_id, const Key& a_forward) {
     m_players.push_back(std::make_shared<const MatchPlayer>(a_id, a_forward));
 }

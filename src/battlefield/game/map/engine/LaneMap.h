@@ -58,8 +58,23 @@ struct MapHandles {
     [[nodiscard]] Node* EndEntry(int a_lane) const;
 };
 
-// Lays the map out in the scene and fills the handles.
+// Lays the map out in the scene and fills the handles. Every piece stands at the origin until
+// PlaceMap spreads them.
 void BuildMap(platform::Scene& a_scene, const MapLayout& a_layout, MapHandles& a_handles);
+
+// Where the pieces of a built map stand in the world, in world units: the ground is the x-z
+// plane (y up). Lanes lie side by side along x, centred on x = 0; a lane's nodes follow each
+// other along +z (its Forward), node 0 at z = 0, the begin entry one node spacing before it, the
+// end entry one after the last node; a node's slots lie side by side along x, centred on it.
+struct MapSpacing {
+    float lane = 5.0F;
+    float node = 3.5F;
+    float slot = 1.1F;
+};
+
+// Puts every lane, node and slot of the handles' map at its place (local positions, so the
+// world follows the hierarchy).
+void PlaceMap(const MapHandles& a_handles, const MapSpacing& a_spacing);
 
 // A player of the match as the map sees it.
 class MatchPlayer : public IPlayerConfiguration {

@@ -12,6 +12,7 @@
 #include "core/structure/KeyHolderWriter.h"
 #include "platform/engine/DestinationFollower.h"
 #include "platform/engine/PathAgent.h"
+#include "platform/engine/WorldShape.h"
 
 namespace kel::game::unit::engine {
 
@@ -117,6 +118,25 @@ mvc::KComponentPtr SceneAbilityFactory::createNewComponent(
     const Key& a_id, const resource::PropertyResourcePtr&,
     const resource::ResourceLinksPtr& a_resources) {
     return basic::KObject::Make<Ability>(a_id, a_resources);
+}
+
+void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
+                  platform::Color a_color) {
+    std::vector<platform::SceneObject*> holders{&a_root};
+    if (a_root.GetBehavior<MultiActorController>() != nullptr) {
+        // The members as built (the controller gathers them only when it wakes).
+        holders.clear();
+        for (platform::DestinationFollower* member :
+             a_root.GetBehaviorsInChildren<platform::DestinationFollower>(true)) {
+            holders.push_back(&member->Object());
+        }
+    }
+    for (platform::SceneObject* holder : holders) {
+        auto* shape = holder->AddBehavior<platform::WorldShape>();
+        shape->SetKind(platform::WorldShapeKind::Unit);
+        shape->SetColor(a_color);
+        shape->SetLabel(a_label);
+    }
 }
 
 }  // namespace kel::game::unit::engine

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battlefield/game/actionsystem/engine/ActionKBehavior.h"
@@ -25,6 +26,7 @@
 #include "data/resource/PropertyResource.h"
 #include "data/resource/ResourceLinks.h"
 #include "data/resource/engine/AbstractResourceLinkHolderFactory.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 
@@ -79,6 +81,11 @@ MultiActorController* BuildSquadUnitView(
     platform::SceneObject& a_root, int a_members, const std::vector<structure::Key>& a_slots,
     const UnitViewActions& a_actions,
     float a_longestAttackDelay = crafting::engine::MergedWeaponKBehavior::kLongestAttackDelay);
+// The unit's world shape, a filled square of one world unit with the label, where the unit
+// stands: on the root of a one-model view, on each member of a squad's view (its root stands at
+// the node's centre, its members on the slot's sub-slots).
+void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
+                  platform::Color a_color);
 // A turret weapon's view with its start, attack and end actions (none: instant ones that take
 // their target).
 crafting::engine::WeaponKBehavior* BuildTurretView(platform::SceneObject& a_root,
