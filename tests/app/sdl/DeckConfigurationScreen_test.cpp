@@ -171,8 +171,9 @@ int Run(const std::string& a_prefix) {
     platform::SceneObject* unit = deckeditortest::UnitOnSlot(engine, 1);
     Check(unit != nullptr && deckeditortest::StandsOnItsMarker(engine, 1),
           "a click on the first Legion card puts its unit on the Legion slot's marker");
+    // A squad's shapes stand on its members, a single unit's on the unit itself.
     const platform::WorldShape* shape =
-        unit != nullptr ? unit->GetBehavior<platform::WorldShape>() : nullptr;
+        unit != nullptr ? unit->GetBehaviorInChildren<platform::WorldShape>() : nullptr;
     Check(shape != nullptr, "the unit shows as a shape");
     auto* select = view->SelectUnitButtonView();
     Check(select != nullptr && select->Object().ActiveInHierarchy(), "the select button is shown");
