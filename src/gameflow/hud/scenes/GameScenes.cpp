@@ -5,6 +5,8 @@
 #include <string>
 
 #include "battlefield/game/map/engine/CameraModeSystem.h"
+#include "battlefield/game/map/Node.h"
+#include "battlefield/game/map/NodeSlot.h"
 #include "battlefield/game/map/engine/LaneMap.h"
 #include "content/crafting/CraftingController.h"
 #include "content/ui/engine/ControlFactories.h"
@@ -18,6 +20,7 @@
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/VirtualCamera.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -166,9 +169,35 @@ kel::game::map::engine::MapLayout LevelLayout() {
     return layout;
 }
 
+// Gives every slot of the node its close camera, above the slot and off until it is shown.
+void AddSlotCameras(kel::game::map::Node* a_node) {
+    if (a_node == nullptr) {
+        return;
+    }
+    // The node lists its slots only once the level initialises it; the scene holds them now.
+    for (kel::game::map::NodeSlot* slot :
+         a_node->Object().GetBehaviorsInChildren<kel::game::map::NodeSlot>(true)) {
+        platform::SceneObject* camera =
+            slot->Object().GetEngine().CreateObject("NodeCamera", &slot->Object());
+        camera->SetLocalPosition({0.0F, 10.0F, -10.0F});
+        camera->AddBehavior<platform::VirtualCamera>();
+        camera->SetActive(false);
+    }
+}
+
 void BuildLevelScene(platform::Scene& a_scene) {
     kel::game::map::engine::MapHandles handles;
     kel::game::map::engine::BuildMap(a_scene, LevelLayout(), handles);
+    for (const auto& lane : handles.nodes) {
+        for (const auto& node : lane) {
+            AddSlotCameras(node.Get());
+        }
+    }
+    for (const auto& entries : {handles.beginEntries, handles.endEntries}) {
+        for (const auto& node : entries) {
+            AddSlotCameras(node.Get());
+        }
+    }
     auto* cameras =
         a_scene.CreateObject("Cameras")->AddBehavior<kel::game::map::engine::CameraModeSystem>();
     cameras->SetOverviewCameraParent(a_scene.CreateObject("OverviewRig"));
