@@ -176,7 +176,7 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
         "AssetResource Dialog.TextInput.Landscape in Category UI",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",
     };
-    std::istringstream lines(run.out);
+    std::istringstream lines(run.err);  // the log's errors and warnings
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("Error:", 0) != 0) {
             continue;
