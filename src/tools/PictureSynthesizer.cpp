@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "content/ui/UIResourceController.h"
+#include "headquarters/base/scenes/BaseRoomScenes.h"
 #include "content/ui/scenes/UIDBScene.h"
 #include "content/unit/Keys.h"
 
@@ -434,6 +435,11 @@ std::vector<PictureOrder> GamePictures(const std::filesystem::path& a_contentDat
             if (std::find(icons.begin(), icons.end(), icon.FullPath()) == icons.end()) {
                 icons.push_back(icon.FullPath());
             }
+        }
+    }
+    for (const std::string& setting : base::scenes::HeadquarterSettingIds()) {
+        if (std::find(icons.begin(), icons.end(), setting) == icons.end()) {
+            icons.push_back(setting);
         }
     }
     for (const std::string& icon : icons) {

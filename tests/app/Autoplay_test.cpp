@@ -171,8 +171,6 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
         "Sprite.UIIcon and category MissionStory",
-        "Sprite.UIIcon and category Bridge",
-        "Resource Sprite.UIIcon cannot be validated for category ",  // the rooms' settings
         "AssetResource Dialog.TextInput.Landscape in Category UI",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",
     };
