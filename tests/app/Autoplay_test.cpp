@@ -172,7 +172,7 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
         "OutcomeStatText: cant generate text for Gain.Research",
         "Sprite.UIIcon and category MissionStory",
         "AssetResource Dialog.TextInput.Landscape in Category UI",
-        "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",
+        "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };
     std::istringstream lines(run.err);  // the log's errors and warnings
     for (std::string line; std::getline(lines, line);) {
