@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "content/ui/UIResourceController.h"
+#include "headquarters/base/scenes/BaseRoomScenes.h"
 #include "content/ui/scenes/UIDBScene.h"
 #include "content/unit/Keys.h"
 
@@ -296,6 +298,23 @@ constexpr const char* kAbilityCards =
     "SELECT DISTINCT s.Value FROM AbilityModuleStats AS s JOIN StatKey AS k ON k.Hash = "
     "s.StatKey WHERE k.Name = 'Sprite' ORDER BY s.rowid";
 
+// The research databases beside the content database: each research's card (named by its
+// "CraftingCardSprite" stat) and the icons of the research types (its "Icon" stat).
+constexpr std::array kResearchDatabases = {"CouncilResearch.db", "VuzuResearch.db"};
+constexpr const char* kResearchCards =
+    "SELECT s.Value FROM Stat AS s JOIN StatKey AS k ON k.Hash = s.StatKey "
+    "WHERE k.Name = 'CraftingCardSprite' ORDER BY s.rowid";
+constexpr const char* kResearchIcons =
+    "SELECT DISTINCT s.Value FROM Stat AS s JOIN StatKey AS k ON k.Hash = s.StatKey "
+    "WHERE k.Name = 'Icon' ORDER BY s.rowid";
+// The missions database beside it: the pictures its missions name ("DetailSprite" stats).
+constexpr const char* kMissionDatabase = "Missions.db";
+constexpr const char* kMissionPictures =
+    "SELECT DISTINCT s.Value FROM Stat AS s JOIN StatKey AS k ON k.Hash = s.StatKey "
+    "WHERE k.Name = 'DetailSprite' ORDER BY s.rowid";
+// The mission types the mission map shows each faction's own picture for.
+constexpr std::array kMissionTypes = {"Story", "Multiplayer", "Hotseat", "Wave"};
+
 // The effect types, signs and sizes of the generated ability cards (AbilityResourceGenerator):
 // "Ability" + type + sign + size, and "Ability.FireProjectile" + size.
 constexpr std::array kEffectTypes = {
@@ -360,6 +379,41 @@ std::vector<PictureOrder> GamePictures(const std::filesystem::path& a_contentDat
         a_error = reader.Error();
         return {};
     }
+    const std::filesystem::path folder = a_contentDatabase.parent_path();
+    std::vector<std::string> researchIcons;
+    for (const char* database : kResearchDatabases) {
+        Reader research(folder / database);
+        for (const auto& [card, unused] : research.Query(kResearchCards)) {
+            add(card + ".CraftingCardSprite", Motif::Increase, colorOf(card), kCardSize);
+        }
+        for (const auto& [icon, unused] : research.Query(kResearchIcons)) {
+            if (std::find(researchIcons.begin(), researchIcons.end(), icon) ==
+                researchIcons.end()) {
+                researchIcons.push_back(icon);
+            }
+        }
+        if (!research.Error().empty()) {
+            a_error = research.Error();
+            return {};
+        }
+    }
+    for (const std::string& icon : researchIcons) {
+        add(icon + ".Icon", Motif::Icon, neutral, kIconSize);
+    }
+    for (const auto& faction : {unit::Keys::Faction().Council, unit::Keys::Faction().Vuzu}) {
+        for (const char* type : kMissionTypes) {
+            add(faction.FullPath() + ".Mission." + type + ".DetailSprite", Motif::Faction,
+                colorOf(faction.FullPath()), kDetailSize);
+        }
+    }
+    Reader missions(folder / kMissionDatabase);
+    for (const auto& [picture, unused] : missions.Query(kMissionPictures)) {
+        add(picture + ".DetailSprite", Motif::Icon, neutral, kDetailSize);
+    }
+    if (!missions.Error().empty()) {
+        a_error = missions.Error();
+        return {};
+    }
     for (const char* size : kSizes) {
         add(std::string("Ability.FireProjectile.") + size + ".AbilityCardSprite", Motif::Ability,
             neutral, kCardSize);
@@ -381,6 +435,11 @@ std::vector<PictureOrder> GamePictures(const std::filesystem::path& a_contentDat
             if (std::find(icons.begin(), icons.end(), icon.FullPath()) == icons.end()) {
                 icons.push_back(icon.FullPath());
             }
+        }
+    }
+    for (const std::string& setting : base::scenes::HeadquarterSettingIds()) {
+        if (std::find(icons.begin(), icons.end(), setting) == icons.end()) {
+            icons.push_back(setting);
         }
     }
     for (const std::string& icon : icons) {

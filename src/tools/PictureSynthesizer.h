@@ -48,8 +48,10 @@ inline constexpr int kCardSize = 128;
 inline constexpr int kDetailSize = 192;
 inline constexpr int kIconSize = 64;
 
-// Every picture the content database at the path names, then the UI icons, in a fixed order;
-// empty with the reason in a_error when the database cannot be read.
+// Every picture the content database at the path names, then those of the research databases
+// ("CouncilResearch.db", "VuzuResearch.db") and the missions database ("Missions.db") beside
+// it and the missions' faction pictures, then the UI icons, in a fixed order; empty with the
+// reason in a_error when one of the databases cannot be read.
 [[nodiscard]] std::vector<PictureOrder> GamePictures(const std::filesystem::path& a_contentDatabase,
                                                      std::string& a_error);
 

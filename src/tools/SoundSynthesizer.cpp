@@ -164,7 +164,7 @@ std::shared_ptr<platform::AudioClip> MatchTrack() {
         }
         score.Note(start + 1.0, 0.9, Pitch(roots[bar] + 24 + 7), 0.08, Wave::Triangle, 0.05, 0.4);
     }
-    return score.Clip("Music.Match.Track", 0.7F);
+    return score.Clip("Council.Map.ClubMetal.Loop.Track", 0.7F);  // the level's music
 }
 
 std::shared_ptr<platform::AudioClip> Click() {

@@ -1,5 +1,6 @@
 // vandrel-pictures RESOURCES: writes the game's drawn pictures (PictureSynthesizer.h) for the
-// content database RESOURCES/DB/UnitsParts.db as PNG files into RESOURCES/Pictures, each named
+// content database RESOURCES/DB/UnitsParts.db and the research and missions databases beside
+// it as PNG files into RESOURCES/Pictures, each named
 // by its asset address, and the manifest of them, RESOURCES/Pictures/Manifest.txt
 // (platform/engine/PictureManifest.h). Exits 1, saying why, when the database cannot be read
 // or a file cannot be written; 2 on wrong arguments.

@@ -1,5 +1,6 @@
 // `vandrel --autoplay`: the game played with nobody at the device. Malformed options end the
-// start with a reason; a story match is played from the campaign selection to its end; a relay
+// start with a reason; a story match is played from the campaign selection to its end, logging
+// no error of its content; a relay
 // that never answers ends the run with the step it waited for; two
 // games meet over `vandrel-relay` on loopback, each with its own data folder, play their
 // network match to the end and report the same final state. Every wait is bounded in time and
@@ -17,9 +18,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +166,24 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     EXPECT_THAT(ResultLine(run.out),
                 ::testing::MatchesRegex("autoplay: winner [A-Za-z0-9]+, turns [0-9]+, "
                                         "state [0-9a-f]{16}"));
+    // The start and the match over the shipped content log no error but the content gaps
+    // still open, named here one by one.
+    const char* const open[] = {
+        "OutcomeStatText: cant generate text for Gain.Research",
+        "Sprite.UIIcon and category MissionStory",
+        "AssetResource Dialog.TextInput.Landscape in Category UI",
+        "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
+    };
+    std::istringstream lines(run.err);  // the log's errors and warnings
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("Error:", 0) != 0) {
+            continue;
+        }
+        const bool known = std::any_of(std::begin(open), std::end(open), [&](const char* a_gap) {
+            return line.find(a_gap) != std::string::npos;
+        });
+        EXPECT_TRUE(known) << line;
+    }
 }
 
 TEST(Autoplay, ARelayThatNeverAnswersEndsTheRunWithTheStepItWaitedFor) {

@@ -99,12 +99,14 @@ TEST_F(ShippedPictures, EveryContentKindIsDrawnAndNoTwoPicturesOfAKindLookAlike)
         kinds[kind].insert(vandrel::tools::Paint(order));
         ++counts[kind];
     }
-    // 8 unit types and 2 factions, 16 equipment, 4 sets, 4 heroes, 10 ability cards and the
-    // 45 generated ones, 22 UI icons (the four fixed sets share "UI.BuildUnit" and the
-    // mission types).
+    // 8 unit types and 2 factions, 16 equipment and 22 research cards, 4 sets, 4 heroes, 10
+    // ability cards and the 45 generated ones, 2 research type icons, 8 faction mission
+    // pictures and 1 of a mission, 25 UI icons (the four fixed sets share "UI.BuildUnit" and
+    // the mission types; the headquarters' three settings).
     const std::map<std::string, int> expected = {
-        {"BuildCardSprite", 8}, {"TypeIcon", 10},    {"CraftingCardSprite", 16}, {"SetIcon", 4},
-        {"CardSprite", 4},      {"DetailSprite", 4}, {"AbilityCardSprite", 55},  {"UIIcon", 22}};
+        {"BuildCardSprite", 8},     {"TypeIcon", 10},          {"CraftingCardSprite", 38},
+        {"SetIcon", 4},             {"CardSprite", 4},         {"DetailSprite", 4 + 8 + 1},
+        {"AbilityCardSprite", 55},  {"Icon", 2},               {"UIIcon", 25}};
     EXPECT_EQ(counts, expected);
     for (const auto& [kind, pictures] : kinds) {
         EXPECT_EQ(static_cast<int>(pictures.size()), counts[kind]) << kind;

@@ -1,6 +1,7 @@
 #include "data/translation/TranslationDB.h"
 
 #include <cstdint>
+#include <exception>
 
 #include "core/basic/Format.h"
 #include "core/basic/filemanagement/FileHelper.h"
@@ -17,10 +18,7 @@ namespace {
 using db::exension::PropertyHelper;
 using structure::Key;
 
-const TranslationDB::TextMap& EmptyTexts() {
-    static const auto* s_empty = new TranslationDB::TextMap();
-    return *s_empty;
-}
+constexpr std::string_view kTag = "TranslationDB";
 
 }  // namespace
 
@@ -51,8 +49,25 @@ bool TranslationDB::readTranslations(const Key& a_language, const Key& a_namespa
     if (!prepareRead(a_language)) {
         return false;
     }
-    const auto& columns = Keys::Database();
     const db::OpenScope scope(*m_db);
+    if (!scope.Opened()) {
+        debug::Logger::Error(kTag, Format("TranslationDB cannot read {0} {1}: the translations "
+                                          "database does not open; texts show their keys",
+                                          a_language, a_namespace));
+        return false;
+    }
+    try {
+        return readOpened(a_language, a_namespace, a_texts);
+    } catch (const std::exception& a_error) {
+        // The database has logged its error; a corrupt file leaves the texts to their keys.
+        debug::Logger::Error(kTag, Format("TranslationDB cannot read {0} {1}: {2}", a_language,
+                                          a_namespace, a_error.what()));
+        return false;
+    }
+}
+
+bool TranslationDB::readOpened(const Key& a_language, const Key& a_namespace, TextMap& a_texts) {
+    const auto& columns = Keys::Database();
     const auto result = m_db->ReadMultiple(
         a_language,
         {db::MakeProperty<Key>(columns.LanguageTable, a_language),
@@ -88,7 +103,8 @@ const TranslationDB::TextMap& TranslationDB::Translations(const Key& a_language,
     }
     TextMap texts;
     if (!readTranslations(a_language, a_namespace, texts)) {
-        return EmptyTexts();
+        // A pair that cannot be read is remembered empty, so its error is logged once.
+        texts.clear();
     }
     return m_translations.emplace(pair, std::move(texts)).first->second;
 }

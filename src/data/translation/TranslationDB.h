@@ -32,7 +32,8 @@ public:
     TranslationDB& operator=(const TranslationDB&) = delete;
 
     // The texts of the language in the namespace, by text id; read on the first request. A
-    // language whose name is not a valid table name gives an empty map (after an error).
+    // language whose name is not a valid table name, a database that does not open and a
+    // corrupt one give an empty map (after a logged error, once per pair); nothing throws.
     const TextMap& Translations(const structure::Key& a_language,
                                 const structure::Key& a_namespace);
     // Reads the pair into the cache when it is not there yet.
@@ -41,13 +42,18 @@ public:
 protected:
     // Registers the read statement of the language; false when its name is not valid.
     bool prepareRead(const structure::Key& a_language);
-    // Reads the texts of the language in the namespace; false when the read was refused.
+    // Reads the texts of the language in the namespace; false, logged, when the read was
+    // refused or failed.
     bool readTranslations(const structure::Key& a_language, const structure::Key& a_namespace,
                           TextMap& a_texts);
 
     std::shared_ptr<db::sqlite::SqliteDatabase> m_db;
 
 private:
+    // The read of readTranslations on the open database; raises what the database raises.
+    bool readOpened(const structure::Key& a_language, const structure::Key& a_namespace,
+                    TextMap& a_texts);
+
     std::unordered_map<structure::Key, TextMap, structure::KeyHasher> m_translations;
 };
 

@@ -124,7 +124,11 @@ std::shared_ptr<ICompleteable> MainSceneEntry::loadScenes() {
 }
 
 std::shared_ptr<ICompleteable> MainSceneEntry::loadDB() {
-    (void)kel::ui::engine::ColorDB::Instance();
+    // The table takes its colours now, while UIDB is loaded: the first screen pushed alone
+    // (the headquarters) unloads UIDB, and the colours must outlive it.
+    if (const auto* colors = kel::ui::engine::ColorDB::Instance()) {
+        (void)colors->Fill();
+    }
     return CompletedCompleteable::Make();
 }
 

@@ -129,8 +129,10 @@ TEST_P(HeroSelectionScreen, ListsTheFactionsHeroesShowsATappedOneAndStoresTheCho
 
     auto* select = entry->HeroSelectionWindowView()->SelectButtonView();
     ASSERT_NE(select, nullptr);
+    EXPECT_FALSE(select->Object().ActiveInHierarchy()) << "no hero is chosen yet";
 
     Tap(*cards[1]->Object().Child(0));
+    EXPECT_TRUE(select->Object().ActiveInHierarchy());
     EXPECT_TRUE(entry->Window()->ObjectEnabled());
     EXPECT_EQ(Shown("NameLabel"), expected.names[1]);
     EXPECT_NE(Shown("DetailText"), "");

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
@@ -14,6 +15,7 @@
 #include "gameflow/menu/MenuSceneEntries.h"
 #include "gameflow/startup/MainSceneEntry.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "support/EngineTest.h"
 #include "ui/game/ui/LoadingIndicator.h"
@@ -108,9 +110,30 @@ TEST_F(StartUp, TheServicesShowTheirTemplatesOnTheShownUI) {
               nullptr);
     auto* buttons = kel::game::ui::UIButtonSystem::Instance();
     for (const char* type : {"Button.Circle", "Button.Quad"}) {
-        EXPECT_NE(buttons->Retrieve<kel::ui::engine::GraphicalTextButtonKBehavior>(Key(type)),
-                  nullptr)
-            << type;
+        auto* button = buttons->Retrieve<kel::ui::engine::GraphicalTextButtonKBehavior>(Key(type));
+        EXPECT_NE(button, nullptr) << type;
+        buttons->Return(button);
+    }
+    // The in-game function bar's four round buttons stand side by side on the screen.
+    std::vector<kel::ui::engine::GraphicalTextButtonKBehavior*> round;
+    for (int i = 0; i < 4; ++i) {
+        round.push_back(
+            buttons->Retrieve<kel::ui::engine::GraphicalTextButtonKBehavior>(Key("Button.Circle")));
+        ASSERT_NE(round.back(), nullptr);
+    }
+    buttons->FreezeLayout();
+    StepFrames(1);
+    // In the shown UI canvas's units (the button area's parent, 600 high): an 800-wide screen.
+    const platform::SceneObject* canvas = round.front()->Object().Parent()->Parent();
+    ASSERT_NE(canvas, nullptr);
+    const platform::Rect screen = platform::RectTransform::ScreenRectOf(*canvas);
+    const float unit = screen.height / 600.0F;
+    float right = 0.0F;
+    for (const auto* button : round) {
+        const platform::Rect rect = platform::RectTransform::ScreenRectOf(button->Object());
+        EXPECT_GE((rect.x - screen.x) / unit, right - 0.01F) << "no two overlap";
+        right = (rect.x + rect.width - screen.x) / unit;
+        EXPECT_LE(right, 800.01F) << "on an 800-wide screen";
     }
 }
 

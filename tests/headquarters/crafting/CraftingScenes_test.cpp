@@ -1,5 +1,5 @@
 // The crafting screens' two scenes: both load, "CraftingUI" holds the one crafting window view
-// with its parts, and the loaded screen's view binds its own crafting window to it; when a
+// with its parts (a captioned back button), and the loaded screen's view binds its own crafting window to it; when a
 // second screen binds, the view shows the second's window, and letting that screen go frees
 // the view.
 
@@ -16,6 +16,7 @@
 #include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST_F(CraftingScenes, TheLoadedScreenBindsItsWindowToTheOneCraftingWindowView) 
     auto* firstView = Screen("FirstScreen");
     firstView->SetComponent(first);
     EXPECT_EQ(entry->CraftingWindow()->Window(), first->CraftingWindow());
+    // The back button says what it does.
+    std::string backCaption = "-";
+    for (const auto* text : Engine().FindObjectsOfType<platform::TextWidget>()) {
+        if (text->Object().Name() == "BackButton.Label") {
+            backCaption = text->Text();
+        }
+    }
+    EXPECT_EQ(backCaption, "Back");
     auto* secondView = Screen("SecondScreen");
     secondView->SetComponent(second);
     EXPECT_EQ(entry->CraftingWindow()->Window(), second->CraftingWindow());

@@ -18,6 +18,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "ui/ui/engine/AccessViewControlKBehaviors.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DraggableKBehavior.h"
@@ -120,6 +121,7 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
 
     platform::SceneObject* back = ui::scenes::ButtonFace(*root, "BackButton", {20, 545, 100, 45},
                                                          kBack, 20);
+    back->Child(0)->GetBehavior<platform::TextWidget>()->SetText("Back");
     view->SetPartView(View::BackButton, back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
 
     platform::SceneObject* browser = Widget(*root, "CardViewFrame", {20, 20, 760, 220});

@@ -29,7 +29,14 @@ bool HeroSelectionWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& 
     if (m_selectButton.Get() == nullptr) {
         kel::debug::Logger::Error(kTag, "HeroSelectionWindowKBehavior got no select button");
     }
-    BindChild(m_selectButton.Get(), m_heroSelectionWindow->SelectButton());
+    // The window decides whether the button shows (hidden until a hero is chosen), whatever
+    // the pooled view showed before.
+    if (auto* button = m_selectButton.Get()) {
+        const bool modelMode = button->ModelMode();
+        button->SetModelMode(true);
+        BindChild(button, m_heroSelectionWindow->SelectButton());
+        button->SetModelMode(modelMode);
+    }
 
     m_craftingController = crafting::CraftingController::Instance();
     m_craftingWindow = GetEngine().FindObjectOfType<crafting::engine::CraftingWindowKBehavior>();

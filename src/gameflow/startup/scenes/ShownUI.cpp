@@ -30,6 +30,13 @@ namespace layout = ui::scenes;
 constexpr int kCanvasOrder = 100;  // above every screen's canvas
 constexpr float kButtonWidth = 140.0F;
 constexpr float kButtonHeight = 44.0F;
+// The button area, and its round buttons: the in-game function bar's four fit side by side.
+constexpr Rect kButtonArea{330, 20, 450, 44};
+constexpr float kButtonSpacing = 8.0F;
+constexpr int kRoundButtonsInARow = 4;
+constexpr float kRoundButtonWidth = 106.0F;
+static_assert(kRoundButtonWidth * kRoundButtonsInARow + kButtonSpacing * (kRoundButtonsInARow - 1) <=
+              kButtonArea.width);
 
 void Area(platform::SceneObject& a_canvas, const std::string& a_name, Rect a_rect) {
     layout::Widget(a_canvas, a_name, a_rect)->AddBehavior<kel::game::ui::UIArea>();
@@ -42,9 +49,9 @@ void BuildCanvas(platform::SceneObject& a_root) {
     Area(a_root, "MostTopArea", {0, 0, 800, 600});
     Area(a_root, "MainMessageArea", {100, 500, 600, 50});
     Area(a_root, "DialogArea", {150, 150, 500, 300});
-    platform::SceneObject* buttons = layout::Widget(a_root, "ButtonArea", {330, 20, 450, 44});
+    platform::SceneObject* buttons = layout::Widget(a_root, "ButtonArea", kButtonArea);
     buttons->AddBehavior<kel::game::ui::UIArea>();
-    buttons->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(8.0F);
+    buttons->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(kButtonSpacing);
 }
 
 // A root rectangle of the size, anchored at its area's bottom-left corner.
@@ -67,13 +74,13 @@ platform::TemplateBuilder Message(platform::Color a_color) {
     };
 }
 
-platform::TemplateBuilder TextButton(platform::Color a_color) {
-    return [a_color](platform::SceneObject& a_root) {
-        Root(a_root, {0, 0, kButtonWidth, kButtonHeight});
+platform::TemplateBuilder TextButton(platform::Color a_color, float a_width = kButtonWidth) {
+    return [a_color, a_width](platform::SceneObject& a_root) {
+        Root(a_root, {0, 0, a_width, kButtonHeight});
         a_root.AddBehavior<platform::ImageWidget>()->SetColor(a_color);
         a_root.AddBehavior<platform::ButtonWidget>();
         a_root.AddBehavior<kel::ui::engine::GraphicalTextButtonKBehavior>();
-        (void)layout::Caption(a_root, "Label", {4, 0, kButtonWidth - 8, kButtonHeight}, 20);
+        (void)layout::Caption(a_root, "Label", {4, 0, a_width - 8, kButtonHeight}, 20);
     };
 }
 
@@ -128,14 +135,16 @@ int AddShownUITemplates(platform::Engine& a_engine) {
          }},
         {"UI.Message.Error", Message({0.95F, 0.25F, 0.20F, 1.0F})},
         {"UI.Message.Warning", Message({0.95F, 0.80F, 0.20F, 1.0F})},
-        {"UI.Button.Circle", TextButton({0.20F, 0.72F, 0.30F, 1.0F})},
+        {"UI.Button.Circle", TextButton({0.20F, 0.72F, 0.30F, 1.0F}, kRoundButtonWidth)},
         {"UI.Button.Quad", TextButton({0.40F, 0.42F, 0.48F, 1.0F})},
         {"UI.Dialog.Ok.Landscape", &BuildOkDialog},
         {"UI.Dialog.Ok.Portrait", &BuildOkDialog},
         {"UI.Dialog.ApplyRevert.Landscape", &BuildApplyRevertDialog},
         {"UI.Dialog.ApplyRevert.Portrait", &BuildApplyRevertDialog},
         {"UI.Button.Circle.Spacer",
-         [](platform::SceneObject& a_root) { Root(a_root, {0, 0, kButtonWidth, kButtonHeight}); }},
+         [](platform::SceneObject& a_root) {
+             Root(a_root, {0, 0, kRoundButtonWidth, kButtonHeight});
+         }},
     };
     int added = 0;
     for (const auto& [address, builder] : templates) {

@@ -264,4 +264,12 @@ void RegisterBaseRoomScenes(platform::Engine& a_engine) {
     add("Council.Room.Headquarter", &BuildHeadquarterRoomScene);
 }
 
+std::vector<std::string> HeadquarterSettingIds() {
+    std::vector<std::string> ids;
+    for (const Setting& setting : kSettings) {
+        ids.emplace_back(setting.id);
+    }
+    return ids;
+}
+
 }  // namespace vandrel::base::scenes

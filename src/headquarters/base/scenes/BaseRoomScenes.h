@@ -13,6 +13,9 @@
 // - "BaseUI" in its configured forms: the top bar (back button, header, title, title icon,
 //   clock, and the Rad view with its cost, gain, collect button and income progress).
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 
@@ -25,5 +28,8 @@ void BuildBaseUIScene(platform::Scene& a_scene);
 // Registers the three scenes under their names (the controller and the top bar also under
 // their configured names) unless scenes of those names are registered.
 void RegisterBaseRoomScenes(platform::Engine& a_engine);
+
+// The ids of the headquarters room's settings, in order (the keys of their UI icons).
+std::vector<std::string> HeadquarterSettingIds();
 
 }  // namespace vandrel::base::scenes

@@ -98,6 +98,14 @@ float FontFace::Advance(char32_t a_codePoint) const {
     return advance;
 }
 
+float FontFace::MonospaceCell(float a_cellEm) const {
+    float widest = 0.0F;
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        widest = std::max(widest, Advance(digit));
+    }
+    return std::max(a_cellEm, widest);
+}
+
 TextCoverage FontFace::Render(std::string_view a_text, float a_pixelSize, float a_cellEm) const {
     TextCoverage coverage;
     const float size = std::clamp(a_pixelSize, 1.0F, kLargestPixelSize);
@@ -123,7 +131,7 @@ TextCoverage FontFace::Render(std::string_view a_text, float a_pixelSize, float 
     int below = static_cast<int>(std::ceil(m_metrics.descent * size));
     for (const CodePoint& point : DecodeUtf8(a_text)) {
         const float natural = Advance(point.value) * size;
-        const float cell = a_cellEm > 0.0F ? a_cellEm * size : natural;
+        const float cell = a_cellEm > 0.0F ? MonospaceCell(a_cellEm) * size : natural;
         const float start = pen + (cell - natural) * 0.5F;
         pen += cell;
         if (IsControl(point.value)) {

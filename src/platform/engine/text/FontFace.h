@@ -52,8 +52,11 @@ public:
     // advances as a blank, the others not at all.
     [[nodiscard]] float Advance(char32_t a_codePoint) const;
     [[nodiscard]] LineMetrics Metrics() const noexcept { return m_metrics; }
+    // The cell, in ems, of a fixed-width run asked for `a_cellEm` ems: never narrower than the
+    // face's widest digit, so fixed-width digits never overlap.
+    [[nodiscard]] float MonospaceCell(float a_cellEm) const;
     // Renders the text (UTF-8) at the pixel size. Each glyph's pen advances by its own advance
-    // or, when `a_cellEm` is above 0, by that many ems, the glyph centred in its cell.
+    // or, when `a_cellEm` is above 0, by its MonospaceCell, the glyph centred in its cell.
     [[nodiscard]] TextCoverage Render(std::string_view a_text, float a_pixelSize,
                                       float a_cellEm) const;
 

@@ -1,5 +1,6 @@
 #include "platform/engine/text/FontLibrary.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -64,6 +65,11 @@ float FontLibrary::Advance(FontStyle a_style, char32_t a_codePoint) const {
         return face->Advance(a_codePoint);
     }
     return IsControl(a_codePoint) && a_codePoint != '\t' ? 0.0F : kEstimatedAdvance;
+}
+
+float FontLibrary::MonospaceCell(FontStyle a_style, float a_cellEm) const {
+    const FontFace* face = Face(a_style);
+    return face != nullptr ? face->MonospaceCell(a_cellEm) : std::max(a_cellEm, kEstimatedAdvance);
 }
 
 LineMetrics FontLibrary::Metrics(FontStyle a_style) const noexcept {

@@ -52,6 +52,9 @@ public:
     [[nodiscard]] const FontFace* Face(FontStyle a_style) const noexcept;
     // The advance of a code point at size 1 (ems) in the face of the style, or the estimate.
     [[nodiscard]] float Advance(FontStyle a_style, char32_t a_codePoint) const;
+    // The cell (ems) of a fixed-width run of the style asked for `a_cellEm` ems: never
+    // narrower than a digit (FontFace::MonospaceCell, or the estimate without a face).
+    [[nodiscard]] float MonospaceCell(FontStyle a_style, float a_cellEm) const;
     [[nodiscard]] LineMetrics Metrics(FontStyle a_style) const noexcept;
 
 private:

@@ -52,7 +52,7 @@ Prepared Prepare(const TextBlock& a_text, const FontLibrary& a_fonts) {
         prepared.metrics.push_back(
             {metrics.ascent * size, metrics.descent * size, metrics.height * size});
         const float cell = std::isfinite(run.monospace) && run.monospace > 0.0F
-                               ? run.monospace * size
+                               ? a_fonts.MonospaceCell(style, run.monospace) * size
                                : 0.0F;
         for (const CodePoint& point : DecodeUtf8(run.text)) {
             Char added{point.value, index, point.offset, point.length, 0.0F};

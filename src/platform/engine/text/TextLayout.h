@@ -22,7 +22,8 @@
 //   out, no word is broken and, without wrapping, no line is wider than the box.
 // - Each line is aligned within the box's width by its drawn width (without the blanks
 //   at its end); the lines together are aligned within the box's height.
-// - A monospaced run advances every character by its cell; tabs advance as blanks and
+// - A monospaced run advances every character by its cell (never narrower than a digit of
+//   the face, FontLibrary::MonospaceCell); tabs advance as blanks and
 //   other control characters not at all; neither is drawn.
 
 #include <cstddef>

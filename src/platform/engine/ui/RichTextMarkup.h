@@ -5,7 +5,8 @@
 //   yellow, grey) up to </color>;
 // - <size=N> (1 to 999 units) up to </size>;
 // - <mspace=Nem> or <mspace=N> (N ems, or N units, above 0 and at most 100 ems) up to
-//   </mspace>: every character takes that much room, so changing digits keep their places;
+//   </mspace>: every character takes that much room (at least a digit's width, so digits
+//   never overlap), so changing digits keep their places;
 // - <br> a line break (as is "\n" in the text itself);
 // - the entities &lt; (<), &gt; (>) and &amp; (&), so a text can show what would be a tag;
 // - everything between <noparse> and the next </noparse> (or the end) is text as it stands,

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,15 +173,27 @@ TEST(TextLayout, LinesAreAlignedInTheBox) {
     }
 }
 
-TEST(TextLayout, AMonospacedRunGivesEveryCharacterItsCell) {
-    TextBlock block = Block("1.11:00");
-    block.runs[0].monospace = 0.6F;
-    const TextLayout layout = Lay(block, {1000, 100});
-    std::vector<float> cells;
-    for (int i = 0; i <= 7; ++i) {
-        cells.push_back(12.0F * static_cast<float>(i));
+TEST(TextLayout, AMonospacedRunGivesEveryCharacterItsCellNeverNarrowerThanADigit) {
+    float widestDigit = 0.0F;
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        widestDigit = std::max(widestDigit, Width(digit));
     }
-    EXPECT_THAT(layout.lines[0].caretX, ElementsAreArray(cells));
+    // 0.7 ems is wider than the face's digits; 0.3 ems (the clock's) would overlap them.
+    const struct {
+        float ems;
+        float cell;
+    } cases[] = {{0.7F, 14.0F}, {0.3F, widestDigit}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ems);
+        TextBlock block = Block("1.11:00");
+        block.runs[0].monospace = c.ems;
+        const TextLayout layout = Lay(block, {1000, 100});
+        std::vector<::testing::Matcher<float>> cells;
+        for (int i = 0; i <= 7; ++i) {
+            cells.push_back(::testing::FloatNear(c.cell * static_cast<float>(i), 0.01F));
+        }
+        EXPECT_THAT(layout.lines[0].caretX, ElementsAreArray(cells));
+    }
 }
 
 TEST(TextLayout, TheCaretStandsBeforeItsCharacterAndStartsTheLaterLineAtABreak) {
