@@ -61,8 +61,8 @@
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHost.h"
-#include "ui/scene/SceneStack.h"
 #include "ui/UITestSupport.h"
+#include "ui/scene/SceneStack.h"
 #include "ui/ui/Keys.h"
 #include "ui/ui/engine/TabControlKBehavior.h"
 
@@ -131,10 +131,10 @@ bool TabsDrawn(const platform::Engine& a_engine, const Screenshot& a_shot) {
         }
         const platform::Rect rect = platform::RectTransform::ScreenRectOf(tab->Object());
         ++tabs;
-        drawn = drawn && (tab->Object().Name() == "ActiveCategory"
-                              ? a_shot.Count(rect, screenchecks::Bright) > 20
-                              : a_shot.Is(static_cast<int>(rect.x) + 3,
-                                          static_cast<int>(rect.y) + 3, kTab));
+        drawn = drawn &&
+                (tab->Object().Name() == "ActiveCategory"
+                     ? a_shot.Count(rect, screenchecks::Bright) > 20
+                     : a_shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3, kTab));
     }
     return drawn && tabs > 0;
 }
@@ -179,38 +179,43 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     auto* crafting = vandrel::crafting::CraftingController::Instance();
 
     // The overview's new card names a design of its second tab, the Onagers.
-    (void)Stack().Push(vandrel::crafting::UnitConfigurationOverviewSceneEntry::
-                           kUnitConfigurationOverview(),
-                       false, kel::scene::PushMode::Single);
+    (void)Stack().Push(
+        vandrel::crafting::UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview(), false,
+        kel::scene::PushMode::Single);
     vandrel::crafting::UnitConfigurationOverviewSceneEntry* overview = nullptr;
-    Check(RunUntil(a_host,
-                   [&] {
-                       overview = a_engine.FindObjectOfType<
-                           vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
-                       return overview != nullptr && overview->Window() != nullptr;
-                   },
-                   240),
-          "the unit configuration overview opens");
+    Check(
+        RunUntil(
+            a_host,
+            [&] {
+                overview =
+                    a_engine
+                        .FindObjectOfType<vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
+                return overview != nullptr && overview->Window() != nullptr;
+            },
+            240),
+        "the unit configuration overview opens");
     if (overview == nullptr || overview->Window() == nullptr) {
         return false;
     }
     {
         const auto& window = *overview->Window();
-        window.CraftingWindow()->CardViewFrame()->TabList()->Select(window.CardModels().at(1).first);
+        window.CraftingWindow()->CardViewFrame()->TabList()->Select(
+            window.CardModels().at(1).first);
         Release(*window.NewConfigurationCard()->SelectButton());
         window.NewConfigurationDialog()->Input()->InitTextInput("Bulwark", 20, 1, 1.0F, false,
                                                                 false, nullptr, nullptr);
         Release(*window.NewConfigurationDialog()->ApplyButton());
     }
     vandrel::crafting::UnitCraftingSceneEntry* craftingEntry = nullptr;
-    Check(RunUntil(a_host,
-                   [&] {
-                       craftingEntry =
-                           a_engine.FindObjectOfType<vandrel::crafting::UnitCraftingSceneEntry>();
-                       return craftingEntry != nullptr && craftingEntry->Window() != nullptr &&
-                              craftingEntry->Window()->Configurator()->Current() != nullptr;
-                   },
-                   240),
+    Check(RunUntil(
+              a_host,
+              [&] {
+                  craftingEntry =
+                      a_engine.FindObjectOfType<vandrel::crafting::UnitCraftingSceneEntry>();
+                  return craftingEntry != nullptr && craftingEntry->Window() != nullptr &&
+                         craftingEntry->Window()->Configurator()->Current() != nullptr;
+              },
+              240),
           "the unit crafting window opens on the new design");
     if (craftingEntry == nullptr || craftingEntry->Window() == nullptr) {
         return false;
@@ -233,7 +238,8 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     a_host.Run(2);
     Check(part != nullptr && unit->Slot(slot) == part, "a card is previewed on the unit");
     const std::string previewed = a_prefix + "_crafting.png";
-    Check(Shoot(a_host, previewed), "the crafting screenshot is written: " + a_host.ScreenshotError());
+    Check(Shoot(a_host, previewed),
+          "the crafting screenshot is written: " + a_host.ScreenshotError());
     {
         const Screenshot shot(previewed);
         Check(TabsDrawn(a_engine, shot), "the crafting window's tabs are drawn");
@@ -259,14 +265,17 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     const std::vector<std::string> designed = EquipmentNames(*unit);
     Release(*window->CraftingWindow()->BackButton());
     Release(*window->SaveDialog()->ApplyButton());
-    Check(RunUntil(a_host,
-                   [&] {
-                       const auto* entry = a_engine.FindObjectOfType<
-                           vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
-                       return entry != nullptr && entry->Window() != nullptr;
-                   },
-                   240),
-          "the saved design goes back to the overview");
+    Check(
+        RunUntil(
+            a_host,
+            [&] {
+                const auto* entry =
+                    a_engine
+                        .FindObjectOfType<vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
+                return entry != nullptr && entry->Window() != nullptr;
+            },
+            240),
+        "the saved design goes back to the overview");
 
     // The new deck: the overview's new deck, the hero selection (Varro), the editor.
     (void)Stack().Push(Key("DeckOverview"), true, kel::scene::PushMode::Single);
@@ -284,13 +293,14 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
                                                                false, nullptr, nullptr);
     Release(*decks->Window()->NewConfigDialog()->ApplyButton());
     vandrel::herosystem::HeroSelectionSceneEntry* heroes = nullptr;
-    Check(RunUntil(a_host,
-                   [&] {
-                       heroes =
-                           a_engine.FindObjectOfType<vandrel::herosystem::HeroSelectionSceneEntry>();
-                       return heroes != nullptr && heroes->Window() != nullptr;
-                   },
-                   240),
+    Check(RunUntil(
+              a_host,
+              [&] {
+                  heroes =
+                      a_engine.FindObjectOfType<vandrel::herosystem::HeroSelectionSceneEntry>();
+                  return heroes != nullptr && heroes->Window() != nullptr;
+              },
+              240),
           "the hero selection opens for the new deck");
     if (heroes == nullptr || heroes->Window() == nullptr) {
         return false;
@@ -303,13 +313,14 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     heroCards->Select(heroCards->Items()[1]);
     Release(*heroes->Window()->SelectButton());
     vandrel::decksystem::DeckConfigurationSceneEntry* editor = nullptr;
-    Check(RunUntil(a_host,
-                   [&] {
-                       editor = a_engine
-                                    .FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
-                       return editor != nullptr && editor->Window() != nullptr;
-                   },
-                   240),
+    Check(RunUntil(
+              a_host,
+              [&] {
+                  editor =
+                      a_engine.FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
+                  return editor != nullptr && editor->Window() != nullptr;
+              },
+              240),
           "the deck editor opens for Varro");
     if (editor == nullptr || editor->Window() == nullptr) {
         return false;
@@ -346,8 +357,10 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         if (designSlot < deckWindow->FactionUnitTypeSlots().size()) {
             const auto shown =
                 deckWindow->ShownActor(deckWindow->FactionUnitTypeSlots()[designSlot]->Id());
-            auto* view = shown != nullptr ? crafting->UnitLoader()->RetrieveKBehavior(shown) : nullptr;
-            const platform::WorldShape* shape = ShapeOf(view != nullptr ? &view->Object() : nullptr);
+            auto* view =
+                shown != nullptr ? crafting->UnitLoader()->RetrieveKBehavior(shown) : nullptr;
+            const platform::WorldShape* shape =
+                ShapeOf(view != nullptr ? &view->Object() : nullptr);
             Check(shape != nullptr && ShapePixels(a_engine, shot, *shape) > 50,
                   "the design stands drawn on its marker");
         }
@@ -383,7 +396,8 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         Check(shot.Loaded() && shot.Is(575, 300, kDeckWindow), "the deck overview is drawn");
     }
     a_clock.AdvanceSeconds(3600.0);
-    Check(RunUntil(a_host, [&] { return stock != nullptr && stock->Count() == 1; }, 240),
+    Check(RunUntil(
+              a_host, [&] { return stock != nullptr && stock->Count() == 1; }, 240),
           "the build completes on the clock with a copy");
 
     // The story lobby takes the deck; the match is played to its end.
@@ -394,34 +408,36 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         }
     }
     auto none = kel::basic::KObject::Make<kel::basic::EmptyCommand>(Key("Mission.Journey"));
-    store->InsertConfig(
-        Key("MissionType"),
-        std::static_pointer_cast<vandrel::missionsystem::AbstractMission>(
-            kel::basic::KObject::Make<vandrel::missionsystem::StoryMission>(
-                Key("Mission.Journey"), Key("Story"),
-                std::vector<vandrel::missionsystem::AbstractMission::MissionPlayer>{
-                    {Key("AIPlayerType"), Key("Vuzu"), vuzuDeck}},
-                none, none, nullptr)));
+    store->InsertConfig(Key("MissionType"),
+                        std::static_pointer_cast<vandrel::missionsystem::AbstractMission>(
+                            kel::basic::KObject::Make<vandrel::missionsystem::StoryMission>(
+                                Key("Mission.Journey"), Key("Story"),
+                                std::vector<vandrel::missionsystem::AbstractMission::MissionPlayer>{
+                                    {Key("AIPlayerType"), Key("Vuzu"), vuzuDeck}},
+                                none, none, nullptr)));
     (void)Stack().Push(Key("MissionMapConfiguration"), true, kel::scene::PushMode::Additive);
     std::shared_ptr<vandrel::lobby::MissionMapConfigFrame> lobby;
-    Check(RunUntil(a_host,
-                   [&] {
-                       const auto* entry = a_engine.FindObjectOfType<
-                           vandrel::lobby::MissionMapConfigurationSceneEntry>();
-                       lobby = entry != nullptr ? std::dynamic_pointer_cast<
-                                                      vandrel::lobby::MissionMapConfigFrame>(
-                                                      entry->Frame())
-                                                : nullptr;
-                       return lobby != nullptr && !lobby->PlayerEntries().empty();
-                   },
-                   240),
-          "the story lobby opens");
+    Check(
+        RunUntil(
+            a_host,
+            [&] {
+                const auto* entry =
+                    a_engine.FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+                lobby = entry != nullptr
+                            ? std::dynamic_pointer_cast<vandrel::lobby::MissionMapConfigFrame>(
+                                  entry->Frame())
+                            : nullptr;
+                return lobby != nullptr && !lobby->PlayerEntries().empty();
+            },
+            240),
+        "the story lobby opens");
     if (lobby == nullptr) {
         return false;
     }
     Release(*lobby->PlayerEntries().front()->SelectButton());
     const auto& choice = lobby->DeckSelectionWindow();
-    (void)RunUntil(a_host, [&] { return !choice->Decks().empty(); }, 120);
+    (void)RunUntil(
+        a_host, [&] { return !choice->Decks().empty(); }, 120);
     for (const auto& entry : choice->Decks()) {
         if (entry->DeckConfiguration()->ConfigId() == deckId) {
             Release(*entry->SelectButton());
@@ -450,14 +466,15 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     Release(*lobby->StartGameButton());
     lobby.reset();
     vandrel::level::LevelSceneEntry* level = nullptr;
-    Check(RunUntil(a_host,
-                   [&] {
-                       level = a_engine.FindObjectOfType<vandrel::level::LevelSceneEntry>();
-                       return level != nullptr && level->Controller() != nullptr &&
-                              level->Controller()->GetState() ==
-                                  vandrel::level::GameController::State::Running;
-                   },
-                   600),
+    Check(RunUntil(
+              a_host,
+              [&] {
+                  level = a_engine.FindObjectOfType<vandrel::level::LevelSceneEntry>();
+                  return level != nullptr && level->Controller() != nullptr &&
+                         level->Controller()->GetState() ==
+                             vandrel::level::GameController::State::Running;
+              },
+              600),
           "the match starts in Level1");
     if (level == nullptr || level->Controller() == nullptr) {
         return false;
@@ -470,10 +487,9 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     Check(Shoot(a_host, matchShot), "the match screenshot is written");
     {
         const Screenshot shot(matchShot);
-        Check(shot.Loaded() &&
-                  shot.Count({0, 0, static_cast<float>(screenchecks::kWidth),
-                              static_cast<float>(screenchecks::kHeight)},
-                             screenchecks::Bright) > 1000,
+        Check(shot.Loaded() && shot.Count({0, 0, static_cast<float>(screenchecks::kWidth),
+                                           static_cast<float>(screenchecks::kHeight)},
+                                          screenchecks::Bright) > 1000,
               "the match's HUD and mini map are drawn");
     }
     auto computer = kel::basic::KObject::Make<kel::game::input::AIInputSystemController>(
@@ -519,7 +535,8 @@ int Run(const std::string& a_prefix) {
     int result = 0;
     {
         platform::Engine engine;
-        Check(heroselectiontest::AddShownUITemplates(engine), "the shown UI's templates are in place");
+        Check(heroselectiontest::AddShownUITemplates(engine),
+              "the shown UI's templates are in place");
         vandrel::StartContent(engine);
         platform::sdl::HostOptions options;
         options.title = "Vandrel crafting journey";
@@ -534,9 +551,12 @@ int Run(const std::string& a_prefix) {
             result = screenchecks::kSkipped;
         } else {
             const auto shows = heroselectiontest::StartShownUI(engine);
-            Check(RunUntil(*host, [&] { return shows->Completed(); }, 30), "the shown UI starts");
+            Check(RunUntil(
+                      *host, [&] { return shows->Completed(); }, 30),
+                  "the shown UI starts");
             const auto buttons = heroselectiontest::StartButtons();
-            Check(RunUntil(*host, [&] { return buttons->Completed(); }, 30),
+            Check(RunUntil(
+                      *host, [&] { return buttons->Completed(); }, 30),
                   "the buttons are loaded");
             // The road's screens; "Main", the start-up's, is left out, so the editor's leave
             // only closes it.

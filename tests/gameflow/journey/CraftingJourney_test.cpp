@@ -27,20 +27,20 @@
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/hud/scenes/GameScenes.h"
-#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
-#include "headquarters/crafting/scenes/CraftingScenes.h"
-#include "headquarters/decksystem/scenes/DeckConfigurationScene.h"
-#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
-#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
+#include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/scenes/DeckConfigurationScene.h"
+#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
+#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/input/RoundSystem.h"
@@ -78,10 +78,10 @@ class CraftingJourney : public hqtest::ScreenTest {
 protected:
     CraftingJourney() {
         for (const char* image : {"UnitsParts", "UserConfiguration", "Translations"}) {
-            std::filesystem::copy_file(hqtest::Packaged(image),
-                                       testsupport::ResourcesFolder() / "DB" /
-                                           (std::string(image) + ".db"),
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(
+                hqtest::Packaged(image),
+                testsupport::ResourcesFolder() / "DB" / (std::string(image) + ".db"),
+                std::filesystem::copy_options::overwrite_existing);
         }
         vandrel::StartContent(Engine());
         // The screens of the road, without "Main", the start-up's scene, which is no part of
@@ -194,15 +194,14 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
         [](const auto& e) { return e.Window() != nullptr; });
     ASSERT_NE(decks, nullptr) << LastLines();
     Release(*decks->Window()->NewDeckButton());
-    decks->Window()->NewConfigDialog()->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F,
-                                                              false, false, nullptr, nullptr);
+    decks->Window()->NewConfigDialog()->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F, false,
+                                                               false, nullptr, nullptr);
     Release(*decks->Window()->NewConfigDialog()->ApplyButton());
     auto* heroes = WaitFor<vandrel::herosystem::HeroSelectionSceneEntry>(
         [](const auto& e) { return e.Window() != nullptr; });
     ASSERT_NE(heroes, nullptr) << LastLines();
     {
-        const auto& cards =
-            heroes->Window()->CraftingWindow()->CardViewFrame()->CardList();
+        const auto& cards = heroes->Window()->CraftingWindow()->CardViewFrame()->CardList();
         ASSERT_GE(cards->Items().size(), 2U);
         cards->Select(cards->Items()[1]);  // Varro
         Release(*heroes->Window()->SelectButton());
@@ -282,8 +281,9 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
 
     // 4. The story lobby takes the deck; the match is played to its end.
     kel::structure::Key vuzuDeck;
-    for (const auto& deck :
-         vandrel::crafting::CraftingController::Instance()->DeckConfigurationDB()->DeckConfigurations()) {
+    for (const auto& deck : vandrel::crafting::CraftingController::Instance()
+                                ->DeckConfigurationDB()
+                                ->DeckConfigurations()) {
         if (deck->ConfigName() == "Skarn's Brood") {
             vuzuDeck = deck->ConfigId();
         }

@@ -85,8 +85,10 @@ TEST_F(HoloMaterial, APartWithoutASwitchGetsOneThatSwitchesItsRenderersAndAnOwnS
     platform::SceneObject* part = Engine().CreateObject("Part");
     part->AddBehavior<platform::MeshRenderer>()->SetMaterial(
         std::make_shared<platform::Material>("Steel"));
-    Engine().CreateObject("Mesh", part)->AddBehavior<platform::MeshRenderer>()->SetMaterial(
-        std::make_shared<platform::Material>("Glass"));
+    Engine()
+        .CreateObject("Mesh", part)
+        ->AddBehavior<platform::MeshRenderer>()
+        ->SetMaterial(std::make_shared<platform::Material>("Glass"));
     const auto materials = [part] {
         std::string names;
         for (const auto* renderer : part->GetBehaviorsInChildren<platform::MeshRenderer>(true)) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/game/unit/engine/UnitConfiguratorKBehavior.h"
 #include "content/StartContent.h"
 #include "content/crafting/CraftingUISceneEntry.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
-#include "battlefield/game/unit/engine/UnitConfiguratorKBehavior.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"

@@ -6,10 +6,12 @@
 //   camera and each slot holder below those holders overwrites its slot's camera;
 // - a mounted part: its crafting view (found through the equipment factory) and its holographic
 //   switch (IHoloMaterialSwitch, on the same object; made by the holo switch maker when the
-//   object has none) are looked up with the unit's holder of the slot; the part's holders overwrite their slot cameras, the part turns holographic and is
-//   mounted at the slot of the unit's crafting view;
+//   object has none) are looked up with the unit's holder of the slot; the part's holders
+//   overwrite their slot cameras, the part turns holographic and is mounted at the slot of the
+//   unit's crafting view;
 // - an emptied slot: the unit's crafting view gives the part back, the part's holders restore
-//   their cameras, the part turns solid and the part's view goes back to the equipment factory's pool when it pools;
+//   their cameras, the part turns solid and the part's view goes back to the equipment
+//   factory's pool when it pools;
 // - a confirmed part: the part mounted last turns solid.
 // Missing pieces log their errors and leave the scene as it was at that point. Any component
 // other than a UnitConfigurator is refused.

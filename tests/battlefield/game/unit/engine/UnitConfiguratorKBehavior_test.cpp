@@ -132,8 +132,8 @@ TEST_F(UnitConfiguratorViewTest,
     EXPECT_EQ(holo->Switches(), (std::vector<std::string>{"Holo", "Solid"}))
         << "a preview given back unconfirmed goes back solid";
     // The plate brings a switch of its own: the maker is not asked.
-    ASSERT_TRUE(Configurator()->MountEquipment(MakeSlotId(Key("Back")),
-                                               CellOf(m_equipmentModel, "Plate")));
+    ASSERT_TRUE(
+        Configurator()->MountEquipment(MakeSlotId(Key("Back")), CellOf(m_equipmentModel, "Plate")));
     EXPECT_EQ(made, 1);
 }
 
