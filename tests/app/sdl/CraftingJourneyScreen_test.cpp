@@ -25,7 +25,6 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
-#include "content/ContentScenes.h"
 #include "content/StartContent.h"
 #include "content/crafting/CraftingController.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
@@ -34,7 +33,7 @@
 #include "core/basic/ICompleteable.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
-#include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/journey/CraftingJourneySetUp.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
@@ -43,12 +42,8 @@
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
-#include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
-#include "headquarters/decksystem/scenes/DeckConfigurationScene.h"
-#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
-#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "mechanics/StartLibrary.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/IInputSystem.h"
@@ -142,29 +137,6 @@ bool TabsDrawn(const platform::Engine& a_engine, const Screenshot& a_shot) {
 // The shape of the live unit's (or part's) model; none when it has none.
 const platform::WorldShape* ShapeOf(const platform::SceneObject* a_object) {
     return a_object != nullptr ? a_object->GetBehavior<platform::WorldShape>() : nullptr;
-}
-
-// The design a unit card stands for: its live unit's, or the design itself.
-kel::game::configuration::UnitConfigurationPtr DesignOf(const kel::ui::UIItemPtr& a_item) {
-    const auto card = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(a_item);
-    if (card == nullptr) {
-        return nullptr;
-    }
-    if (const auto unit = std::dynamic_pointer_cast<kel::game::unit::Actor>(card->Payload())) {
-        return unit->UnitConfiguration();
-    }
-    return std::dynamic_pointer_cast<kel::game::configuration::UnitConfiguration>(card->Payload());
-}
-
-std::vector<std::string> EquipmentNames(const kel::game::unit::Actor& a_unit) {
-    std::vector<std::string> names;
-    for (const auto& equipment : a_unit.Equipments()) {
-        if (equipment != nullptr) {
-            names.push_back(equipment->Name().FullPath());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 kel::scene::SceneStack& Stack() {
@@ -262,7 +234,7 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         return false;
     }
     Release(*window->MountButton());
-    const std::vector<std::string> designed = EquipmentNames(*unit);
+    const std::vector<std::string> designed = journeytest::EquipmentNames(*unit);
     Release(*window->CraftingWindow()->BackButton());
     Release(*window->SaveDialog()->ApplyButton());
     Check(
@@ -334,7 +306,7 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
             cards->TabList()->Select(tab);
             kel::ui::UIItemPtr chosen;
             for (const auto& card : models->Values()) {
-                const auto design = DesignOf(card);
+                const auto design = journeytest::DesignOf(card);
                 const auto access =
                     std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
                 if (design != nullptr && !access->Disabled() &&
@@ -508,7 +480,7 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
                 if (built->UnitConfiguration() != nullptr &&
                     built->UnitConfiguration()->ConfigName() == "Bulwark") {
                     designBuilt = true;
-                    carries = carries && EquipmentNames(*built) == designed;
+                    carries = carries && journeytest::EquipmentNames(*built) == designed;
                 }
             }
         }
@@ -558,17 +530,7 @@ int Run(const std::string& a_prefix) {
             Check(RunUntil(
                       *host, [&] { return buttons->Completed(); }, 30),
                   "the buttons are loaded");
-            // The road's screens; "Main", the start-up's, is left out, so the editor's leave
-            // only closes it.
-            vandrel::RegisterContentScenes(engine);
-            vandrel::decksystem::scenes::RegisterDeckOverviewScene(engine);
-            vandrel::decksystem::scenes::RegisterDeckSelectionScene(engine);
-            vandrel::decksystem::scenes::RegisterDeckConfigurationScene(engine);
-            vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(engine);
-            vandrel::hud::scenes::RegisterMatchScenes(engine);
-            vandrel::crafting::scenes::RegisterCraftingScenes(engine);
-            vandrel::crafting::scenes::RegisterUnitConfigurationOverviewScene(engine);
-            vandrel::crafting::scenes::RegisterUnitCraftingScene(engine);
+            journeytest::RegisterJourneyScenes(engine);
             (void)Journey(engine, *host, clock, a_prefix);
             screenchecks::CloseWindow(host);
         }

@@ -20,27 +20,21 @@
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/Faction.h"
 #include "battlefield/game/unit/FactionConfiguration.h"
-#include "content/ContentScenes.h"
 #include "content/StartContent.h"
 #include "content/crafting/CraftingController.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
-#include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/journey/CraftingJourneySetUp.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
-#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
-#include "headquarters/crafting/scenes/CraftingScenes.h"
 #include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
-#include "headquarters/decksystem/scenes/DeckConfigurationScene.h"
-#include "headquarters/decksystem/scenes/DeckOverviewScene.h"
-#include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/input/RoundSystem.h"
@@ -49,30 +43,6 @@ namespace {
 
 using hqtest::Key;
 using hqtest::Release;
-
-// The names of the unit's equipment, sorted.
-std::vector<std::string> EquipmentNames(const kel::game::unit::Actor& a_unit) {
-    std::vector<std::string> names;
-    for (const auto& equipment : a_unit.Equipments()) {
-        if (equipment != nullptr) {
-            names.push_back(equipment->Name().FullPath());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// The design a unit card stands for: its live unit's, or the design itself.
-kel::game::configuration::UnitConfigurationPtr DesignOf(const kel::ui::UIItemPtr& a_item) {
-    const auto card = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(a_item);
-    if (card == nullptr) {
-        return nullptr;
-    }
-    if (const auto unit = std::dynamic_pointer_cast<kel::game::unit::Actor>(card->Payload())) {
-        return unit->UnitConfiguration();
-    }
-    return std::dynamic_pointer_cast<kel::game::configuration::UnitConfiguration>(card->Payload());
-}
 
 class CraftingJourney : public hqtest::ScreenTest {
 protected:
@@ -84,17 +54,7 @@ protected:
                 std::filesystem::copy_options::overwrite_existing);
         }
         vandrel::StartContent(Engine());
-        // The screens of the road, without "Main", the start-up's scene, which is no part of
-        // it: the editor's push of "Main" fails and closes the editor.
-        vandrel::RegisterContentScenes(Engine());
-        vandrel::decksystem::scenes::RegisterDeckOverviewScene(Engine());
-        vandrel::decksystem::scenes::RegisterDeckSelectionScene(Engine());
-        vandrel::decksystem::scenes::RegisterDeckConfigurationScene(Engine());
-        vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(Engine());
-        vandrel::hud::scenes::RegisterMatchScenes(Engine());
-        vandrel::crafting::scenes::RegisterCraftingScenes(Engine());
-        vandrel::crafting::scenes::RegisterUnitConfigurationOverviewScene(Engine());
-        vandrel::crafting::scenes::RegisterUnitCraftingScene(Engine());
+        journeytest::RegisterJourneyScenes(Engine());
     }
 
     // The last lines of the log, one a line, for a failure's message.
@@ -178,7 +138,7 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
         ASSERT_TRUE(crafting->MountButton()->ObjectEnabled());
         Release(*crafting->MountButton());
         const auto unit = crafting->Configurator()->Current();
-        designed = EquipmentNames(*unit);
+        designed = journeytest::EquipmentNames(*unit);
         Release(*crafting->CraftingWindow()->BackButton());
         ASSERT_TRUE(crafting->SaveDialog()->ObjectEnabled());
         Release(*crafting->SaveDialog()->ApplyButton());
@@ -220,7 +180,7 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
             cardView->TabList()->Select(tab);
             kel::ui::UIItemPtr chosen;
             for (const auto& card : cards->Values()) {
-                const auto design = DesignOf(card);
+                const auto design = journeytest::DesignOf(card);
                 const auto access =
                     std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
                 if (design == nullptr || access->Disabled()) {
@@ -340,7 +300,7 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
                 if (unit->UnitConfiguration() != nullptr &&
                     unit->UnitConfiguration()->ConfigName() == "Bulwark") {
                     designsBuilt.insert(id.FullPath());
-                    EXPECT_EQ(EquipmentNames(*unit), designed) << id.FullPath();
+                    EXPECT_EQ(journeytest::EquipmentNames(*unit), designed) << id.FullPath();
                 }
             }
         }
