@@ -373,6 +373,7 @@ bool Journey(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
           "the build completes on the clock with a copy");
 
     // The story lobby takes the deck; the match is played to its end.
+    a_engine.Random().Seed(7);
     Key vuzuDeck;
     for (const auto& deck : crafting->DeckConfigurationDB()->DeckConfigurations()) {
         if (deck->ConfigName() == "Skarn's Brood") {

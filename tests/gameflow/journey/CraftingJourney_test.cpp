@@ -240,6 +240,7 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
     EXPECT_EQ(copies(), 1);
 
     // 4. The story lobby takes the deck; the match is played to its end.
+    Engine().Random().Seed(7);
     kel::structure::Key vuzuDeck;
     for (const auto& deck : vandrel::crafting::CraftingController::Instance()
                                 ->DeckConfigurationDB()
