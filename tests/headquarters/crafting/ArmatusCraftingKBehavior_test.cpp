@@ -1,6 +1,8 @@
 // The part models' holo look: a bound part model switches every mesh renderer of its object
 // and descendants to the holo material and back to each one's own; letting the component go
-// makes it solid; a model without renderers logs once and ignores the switches.
+// makes it solid; a model without renderers logs once and ignores the switches. A part model
+// whose template brings no holo switch gets one (PartHoloSwitch) that switches the same way,
+// and one that has a switch keeps it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "battlefield/support/CraftingFixture.h"
 #include "headquarters/crafting/MaterialSwitcher.h"
 #include "headquarters/crafting/engine/ArmatusCraftingKBehavior.h"
+#include "headquarters/crafting/engine/PartHoloSwitch.h"
 #include "platform/engine/AssetKinds.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/SceneObject.h"
@@ -75,6 +78,39 @@ TEST_F(HoloMaterial, AModelWithoutRenderersLogsOnceAndIgnoresSwitches) {
     model->ActivateHoloMaterial();
     model->ActivateSolidMaterial();
     EXPECT_EQ(MaterialErrors(), 1);
+}
+
+TEST_F(HoloMaterial, APartWithoutASwitchGetsOneThatSwitchesItsRenderersAndAnOwnSwitchIsKept) {
+    using vandrel::crafting::engine::PartHoloSwitch;
+    platform::SceneObject* part = Engine().CreateObject("Part");
+    part->AddBehavior<platform::MeshRenderer>()->SetMaterial(
+        std::make_shared<platform::Material>("Steel"));
+    Engine()
+        .CreateObject("Mesh", part)
+        ->AddBehavior<platform::MeshRenderer>()
+        ->SetMaterial(std::make_shared<platform::Material>("Glass"));
+    const auto materials = [part] {
+        std::string names;
+        for (const auto* renderer : part->GetBehaviorsInChildren<platform::MeshRenderer>(true)) {
+            names += renderer->GetMaterial()->Name() + " ";
+        }
+        return names;
+    };
+    // Without a holo material the switch leaves the model as it is.
+    auto* made = dynamic_cast<PartHoloSwitch*>(PartHoloSwitch::AddTo(*part));
+    ASSERT_NE(made, nullptr);
+    made->ActivateHoloMaterial();
+    EXPECT_EQ(materials(), "Steel Glass ");
+    part->GetBehavior<MaterialSwitcher>()->SetHoloMaterialAsset(m_holo);
+    made->ActivateHoloMaterial();
+    EXPECT_EQ(materials(), "Holo Holo ");
+    EXPECT_EQ(PartHoloSwitch::AddTo(*part), made) << "a second preview uses the same switch";
+    made->ActivateSolidMaterial();
+    EXPECT_EQ(materials(), "Steel Glass ");
+
+    ArmatusCraftingKBehavior* own = Model({"Steel"});
+    EXPECT_EQ(PartHoloSwitch::AddTo(own->Object()), own);
+    EXPECT_EQ(own->Object().GetBehavior<PartHoloSwitch>(), nullptr);
 }
 
 }  // namespace

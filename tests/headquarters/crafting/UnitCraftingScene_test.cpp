@@ -1,8 +1,9 @@
 // The road through the crafting screens on the real scene stack over the shipped content (its
-// unit and configuration images, the game's assets): the
-// overview's new card names a design, the scene "UnitCrafting" replaces the overview and
-// crafts it from the type's default design, a part is mounted and saved, and the overview
-// loads again showing the new design's card.
+// unit and configuration images, the game's assets): the overview's new card names a design,
+// the scene "UnitCrafting" replaces the overview and crafts it from the type's default design,
+// a part is previewed on the unit's model (the game's part templates bring no holo switch; the
+// window gives them one), mounted and saved, and the overview loads again showing the new
+// design's card.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/game/unit/engine/UnitConfiguratorKBehavior.h"
 #include "content/StartContent.h"
 #include "content/crafting/CraftingUISceneEntry.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
@@ -118,6 +120,22 @@ TEST_F(CraftingRoad, ANewDesignIsCraftedSavedAndShownByTheOverviewLoadedAgain) {
             cardView->CardList()->Select(card);
             break;
         }
+    }
+    // The previewed part shows on the unit: its model hangs below the unit's model, switched
+    // by a holo switch, though the game's part templates bring none.
+    const auto* configuratorView =
+        Engine().FindObjectOfType<kel::game::unit::engine::UnitConfiguratorKBehavior>();
+    ASSERT_NE(configuratorView, nullptr);
+    const platform::Behavior* part = configuratorView->CurrentPartCraftingBehavior();
+    ASSERT_NE(part, nullptr) << testing::PrintToString(LogLines());
+    ASSERT_NE(configuratorView->CurrentUnitBehavior(), nullptr);
+    const platform::SceneObject* above = part->Object().Parent();
+    while (above != nullptr && above != &configuratorView->CurrentUnitBehavior()->Object()) {
+        above = above->Parent();
+    }
+    EXPECT_NE(above, nullptr) << "the part is mounted on the unit's model";
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("cant find partKBehavior"), std::string::npos) << line;
     }
     ASSERT_TRUE(crafting->MountButton()->ObjectEnabled());
     Release(*crafting->MountButton());

@@ -10,6 +10,7 @@
 #include "content/ui/control/engine/CameraCraftingControlKBehavior.h"
 #include "headquarters/crafting/CraftingSceneEntries.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
+#include "headquarters/crafting/engine/PartHoloSwitch.h"
 #include "headquarters/crafting/engine/UnitCraftingWindowKBehavior.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/engine/UnitConfigurationOverviewWindowKBehavior.h"
@@ -101,6 +102,9 @@ void BuildUnitCraftingScene(platform::Scene& a_scene) {
                                  ->AddBehavior<kel::game::unit::engine::UnitConfiguratorKBehavior>();
     configuratorView->SetCameraPOI(poi);
     configuratorView->SetCameraCraftingControl(cameraView);
+    // The game's part templates carry no holo switch: a previewed part gets one of the
+    // headquarters' own.
+    configuratorView->SetHoloSwitchMaker(&engine::PartHoloSwitch::AddTo);
 
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "UnitCraftingCanvas");
     platform::SceneObject* window =

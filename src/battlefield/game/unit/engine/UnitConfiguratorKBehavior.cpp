@@ -151,6 +151,10 @@ void UnitConfiguratorKBehavior::mountPart(const crafting::SlotIdPtr& a_slot,
         return;
     }
     platform::Behavior* holo = HoloSwitchOn(part->Object());
+    if (holo == nullptr && m_holoSwitchMaker) {
+        holo = m_holoSwitchMaker(part->Object());
+        holo = dynamic_cast<IHoloMaterialSwitch*>(holo) != nullptr ? holo : nullptr;
+    }
     if (holo == nullptr) {
         debug::Logger::Error(
             kTag,
@@ -188,6 +192,10 @@ void UnitConfiguratorKBehavior::unmountPart(const crafting::SlotIdPtr& a_slot) {
         for (SlotHolder* holder : part->SlotHolder()) {
             camera->RemoveOverwrittenSlotCamera(*holder);
         }
+    }
+    // A preview given back unconfirmed goes back solid, as the next screen shows it.
+    if (auto* holo = dynamic_cast<IHoloMaterialSwitch*>(HoloSwitchOn(part->Object()))) {
+        holo->ActivateSolidMaterial();
     }
     const Factory* factory = m_equipmentFactory.Get();
     if (factory != nullptr && factory->Pooled()) {

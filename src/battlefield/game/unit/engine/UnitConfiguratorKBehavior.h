@@ -5,16 +5,21 @@
 //   (found through the unit factory) activated, each of its slot holders registers its slot
 //   camera and each slot holder below those holders overwrites its slot's camera;
 // - a mounted part: its crafting view (found through the equipment factory) and its holographic
-//   switch (IHoloMaterialSwitch, on the same object) are looked up with the unit's holder of the
-//   slot; the part's holders overwrite their slot cameras, the part turns holographic and is
-//   mounted at the slot of the unit's crafting view;
+//   switch (IHoloMaterialSwitch, on the same object; made by the holo switch maker when the
+//   object has none) are looked up with the unit's holder of the slot; the part's holders
+//   overwrite their slot cameras, the part turns holographic and is mounted at the slot of the
+//   unit's crafting view;
 // - an emptied slot: the unit's crafting view gives the part back, the part's holders restore
-//   their cameras and the part's view goes back to the equipment factory's pool when it pools;
+//   their cameras, the part turns solid and the part's view goes back to the equipment
+//   factory's pool when it pools;
 // - a confirmed part: the part mounted last turns solid.
 // Missing pieces log their errors and leave the scene as it was at that point. Any component
 // other than a UnitConfigurator is refused.
 //
 // Factories, views and scene objects are kept as engine references.
+
+#include <functional>
+#include <utility>
 
 #include "battlefield/game/crafting/engine/CraftingKBehavior.h"
 #include "battlefield/game/unit/Actor.h"
@@ -59,6 +64,10 @@ public:
     void SetCameraCraftingControl(platform::Behavior* a_control) {
         m_cameraCraftingControl = a_control;
     }
+    // Gives a part model without a holographic switch its own: the behaviour on the object that
+    // implements IHoloMaterialSwitch, none when it cannot. The game sets its own.
+    using HoloSwitchMaker = std::function<platform::Behavior*(platform::SceneObject&)>;
+    void SetHoloSwitchMaker(HoloSwitchMaker a_maker) { m_holoSwitchMaker = std::move(a_maker); }
 
 protected:
     [[nodiscard]] bool initComponent(const mvc::KComponentPtr& a_component) override;
@@ -75,6 +84,7 @@ private:
     platform::Ref<Factory> m_abilityFactory;
     platform::Ref<platform::SceneObject> m_cameraPOI;
     platform::Ref<platform::Behavior> m_cameraCraftingControl;
+    HoloSwitchMaker m_holoSwitchMaker;
     UnitConfiguratorPtr m_configurator;
     ActorPtr m_currentUnit;
     platform::Ref<crafting::engine::CraftingKBehavior> m_currentUnitBehavior;

@@ -103,6 +103,40 @@ TEST_F(UnitConfiguratorViewTest,
     EXPECT_EQ(view->CurrentUnit(), nullptr);
 }
 
+TEST_F(UnitConfiguratorViewTest,
+       APartWithoutASwitchGetsTheMakersMountsHolographicAndGoesBackSolidUnconfirmed) {
+    auto* view = View();
+    int made = 0;
+    view->SetHoloSwitchMaker([&made](platform::SceneObject& a_part) -> platform::Behavior* {
+        ++made;
+        return a_part.AddBehavior<battlefieldtest::TestHoloSwitch>();
+    });
+    ASSERT_TRUE(Configurator()->LoadUnit(Key("Crafted"), CellOf(m_unitModel, "Vuzu.Bestia")));
+    const auto unit = Configurator()->Current();
+    const auto arm = MakeSlotId(Key("Arm"));
+    ASSERT_TRUE(Configurator()->MountEquipment(arm, CellOf(m_equipmentModel, "Gun")));
+    auto* part = dynamic_cast<CraftingKBehavior*>(m_equipmentFactory->Find(unit->Slot(arm).get()));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(made, 1);
+    for (const std::string& line : LogLines()) {
+        EXPECT_EQ(line.find("cant find partKBehavior"), std::string::npos) << line;
+    }
+    ASSERT_NE(part->MountedSlot(), nullptr) << "the previewed part shows on the unit";
+    EXPECT_EQ(part->MountedSlot()->Object().Name(), "Arm");
+    auto* holo = part->Object().GetBehavior<battlefieldtest::TestHoloSwitch>();
+    ASSERT_NE(holo, nullptr);
+    EXPECT_EQ(view->CurrentPartCraftingBehavior(), holo);
+    EXPECT_EQ(holo->Switches(), std::vector<std::string>{"Holo"});
+
+    ASSERT_TRUE(Configurator()->UnmountEquipment(arm));
+    EXPECT_EQ(holo->Switches(), (std::vector<std::string>{"Holo", "Solid"}))
+        << "a preview given back unconfirmed goes back solid";
+    // The plate brings a switch of its own: the maker is not asked.
+    ASSERT_TRUE(
+        Configurator()->MountEquipment(MakeSlotId(Key("Back")), CellOf(m_equipmentModel, "Plate")));
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(UnitConfiguratorViewTest, OnlyAUnitConfiguratorIsShown) {
     auto* view = Engine()
                      .CreateObject("View")

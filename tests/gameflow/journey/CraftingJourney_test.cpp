@@ -1,0 +1,314 @@
+// A designed unit's whole road, headless, on the real scene stack over the shipped content and
+// a manual clock: the overview's new card names an Onager design and the crafting window mounts
+// a part on it and saves it; the deck overview's new deck goes through the hero selection to
+// the deck editor, where the design takes the Onager slot and the deck is saved; the overview
+// builds the deck (its Rad charged, the build completing on the clock, the stock raised); the
+// story lobby takes the deck, and the match against the computer is played to its end with a
+// computer player of the person's own, the person's units carrying the designed equipment.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battlefield/game/configuration/DeckConfiguration.h"
+#include "battlefield/game/crafting/Equipment.h"
+#include "battlefield/game/unit/Actor.h"
+#include "battlefield/game/unit/Faction.h"
+#include "battlefield/game/unit/FactionConfiguration.h"
+#include "content/StartContent.h"
+#include "content/crafting/CraftingController.h"
+#include "content/herosystem/HeroSelectionSceneEntry.h"
+#include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "gameflow/GameflowFixture.h"
+#include "gameflow/journey/CraftingJourneySetUp.h"
+#include "gameflow/level/GameController.h"
+#include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "headquarters/ScreenTest.h"
+#include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
+#include "headquarters/crafting/UnitCraftingSceneEntry.h"
+#include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "mechanics/input/AIInputSystemController.h"
+#include "mechanics/input/IInputSystem.h"
+#include "mechanics/input/RoundSystem.h"
+
+namespace {
+
+using hqtest::Key;
+using hqtest::Release;
+
+class CraftingJourney : public hqtest::ScreenTest {
+protected:
+    CraftingJourney() {
+        for (const char* image : {"UnitsParts", "UserConfiguration", "Translations"}) {
+            std::filesystem::copy_file(
+                hqtest::Packaged(image),
+                testsupport::ResourcesFolder() / "DB" / (std::string(image) + ".db"),
+                std::filesystem::copy_options::overwrite_existing);
+        }
+        vandrel::StartContent(Engine());
+        journeytest::RegisterJourneyScenes(Engine());
+    }
+
+    // The last lines of the log, one a line, for a failure's message.
+    std::string LastLines(std::size_t a_count = 40) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : LogLines()) {
+            if (line.find("cannot be") == std::string::npos &&
+                line.find("Cannot find") == std::string::npos &&
+                line.find("cant return resource") == std::string::npos &&
+                line.find("rich text field") == std::string::npos &&
+                line.find("ColorDB") == std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        std::string text;
+        for (std::size_t i = lines.size() > a_count ? lines.size() - a_count : 0; i < lines.size();
+             ++i) {
+            text += lines[i] + "\n";
+        }
+        return text;
+    }
+
+    template <class Entry, class Found>
+    Entry* WaitFor(Found a_found, int a_frames = 240) {
+        Entry* entry = nullptr;
+        (void)StepUntil(
+            [&] {
+                entry = Engine().FindObjectOfType<Entry>();
+                return entry != nullptr && a_found(*entry);
+            },
+            a_frames);
+        return entry != nullptr && a_found(*entry) ? entry : nullptr;
+    }
+};
+
+TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheComputer) {
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    store->InsertConfig(Key("Faction"), Council());
+    (void)Build();
+    SetStoredRad(1000);
+    CloseScene();
+
+    // 1. The design: a new Onager design crafted from the default, a part mounted, saved.
+    auto* overview = Push<vandrel::crafting::UnitConfigurationOverviewSceneEntry>(
+        vandrel::crafting::UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview());
+    ASSERT_NE(overview, nullptr) << LastLines();
+    ASSERT_NE(overview->Window(), nullptr);
+    {
+        const auto& window = *overview->Window();
+        const std::size_t tab = 1;  // the Onagers
+        window.CraftingWindow()->CardViewFrame()->TabList()->Select(
+            window.CardModels().at(tab).first);
+        Release(*window.NewConfigurationCard()->SelectButton());
+        window.NewConfigurationDialog()->Input()->InitTextInput("Bulwark", 20, 1, 1.0F, false,
+                                                                false, nullptr, nullptr);
+        Release(*window.NewConfigurationDialog()->ApplyButton());
+    }
+    auto* craftingEntry = WaitFor<vandrel::crafting::UnitCraftingSceneEntry>([](const auto& e) {
+        return e.Window() != nullptr && e.Window()->Configurator()->Current() != nullptr;
+    });
+    ASSERT_NE(craftingEntry, nullptr) << LastLines();
+    std::vector<std::string> designed;
+    std::string mountedPart;
+    {
+        const auto crafting = craftingEntry->Window();
+        const auto& cardView = crafting->CraftingWindow()->CardViewFrame();
+        cardView->TabList()->Select(crafting->CardModels().front().first);
+        const auto slot = crafting->SlotOf(crafting->CardModels().front().first);
+        for (const auto& card : crafting->CardModels().front().second->Values()) {
+            if (card != crafting->MountedCard(slot)) {
+                cardView->CardList()->Select(card);
+                const auto part = std::dynamic_pointer_cast<kel::game::crafting::Equipment>(
+                    std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                        ->Payload());
+                ASSERT_NE(part, nullptr);
+                mountedPart = part->Name().FullPath();
+                break;
+            }
+        }
+        ASSERT_FALSE(mountedPart.empty());
+        ASSERT_TRUE(crafting->MountButton()->ObjectEnabled());
+        Release(*crafting->MountButton());
+        const auto unit = crafting->Configurator()->Current();
+        designed = journeytest::EquipmentNames(*unit);
+        Release(*crafting->CraftingWindow()->BackButton());
+        ASSERT_TRUE(crafting->SaveDialog()->ObjectEnabled());
+        Release(*crafting->SaveDialog()->ApplyButton());
+    }
+    EXPECT_NE(std::find(designed.begin(), designed.end(), mountedPart), designed.end());
+    ASSERT_NE(WaitFor<vandrel::crafting::UnitConfigurationOverviewSceneEntry>(
+                  [](const auto& e) { return e.Window() != nullptr; }),
+              nullptr);
+
+    // 2. A new deck: the overview's new deck, the hero selection, the editor.
+    ASSERT_TRUE(Stack().Push(Key("DeckOverview"), true, kel::scene::PushMode::Single) != nullptr);
+    auto* decks = WaitFor<vandrel::decksystem::DeckOverviewSceneEntry>(
+        [](const auto& e) { return e.Window() != nullptr; });
+    ASSERT_NE(decks, nullptr) << LastLines();
+    Release(*decks->Window()->NewDeckButton());
+    decks->Window()->NewConfigDialog()->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F, false,
+                                                               false, nullptr, nullptr);
+    Release(*decks->Window()->NewConfigDialog()->ApplyButton());
+    auto* heroes = WaitFor<vandrel::herosystem::HeroSelectionSceneEntry>(
+        [](const auto& e) { return e.Window() != nullptr; });
+    ASSERT_NE(heroes, nullptr) << LastLines();
+    {
+        const auto& cards = heroes->Window()->CraftingWindow()->CardViewFrame()->CardList();
+        ASSERT_GE(cards->Items().size(), 2U);
+        cards->Select(cards->Items()[1]);  // Varro
+        Release(*heroes->Window()->SelectButton());
+    }
+    auto* editor = WaitFor<vandrel::decksystem::DeckConfigurationSceneEntry>(
+        [](const auto& e) { return e.Window() != nullptr; });
+    ASSERT_NE(editor, nullptr) << LastLines();
+    {
+        const auto window = editor->Window();
+        ASSERT_NE(window->DeckHero(), nullptr);
+        EXPECT_EQ(window->DeckHero()->Id(), Key("Council.Hero.Varro"));
+        const auto& cardView = window->CraftingWindow()->CardViewFrame();
+        ASSERT_EQ(window->CardModels().size(), window->FactionUnitTypeSlots().size());
+        for (std::size_t j = 0; j < window->CardModels().size(); ++j) {
+            const auto& [tab, cards] = window->CardModels()[j];
+            cardView->TabList()->Select(tab);
+            kel::ui::UIItemPtr chosen;
+            for (const auto& card : cards->Values()) {
+                const auto design = journeytest::DesignOf(card);
+                const auto access =
+                    std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card);
+                if (design == nullptr || access->Disabled()) {
+                    continue;
+                }
+                if (chosen == nullptr || design->ConfigName() == "Bulwark") {
+                    chosen = card;
+                }
+            }
+            ASSERT_NE(chosen, nullptr) << j;
+            cardView->CardList()->Select(chosen);
+            Release(*window->SelectUnitButton());
+            ASSERT_NE(window->Entry(window->FactionUnitTypeSlots()[j]->Id()), nullptr) << j;
+        }
+        bool placed = false;
+        for (const auto& slot : window->FactionUnitTypeSlots()) {
+            placed = placed || window->Entry(slot->Id())->ConfigName() == "Bulwark";
+        }
+        EXPECT_TRUE(placed) << "the design takes its type's slot";
+        Release(*window->CraftingWindow()->BackButton());
+        ASSERT_TRUE(window->SaveConfigurationDialog()->ObjectEnabled());
+        Release(*window->SaveConfigurationDialog()->ApplyButton());
+        StepFrames(5);
+    }
+
+    // 3. The build: charged what the row offers, completing on the clock, the stock raised.
+    ASSERT_TRUE(Stack().Push(Key("DeckOverview"), true, kel::scene::PushMode::Single) != nullptr);
+    decks = WaitFor<vandrel::decksystem::DeckOverviewSceneEntry>(
+        [](const auto& e) { return e.Window() != nullptr; });
+    ASSERT_NE(decks, nullptr) << LastLines();
+    vandrel::deck::DeckEntryPtr row;
+    for (const auto& entry : decks->Window()->Decks()) {
+        if (entry->DeckConfiguration()->ConfigName() == "Bulwark Line") {
+            row = entry;
+        }
+    }
+    ASSERT_NE(row, nullptr) << LastLines();
+    const Key deckId = row->DeckConfiguration()->ConfigId();
+    // The stored copies of the deck (a deck without a stock row has none).
+    const auto copies = [&deckId] { return std::max<std::int64_t>(StoredStock(deckId), 0); };
+    const auto rad = StoredRad();
+    Release(*decks->Window()->BuildButton());
+    // The offer names the deck's cost: its units' costs, the design's with its part.
+    const std::string offer = row->BuildRadLabel()->Text();
+    ASSERT_TRUE(offer.ends_with(" Rad")) << offer;
+    const std::int64_t cost = std::stoll(offer);
+    EXPECT_GT(cost, 0);
+    Release(*row->BuildButton());
+    EXPECT_EQ(StoredRad(), rad - cost);
+    EXPECT_EQ(StoredProgresses(Key("Deck")), 1);
+    // A second a Rad.
+    Pass(static_cast<double>(cost) - 1.0);
+    EXPECT_EQ(StoredProgresses(Key("Deck")), 1) << "a second before its end";
+    EXPECT_EQ(copies(), 0);
+    Pass(2.0);
+    EXPECT_EQ(StoredProgresses(Key("Deck")), 0);
+    EXPECT_EQ(copies(), 1);
+
+    // 4. The story lobby takes the deck; the match is played to its end.
+    Engine().Random().Seed(7);
+    kel::structure::Key vuzuDeck;
+    for (const auto& deck : vandrel::crafting::CraftingController::Instance()
+                                ->DeckConfigurationDB()
+                                ->DeckConfigurations()) {
+        if (deck->ConfigName() == "Skarn's Brood") {
+            vuzuDeck = deck->ConfigId();
+        }
+    }
+    store->InsertConfig(Key("MissionType"),
+                        gameflowtest::Mission({{Key("AIPlayerType"), Key("Vuzu"), vuzuDeck}}));
+    ASSERT_TRUE(Stack().Push(Key("MissionMapConfiguration"), true,
+                             kel::scene::PushMode::Additive) != nullptr);
+    auto* lobbyEntry = WaitFor<vandrel::lobby::MissionMapConfigurationSceneEntry>(
+        [](const auto& e) { return e.Frame() != nullptr; });
+    ASSERT_NE(lobbyEntry, nullptr) << LastLines();
+    {
+        const auto lobby =
+            std::dynamic_pointer_cast<vandrel::lobby::MissionMapConfigFrame>(lobbyEntry->Frame());
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_FALSE(lobby->PlayerEntries().empty());
+        Release(*lobby->PlayerEntries().front()->SelectButton());
+        const auto& choice = lobby->DeckSelectionWindow();
+        ASSERT_TRUE(StepUntil([&] { return !choice->Decks().empty(); }, 120));
+        vandrel::deck::DeckEntryPtr ours;
+        for (const auto& entry : choice->Decks()) {
+            if (entry->DeckConfiguration()->ConfigId() == deckId) {
+                ours = entry;
+            }
+        }
+        ASSERT_NE(ours, nullptr);
+        Release(*ours->SelectButton());
+        ASSERT_TRUE(lobby->StartGameButton()->Active());
+        Release(*lobby->StartGameButton());
+    }
+    auto* level = WaitFor<vandrel::level::LevelSceneEntry>([](const auto& e) {
+        return e.Controller() != nullptr &&
+               e.Controller()->GetState() == vandrel::level::GameController::State::Running;
+    });
+    ASSERT_NE(level, nullptr) << LastLines();
+    EXPECT_EQ(copies(), 0) << "the start used the copy up";
+    const auto controller = level->Controller();
+    const auto& own = controller->PlayerInputs().front();
+    const auto person = own->Player();
+    EXPECT_EQ(person->Configuration()->Deck()->ConfigId(), deckId);
+    auto computer = kel::basic::KObject::Make<kel::game::input::AIInputSystemController>(
+        own, controller->RoundSystem(), controller->Level());
+    std::set<std::string> designsBuilt;  // the built units of the design, by unit id
+    std::int64_t played = -1;
+    for (int frame = 0; frame < 20000 && !controller->EndState().has_value(); ++frame) {
+        const auto& round = controller->RoundSystem();
+        if (round->TurnsBegun() > 120) {
+            break;
+        }
+        if (round->ActivePlayerInput() == own && played != round->TurnsBegun()) {
+            played = round->TurnsBegun();
+            computer->PerformTurn();
+            for (const auto& [id, unit] : person->BuildUnits()) {
+                if (unit->UnitConfiguration() != nullptr &&
+                    unit->UnitConfiguration()->ConfigName() == "Bulwark") {
+                    designsBuilt.insert(id.FullPath());
+                    EXPECT_EQ(journeytest::EquipmentNames(*unit), designed) << id.FullPath();
+                }
+            }
+        }
+        StepFrames(1);
+    }
+    EXPECT_TRUE(controller->EndState().has_value()) << "a hero fell";
+    EXPECT_FALSE(designsBuilt.empty()) << "the person built the design";
+}
+
+}  // namespace
