@@ -97,6 +97,7 @@ INSERT INTO temp.Texts ( Namespace, Id, English ) VALUES
     ('Base', 'MissionMap', 'Mission map'),
     ('Base', 'ResearchOverview', 'Research'),
     ('Base', 'DeckOverview', 'Decks'),
+    ('Base', 'UnitConfigurationOverview', 'Unit workshop'),
     ('Base', 'Rad500', 'A crate of Rad (500)'),
     ('Base', 'Rad1500', 'A barrel of Rad (1500)'),
     ('Base', 'Rad3500', 'A vault of Rad (3500)');

@@ -274,7 +274,8 @@ protected:
             ASSERT_NE(marker, nullptr);
             terminals.push_back(marker->Label()->Text());
         }
-        EXPECT_EQ(terminals, (std::vector<std::string>{"Mission map", "Research", "Decks"}));
+        EXPECT_EQ(terminals, (std::vector<std::string>{"Mission map", "Research", "Decks",
+                                                       "Unit workshop"}));
 
         EXPECT_EQ(bar->DateTime()->Text(),
                   vandrel::base::BaseUI::ClockText(platform::NowTicks()));
@@ -963,19 +964,19 @@ protected:
         BackToTheRoom();
     }
 
-    // 5. The unit configuration overview, opened as the crafting menu opens it: a tab per unit
-    // type, each ending with the new card; a delete names the decks that use the configuration
-    // and takes them with their stock; the new card's name dialog hands over to crafting.
+    // 5. The unit configuration overview, opened by the room's workshop terminal, which takes
+    // the screen as the crafting menu does: a tab per unit type, each ending with the new card;
+    // a delete names the decks that use the configuration and takes them with their stock; the
+    // new card's name dialog hands over to crafting.
     void ConfigurationOverview() {
         using vandrel::crafting::UnitConfigurationOverviewSceneEntry;
-        const auto pushed = kel::scene::SceneStack::Instance()->Push(
-            UnitConfigurationOverviewSceneEntry::kUnitConfigurationOverview(), true,
-            kel::scene::PushMode::Additive);
-        ASSERT_TRUE(StepUntil([&] { return pushed->Completed(); }, 600))
-            << testing::PrintToString(LogLines());
-        StepFrames(30);
-        auto* entry = Engine().FindObjectOfType<UnitConfigurationOverviewSceneEntry>();
+        auto* entry =
+            OpenTerminal<UnitConfigurationOverviewSceneEntry>("UnitConfigurationOverview");
         ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return entry->Window() != nullptr; }, 600))
+            << testing::PrintToString(LogLines());
+        EXPECT_EQ(Engine().FindObjectOfType<vandrel::base::BaseRoomSceneEntry>(), nullptr)
+            << "the room makes way for the workshop";
         ASSERT_NE(entry->Window(), nullptr);
         const auto& window = *entry->Window();
         ASSERT_EQ(window.CardModels().size(), 4U) << "a tab per Council unit type";

@@ -52,16 +52,20 @@ constexpr Setting kSettings[] = {
 };
 constexpr std::size_t kDefaultSetting = 1;
 
-// The terminals of the room: the id (its label's key and the scene it pushes) and its place
-// in world units around the screen's centre.
+// The terminals of the room: the id (its label's key and the scene it pushes), its place in
+// world units around the screen's centre, and how the scene is pushed. The screens of the
+// headquarters open over the room; the unit designs take the screen alone (as the crafting
+// menu opens them), since their stage and camera are in the world the room draws.
 struct Terminal {
     const char* scene;
     platform::Vector3 position;
+    kel::scene::PushMode pushMode;
 };
 constexpr Terminal kTerminals[] = {
-    {"MissionMap", {-220.0F, -60.0F, 0.0F}},
-    {"ResearchOverview", {0.0F, 60.0F, 0.0F}},
-    {"DeckOverview", {220.0F, -60.0F, 0.0F}},
+    {"MissionMap", {-220.0F, -60.0F, 0.0F}, kel::scene::PushMode::Additive},
+    {"ResearchOverview", {0.0F, 60.0F, 0.0F}, kel::scene::PushMode::Additive},
+    {"DeckOverview", {220.0F, -60.0F, 0.0F}, kel::scene::PushMode::Additive},
+    {"UnitConfigurationOverview", {0.0F, -180.0F, 0.0F}, kel::scene::PushMode::Single},
 };
 
 constexpr platform::Color kBar{0.08F, 0.08F, 0.10F, 1.0F};
@@ -174,8 +178,8 @@ void BuildHeadquarterRoomScene(platform::Scene& a_scene) {
         object->SetPosition(terminal.position);
         object->AddBehavior<kel::structure::KeyHolderWriter>(Key(terminal.scene));
         auto* command = object->AddBehavior<kel::scene::engine::SceneLoadCommandKBehavior>();
-        command->SetPushMode(kel::scene::PushMode::Additive);
-        command->SetConfigureScene(true);
+        command->SetPushMode(terminal.pushMode);
+        command->SetConfigureScene(terminal.pushMode == kel::scene::PushMode::Additive);
         auto* view = object->AddBehavior<engine::BaseRoomInteractorKBehavior>();
         view->SetSelectCommand(command);
         room->AddTerminalView(view);
