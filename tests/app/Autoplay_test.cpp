@@ -170,7 +170,6 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     // still open, named here one by one.
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
-        "Sprite.UIIcon and category MissionStory",
         "AssetResource Dialog.TextInput.Landscape in Category UI",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };

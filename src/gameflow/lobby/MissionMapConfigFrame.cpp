@@ -63,7 +63,7 @@ void MissionMapConfigFrame::Show() {
     const auto& mission = Mission();
     if (mission != nullptr) {
         m_startGameButton->Icon()->Load(ui::UIResourceController::Instance().Icon(
-            Key("Mission" + mission->MissionType().FullPath())));
+            Key("Mission") + mission->MissionType()));
         m_mapNameLabel->SetText(
             Translator::Translation(mission->Id(), translation::Keys::Namespace().Mission));
         m_gainList->Load(missionsystem::MissionHelper::OutcomeModel(mission->GainStats()));
