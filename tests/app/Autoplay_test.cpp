@@ -171,7 +171,6 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
         "Sprite.UIIcon and category MissionStory",
-        "AssetResource Dialog.TextInput.Landscape in Category UI",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };
     std::istringstream lines(run.err);  // the log's errors and warnings
