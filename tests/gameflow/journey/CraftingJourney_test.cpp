@@ -5,6 +5,8 @@
 // builds the deck (its Rad charged, the build completing on the clock, the stock raised); the
 // story lobby takes the deck, and the match against the computer is played to its end with a
 // computer player of the person's own, the person's units carrying the designed equipment.
+// Over the shown UI's own dialogs, a new deck's name is typed into the name dialog's field by
+// pointer and text input, and the dialog's apply hands the deck on under that name.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "content/StartContent.h"
 #include "content/crafting/CraftingController.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
+#include "content/ui/Keys.h"
 #include "core/basic/renderer/ScreenConfig.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
@@ -89,15 +92,20 @@ protected:
     // system over them.
     bool StartShownDialogs() {
         (void)vandrel::startup::scenes::AddShownUITemplates(Engine());
+        auto* showSystem = kel::game::ui::UIDynamicShowSystem::Instance();
+        auto* dialogSystem = kel::game::ui::UIDialogSystem::Instance();
+        if (showSystem == nullptr || dialogSystem == nullptr) {
+            return false;
+        }
         const auto& keys = vandrel::ui::Keys::Resources();
-        const auto shows = kel::game::ui::UIDynamicShowSystem::Instance()->Init(
-            kel::basic::renderer::ScreenConfig::Oriented(keys.Canvas), keys.UI);
+        const auto shows =
+            showSystem->Init(kel::basic::renderer::ScreenConfig::Oriented(keys.Canvas), keys.UI);
         if (!StepUntil([&] { return shows->Completed(); }, 20)) {
             return false;
         }
-        const auto dialogs = kel::game::ui::UIDialogSystem::Instance()->Init(
-            vandrel::ui::Keys::MessageArea().DialogArea, keys.UI,
-            {keys.DialogOkay, keys.DialogApplyRevert, keys.DialogTextInput});
+        const auto dialogs =
+            dialogSystem->Init(vandrel::ui::Keys::MessageArea().DialogArea, keys.UI,
+                               {keys.DialogOkay, keys.DialogApplyRevert, keys.DialogTextInput});
         return StepUntil([&] { return dialogs->Completed(); }, 20);
     }
 
