@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenChecks.h"
 #include "battlefield/game/configuration/DeckConfiguration.h"
 #include "battlefield/game/configuration/DeckConfigurationDB.h"
 #include "battlefield/game/configuration/UnitConfigurationDB.h"
@@ -55,7 +56,6 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenChecks.h"
 #include "ui/game/ui/UIDialogSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
 #include "ui/ui/ColorTable.h"
@@ -396,10 +396,10 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
             if (apply != nullptr) {
                 Click(*host, *apply);
             }
-            const auto stored = kel::game::generic::ConfigurationSceneTransfer::Instance()
-                                    ->RetrieveConfig<
-                                        kel::game::configuration::DBInsertDeckConfigurationPtr>(
-                                        Key("DeckConfiguration"));
+            const auto stored =
+                kel::game::generic::ConfigurationSceneTransfer::Instance()
+                    ->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
+                        Key("DeckConfiguration"));
             Check(stored != nullptr && stored->ConfigName() == "Bulwark Line",
                   "the apply hands the new deck on under the typed name");
             Check(!nameDialog->ObjectEnabled(), "the apply closes the name dialog");

@@ -389,7 +389,8 @@ TEST_F(CraftingJourney, TheNewDecksNameIsTypedIntoTheShownDialogAndItsApplyCarri
                               << LastLines();
     ASSERT_NE(field->Field(), nullptr);
     ASSERT_NE(field->Object().Parent(), nullptr);
-    auto* view = field->Object().Parent()->GetBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
+    auto* view =
+        field->Object().Parent()->GetBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->KComponent(), dialog);
     Tap(field->Object());
@@ -410,8 +411,9 @@ TEST_F(CraftingJourney, TheNewDecksNameIsTypedIntoTheShownDialogAndItsApplyCarri
     }
     ASSERT_NE(apply, nullptr);
     Tap(*apply);
-    const auto stored = store->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
-        Key("DeckConfiguration"));
+    const auto stored =
+        store->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
+            Key("DeckConfiguration"));
     ASSERT_NE(stored, nullptr) << "the apply hands the new deck on: " << LastLines();
     EXPECT_EQ(stored->ConfigName(), "Bulwark Line");
     EXPECT_EQ(shownField(), nullptr) << "the apply closes the dialog";

@@ -18,8 +18,8 @@
 #include "ui/game/ui/UIArea.h"
 #include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
-#include "ui/ui/engine/TextButtonKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
+#include "ui/ui/engine/TextButtonKBehavior.h"
 #include "ui/ui/engine/TextInputKBehavior.h"
 
 namespace vandrel::startup::scenes {
