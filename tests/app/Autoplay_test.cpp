@@ -170,7 +170,6 @@ TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
     // still open, named here one by one.
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
-        "AssetResource Dialog.TextInput.Landscape in Category UI",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };
     std::istringstream lines(run.err);  // the log's errors and warnings

@@ -5,8 +5,10 @@
 // controls; clicks pushed into SDL's queue start a build of the first deck from its row's build
 // offer, which shows the deck building frame with the deck's cards; once the build's 45 seconds
 // have passed on the fake clock the frame goes, the controls are idle again and the row's
-// stock count reads 1. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when
-// there is no display to open a window on.
+// stock count reads 1. Over the shown UI's dialogs, the new deck button shows the name dialog;
+// a click in its field and an SDL text event type a name, drawn in the field, and the dialog's
+// apply hands the new deck on under it. Exits 0 when every check holds, 1 when one fails,
+// 77 (skipped) when there is no display to open a window on.
 //
 // Usage: test_deck_overview_screen SCREENSHOT_PREFIX
 
@@ -20,12 +22,16 @@
 #include <string>
 #include <vector>
 
+#include "ScreenChecks.h"
+#include "battlefield/game/configuration/DeckConfiguration.h"
 #include "battlefield/game/configuration/DeckConfigurationDB.h"
 #include "battlefield/game/configuration/UnitConfigurationDB.h"
 #include "battlefield/game/unit/Actor.h"
 #include "battlefield/game/unit/IUnitLoader.h"
 #include "content/deck/DeckEntry.h"
+#include "content/ui/Keys.h"
 #include "core/basic/KObject.h"
+#include "core/basic/renderer/ScreenConfig.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/stats/StatInt.h"
 #include "core/stats/StatSet.h"
@@ -33,6 +39,7 @@
 #include "data/db/sqlite/SqliteDatabase.h"
 #include "data/resource/ResourceLinks.h"
 #include "data/resource/ResourceLinksListModel.h"
+#include "gameflow/startup/scenes/ShownUI.h"
 #include "headquarters/base/BaseResourceController.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
@@ -49,9 +56,11 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "ScreenChecks.h"
+#include "ui/game/ui/UIDialogSystem.h"
+#include "ui/game/ui/UIDynamicShowSystem.h"
 #include "ui/ui/ColorTable.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/TextInputKBehavior.h"
 
 namespace {
 
@@ -237,6 +246,28 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
             return 1;
         }
 
+        // The shown UI as the start-up gives it, so the window takes its dialogs' views.
+        (void)vandrel::startup::scenes::AddShownUITemplates(engine);
+        auto* showSystem = kel::game::ui::UIDynamicShowSystem::Instance();
+        auto* dialogSystem = kel::game::ui::UIDialogSystem::Instance();
+        bool shownUI = showSystem != nullptr && dialogSystem != nullptr;
+        if (shownUI) {
+            const auto& keys = vandrel::ui::Keys::Resources();
+            const auto shows = showSystem->Init(
+                kel::basic::renderer::ScreenConfig::Oriented(keys.Canvas), keys.UI);
+            for (int frame = 0; frame < 20 && !shows->Completed(); ++frame) {
+                host->Run(1);
+            }
+            const auto dialogs =
+                dialogSystem->Init(vandrel::ui::Keys::MessageArea().DialogArea, keys.UI,
+                                   {keys.DialogOkay, keys.DialogApplyRevert, keys.DialogTextInput});
+            for (int frame = 0; frame < 20 && !dialogs->Completed(); ++frame) {
+                host->Run(1);
+            }
+            shownUI = shows->Completed() && dialogs->Completed();
+        }
+        Check(shownUI, "the shown UI's dialogs start");
+
         auto db = std::make_shared<kel::db::sqlite::SqliteDatabase>(configurations.string());
         auto units = std::make_shared<kel::game::configuration::UnitConfigurationDB>(
             db, Model({"Council.Gladius", "Council.Legion"}), Model({}), Model({}),
@@ -331,6 +362,47 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
                           shot.Count(ScreenRect(count), Bright) > 20,
                       "the stock count is drawn no longer red");
             }
+        }
+
+        // A new deck's name, typed into the name dialog's field by SDL text events.
+        Click(*host, *Part(windowObject, "NewDeckButton"));
+        const auto& nameDialog = window->NewConfigDialog();
+        const platform::SceneObject* field = nullptr;
+        for (auto* view : engine.FindObjectsOfType<kel::ui::engine::TextInputKBehavior>()) {
+            if (view->TextInput() == nameDialog->Input()) {
+                field = &view->Object();
+            }
+        }
+        Check(nameDialog->ObjectEnabled() && field != nullptr,
+              "the new deck button shows the name dialog with its text field");
+        if (field != nullptr && field->Parent() != nullptr) {
+            Click(*host, *field);
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "Bulwark Line");
+            SDL_PushEvent(&typed);
+            host->Run(2);
+            Check(nameDialog->Input()->Text() == "Bulwark Line",
+                  "the typed name reaches the dialog's input");
+            const std::string namedShot = a_prefix + "_named.png";
+            Check(Shoot(*host, namedShot), "the named screenshot is written");
+            {
+                const Screenshot shot(namedShot);
+                Check(shot.Loaded() && shot.Count(ScreenRect(field), Bright) > 30,
+                      "the typed name is drawn in the field");
+            }
+            const platform::SceneObject* apply = Part(*field->Parent(), "ApplyButton");
+            Check(Active(apply), "the name dialog shows its apply button");
+            if (apply != nullptr) {
+                Click(*host, *apply);
+            }
+            const auto stored =
+                kel::game::generic::ConfigurationSceneTransfer::Instance()
+                    ->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
+                        Key("DeckConfiguration"));
+            Check(stored != nullptr && stored->ConfigName() == "Bulwark Line",
+                  "the apply hands the new deck on under the typed name");
+            Check(!nameDialog->ObjectEnabled(), "the apply closes the name dialog");
         }
 
         entry->WindowView()->RemoveComponent();

@@ -5,6 +5,8 @@
 // builds the deck (its Rad charged, the build completing on the clock, the stock raised); the
 // story lobby takes the deck, and the match against the computer is played to its end with a
 // computer player of the person's own, the person's units carrying the designed equipment.
+// Over the shown UI's own dialogs, a new deck's name is typed into the name dialog's field by
+// pointer and text input, and the dialog's apply hands the deck on under that name.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,8 @@
 #include "content/StartContent.h"
 #include "content/crafting/CraftingController.h"
 #include "content/herosystem/HeroSelectionSceneEntry.h"
+#include "content/ui/Keys.h"
+#include "core/basic/renderer/ScreenConfig.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/GameflowFixture.h"
 #include "gameflow/journey/CraftingJourneySetUp.h"
@@ -30,6 +34,7 @@
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "gameflow/startup/scenes/ShownUI.h"
 #include "headquarters/ScreenTest.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
@@ -38,6 +43,12 @@
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/IInputSystem.h"
 #include "mechanics/input/RoundSystem.h"
+#include "platform/engine/ui/InputFieldWidget.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/game/ui/UIDialogSystem.h"
+#include "ui/game/ui/UIDynamicShowSystem.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+#include "ui/ui/engine/TextInputKBehavior.h"
 
 namespace {
 
@@ -75,6 +86,38 @@ protected:
             text += lines[i] + "\n";
         }
         return text;
+    }
+
+    // The shown UI as the start-up gives it: its templates, the show system and the dialog
+    // system over them.
+    bool StartShownDialogs() {
+        (void)vandrel::startup::scenes::AddShownUITemplates(Engine());
+        auto* showSystem = kel::game::ui::UIDynamicShowSystem::Instance();
+        auto* dialogSystem = kel::game::ui::UIDialogSystem::Instance();
+        if (showSystem == nullptr || dialogSystem == nullptr) {
+            return false;
+        }
+        const auto& keys = vandrel::ui::Keys::Resources();
+        const auto shows =
+            showSystem->Init(kel::basic::renderer::ScreenConfig::Oriented(keys.Canvas), keys.UI);
+        if (!StepUntil([&] { return shows->Completed(); }, 20)) {
+            return false;
+        }
+        const auto dialogs =
+            dialogSystem->Init(vandrel::ui::Keys::MessageArea().DialogArea, keys.UI,
+                               {keys.DialogOkay, keys.DialogApplyRevert, keys.DialogTextInput});
+        return StepUntil([&] { return dialogs->Completed(); }, 20);
+    }
+
+    // Presses and releases the left button over the middle of the object, as a finger would.
+    void Tap(const platform::SceneObject& a_object) {
+        const platform::Vector2 at = platform::RectTransform::ScreenRectOf(a_object).Center();
+        Engine().Input().SetMousePosition({at.x, at.y, 0});
+        StepFrames(1);
+        Engine().Input().SetMouseButton(0, true);
+        StepFrames(1);
+        Engine().Input().SetMouseButton(0, false);
+        StepFrames(2);
     }
 
     template <class Entry, class Found>
@@ -309,6 +352,71 @@ TEST_F(CraftingJourney, ADesignIsCraftedPutIntoANewDeckBuiltAndPlayedAgainstTheC
     }
     EXPECT_TRUE(controller->EndState().has_value()) << "a hero fell";
     EXPECT_FALSE(designsBuilt.empty()) << "the person built the design";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CraftingJourney, TheNewDecksNameIsTypedIntoTheShownDialogAndItsApplyCarriesIt) {
+    auto* store = kel::game::generic::ConfigurationSceneTransfer::Instance();
+    store->InsertConfig(Key("Faction"), Council());
+    (void)Build();
+    CloseScene();
+    ASSERT_TRUE(StartShownDialogs()) << LastLines();
+    ASSERT_TRUE(Stack().Push(Key("DeckOverview"), true, kel::scene::PushMode::Single) != nullptr);
+    auto* decks = WaitFor<vandrel::decksystem::DeckOverviewSceneEntry>(
+        [](const auto& e) { return e.Window() != nullptr; });
+    ASSERT_NE(decks, nullptr) << LastLines();
+    const auto& dialog = decks->Window()->NewConfigDialog();
+
+    // The shown copy of the name dialog's view, from the dialog system: its field is bound to
+    // the dialog's input. None while the dialog is hidden.
+    const auto shownField = [&]() -> kel::ui::engine::TextInputKBehavior* {
+        for (auto* view : Engine().FindObjectsOfType<kel::ui::engine::TextInputKBehavior>()) {
+            if (view->TextInput() == dialog->Input()) {
+                return view;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(shownField(), nullptr) << "hidden until asked for";
+
+    Release(*decks->Window()->NewDeckButton());
+    StepFrames(1);
+    auto* field = shownField();
+    ASSERT_NE(field, nullptr) << "the new deck button shows the dialog with a text field: "
+                              << LastLines();
+    ASSERT_NE(field->Field(), nullptr);
+    ASSERT_NE(field->Object().Parent(), nullptr);
+    auto* view =
+        field->Object().Parent()->GetBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->KComponent(), dialog);
+    Tap(field->Object());
+    Engine().Input().AddInputString("Bulwark L");
+    StepFrames(1);
+    Engine().Input().AddInputString("ine");
+    StepFrames(2);
+    EXPECT_EQ(field->Field()->Text(), "Bulwark Line");
+    EXPECT_EQ(dialog->Input()->Text(), "Bulwark Line") << "typed text reaches the dialog";
+    ASSERT_NE(field->Field()->TextComponent(), nullptr);
+    EXPECT_EQ(field->Field()->TextComponent()->Text(), "Bulwark Line") << "and is shown";
+
+    platform::SceneObject* apply = nullptr;
+    for (platform::SceneObject* child : view->Object().Children()) {
+        if (child->Name() == "ApplyButton") {
+            apply = child;
+        }
+    }
+    ASSERT_NE(apply, nullptr);
+    Tap(*apply);
+    const auto stored =
+        store->RetrieveConfig<kel::game::configuration::DBInsertDeckConfigurationPtr>(
+            Key("DeckConfiguration"));
+    ASSERT_NE(stored, nullptr) << "the apply hands the new deck on: " << LastLines();
+    EXPECT_EQ(stored->ConfigName(), "Bulwark Line");
+    EXPECT_EQ(shownField(), nullptr) << "the apply closes the dialog";
 }
 
 }  // namespace

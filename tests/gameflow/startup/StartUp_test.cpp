@@ -22,12 +22,13 @@
 #include "ui/game/ui/UIButtonSystem.h"
 #include "ui/game/ui/UIDialogSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
-#include "ui/ui/engine/DialogKBehavior.h"
-#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/scene/AbstractSceneEntry.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/scene/SceneStack.h"
 #include "ui/ui/engine/ColorDB.h"
+#include "ui/ui/engine/DialogKBehavior.h"
+#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
+#include "ui/ui/engine/TextInputKBehavior.h"
 
 namespace {
 
@@ -108,6 +109,17 @@ TEST_F(StartUp, TheServicesShowTheirTemplatesOnTheShownUI) {
     EXPECT_NE(dialogs->Retrieve<kel::ui::engine::ApplyRevertDialogKBehavior>(
                   Key("Dialog.ApplyRevert")),
               nullptr);
+    // The name dialog: an apply-revert dialog with a text field of a limited length.
+    auto* named =
+        dialogs->Retrieve<kel::ui::engine::ApplyRevertDialogKBehavior>(Key("Dialog.TextInput"));
+    ASSERT_NE(named, nullptr);
+    const auto* input =
+        named->Object().GetBehaviorInChildren<kel::ui::engine::TextInputKBehavior>(true);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->Field(), nullptr);
+    EXPECT_GT(input->Field()->CharacterLimit(), 0);
+    EXPECT_NE(input->Field()->TextComponent(), nullptr);
+    dialogs->Return(named);
     auto* buttons = kel::game::ui::UIButtonSystem::Instance();
     for (const char* type : {"Button.Circle", "Button.Quad"}) {
         auto* button = buttons->Retrieve<kel::ui::engine::GraphicalTextButtonKBehavior>(Key(type));

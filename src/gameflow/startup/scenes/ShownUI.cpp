@@ -10,6 +10,7 @@
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/InputFieldWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
@@ -17,8 +18,9 @@
 #include "ui/game/ui/UIArea.h"
 #include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
-#include "ui/ui/engine/TextButtonKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
+#include "ui/ui/engine/TextButtonKBehavior.h"
+#include "ui/ui/engine/TextInputKBehavior.h"
 
 namespace vandrel::startup::scenes {
 
@@ -35,6 +37,8 @@ constexpr Rect kButtonArea{330, 20, 450, 44};
 constexpr float kButtonSpacing = 8.0F;
 constexpr int kRoundButtonsInARow = 4;
 constexpr float kRoundButtonWidth = 106.0F;
+// The longest name the text input dialog takes: it fits its field.
+constexpr int kNameCharacterLimit = 20;
 static_assert(kRoundButtonWidth * kRoundButtonsInARow + kButtonSpacing * (kRoundButtonsInARow - 1) <=
               kButtonArea.width);
 
@@ -99,12 +103,13 @@ kel::ui::engine::TextButtonKBehavior* DialogButton(platform::SceneObject& a_dial
 // A dialog in the middle of its area: a header title, the message and the apply button, and
 // with a_revert the revert button beside it.
 template <class View>
-void BuildDialog(platform::SceneObject& a_root, bool a_revert) {
+void BuildDialog(platform::SceneObject& a_root, bool a_revert,
+                 Rect a_message = {20, 100, 460, 120}) {
     Root(a_root, {0, 0, 500, 300});
     a_root.AddBehavior<platform::ImageWidget>()->SetColor({0.14F, 0.16F, 0.22F, 1.0F});
     auto* view = a_root.AddBehavior<View>();
     view->SetHeaderTitle(layout::Caption(a_root, "HeaderTitle", {20, 240, 460, 40}, 24));
-    view->SetMessageLabel(layout::Caption(a_root, "Message", {20, 100, 460, 120}, 20));
+    view->SetMessageLabel(layout::Caption(a_root, "Message", a_message, 20));
     view->SetApplyButton(
         DialogButton(a_root, "ApplyButton", {a_revert ? 270.0F : 170.0F, 20, 160, 50},
                      {0.20F, 0.60F, 0.30F, 1.0F}));
@@ -120,6 +125,23 @@ void BuildOkDialog(platform::SceneObject& a_root) {
 
 void BuildApplyRevertDialog(platform::SceneObject& a_root) {
     BuildDialog<kel::ui::engine::ApplyRevertDialogKBehavior>(a_root, true);
+}
+
+// The apply-revert dialog with a shorter message and below it the text field "Input": an
+// input field (one line, the name's limit) over its text "Input.Text", with its text input view.
+// A press in the field gives it the keyboard.
+void BuildTextInputDialog(platform::SceneObject& a_root) {
+    BuildDialog<kel::ui::engine::ApplyRevertDialogKBehavior>(a_root, true, {20, 170, 460, 60});
+    platform::SceneObject* field =
+        layout::Panel(a_root, "Input", {40, 92, 420, 50}, {0.26F, 0.28F, 0.36F, 1.0F});
+    auto* text =
+        layout::Widget(*field, "Input.Text", {10, 0, 400, 50})->AddBehavior<platform::TextWidget>();
+    text->SetFontSize(22);
+    text->SetColor({1.0F, 1.0F, 1.0F, 1.0F});
+    auto* input = field->AddBehavior<platform::InputFieldWidget>();
+    input->SetCharacterLimit(kNameCharacterLimit);
+    input->SetTextComponent(text);
+    field->AddBehavior<kel::ui::engine::TextInputKBehavior>()->SetField(input);
 }
 
 }  // namespace
@@ -141,6 +163,8 @@ int AddShownUITemplates(platform::Engine& a_engine) {
         {"UI.Dialog.Ok.Portrait", &BuildOkDialog},
         {"UI.Dialog.ApplyRevert.Landscape", &BuildApplyRevertDialog},
         {"UI.Dialog.ApplyRevert.Portrait", &BuildApplyRevertDialog},
+        {"UI.Dialog.TextInput.Landscape", &BuildTextInputDialog},
+        {"UI.Dialog.TextInput.Portrait", &BuildTextInputDialog},
         {"UI.Button.Circle.Spacer",
          [](platform::SceneObject& a_root) {
              Root(a_root, {0, 0, kRoundButtonWidth, kButtonHeight});

@@ -15,9 +15,12 @@
 //   UI.Dialog.Ok.<orientation>                a dialog with its header title, message and
 //                                             apply button
 //   UI.Dialog.ApplyRevert.<orientation>       the same with a revert button
+//   UI.Dialog.TextInput.<orientation>         the apply-revert dialog (its view) with a text
+//                                             field "Input" under the message: an input field
+//                                             of one line, at most 20 characters, with its text
+//                                             input view; a press in it gives it the keyboard
 //
-// An address already in the catalogue keeps its asset. The text input dialog has no view yet,
-// so its type has no template (the dialog system reports it missing at start-up).
+// An address already in the catalogue keeps its asset.
 
 #include "platform/engine/Engine.h"
 
