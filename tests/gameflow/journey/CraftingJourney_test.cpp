@@ -393,8 +393,12 @@ TEST_F(CraftingJourney, TheNewDecksNameIsTypedIntoTheShownDialogAndItsApplyCarri
         field->Object().Parent()->GetBehavior<kel::ui::engine::ApplyRevertDialogKBehavior>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->KComponent(), dialog);
+    EXPECT_TRUE(field->Field()->IsFocused()) << "the field takes the keyboard as it opens";
+    Engine().Input().AddInputString("Bulwark");
+    StepFrames(1);
+    EXPECT_EQ(field->Field()->Text(), "Bulwark") << "typing needs no tap first";
     Tap(field->Object());
-    Engine().Input().AddInputString("Bulwark L");
+    Engine().Input().AddInputString(" L");
     StepFrames(1);
     Engine().Input().AddInputString("ine");
     StepFrames(2);

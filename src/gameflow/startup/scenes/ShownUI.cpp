@@ -129,7 +129,7 @@ void BuildApplyRevertDialog(platform::SceneObject& a_root) {
 
 // The apply-revert dialog with a shorter message and below it the text field "Input": an
 // input field (one line, the name's limit) over its text "Input.Text", with its text input view.
-// A press in the field gives it the keyboard.
+// The field takes the keyboard as the dialog opens, and again on a press.
 void BuildTextInputDialog(platform::SceneObject& a_root) {
     BuildDialog<kel::ui::engine::ApplyRevertDialogKBehavior>(a_root, true, {20, 170, 460, 60});
     platform::SceneObject* field =
@@ -141,6 +141,7 @@ void BuildTextInputDialog(platform::SceneObject& a_root) {
     auto* input = field->AddBehavior<platform::InputFieldWidget>();
     input->SetCharacterLimit(kNameCharacterLimit);
     input->SetTextComponent(text);
+    input->SetSelectOnEnable(true);
     field->AddBehavior<kel::ui::engine::TextInputKBehavior>()->SetField(input);
 }
 

@@ -127,7 +127,16 @@ void InputFieldWidget::Update() {
     }
 }
 
+void InputFieldWidget::OnEnable() {
+    if (m_selectOnEnable) {
+        Object().GetEngine().Events().Select(&Object());
+    }
+}
+
 void InputFieldWidget::OnDisable() {
+    if (m_selectOnEnable && Object().GetEngine().Events().Selected() == &Object()) {
+        Object().GetEngine().Events().Select(nullptr);
+    }
     if (TextGraphic* text = m_shownIn.Get()) {
         text->SetCaret(std::nullopt);
     }

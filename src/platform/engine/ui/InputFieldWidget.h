@@ -19,6 +19,9 @@
 // A single-line field does not wrap its text. The text component shows the caret while
 // the field is focused and not read-only (see TextGraphic): caret width units wide,
 // blinking caret-blink-rate times a second (0: steadily), shown from every move or edit on.
+// A field that selects on enable (off when added) takes the keyboard whenever it is enabled
+// (a dialog's field as the dialog opens), so typing needs no tap first, and gives up the
+// selection when it is disabled.
 
 #include <cstddef>
 #include <string>
@@ -64,6 +67,8 @@ public:
     [[nodiscard]] float CaretBlinkRate() const noexcept { return m_caretBlinkRate; }
     void SetCaretBlinkRate(float a_rate) noexcept { m_caretBlinkRate = a_rate; }
     [[nodiscard]] bool IsFocused() const noexcept { return m_focused; }
+    [[nodiscard]] bool SelectsOnEnable() const noexcept { return m_selectOnEnable; }
+    void SetSelectOnEnable(bool a_select) noexcept { m_selectOnEnable = a_select; }
     // The caret's place: before the character of this index (code points).
     [[nodiscard]] std::size_t CaretPosition() const noexcept { return m_caret; }
     // Moves the caret (kept within 0 and the text's length).
@@ -91,6 +96,7 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -114,6 +120,7 @@ private:
     int m_caretWidth = 1;
     float m_caretBlinkRate = 1.0F;
     bool m_focused = false;
+    bool m_selectOnEnable = false;
     double m_blinkStart = 0.0;
     Ref<TextGraphic> m_textComponent;
     Ref<TextGraphic> m_shownIn;  // the component the caret was last shown in

@@ -251,6 +251,27 @@ TEST_F(InputFieldTest, TypedTextReachesTheSelectedFieldWithinItsLimits) {
     }
 }
 
+TEST_F(InputFieldTest, AFieldThatSelectsOnEnableTakesTheKeyboardWhileItIsShown) {
+    field->SetSelectOnEnable(true);
+    object->SetActive(false);
+    EXPECT_EQ(Engine().Events().Selected(), nullptr);
+    object->SetActive(true);
+    EXPECT_EQ(Engine().Events().Selected(), object);
+    EXPECT_TRUE(field->IsFocused());
+    Type("abc");
+    EXPECT_EQ(field->Text(), "abc") << "no press needed before typing";
+
+    object->SetActive(false);
+    EXPECT_EQ(Engine().Events().Selected(), nullptr) << "a hidden field takes no keys";
+    Type("d");
+    EXPECT_EQ(field->Text(), "abc");
+
+    // Without the option a field waits for its press or selection.
+    field->SetSelectOnEnable(false);
+    object->SetActive(true);
+    EXPECT_EQ(Engine().Events().Selected(), nullptr);
+}
+
 TEST_F(InputFieldTest, EditingEndsOnReturnOrDeselectionAndBackspaceRemovesACharacter) {
     Type("ignored");  // not selected
     EXPECT_EQ(field->Text(), "");
