@@ -273,8 +273,8 @@ int Run(const std::string& a_prefix) {
         const Screenshot shot(path);
         Check(shot.Loaded() && shot.Is(790, 300, kDeckWindow), "the deck overview is drawn");
     }
-    // The window's build button shows below the top bar, which covers the rest of it.
-    Click(*host, 590, 533);
+    // The window's build button stands whole below the top bar.
+    Check(ClickObjectNamed(engine, *host, "BuildButton"), "the window's build button is found");
     Check(window.Decks().front()->BuildButton()->ObjectEnabled(), "the rows offer their builds");
     Check(ClickObjectNamed(engine, *host, "DeckEntry.Build"), "the row's build button is found");
     Check(window.DeckBuildingFrame()->ObjectEnabled(), "the build runs");

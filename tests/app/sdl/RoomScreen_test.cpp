@@ -342,7 +342,8 @@ void CheckDeckTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a_hos
         Check(shot.Loaded() && shot.Is(15, 300, kDeckRow), "a deck's row is drawn");
         Check(shot.Loaded() && shot.Count({20, 420, 100, 100}, Bright) > 30,
               "the row's unit cards are drawn with their names");
-        Check(shot.Loaded() && shot.Is(590, 533, kDeckBuild), "the build button is drawn");
+        Check(shot.Loaded() && shot.Is(590, 500, kDeckBuild),
+              "the build button is drawn below the top bar");
     }
     CheckBackToRoom(a_host, a_prefix + "_decks_closed.png", "the deck overview");
 }

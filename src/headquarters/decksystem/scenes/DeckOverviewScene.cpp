@@ -153,7 +153,7 @@ void BuildBuildingCard(platform::SceneObject& a_root) {
 }
 
 engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) {
-    platform::SceneObject* frame = Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 420}, kFrame);
+    platform::SceneObject* frame = Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 380}, kFrame);
     auto* view = frame->AddBehavior<engine::DeckBuildingFrameKBehavior>();
     using Part = vandrel::ui::engine::ProgressBuildingFrameKBehavior::Part;
     view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 378, 185, 32}, 24));
@@ -194,12 +194,13 @@ void BuildDeckOverviewScene(platform::Scene& a_scene) {
     platform::SceneObject* window = Panel(*canvas, "DeckOverviewWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckOverviewWindowKBehavior>();
     view->SetDeckListView(DeckListView(*window));
+    // The window's buttons stand below the headquarters' top bar (the top 60 pixels).
     view->SetBuildButtonView(
-        ButtonView(TextedButton(*window, "BuildButton", {585, 530, 205, 56}, kBuild, "Build")));
+        ButtonView(TextedButton(*window, "BuildButton", {585, 474, 205, 56}, kBuild, "Build")));
     view->SetBuildCancelButtonView(ButtonView(
-        TextedButton(*window, "BuildCancel", {585, 530, 205, 56}, kCancel, "Cancel build")));
+        TextedButton(*window, "BuildCancel", {585, 474, 205, 56}, kCancel, "Cancel build")));
     view->SetNewDeckButtonView(ButtonView(
-        TextedButton(*window, "NewDeckButton", {585, 462, 205, 56}, kButton, "New deck")));
+        TextedButton(*window, "NewDeckButton", {585, 410, 205, 56}, kButton, "New deck")));
     view->SetDeckBuildingFrameView(BuildFrame(*window));
 
     auto* entry =
