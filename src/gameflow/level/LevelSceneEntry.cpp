@@ -12,6 +12,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/debug/Logger.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
@@ -79,12 +80,8 @@ std::shared_ptr<ICompleteable> LevelSceneEntry::Load() {
     steps.push_back(kel::scene::SceneRequests::Push(StaticKey<"GameUI">(), true,
                                                     kel::scene::PushMode::Additive));
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    if (m_loading->Completed()) {
-        startSlot(nullptr);
-    } else {
-        (void)m_loading->Connect(this, kel::basic::Keys::Signal().Completed,
-                                 kel::basic::SlotDelegate(this, &LevelSceneEntry::startSlot));
-    }
+    (void)kel::basic::WhenCompleted(m_loading, this,
+                                    kel::basic::SlotDelegate(this, &LevelSceneEntry::startSlot));
     return m_loading;
 }
 

@@ -8,6 +8,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
@@ -39,13 +40,8 @@ std::shared_ptr<ICompleteable> MissionMapConfigurationSceneEntry::Load() {
         steps.push_back(crafting->Load(selector));
     }
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    if (m_loading->Completed()) {
-        loadedSlot(nullptr);
-    } else {
-        m_loading->Connect(this, kel::basic::Keys::Signal().Completed,
-                           kel::basic::SlotDelegate(
-                               this, &MissionMapConfigurationSceneEntry::loadedSlot));
-    }
+    (void)kel::basic::WhenCompleted(m_loading, this,
+                                    kel::basic::SlotDelegate(this, &MissionMapConfigurationSceneEntry::loadedSlot));
     return m_loading;
 }
 

@@ -9,6 +9,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
@@ -52,13 +53,8 @@ std::shared_ptr<ICompleteable> UnitConfigurationOverviewSceneEntry::Load() {
         steps.push_back(base->LoadProgressSystem());
     }
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    if (m_loading->Completed()) {
-        onScenesLoadedSlot(nullptr);
-    } else {
-        m_loading->Connect(this, kel::basic::Keys::Signal().Completed,
-                           kel::basic::SlotDelegate(
-                               this, &UnitConfigurationOverviewSceneEntry::onScenesLoadedSlot));
-    }
+    (void)kel::basic::WhenCompleted(m_loading, this,
+                                    kel::basic::SlotDelegate(this, &UnitConfigurationOverviewSceneEntry::onScenesLoadedSlot));
     return m_loading;
 }
 

@@ -11,6 +11,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
@@ -60,13 +61,8 @@ std::shared_ptr<ICompleteable> UnitCraftingSceneEntry::Load() {
     steps.push_back(kel::scene::SceneRequests::Push(CraftingUISceneEntry::kCraftingUI(), true,
                                                     kel::scene::PushMode::Additive));
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    if (m_loading->Completed()) {
-        onScenesLoadedSlot(nullptr);
-    } else {
-        m_loading->Connect(
-            this, kel::basic::Keys::Signal().Completed,
-            kel::basic::SlotDelegate(this, &UnitCraftingSceneEntry::onScenesLoadedSlot));
-    }
+    (void)kel::basic::WhenCompleted(m_loading, this,
+                                    kel::basic::SlotDelegate(this, &UnitCraftingSceneEntry::onScenesLoadedSlot));
     return m_loading;
 }
 

@@ -8,6 +8,7 @@
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
 #include "core/basic/SlotDelegate.h"
+#include "core/basic/WhenCompleted.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/StaticKey.h"
 #include "data/resource/Keys.h"
@@ -38,12 +39,8 @@ std::shared_ptr<ICompleteable> AbstractDeckListSceneEntry::Load() {
         steps.push_back(controller->LoadProgressSystem());
     }
     m_loading = kel::basic::KObject::Make<kel::basic::CompleteableCompressor>(steps);
-    if (m_loading->Completed()) {
-        loadedSlot(nullptr);
-    } else {
-        m_loading->Connect(this, kel::basic::Keys::Signal().Completed,
-                           kel::basic::SlotDelegate(this, &AbstractDeckListSceneEntry::loadedSlot));
-    }
+    (void)kel::basic::WhenCompleted(m_loading, this,
+                                    kel::basic::SlotDelegate(this, &AbstractDeckListSceneEntry::loadedSlot));
     return m_loading;
 }
 
