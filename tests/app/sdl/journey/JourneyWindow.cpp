@@ -1,0 +1,162 @@
+#include "JourneyWindow.h"
+
+#include <SDL.h>
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "gameflow/StartGame.h"
+#include "headquarters/base/BaseRoomSceneEntries.h"
+#include "mechanics/StartLibrary.h"
+#include "platform/Application.h"
+#include "platform/Paths.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "ui/scene/SceneRequests.h"
+
+namespace journey {
+
+namespace {
+
+// Local ticks of 28 December 2026, 10:00:00.
+std::int64_t StartTicks() {
+    using namespace std::chrono;
+    const auto days =
+        (sys_days{year{2026} / December / 28} - sys_days{year{1} / January / 1}).count();
+    return (days * 86400 + 10 * 3600) * platform::kTicksPerSecond;
+}
+
+}  // namespace
+
+JourneyWindow::JourneyWindow(std::string a_prefix)
+    : m_prefix(std::move(a_prefix)), m_data(m_prefix + "_data"), m_clock(StartTicks()) {
+    platform::ResetQuit();
+    std::filesystem::remove_all(m_data);
+    std::filesystem::create_directories(m_data);
+    platform::SetPersistentDataPath(m_data);
+    platform::SetResourcesPath(VANDREL_RESOURCES_DIR);
+    m_previousClock = platform::SetClock(&m_clock);
+    kel::StartLibrary();
+
+    platform::sdl::HostOptions options;
+    options.title = "Vandrel";
+    options.width = kWidth;
+    options.height = kHeight;
+    options.softwareRendering = true;
+    m_host = platform::sdl::SdlHost::Open(m_engine, options, m_error);
+}
+
+JourneyWindow::~JourneyWindow() {
+    if (m_host != nullptr) {
+        CloseWindow(m_host);
+    }
+    platform::SetClock(m_previousClock);
+}
+
+bool JourneyWindow::RunUntilTop(const kel::structure::Key& a_scene, int a_limit) {
+    return RunUntil([&a_scene] { return kel::scene::SceneRequests::TopId() == a_scene; }, a_limit);
+}
+
+std::string JourneyWindow::Shot(const std::string& a_step) {
+    const std::string path = m_prefix + "_" + std::to_string(++m_shots) + "_" + a_step + ".png";
+    const bool written = Shoot(*m_host, path);
+    Check(written, a_step + ": the screenshot is written: " + m_host->ScreenshotError());
+    return written ? path : std::string();
+}
+
+void JourneyWindow::Click(float a_x, float a_y) { screenchecks::Click(*m_host, a_x, a_y); }
+
+void JourneyWindow::Drag(float a_x, float a_y, float a_dx, float a_dy) {
+    PushMouse(SDL_MOUSEMOTION, a_x, a_y);
+    m_host->Run(1);
+    PushMouse(SDL_MOUSEBUTTONDOWN, a_x, a_y);
+    m_host->Run(1);
+    for (int step = 1; step <= 10; ++step) {
+        const float part = static_cast<float>(step) / 10.0F;
+        PushMouse(SDL_MOUSEMOTION, a_x + a_dx * part, a_y + a_dy * part);
+        m_host->Run(1);
+    }
+    PushMouse(SDL_MOUSEBUTTONUP, a_x + a_dx, a_y + a_dy);
+    m_host->Run(2);
+}
+
+bool JourneyWindow::ClickNamed(const std::string& a_name) {
+    return ClickObjectNamed(m_engine, *m_host, a_name);
+}
+
+bool JourneyWindow::MiddleOf(const std::string& a_name, platform::Vector2& a_middle) const {
+    for (auto* rect : m_engine.FindObjectsOfType<platform::RectTransform>()) {
+        if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+            a_middle = Middle(rect->Object());
+            return true;
+        }
+    }
+    return false;
+}
+
+vandrel::base::BaseRoomControllerSceneEntry* JourneyWindow::Room() {
+    auto* room = m_engine.FindObjectOfType<vandrel::base::BaseRoomControllerSceneEntry>();
+    return room != nullptr && room->Controller() != nullptr && room->Room() != nullptr ? room
+                                                                                       : nullptr;
+}
+
+bool JourneyWindow::AtBridge() {
+    auto* room = Room();
+    return room != nullptr && kel::scene::SceneRequests::TopId() == kel::structure::Key("BaseUI") &&
+           room->Room()->CurrentSetting() != nullptr &&
+           room->Room()->CurrentSetting()->Id() == kel::structure::Key("Bridge");
+}
+
+bool JourneyWindow::SwipeTo(const kel::structure::Key& a_setting) {
+    // The room's settings run left to right; a drag to the right shows the next one.
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        auto* room = Room();
+        if (room == nullptr || room->Room()->CurrentSetting() == nullptr) {
+            return false;
+        }
+        if (room->Room()->CurrentSetting()->Id() == a_setting) {
+            return true;
+        }
+        const bool forward = swipe < 4;
+        Drag(forward ? 150.0F : 650.0F, 150.0F, forward ? 500.0F : -500.0F);
+        m_host->Run(10);
+    }
+    auto* room = Room();
+    return room != nullptr && room->Room()->CurrentSetting() != nullptr &&
+           room->Room()->CurrentSetting()->Id() == a_setting;
+}
+
+std::filesystem::path JourneyWindow::UserBase() const {
+    return m_data / "DB" / (m_faction + "UserBase.db");
+}
+
+std::int64_t JourneyWindow::Scalar(const std::string& a_query) const {
+    return ScalarOf(UserBase(), a_query);
+}
+
+std::int64_t JourneyWindow::StoredRad() const {
+    return Scalar("SELECT Value FROM Stat WHERE IdKey = " +
+                  std::to_string(kel::structure::Key("Base").Hash()) +
+                  " AND StatKey = " + std::to_string(kel::structure::Key("Rad").Hash()));
+}
+
+std::int64_t JourneyWindow::StoredStock(const kel::structure::Key& a_deck) const {
+    return Scalar("SELECT AquiredAmount FROM DeckStock WHERE AquiredID = " +
+                  std::to_string(a_deck.Hash()));
+}
+
+std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {
+    sqlite3* db = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+}  // namespace journey

@@ -1,0 +1,102 @@
+#pragma once
+// The window journey's shared state: the real game started over the packaged resources and a
+// fresh data folder on a manual clock, shown in an SDL window and driven by pointer events
+// only. Its legs (JourneyLegs.h) each start and end in the headquarters room at the bridge,
+// so they run one after another in one process; each keeps a screenshot per step,
+// "<prefix>_<n>_<step>.png", in the test's folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../ScreenChecks.h"
+#include "core/structure/Key.h"
+#include "platform/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace vandrel::base {
+class BaseRoomControllerSceneEntry;
+}
+
+namespace journey {
+
+using namespace screenchecks;  // NOLINT: the checks every leg makes
+
+// The room's colours and pieces as drawn at the bridge.
+inline constexpr Color kBridge{0.10F, 0.30F, 0.22F, 1.0F};
+inline constexpr Color kLab{0.30F, 0.16F, 0.26F, 1.0F};
+inline constexpr Color kBar{0.08F, 0.08F, 0.10F, 1.0F};
+inline constexpr Color kMarker{0.90F, 0.70F, 0.10F, 1.0F};
+
+class JourneyWindow {
+public:
+    // Opens the window over a fresh "<prefix>_data" folder; Opened() is false without one.
+    explicit JourneyWindow(std::string a_prefix);
+    ~JourneyWindow();
+    JourneyWindow(const JourneyWindow&) = delete;
+    JourneyWindow& operator=(const JourneyWindow&) = delete;
+
+    [[nodiscard]] bool Opened() const { return m_host != nullptr; }
+    [[nodiscard]] std::string OpenError() const { return m_error; }
+    platform::Engine& Engine() { return m_engine; }
+    platform::sdl::SdlHost& Host() { return *m_host; }
+    platform::ManualClock& Clock() { return m_clock; }
+    [[nodiscard]] const std::filesystem::path& Data() const { return m_data; }
+
+    // Runs frames until the condition holds, at most the limit; whether it holds.
+    template <class Condition>
+    bool RunUntil(Condition a_condition, int a_limit = 600) {
+        for (int frame = 0; frame < a_limit && !a_condition(); ++frame) {
+            m_host->Run(1);
+        }
+        return a_condition();
+    }
+    // Runs frames until the scene of the key is the stack's top.
+    bool RunUntilTop(const kel::structure::Key& a_scene, int a_limit = 600);
+
+    // The step's screenshot, kept as "<prefix>_<n>_<step>.png"; its path, empty when not
+    // written (which is a failed check).
+    std::string Shot(const std::string& a_step);
+
+    // Pointer events at engine coordinates (origin bottom-left).
+    void Click(float a_x, float a_y);
+    // A drag with the left button from the point, in ten steps of the distance.
+    void Drag(float a_x, float a_y, float a_dx, float a_dy = 0.0F);
+    // A click in the middle of the first active object of the name; false when there is none.
+    bool ClickNamed(const std::string& a_name);
+    // The middle of the first active object of the name; false when there is none.
+    bool MiddleOf(const std::string& a_name, platform::Vector2& a_middle) const;
+
+    // The room's scene entry while the headquarters is loaded, else null.
+    vandrel::base::BaseRoomControllerSceneEntry* Room();
+    // Whether the room is on top and shows the bridge.
+    bool AtBridge();
+    // Swipes (drags) the room until it shows the setting; whether it does.
+    bool SwipeTo(const kel::structure::Key& a_setting);
+
+    // The chosen faction's user base ("DB/<Faction>UserBase.db").
+    void SetFaction(std::string a_faction) { m_faction = std::move(a_faction); }
+    [[nodiscard]] std::filesystem::path UserBase() const;
+    // The single integer of a query on the user base (-1 without a row).
+    [[nodiscard]] std::int64_t Scalar(const std::string& a_query) const;
+    [[nodiscard]] std::int64_t StoredRad() const;
+    [[nodiscard]] std::int64_t StoredStock(const kel::structure::Key& a_deck) const;
+
+private:
+    std::string m_prefix;
+    std::filesystem::path m_data;
+    std::string m_faction = "Council";
+    platform::ManualClock m_clock;
+    platform::IClock* m_previousClock = nullptr;
+    platform::Engine m_engine;
+    std::unique_ptr<platform::sdl::SdlHost> m_host;
+    std::string m_error;
+    int m_shots = 0;
+};
+
+// The single integer of a query on a database file (-1 without a row).
+std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query);
+
+}  // namespace journey
