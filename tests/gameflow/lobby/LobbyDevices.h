@@ -1,9 +1,6 @@
 #pragma once
-// Two devices of a lobby over a room in one test process, joined by the loopback hub. Each device
-// is a game flow fixture on an engine of its own, with its client, its connector and a deck
-// choice window over the fixture's decks; the engine is one at a time, so a device's engine is
-// made current whenever that device runs. Pumping one device holds the other's inbox, so each
-// client's callbacks run inside its own device's scope; every loop is bounded by a pump count.
+// Two devices of a lobby over a room in one test process (gameflow/LoopbackDevices.h), each
+// with a deck choice window over its fixture's decks.
 //
 // A test adds what it keeps per device (its lobby, ...) as `Own`, a default-constructible
 // aggregate whose members are released in declaration order, with the device's engine current,
@@ -13,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,12 +19,9 @@
 #include "core/basic/KObject.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "core/structure/Key.h"
-#include "gameflow/GameflowFixture.h"
+#include "gameflow/LoopbackDevices.h"
 #include "gameflow/configuration/GameConfiguration.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
-#include "mechanics/network/NetworkConnector.h"
-#include "platform/engine/Engine.h"
-#include "platform/multiplayer/LoopbackHub.h"
 
 namespace lobbytest {
 
@@ -54,39 +46,21 @@ public:
     std::vector<vandrel::configuration::GameConfigurationPtr> started;
 };
 
-class DeviceFixture : public gameflowtest::GameflowTest {
-public:
-    void TestBody() override {}
-    using GameflowTest::Engine;
-    using GameflowTest::Loader;
-    using GameflowTest::Map;
-    using GameflowTest::Scene;
-    using GameflowTest::StepFrames;
-};
+using gameflowtest::DeviceFixture;
 
 template <class Own>
-struct Device : Own {
-    std::unique_ptr<DeviceFixture> fixture;
-    std::shared_ptr<platform::multiplayer::LoopbackClient> client;
-    kel::network::NetworkConnector* connector = nullptr;
+struct Device : gameflowtest::LoopbackDevice, Own {
     std::shared_ptr<vandrel::decksystem::DeckSelectionWindow> window;
 };
 
 // Device 0 plays the Council, device 1 the Vuzu.
 template <class Own>
-class TwoLobbyDevices : public ::testing::Test {
+class TwoLobbyDevices : public gameflowtest::LoopbackDevices<Device<Own>> {
 protected:
-    TwoLobbyDevices() : m_hub(platform::multiplayer::LoopbackHub::Create()) {
+    TwoLobbyDevices() {
         for (int d = 0; d < 2; ++d) {
             Device<Own>& device = At(d);
-            device.client = m_hub->CreateClient();
-            const platform::Engine::CurrentScope none(nullptr);
-            device.fixture = std::make_unique<DeviceFixture>();
             On(d, [&] {
-                device.connector =
-                    device.fixture->Engine()
-                        .CreateObject("Connector")
-                        ->template AddBehavior<kel::network::NetworkConnector>(device.client);
                 auto decks = std::const_pointer_cast<kel::game::configuration::DeckConfigurationDB>(
                     device.fixture->Scene().DeckStore());
                 device.window = kel::basic::KObject::Make<vandrel::decksystem::DeckSelectionWindow>(
@@ -102,44 +76,20 @@ protected:
                 static_cast<Own&>(device) = Own{};
                 device.window.reset();
             });
-            device.connector = nullptr;
-            device.fixture.reset();
-            device.client.reset();
         }
     }
 
-    Device<Own>& At(int a_device) { return m_devices[static_cast<std::size_t>(a_device)]; }
+    using Base = gameflowtest::LoopbackDevices<Device<Own>>;
+    using Base::At;
+    using Base::m_hub;
+    using Base::m_devices;
+    using Base::On;
+    using Base::Pump;
+    using Base::PumpFor;
+    using Base::PumpUntil;
+
     static kel::structure::Key Faction(int a_device) {
         return kel::structure::Key(a_device == 0 ? "Council" : "Vuzu");
-    }
-    void On(int a_device, const std::function<void()>& a_call) {
-        const platform::Engine::CurrentScope scope(&At(a_device).fixture->Engine());
-        a_call();
-    }
-    // One pump for each device in turn (the other's inbox held), then a frame on each.
-    void Pump() {
-        for (int d = 0; d < 2; ++d) {
-            const auto& other = *At(1 - d).client;
-            On(d, [&] {
-                m_hub->Hold(other);
-                m_hub->Pump();
-                m_hub->Release(other);
-            });
-        }
-        for (int d = 0; d < 2; ++d) {
-            On(d, [&] { At(d).fixture->StepFrames(1); });
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& a_condition, int a_maxPumps = 40) {
-        for (int i = 0; i < a_maxPumps && !a_condition(); ++i) {
-            Pump();
-        }
-        return a_condition();
-    }
-    void PumpFor(int a_pumps) {
-        for (int i = 0; i < a_pumps; ++i) {
-            Pump();
-        }
     }
     // The device's human (the frame's first entry) chooses the first deck of its faction.
     template <class Frame>
@@ -159,8 +109,6 @@ protected:
     // How many devices pushed "Level1".
     int Started() const { return static_cast<int>(m_scenes->started.size()); }
 
-    std::shared_ptr<platform::multiplayer::LoopbackHub> m_hub;
-    std::array<Device<Own>, 2> m_devices;
     std::shared_ptr<StartRecordingScenes> m_scenes = std::make_shared<StartRecordingScenes>();
     kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
 };
