@@ -8,6 +8,7 @@
 #include "battlefield/game/unit/Actor.h"
 #include "core/basic/KObject.h"
 #include "core/basic/Keys.h"
+#include "core/basic/SentBy.h"
 #include "core/basic/SlotDelegate.h"
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
@@ -234,7 +235,7 @@ void MiniMapKBehavior::nodeChangedSlot(const kel::basic::BasicSignalParameterPtr
     bool found = false;
     for (auto& [key, tile] : m_nodeImages) {
         Node* node = tile.node.Get();
-        if (node != nullptr && (node->KObject().get() == sender || node == sender)) {
+        if (kel::basic::IsSentBy(sender, node)) {
             colorizeNode(node, false);
             found = true;
         }
