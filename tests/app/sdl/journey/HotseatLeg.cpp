@@ -33,7 +33,6 @@
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/WorldShape.h"
-#include "ui/scene/SceneRequests.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 
 namespace journey {

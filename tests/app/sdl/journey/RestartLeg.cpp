@@ -23,7 +23,6 @@
 #include "headquarters/researchsystem/ResearchOverviewWindow.h"
 #include "headquarters/researchsystem/engine/ResearchListEntryKBehavior.h"
 #include "headquarters/researchsystem/engine/ResearchOverviewWindowKBehavior.h"
-#include "ui/scene/SceneRequests.h"
 #include "ui/scene/SceneStack.h"
 
 namespace journey {
@@ -163,6 +162,7 @@ bool RestartLeg(JourneyWindow& a_journey) {
     const std::int64_t stock = std::max<std::int64_t>(a_journey.StoredStock(deck), 0);
     Check(Progresses(a_journey, "Deck") == 1 && Progresses(a_journey, "Research") == 1,
           "both builds are stored as running");
+    const std::int64_t completed = a_journey.Scalar("SELECT COUNT(*) FROM ResearchCompleted");
 
     // The game closes; 20 s pass; it starts again and the person chooses the Council.
     Store().RemoveConfig(Key("Faction"));
@@ -187,6 +187,8 @@ bool RestartLeg(JourneyWindow& a_journey) {
     }
     Check(std::max<std::int64_t>(a_journey.StoredStock(deck), 0) == stock, "the same stock");
     Check(Completed(a_journey, started) == 1, "the research ended while closed is completed");
+    Check(a_journey.Scalar("SELECT COUNT(*) FROM ResearchCompleted") == completed + 1,
+          "the research completed before is kept");
     Check(Progresses(a_journey, "Research") == 0, "no research runs any more");
     Check(Progresses(a_journey, "Deck") == 1, "the deck build goes on");
 
