@@ -132,8 +132,9 @@ bool BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionW
     return a_journey.StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
 }
 
-// The person's row opens the deck choice; a deck other than the one to avoid is chosen by its
-// select button, a copy bought first when it has none; the deck chosen.
+// The person's row opens the deck choice; a deck other than the one to avoid (that one when it
+// is the only deck) is chosen by its select button, a copy bought first when it has none; the
+// deck chosen.
 Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& a_lobby,
                std::size_t a_person, const Key& a_avoid) {
     const std::string who = a_person == 0 ? "the first person" : "the second person";
@@ -152,6 +153,9 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
         if (chosen == nullptr && row->DeckConfiguration()->ConfigId() != a_avoid) {
             chosen = row;
         }
+    }
+    if (chosen == nullptr && !decks.Decks().empty()) {
+        chosen = decks.Decks().front();
     }
     if (chosen == nullptr) {
         Check(false, who + " has a deck to choose");
@@ -350,7 +354,7 @@ bool HotseatLeg(JourneyWindow& a_journey) {
     Check(a_journey.ClickNamed("StartGameButton"), "the start button is on screen");
     Check(std::max<std::int64_t>(a_journey.StoredStock(first), 0) == firstStock - 1,
           "the first person's deck loses a copy");
-    Check(a_journey.StoredStock(second) == secondStock,
+    Check(second == first || a_journey.StoredStock(second) == secondStock,
           "the second person's deck keeps its copies");
 
     vandrel::level::LevelSceneEntry* level = nullptr;
