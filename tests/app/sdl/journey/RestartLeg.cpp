@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JourneyLegs.h"
+#include "content/deck/engine/DeckKBehaviors.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
 #include "gameflow/menu/scenes/MenuScenes.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
@@ -118,7 +119,12 @@ bool RestartLeg(JourneyWindow& a_journey) {
     }
     const Key deck = decks->Decks().front()->Deck()->Id();
     Check(a_journey.ClickNamed("BuildButton"), "the deck overview's build button is on screen");
-    Check(a_journey.ClickNamed("DeckEntry.Build"), "the row's build button is on screen");
+    const platform::SceneObject* firstRow =
+        a_journey.ViewOf<vandrel::deck::engine::DeckEntryKBehavior>(decks->Decks().front());
+    Check(a_journey.ClickObject(firstRow != nullptr
+                                    ? JourneyWindow::Descendant(*firstRow, "DeckEntry.Build")
+                                    : nullptr),
+          "the first row's build button is on screen");
     Check(decks->DeckBuildingFrame()->ObjectEnabled(), "the deck build runs");
     Check(BackToTheRoom(a_journey), "back from the deck overview");
 
