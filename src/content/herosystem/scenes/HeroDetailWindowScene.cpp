@@ -7,6 +7,7 @@
 #include "content/ui/scenes/SceneLayout.h"
 #include "content/ui/scenes/SceneNames.h"
 #include "content/ui/viewmodel/engine/CardListFrameKBehavior.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "ui/ui/engine/ImageKBehavior.h"
@@ -56,6 +57,7 @@ template engine::HeroDetailWindowKBehavior* BuildHeroDetailViews<engine::HeroDet
 
 void BuildHeroDetailWindowScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "HeroDetailCanvas");
+    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kHeroDetailWindowSortOrder);
     platform::SceneObject* frame =
         Panel(*canvas, "HeroDetailWindow", {150, 100, 500, 400}, kWindow);
     auto* view = BuildHeroDetailViews<engine::HeroDetailWindowKBehavior>(*frame);

@@ -10,6 +10,10 @@
 
 namespace vandrel::herosystem::scenes {
 
+// The window's canvas order: above the deck lists that show it, the deck choice over a lobby
+// included (order 4), below the shown UI's dialogs.
+inline constexpr int kHeroDetailWindowSortOrder = 5;
+
 void BuildHeroDetailWindowScene(platform::Scene& a_scene);
 
 // Registers the builder under the names the scene stack loads "HeroDetailWindow" by

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
 #include "platform/engine/ui/StackLayout.h"
@@ -125,6 +126,7 @@ namespace {
 Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
                   const std::string& a_frameName, bool a_network) {
     platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, a_canvasName);
+    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kLobbySortOrder);
     platform::SceneObject* frame = Panel(*canvas, a_frameName, {0, 0, 800, 600}, kWindow);
     auto* view = frame->AddBehavior<Lobby>();
     view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 550, 560, 40}, 28));
@@ -153,6 +155,8 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
 
     platform::SceneObject* start = Panel(*frame, "StartGameButton", {600, 20, 190, 60}, kButton);
     start->AddBehavior<platform::ButtonWidget>();
+    // The button takes its colour (grey until every player has a deck, then yellow).
+    (void)start->AddBehavior<kel::ui::engine::ImageColorizer>();
     auto* startView = start->AddBehavior<kel::ui::engine::GraphicalTextButtonKBehavior>();
     platform::SceneObject* icon = Panel(*start, "StartGameButton.Icon", {6, 6, 48, 48}, kCard);
     startView->SetIconView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());

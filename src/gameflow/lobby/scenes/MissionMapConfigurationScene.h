@@ -16,6 +16,10 @@
 
 namespace vandrel::lobby::scenes {
 
+// The lobbies' canvas order: above the mission map and the headquarters' top bar, which stay
+// loaded below a lobby opened from the map (the lobby takes the whole screen).
+inline constexpr int kLobbySortOrder = 3;
+
 // The back of a player row.
 inline constexpr platform::Color kPlayerRow{0.20F, 0.26F, 0.36F, 1.0F};
 

@@ -6,6 +6,7 @@
 #include "headquarters/decksystem/engine/DeckListViews.h"
 #include "headquarters/decksystem/scenes/DeckOverviewScene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
 
 namespace vandrel::decksystem::scenes {
 
@@ -18,6 +19,7 @@ constexpr platform::Color kWindow{0.10F, 0.12F, 0.16F, 1.0F};
 void BuildDeckSelectionScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas =
         vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckSelectionCanvas");
+    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kDeckSelectionSortOrder);
     platform::SceneObject* window =
         vandrel::ui::scenes::Panel(*canvas, "DeckSelectionWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckSelectionWindowKBehavior>();

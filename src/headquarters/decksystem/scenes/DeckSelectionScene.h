@@ -8,6 +8,9 @@
 
 namespace vandrel::decksystem::scenes {
 
+// The deck choice's canvas order: above the lobbies that show it (their order is 3).
+inline constexpr int kDeckSelectionSortOrder = 4;
+
 void BuildDeckSelectionScene(platform::Scene& a_scene);
 
 // Registers the builder under "DeckSelection" and its configured names (a lobby pushes it

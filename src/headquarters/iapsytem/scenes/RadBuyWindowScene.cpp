@@ -9,6 +9,7 @@
 #include "headquarters/iapsytem/engine/RadBuyControlKBehavior.h"
 #include "headquarters/iapsytem/engine/RadBuyWindowKBehavior.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/TextWidget.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 
@@ -33,6 +34,7 @@ void Text(kel::ui::engine::LabelKBehavior& a_caption, const char* a_text) {
 
 void BuildRadBuyWindowScene(platform::Scene& a_scene) {
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "RadBuyCanvas");
+    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kRadBuyWindowSortOrder);
     platform::SceneObject* frame = Panel(*canvas, "RadBuyWindow", {100, 150, 600, 300}, kWindow);
     auto* view = frame->AddBehavior<engine::RadBuyWindowKBehavior>();
     Text(*Caption(*frame, "RadBuyTitle", {20, 250, 560, 40}, 28), "RAD");

@@ -7,6 +7,10 @@
 
 namespace vandrel::iapsytem::scenes {
 
+// The shop's canvas order: above every screen that offers a purchase, the deck choice over a
+// lobby included (order 4), below the shown UI's dialogs.
+inline constexpr int kRadBuyWindowSortOrder = 5;
+
 void BuildRadBuyWindowScene(platform::Scene& a_scene);
 
 // Registers the builder under "RadBuyWindow" and its configured names (RegisterScreen).

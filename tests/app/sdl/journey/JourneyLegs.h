@@ -11,5 +11,11 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The hotseat mission: both decks chosen in its lobby, the first turn skipped, the board and
+// the mini map turned for the second person, back out of the match to the room.
+bool HotseatLeg(JourneyWindow& a_journey);
+// The last leg: builds running over a restart of the game, then the back button to the
+// campaign selection and the Vuzu's own headquarters (it ends there, not at the bridge).
+bool RestartLeg(JourneyWindow& a_journey);
 
 }  // namespace journey

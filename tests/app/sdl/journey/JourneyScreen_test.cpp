@@ -24,6 +24,8 @@ struct Leg {
 // The journey's legs after the start, in their order.
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
+    {"hotseat", &journey::HotseatLeg},
+    {"restart", &journey::RestartLeg},
 };
 
 bool Chosen(const char* a_name) {

@@ -144,6 +144,32 @@ std::int64_t JourneyWindow::StoredStock(const kel::structure::Key& a_deck) const
                   std::to_string(a_deck.Hash()));
 }
 
+const platform::SceneObject* JourneyWindow::Descendant(const platform::SceneObject& a_root,
+                                                       const std::string& a_name) {
+    for (std::size_t i = 0; i < a_root.ChildCount(); ++i) {
+        const platform::SceneObject* child = a_root.Child(i);
+        if (child == nullptr || !child->ActiveInHierarchy()) {
+            continue;
+        }
+        if (child->Name() == a_name) {
+            return child;
+        }
+        if (const platform::SceneObject* found = Descendant(*child, a_name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool JourneyWindow::ClickObject(const platform::SceneObject* a_object) {
+    if (a_object == nullptr || !a_object->ActiveInHierarchy()) {
+        return false;
+    }
+    const platform::Vector2 middle = Middle(*a_object);
+    Click(middle.x, middle.y);
+    return true;
+}
+
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {
     sqlite3* db = nullptr;
     std::int64_t value = -1;

@@ -84,6 +84,22 @@ public:
     [[nodiscard]] std::int64_t StoredRad() const;
     [[nodiscard]] std::int64_t StoredStock(const kel::structure::Key& a_deck) const;
 
+    // A row's parts: the first active object of the name below the root (depth first, none
+    // without one), a click in the middle of an active object (false for none), and the scene
+    // object of the active view bound to the model (none without one).
+    static const platform::SceneObject* Descendant(const platform::SceneObject& a_root,
+                                                   const std::string& a_name);
+    bool ClickObject(const platform::SceneObject* a_object);
+    template <class View, class Model>
+    const platform::SceneObject* ViewOf(const Model& a_model) const {
+        for (auto* view : m_engine.FindObjectsOfType<View>()) {
+            if (view->KComponent() == a_model && view->Object().ActiveInHierarchy()) {
+                return &view->Object();
+            }
+        }
+        return nullptr;
+    }
+
 private:
     std::string m_prefix;
     std::filesystem::path m_data;
