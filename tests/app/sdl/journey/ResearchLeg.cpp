@@ -150,6 +150,10 @@ bool StartByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_win
           a_research.FullPath() + ": the start charges " + std::to_string(cost) +
               " Rad, written: " + std::to_string(a_journey.StoredRad()));
     Check(StoredResearchBuilds(a_journey) == 1, a_research.FullPath() + ": its build is written");
+    const std::string timeLeft = a_window.ResearchBuildingFrame()->TimeLeftLabel()->Text();
+    Check(timeLeft == vandrel::ui::ProgressBuildingFrame::TimeLeftText(
+                          entry->Research()->BuildDuration()),
+          a_research.FullPath() + ": the frame shows the whole build time left: " + timeLeft);
     return started;
 }
 
