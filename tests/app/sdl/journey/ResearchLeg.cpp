@@ -323,6 +323,32 @@ bool ResearchLeg(JourneyWindow& a_journey) {
         Check(shot.Loaded() && shot.Is(605, 45, kBuild), "the window's build button is drawn");
     }
 
+    // The row's detail button tells about the research; the dialog's button closes it. The
+    // window's build button puts the rows into build mode, its back button leaves it.
+    if (auto* logistics = Entry(window, kLogistics)) {
+        const auto& detail = window.DetailDialog();
+        Check(ClickView(a_journey, logistics->DetailButton()), "the row's detail button is shown");
+        Check(detail->ObjectEnabled() && detail->HeaderTitle()->Text() == "Logistics" &&
+                  detail->Message()->Text() == "Supply lines that reach the front.",
+              "the detail dialog names the research and tells about it");
+        if (const std::string path = a_journey.Shot("research_detail"); !path.empty()) {
+            const Screenshot shot(path);
+            Check(shot.Loaded() && shot.Count({160, 320, 420, 50}, Bright) > 100,
+                  "the detail dialog's text is drawn");
+        }
+        Check(ClickView(a_journey, detail->ApplyButton()), "the detail dialog's button is shown");
+        Check(!detail->ObjectEnabled(), "the detail dialog closes");
+        Check(ClickView(a_journey, window.BuildButton()), "the window's build button is shown");
+        Check(window.BuildModeOn() && logistics->BuildButton()->ObjectEnabled() &&
+                  !logistics->DetailButton()->ObjectEnabled(),
+              "build mode offers the rows' builds in place of their details");
+        Check(ClickView(a_journey, window.CancelBuildButton()),
+              "the window's back button is shown in build mode");
+        Check(!window.BuildModeOn() && !logistics->BuildButton()->ObjectEnabled() &&
+                  logistics->DetailButton()->ObjectEnabled() && window.BuildButton()->ObjectEnabled(),
+              "back leaves build mode");
+    }
+
     // A click on the chosen tab shows the other four.
     Check(ClickView(a_journey, window.TabListControl()->ActiveTabControl()->SelectButton()),
           "the chosen tab is shown");
@@ -393,6 +419,11 @@ bool ResearchLeg(JourneyWindow& a_journey) {
     Check(bought >= 1, "a finish short of Rad went through the shop");
     Check(paid >= 1, "a finish the balance paid went through at once");
     CheckListShot(a_journey, "research_finished");
+    // A successor that needs research of two tabs waits for both.
+    Check(ClickTab(a_journey, window, Key("Council.Gladius")), "a click selects the Gladius' tab");
+    Check(Listed(window) == std::vector<Key>{Key("Council.Research.Gladius.Drill")},
+          "the Gladius' second research waits for its first: " + Names(Listed(window)));
+    Check(ClickTab(a_journey, window, Key("Technology")), "a click selects the technology tab");
 
     // Back to the room, and to the bridge.
     a_journey.Click(40, 570);
