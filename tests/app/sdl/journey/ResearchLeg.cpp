@@ -13,6 +13,8 @@
 #include "JourneyLegs.h"
 #include "core/mvc/KComponent.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
+#include "headquarters/base/BaseRoomSceneEntries.h"
+#include "headquarters/base/BaseUI.h"
 #include "headquarters/iapsytem/RadBuyWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
 #include "headquarters/researchsystem/ResearchListEntry.h"
@@ -271,6 +273,10 @@ Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_
             Check(shot.Loaded() && shot.Count({550, 570, 110, 26}, Bright) > 10,
                   "the top bar shows the balance");
         }
+        if (auto* room = a_journey.Room()) {
+            const std::string shown = room->Controller()->BaseUI()->RadViewFrame()->RadLabel()->Text();
+            Check(shown == std::to_string(rad), "the top bar's balance is the bought one: " + shown);
+        }
     }
     Check(ClickView(a_journey, finish->ApplyButton()), name + ": the finish's apply is shown");
     Check(a_journey.StoredRad() == rad - cost,
@@ -425,9 +431,18 @@ bool ResearchLeg(JourneyWindow& a_journey) {
           "the Gladius' second research waits for its first: " + Names(Listed(window)));
     Check(ClickTab(a_journey, window, Key("Technology")), "a click selects the technology tab");
 
-    // Back to the room, and to the bridge.
+    // Back to the room; the terminal opens the screen again as it was left.
     a_journey.Click(40, 570);
     Check(a_journey.RunUntilTop(Key("BaseUI"), 60), "back returns to the room: " + Top());
+    a_journey.Click(400, 360);
+    Check(a_journey.RunUntil([&] { return Top() == "ResearchOverview" && window.ObjectEnabled(); }),
+          "the research terminal opens the screen again");
+    Check(Listed(window) == std::vector<Key>{kAqueducts} &&
+              !window.ResearchBuildingFrame()->ObjectEnabled() &&
+              window.BuildButton()->ObjectEnabled(),
+          "the screen shows what was left: " + Names(Listed(window)));
+    a_journey.Click(40, 570);
+    Check(a_journey.RunUntilTop(Key("BaseUI"), 60), "back returns to the room again: " + Top());
     Check(a_journey.SwipeTo(Key("Bridge")), "swipes show the bridge again");
     if (const std::string path = a_journey.Shot("research_back"); !path.empty()) {
         const Screenshot shot(path);
