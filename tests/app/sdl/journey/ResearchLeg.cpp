@@ -431,16 +431,26 @@ bool ResearchLeg(JourneyWindow& a_journey) {
           "the Gladius' second research waits for its first: " + Names(Listed(window)));
     Check(ClickTab(a_journey, window, Key("Technology")), "a click selects the technology tab");
 
-    // Back to the room; the terminal opens the screen again as it was left.
+    // Back to the room with a dialog open: it closes with the screen; the terminal opens the
+    // screen again as it was left.
+    if (auto* aqueducts = Entry(window, kAqueducts)) {
+        Check(ClickView(a_journey, aqueducts->DetailButton()), "the row's detail button is shown");
+    }
     a_journey.Click(40, 570);
     Check(a_journey.RunUntilTop(Key("BaseUI"), 60), "back returns to the room: " + Top());
+    Check(!window.DetailDialog()->ObjectEnabled(), "the open dialog closes with the screen");
+    if (const std::string path = a_journey.Shot("research_closed"); !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Is(200, 200, kLab) && shot.Is(400, 300, kLab),
+              "the laboratory is drawn without the screen's dialog");
+    }
     a_journey.Click(400, 360);
     Check(a_journey.RunUntil([&] { return Top() == "ResearchOverview" && window.ObjectEnabled(); }),
           "the research terminal opens the screen again");
     Check(Listed(window) == std::vector<Key>{kAqueducts} &&
               !window.ResearchBuildingFrame()->ObjectEnabled() &&
-              window.BuildButton()->ObjectEnabled(),
-          "the screen shows what was left: " + Names(Listed(window)));
+              window.BuildButton()->ObjectEnabled() && !window.DetailDialog()->ObjectEnabled(),
+          "the screen shows what was left, without a dialog: " + Names(Listed(window)));
     a_journey.Click(40, 570);
     Check(a_journey.RunUntilTop(Key("BaseUI"), 60), "back returns to the room again: " + Top());
     Check(a_journey.SwipeTo(Key("Bridge")), "swipes show the bridge again");
