@@ -133,7 +133,47 @@ bool ClickTab(JourneyWindow& a_journey, const ResearchOverviewWindow& a_window, 
     return selected();
 }
 
-// The window's build button, then the row's: the research starts, charged and written.
+// Short of Rad, a click on the asking button (the finish dialog's apply, a row's build) opens
+// the insufficient-Rad dialog and takes nothing; its apply opens the Rad shop. The shop's
+// entry, null when it did not open.
+vandrel::iapsytem::RadBuyWindowSceneEntry* OpenShop(JourneyWindow& a_journey,
+                                                    const ResearchOverviewWindow& a_window,
+                                                    const kel::ui::ButtonPtr& a_asking,
+                                                    const std::string& a_name, bool a_shots) {
+    const std::int64_t rad = a_journey.StoredRad();
+    const auto& insufficient = a_window.InsufficientRadDialog();
+    Check(ClickView(a_journey, a_asking), a_name + ": the button asking for Rad is shown");
+    Check(insufficient->ObjectEnabled() && a_journey.StoredRad() == rad,
+          a_name + ": short of Rad, the insufficient dialog opens and nothing is taken");
+    if (const std::string path = a_shots ? a_journey.Shot("insufficient") : ""; !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Count({160, 320, 420, 50}, Bright) > 200 &&
+                  shot.Is(430, 180, kDialogApply),
+              "the insufficient dialog is drawn with its message and apply button");
+    }
+    Check(ClickView(a_journey, insufficient->ApplyButton()),
+          "the insufficient dialog's apply is shown");
+    Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 180),
+          "the insufficient dialog opens the Rad shop: " + Top());
+    auto* shop = a_journey.Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>();
+    const bool shown = shop != nullptr && shop->RadBuyWindow() != nullptr &&
+                       a_journey.RunUntil([&] { return shop->RadBuyWindow()->ObjectEnabled(); }, 60);
+    Check(shown, "the Rad shop shows its window");
+    if (!shown) {
+        return nullptr;
+    }
+    a_journey.Host().Run(3);
+    if (const std::string path = a_shots ? a_journey.Shot("shop") : ""; !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Is(105, 155, kShopWindow), "the Rad shop is drawn");
+        Check(shot.Loaded() && shot.Count({120, 320, 540, 50}, Bright) > 90,
+              "the offers' Rad are written");
+    }
+    return shop;
+}
+
+// The window's build button, then the row's: the research starts, charged and written. Short
+// of its cost, the start goes through the shop first.
 bool StartByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_window,
                    const Key& a_research) {
     auto* entry = Entry(a_window, a_research);
@@ -141,11 +181,26 @@ bool StartByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_win
         Check(false, a_research.FullPath() + " has a row");
         return false;
     }
-    const std::int64_t rad = a_journey.StoredRad();
+    std::int64_t rad = a_journey.StoredRad();
     const std::int32_t cost = entry->Research()->RadBuildCost();
-    Check(ClickView(a_journey, a_window.BuildButton()), "the window's build button is shown");
-    Check(ClickView(a_journey, entry->BuildButton()),
-          a_research.FullPath() + ": the row's build button is shown");
+    const std::string name = a_research.FullPath();
+    if (rad < cost) {
+        // Too little for the start: the shop first (the start is not taken up again).
+        Check(ClickView(a_journey, a_window.BuildButton()), "the window's build button is shown");
+        if (auto* shop = OpenShop(a_journey, a_window, entry->BuildButton(), name, false)) {
+            Check(ClickView(a_journey, shop->RadBuyWindow()->Rad500BuyControl()->Button()),
+                  "the 500 RAD offer's button is shown");
+            Check(a_journey.RunUntilTop(Key("ResearchOverview"), 60),
+                  "the shop hides over the research screen: " + Top());
+        }
+        Check(a_journey.StoredRad() == rad + 500, name + ": 500 Rad bought to start it");
+        Check(!a_window.ResearchBuildingFrame()->ObjectEnabled(), name + ": nothing started yet");
+        rad = a_journey.StoredRad();
+    }
+    if (a_window.BuildButton()->ObjectEnabled()) {
+        Check(ClickView(a_journey, a_window.BuildButton()), "the window's build button is shown");
+    }
+    Check(ClickView(a_journey, entry->BuildButton()), name + ": the row's build button is shown");
     const bool started = a_window.ResearchBuildingFrame()->ObjectEnabled();
     Check(started, a_research.FullPath() + ": the build runs in the building frame");
     Check(a_journey.StoredRad() == rad - cost,
@@ -182,45 +237,6 @@ void CheckListShot(JourneyWindow& a_journey, const std::string& a_step) {
     }
 }
 
-// From the finish dialog short of Rad: its apply opens the insufficient-Rad dialog (nothing
-// taken), whose apply opens the Rad shop; the shop's entry, null when it did not open.
-vandrel::iapsytem::RadBuyWindowSceneEntry* OpenShop(JourneyWindow& a_journey,
-                                                    const ResearchOverviewWindow& a_window,
-                                                    const std::string& a_name, bool a_shots) {
-    const std::int64_t rad = a_journey.StoredRad();
-    const auto& insufficient = a_window.InsufficientRadDialog();
-    Check(ClickView(a_journey, a_window.FinishDialog()->ApplyButton()),
-          a_name + ": the finish's apply is shown");
-    Check(insufficient->ObjectEnabled() && a_journey.StoredRad() == rad &&
-              a_window.ResearchBuildingFrame()->ObjectEnabled(),
-          a_name + ": short of Rad, the insufficient dialog opens and nothing is taken");
-    if (const std::string path = a_shots ? a_journey.Shot("insufficient") : ""; !path.empty()) {
-        const Screenshot shot(path);
-        Check(shot.Loaded() && shot.Count({160, 320, 420, 50}, Bright) > 200 &&
-                  shot.Is(430, 180, kDialogApply),
-              "the insufficient dialog is drawn with its message and apply button");
-    }
-    Check(ClickView(a_journey, insufficient->ApplyButton()),
-          "the insufficient dialog's apply is shown");
-    Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 180),
-          "the insufficient dialog opens the Rad shop: " + Top());
-    auto* shop = a_journey.Engine().FindObjectOfType<vandrel::iapsytem::RadBuyWindowSceneEntry>();
-    const bool shown = shop != nullptr && shop->RadBuyWindow() != nullptr &&
-                       a_journey.RunUntil([&] { return shop->RadBuyWindow()->ObjectEnabled(); }, 60);
-    Check(shown, "the Rad shop shows its window");
-    if (!shown) {
-        return nullptr;
-    }
-    a_journey.Host().Run(3);
-    if (const std::string path = a_shots ? a_journey.Shot("shop") : ""; !path.empty()) {
-        const Screenshot shot(path);
-        Check(shot.Loaded() && shot.Is(105, 155, kShopWindow), "the Rad shop is drawn");
-        Check(shot.Loaded() && shot.Count({120, 320, 540, 50}, Bright) > 90,
-              "the offers' Rad are written");
-    }
-    return shop;
-}
-
 // The finish of the running research at once, by clicks: the building frame's finish button
 // and the finish dialog's apply. With the balance short of the ten times cost the apply leads
 // to the Rad shop (OpenShop): the first visit is left by the top bar's back button, which
@@ -240,7 +256,7 @@ Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_
     std::int64_t rad = a_journey.StoredRad();
     const bool shortOfRad = rad < cost;
     if (shortOfRad) {
-        if (OpenShop(a_journey, a_window, name, true) != nullptr) {
+        if (OpenShop(a_journey, a_window, finish->ApplyButton(), name, true) != nullptr) {
             a_journey.Click(40, 570);
             if (!a_journey.RunUntilTop(Key("ResearchOverview"), 60)) {
                 Check(false, "back from the shop returns to the research screen: " + Top());
@@ -252,7 +268,7 @@ Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_
             Check(ClickView(a_journey, frame->FinishButton()),
                   name + ": the finish button is shown again");
         }
-        auto* shop = OpenShop(a_journey, a_window, name, false);
+        auto* shop = OpenShop(a_journey, a_window, finish->ApplyButton(), name, false);
         if (shop == nullptr) {
             return Finish::Lost;
         }
