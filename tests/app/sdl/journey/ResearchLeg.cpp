@@ -238,9 +238,10 @@ void CheckListShot(JourneyWindow& a_journey, const std::string& a_step) {
 }
 
 // The finish of the running research at once, by clicks: the building frame's finish button
-// and the finish dialog's apply. With the balance short of the ten times cost the apply leads
-// to the Rad shop (OpenShop): the first visit is left by the top bar's back button, which
-// returns to the research screen with nothing bought; the second buys the 1500 RAD offer,
+// and the finish dialog's apply. With the balance short of the ten times cost the apply opens
+// the insufficient-Rad dialog, whose cancel closes it; asked again, it leads to the Rad shop
+// (OpenShop): the first visit is left by the top bar's back button, which returns to the
+// research screen with nothing bought; the second buys the 1500 RAD offer,
 // written at once, the finish dialog comes back and its apply finishes.
 enum class Finish { Paid, Bought, Lost };
 Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_window,
@@ -256,6 +257,15 @@ Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_
     std::int64_t rad = a_journey.StoredRad();
     const bool shortOfRad = rad < cost;
     if (shortOfRad) {
+        const auto& insufficient = a_window.InsufficientRadDialog();
+        Check(ClickView(a_journey, finish->ApplyButton()), name + ": the finish's apply is shown");
+        Check(ClickView(a_journey, insufficient->RevertButton()),
+              "the insufficient dialog's cancel is shown");
+        Check(!insufficient->ObjectEnabled() && !finish->ObjectEnabled() &&
+                  Top() == "ResearchOverview" && a_journey.StoredRad() == rad &&
+                  frame->ObjectEnabled(),
+              "its cancel closes it, nothing bought, the build running");
+        Check(ClickView(a_journey, frame->FinishButton()), name + ": the finish button is shown");
         if (OpenShop(a_journey, a_window, finish->ApplyButton(), name, true) != nullptr) {
             a_journey.Click(40, 570);
             if (!a_journey.RunUntilTop(Key("ResearchOverview"), 60)) {
