@@ -315,6 +315,8 @@ Finish FinishByClicks(JourneyWindow& a_journey, const ResearchOverviewWindow& a_
 }  // namespace
 
 bool ResearchLeg(JourneyWindow& a_journey) {
+    // Step 10 needs a balance the finishes outrun: below 1378 Rad on entry.
+    const std::int64_t entered = a_journey.StoredRad();
     // 9. The research terminal, in the laboratory.
     Check(a_journey.SwipeTo(Key("Lab")), "swipes show the laboratory");
     a_journey.Click(400, 360);
@@ -448,7 +450,8 @@ bool ResearchLeg(JourneyWindow& a_journey) {
         (how == Finish::Bought ? bought : paid) += 1;
         CheckCompleted(a_journey, window, finished, successors);
     }
-    Check(bought >= 1, "a finish short of Rad went through the shop");
+    Check(bought >= 1, "a finish short of Rad went through the shop (the leg began with " +
+                           std::to_string(entered) + " Rad)");
     Check(paid >= 1, "a finish the balance paid went through at once");
     CheckListShot(a_journey, "research_finished");
     // A successor that needs research of two tabs waits for both.
