@@ -63,6 +63,7 @@ const std::vector<BaseUI::ClosedScreen>& BaseUI::ClosedByBack() {
         {StaticKey<"ResearchOverview">(), StaticKey<"ResearchOverview">()},
         {StaticKey<"DeckOverview">(), StaticKey<"DeckOverview">()},
         {StaticKey<"HeroDetailWindow">(), StaticKey<"DeckOverview">()},
+        {StaticKey<"RadBuyWindow">(), StaticKey<"RadBuyWindow">()},
     };
     return screens;
 }

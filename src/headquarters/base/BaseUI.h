@@ -15,7 +15,8 @@
 // it does nothing. The back button closes the screen on top when it is one the room opens
 // (ClosedByBack: the mission map, the research screen, the deck overview, and the hero detail
 // window the deck overview pushes above itself, which closes the overview with it; pop, mode
-// Hide), so the room shows again; otherwise it removes "Faction" from the scene transfer store
+// Hide), so the room shows again, or the Rad shop, which returns to the screen that opened it
+// with nothing bought; otherwise it removes "Faction" from the scene transfer store
 // and pushes "CampaignSelection" (configured, single). With no scene on the stack it does
 // nothing.
 

@@ -125,6 +125,16 @@ void ResearchOverviewWindow::Show() {
     tabChanged(nullptr);
 }
 
+void ResearchOverviewWindow::Hide() {
+    m_detailDialog->Hide();
+    m_insufficientRadDialog->Hide();
+    if (m_finishDialog != nullptr) {
+        m_finishDialog->Hide();
+    }
+    m_researchBuildingFrame->CancelDialog()->Hide();
+    Frame::Hide();
+}
+
 kel::ui::UIItemPtr ResearchOverviewWindow::makeEntry(const ResearchPtr& a_research) {
     if (a_research == nullptr) {
         return nullptr;

@@ -57,6 +57,10 @@ public:
     void Load();
     // Shows the frame, evaluates the build state and applies the selected tab.
     void Show() override;
+    // Closes the window's dialogs (detail, finish, insufficient Rad, the building frame's
+    // cancel), which the dialog system shows above every screen, then hides the frame; a
+    // running build goes on.
+    void Hide() override;
 
     [[nodiscard]] const kel::ui::controls::AbstractListControlPtr& ResearchList() const noexcept {
         return m_researchList;

@@ -81,7 +81,8 @@ void ProgressBuildingFrame::onTimerTick(const BasicSignalParameterPtr&) {
         return;
     }
     m_progressbar->SetValue(m_buildProgress->ValueNormalized());
-    m_timeLeftLabel->SetText(TimeLeftText(m_buildProgress->TimeLeft()));
+    m_timeLeftLabel->SetText(
+        TimeLeftText(m_buildProgress->EndTime() - kel::progresssystem::LocalClock::now()));
     if (m_buildProgress->Completed()) {
         m_buildProgress = nullptr;
         Hide();

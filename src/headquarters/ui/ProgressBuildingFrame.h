@@ -11,7 +11,8 @@
 // it, repeating, when it loads a running build into m_buildProgress. Hide stops it.
 //
 // A tick with no build progress, or while the frame is hidden, changes nothing; otherwise the
-// bar shows the progress's share and the label the time left as
+// bar shows the progress's share and the label the time left, its end minus the local time now
+// (so a build started this frame shows its whole duration before its first tick), as
 // "<mspace=0.6em>dd.hh:mm:ss</mspace>" (never below zero); a progress that has completed is
 // then forgotten and the frame hidden. The cancel dialog's apply button hides that dialog,
 // forgets the build progress, cancels the client's running progress (its row goes; no Rad is

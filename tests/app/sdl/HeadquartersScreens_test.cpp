@@ -119,12 +119,12 @@ void CheckResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
         Check(shot.Loaded(), "the research screenshot has the window's size");
         if (shot.Loaded()) {
             Check(shot.Is(300, 300, kResearchWindow), "the research window is drawn");
-            Check(shot.Is(20, 560, kTab), "the selected tab is drawn at the top");
-            Check(shot.Count({20, 545, 200, 40}, Bright) > 30, "the tab's name is written");
-            Check(shot.Is(135, 460, kEntry), "the first research row is drawn at the top");
-            Check(shot.Count({160, 492, 280, 30}, Bright) > 30, "the research's name is written");
-            Check(shot.Is(465, 480, kDetail), "the row's detail button shows in selection mode");
-            Check(shot.Is(465, 425, kEntry), "the row's build button is hidden in selection mode");
+            Check(shot.Is(20, 500, kTab), "the selected tab is drawn below the top bar's place");
+            Check(shot.Count({20, 485, 200, 40}, Bright) > 30, "the tab's name is written");
+            Check(shot.Is(135, 400, kEntry), "the first research row is drawn below the tabs");
+            Check(shot.Count({160, 432, 280, 30}, Bright) > 30, "the research's name is written");
+            Check(shot.Is(465, 420, kDetail), "the row's detail button shows in selection mode");
+            Check(shot.Is(465, 365, kEntry), "the row's build button is hidden in selection mode");
             Check(shot.Is(605, 45, kBuy), "the window's build button is drawn");
             Check(shot.Is(700, 300, kResearchWindow), "no building frame while nothing builds");
         }
@@ -139,10 +139,10 @@ void CheckResearch(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,
     {
         const Screenshot shot(buildShot);
         if (shot.Loaded()) {
-            Check(shot.Is(600, 470, kBuildingFrame), "the building frame is drawn");
-            Check(shot.Count({606, 490, 174, 30}, Bright) > 30, "the frame names the research");
+            Check(shot.Is(600, 410, kBuildingFrame), "the building frame is drawn");
+            Check(shot.Count({606, 438, 174, 30}, Bright) > 30, "the frame names the research");
             Check(!shot.Is(605, 45, kBuy), "the build button is hidden while a research builds");
-            Check(shot.Is(135, 460, kResearchWindow), "the running research's row is hidden");
+            Check(shot.Is(135, 400, kResearchWindow), "the running research's row is hidden");
         }
     }
 }

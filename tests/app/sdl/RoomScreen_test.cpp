@@ -309,9 +309,9 @@ void CheckResearchTerminal(platform::Engine& a_engine, platform::sdl::SdlHost& a
         Check(shot.Loaded() && shot.Is(300, 300, kResearchWindow), "the research window is drawn");
         Check(shot.Loaded() && !shot.Is(328, 344, kMarker) && !shot.Is(548, 224, kMarker),
               "the room's markers are covered by the screen");
-        Check(shot.Loaded() && shot.Is(135, 460, kResearchEntry),
+        Check(shot.Loaded() && shot.Is(135, 400, kResearchEntry),
               "the first research row is drawn");
-        Check(shot.Loaded() && shot.Count({160, 492, 280, 30}, Bright) > 30,
+        Check(shot.Loaded() && shot.Count({160, 432, 280, 30}, Bright) > 30,
               "the research's name is written");
         Check(shot.Loaded() && shot.Is(605, 45, kResearchBuild),
               "the research window's build button is drawn");

@@ -275,6 +275,7 @@ TEST_F(BaseRoomTest, back_closes_the_screen_over_the_room_or_leaves_for_the_camp
         {"ResearchOverview", {"pop ResearchOverview hide"}, true},
         {"DeckOverview", {"pop DeckOverview hide"}, true},
         {"HeroDetailWindow", {"pop DeckOverview hide"}, true},
+        {"RadBuyWindow", {"pop RadBuyWindow hide"}, true},
         {"BaseUI", {"push CampaignSelection configured single"}, false},
         {nullptr, {}, true},
     };

@@ -281,6 +281,42 @@ TEST_F(ResearchScreen, FinishingAtOnceCostsTenTimesAndAfterAPurchaseTheFinishIsO
     EXPECT_EQ(Listed(window), std::vector<std::string>{kFoundries.FullPath()});
 }
 
+// The dialogs are shown above every screen: hiding the screen (as the top bar's back button
+// does) closes the one open, the screen shown again offers none, and the build goes on.
+TEST_F(ResearchScreen, HidingTheScreenClosesItsOpenDialogAndKeepsTheBuild) {
+    const auto window = Open(100);
+    const auto& frame = window->ResearchBuildingFrame();
+    const auto hideAndShow = [this, &window](const kel::ui::Frame& a_dialog, const char* a_name) {
+        SCOPED_TRACE(a_name);
+        EXPECT_TRUE(a_dialog.ObjectEnabled()) << "open before the screen hides";
+        Stack().Pop(ResearchOverviewSceneEntry::kResearchOverview(), kel::scene::PopMode::Hide);
+        StepFrames(3);
+        EXPECT_FALSE(window->ObjectEnabled());
+        EXPECT_FALSE(a_dialog.ObjectEnabled()) << "closed with the screen";
+        ASSERT_NE(Push<ResearchOverviewSceneEntry>(ResearchOverviewSceneEntry::kResearchOverview()),
+                  nullptr);
+        EXPECT_FALSE(a_dialog.ObjectEnabled()) << "not offered again when the screen shows";
+    };
+
+    Release(*Entry(window, kLogistics).DetailButton());
+    hideAndShow(*window->DetailDialog(), "detail");
+
+    Release(*window->BuildButton());
+    Release(*Entry(window, kLogistics).BuildButton());
+    Release(*frame->CancelButton());
+    hideAndShow(*frame->CancelDialog(), "cancel");
+    Release(*frame->FinishButton());
+    hideAndShow(*window->FinishDialog(), "finish");
+    Release(*frame->FinishButton());
+    Release(*window->FinishDialog()->ApplyButton());
+    hideAndShow(*window->InsufficientRadDialog(), "insufficient Rad");
+
+    EXPECT_TRUE(State()->ResearchProgressManager()->IsProgressing());
+    EXPECT_TRUE(frame->ObjectEnabled());
+    EXPECT_EQ(StoredProgresses(Key("Research")), 1);
+    EXPECT_EQ(State()->RadManager()->Rad(), 70);
+}
+
 TEST_F(ResearchScreen, ARunningResearchThatIsNotAvailableIsLoggedAndLoadsNoFrame) {
     const auto state = Build();
     SetStoredRad(500);

@@ -195,6 +195,9 @@ TEST_F(RadViewsCase, the_progress_frame_ticks_its_build_and_hides_once_it_comple
     EXPECT_EQ(frame->FinishButton()->Id().FullPath(), "Frame.FinishButton");
     EXPECT_EQ(frame->FinishButton()->Label()->Text(), "Finish");
     frame->Load(progress);
+    // Before the build's first tick the whole duration is left.
+    frame->TickNow();
+    EXPECT_EQ(frame->TimeLeftLabel()->Text(), "<mspace=0.6em>00.00:05:00</mspace>");
 
     Clock().AdvanceSeconds(1);
     progress->Tick();

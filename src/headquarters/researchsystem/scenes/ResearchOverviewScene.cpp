@@ -150,11 +150,11 @@ std::shared_ptr<platform::Template> EntryTemplate() {
 
 engine::ResearchBuildingFrameKBehavior* BuildingFrame(platform::SceneObject& a_window) {
     platform::SceneObject* frame =
-        Panel(a_window, "ResearchBuildingFrame", {596, 120, 194, 410}, kFrame);
+        Panel(a_window, "ResearchBuildingFrame", {596, 120, 194, 350}, kFrame);
     auto* view = frame->AddBehavior<engine::ResearchBuildingFrameKBehavior>();
     using Part = ui::engine::ProgressBuildingFrameKBehavior::Part;
-    view->SetPartView(Part::NameLabel, Caption(*frame, "Name", {10, 370, 174, 30}, 18));
-    auto* sprite = Picture(*frame, "DetailSprite", {22, 210, 150, 150}, kPicture);
+    view->SetPartView(Part::NameLabel, Caption(*frame, "Name", {10, 318, 174, 30}, 18));
+    auto* sprite = Picture(*frame, "DetailSprite", {47, 210, 100, 100}, kPicture);
     view->SetDetailSprite(sprite);
     view->SetTypeLabel(Caption(*frame, "TypeLabel", {10, 180, 174, 24}, 16));
     platform::SceneObject* bar = Panel(*frame, "ProgressBar", {10, 150, 174, 20}, kTrack);
@@ -174,7 +174,7 @@ engine::ResearchBuildingFrameKBehavior* BuildingFrame(platform::SceneObject& a_w
 }
 
 views::TabListControlKBehavior* TabBar(platform::SceneObject& a_window) {
-    platform::SceneObject* bar = Widget(a_window, "TabListControl", {10, 540, 780, 50});
+    platform::SceneObject* bar = Widget(a_window, "TabListControl", {10, 480, 780, 50});
     auto* view = bar->AddBehavior<views::TabListControlKBehavior>();
     view->SetTabList(
         ListOf<ui::engine::VandrelControlUITemplateFactory, platform::HorizontalStackLayout>(
@@ -205,10 +205,12 @@ void BuildResearchOverviewScene(platform::Scene& a_scene) {
     platform::SceneObject* window = Panel(*canvas, "ResearchOverview", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::ResearchOverviewWindowKBehavior>();
     using Part = engine::ResearchOverviewWindowKBehavior::Part;
+    // The tabs, the list and the building frame stand below the headquarters' top bar (the top
+    // 60 pixels), which is drawn above every screen the room opens.
     view->SetPartView(Part::TabListControl, TabBar(*window));
     view->SetPartView(Part::ResearchList,
                       ListOf<engine::ResearchListEntryFactory, platform::VerticalStackLayout>(
-                          *window, "ResearchList", {10, 10, 570, 520}, 8, {EntryTemplate()}));
+                          *window, "ResearchList", {10, 10, 570, 460}, 8, {EntryTemplate()}));
     view->SetPartView(Part::NoEntryLabel, Caption(*window, "NoEntryLabel", {40, 300, 500, 40}, 22));
     view->SetPartView(Part::BuildButton,
                       CaptionedButton(*window, "BuildButton", {600, 40, 186, 60}, kBuild, "Build"));

@@ -11,6 +11,9 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The research terminal: tabs, a build started, cancelled, completed on the clock and finished
+// at once, the one short of Rad through the insufficient dialog and the Rad shop.
+bool ResearchLeg(JourneyWindow& a_journey);
 // The hotseat mission: both decks chosen in its lobby, the first turn skipped, the board and
 // the mini map turned for the second person, back out of the match to the room.
 bool HotseatLeg(JourneyWindow& a_journey);
