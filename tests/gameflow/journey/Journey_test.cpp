@@ -13,64 +13,66 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "battlefield/game/crafting/Equipment.h"
+#include "battlefield/game/crafting/StatHelper.h"
+#include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/Level.h"
+#include "battlefield/game/unit/Keys.h"
+#include "content/ContentUITest.h"
+#include "content/herosystem/HeroSelectionSceneEntry.h"
+#include "content/ui/TextInputDialog.h"
+#include "content/ui/control/AccessCardControl.h"
+#include "content/ui/control/CameraCraftingControl.h"
+#include "content/ui/control/EquipmentCardControl.h"
 #include "core/basic/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
 #include "gameflow/StartGame.h"
-#include "gameflow/menu/MenuSceneEntries.h"
-#include "gameflow/startup/MainSceneEntry.h"
-#include "content/ContentUITest.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/InGameUI.h"
+#include "gameflow/journey/CraftingJourneySetUp.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
 #include "gameflow/lobby/PlayerConfigListEntry.h"
+#include "gameflow/menu/MenuSceneEntries.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
-#include "battlefield/game/map/Keys.h"
-#include "battlefield/game/map/Level.h"
-#include "platform/engine/Quaternion.h"
-#include "platform/engine/SceneObject.h"
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "gameflow/missionsystem/MissionMap.h"
 #include "gameflow/missionsystem/MissionMapSceneEntry.h"
+#include "gameflow/startup/MainSceneEntry.h"
 #include "headquarters/base/BaseRoom.h"
 #include "headquarters/base/BaseRoomController.h"
 #include "headquarters/base/BaseRoomHUD.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/base/BaseUI.h"
-#include "battlefield/game/unit/Keys.h"
-#include "content/ui/TextInputDialog.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitConfigurationOverviewWindow.h"
 #include "headquarters/crafting/UnitCraftingSceneEntry.h"
 #include "headquarters/crafting/UnitCraftingWindow.h"
 #include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
 #include "headquarters/decksystem/DeckConfigurationWindow.h"
-#include "content/herosystem/HeroSelectionSceneEntry.h"
-#include "content/ui/control/AccessCardControl.h"
-#include "content/ui/control/CameraCraftingControl.h"
-#include "content/ui/control/EquipmentCardControl.h"
-#include "battlefield/game/crafting/Equipment.h"
-#include "battlefield/game/crafting/StatHelper.h"
-#include "core/stats/StatSet.h"
-#include "gameflow/journey/CraftingJourneySetUp.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
-#include "headquarters/ui/InstantFinishDialog.h"
-#include "headquarters/ui/InsufficientDialog.h"
 #include "headquarters/researchsystem/ResearchListEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewWindow.h"
+#include "headquarters/ui/InstantFinishDialog.h"
+#include "headquarters/ui/InsufficientDialog.h"
 #include "platform/Paths.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/UITestSupport.h"
@@ -351,10 +353,12 @@ protected:
 
     // The equipment a card of the crafting screens stands for, by its key's name ("" for none).
     static std::string EquipmentName(const kel::ui::UIItemPtr& a_card) {
-        const auto card = std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(a_card);
+        const auto card =
+            std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(a_card);
         const auto equipment =
-            card != nullptr ? std::dynamic_pointer_cast<kel::game::crafting::Equipment>(card->Payload())
-                            : nullptr;
+            card != nullptr
+                ? std::dynamic_pointer_cast<kel::game::crafting::Equipment>(card->Payload())
+                : nullptr;
         return equipment != nullptr ? equipment->Resources()->Category().FullPath() : std::string();
     }
     static std::string EquipmentName(const kel::game::crafting::EquipmentPtr& a_equipment) {
@@ -364,7 +368,8 @@ protected:
     static std::map<std::string, int> ShownStats(
         const kel::ui::controls::PropertyAccessViewControlPtr& a_panel) {
         std::map<std::string, int> stats;
-        const auto set = std::dynamic_pointer_cast<kel::stats::StatSet>(a_panel->LoadedPropertyAccess());
+        const auto set =
+            std::dynamic_pointer_cast<kel::stats::StatSet>(a_panel->LoadedPropertyAccess());
         if (set == nullptr) {
             return stats;
         }
@@ -377,10 +382,12 @@ protected:
     }
     // Each ability card of the crafting screen: the ability's configuration id with its mode
     // ("+" offered, "?" previewed, "-" marked for removal), "_" for an empty card.
-    static std::vector<std::string> AbilityCards(const vandrel::crafting::UnitCraftingWindow& a_window) {
+    static std::vector<std::string> AbilityCards(
+        const vandrel::crafting::UnitCraftingWindow& a_window) {
         std::vector<std::string> cards;
         for (const auto& card : a_window.AbilityFrame()->Cards()) {
-            const auto ability = std::dynamic_pointer_cast<kel::game::unit::Ability>(card->Payload());
+            const auto ability =
+                std::dynamic_pointer_cast<kel::game::unit::Ability>(card->Payload());
             if (ability == nullptr || card->EmptyOverlay()->ObjectEnabled()) {
                 cards.emplace_back("_");
                 continue;
@@ -394,8 +401,8 @@ protected:
         }
         return cards;
     }
-    static void ChooseTab(const kel::ui::UIItemListModelPtr& a_tabs, const vandrel::ui::viewmodel::CardViewFrame& a_view,
-                          const Key& a_tab) {
+    static void ChooseTab(const kel::ui::UIItemListModelPtr& a_tabs,
+                          const vandrel::ui::viewmodel::CardViewFrame& a_view, const Key& a_tab) {
         for (const auto& tab : a_tabs->Values()) {
             if (tab->Id() == a_tab) {
                 a_view.TabList()->Select(tab);
@@ -419,7 +426,8 @@ protected:
     static std::int64_t StoredDesign(const std::string& a_name) {
         return Scalar(DataFile("UserConfiguration"),
                       "SELECT UnitConfigurationKey FROM UnitConfiguration WHERE "
-                      "UnitConfigurationName = '" + a_name + "'");
+                      "UnitConfigurationName = '" +
+                          a_name + "'");
     }
     static std::int64_t StoredMount(std::int64_t a_design, const char* a_slot) {
         return Scalar(DataFile("UserConfiguration"),
@@ -432,7 +440,8 @@ protected:
             const std::int64_t ability = Scalar(
                 DataFile("UserConfiguration"),
                 "SELECT AbilityConfigurationId FROM UnitAbility WHERE UnitConfigurationKey = " +
-                    std::to_string(a_design) + " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(i));
+                    std::to_string(a_design) + " ORDER BY rowid LIMIT 1 OFFSET " +
+                    std::to_string(i));
             if (ability < 0) {
                 break;
             }
@@ -441,33 +450,36 @@ protected:
         return abilities;
     }
     // The crafting screen once it crafts a unit; none when it does not in time.
-    vandrel::crafting::UnitCraftingWindowPtr CraftingScreen() {
-        vandrel::crafting::UnitCraftingWindowPtr window;
-        (void)StepUntil(
+    // The window of the screen's scene entry once it is there and ready; none when it is not
+    // in time.
+    template <class Entry, class Ready>
+    auto ScreenWindow(Ready a_ready) {
+        std::remove_cvref_t<decltype(std::declval<const Entry&>().Window())> window;
+        const bool ready = StepUntil(
             [&] {
-                const auto* entry = Engine().FindObjectOfType<vandrel::crafting::UnitCraftingSceneEntry>();
+                const auto* entry = Engine().FindObjectOfType<Entry>();
                 window = entry != nullptr ? entry->Window() : nullptr;
-                return window != nullptr && window->Configurator()->Current() != nullptr;
+                return window != nullptr && a_ready(*window);
             },
             600);
-        return window;
+        return ready ? window : nullptr;
     }
-    // The workshop's overview once its window is there; none when it is not in time.
+    template <class Entry>
+    auto ScreenWindow() {
+        return ScreenWindow<Entry>([](const auto&) { return true; });
+    }
+    // The crafting screen once it crafts a unit.
+    vandrel::crafting::UnitCraftingWindowPtr CraftingScreen() {
+        return ScreenWindow<vandrel::crafting::UnitCraftingSceneEntry>(
+            [](const auto& a_window) { return a_window.Configurator()->Current() != nullptr; });
+    }
     vandrel::crafting::UnitConfigurationOverviewWindowPtr WorkshopOverview() {
-        vandrel::crafting::UnitConfigurationOverviewWindowPtr window;
-        (void)StepUntil(
-            [&] {
-                const auto* entry =
-                    Engine().FindObjectOfType<vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
-                window = entry != nullptr ? entry->Window() : nullptr;
-                return window != nullptr;
-            },
-            600);
-        return window;
+        return ScreenWindow<vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
     }
     // The cards of the overview's tab of the unit type that stand for the design's name.
-    static kel::ui::UIItemPtr DesignCard(const vandrel::crafting::UnitConfigurationOverviewWindow& a_window,
-                                         const Key& a_type, const std::string& a_name) {
+    static kel::ui::UIItemPtr DesignCard(
+        const vandrel::crafting::UnitConfigurationOverviewWindow& a_window, const Key& a_type,
+        const std::string& a_name) {
         for (const auto& [tab, cards] : a_window.CardModels()) {
             if (tab->Id() != a_type) {
                 continue;
@@ -527,7 +539,8 @@ protected:
                       EquipmentName(crafting->MirroredUnit()->Slot(slot)));
             for (const auto& card : cards->Values()) {
                 const auto equipment = std::dynamic_pointer_cast<kel::game::crafting::Equipment>(
-                    std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)->Payload());
+                    std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                        ->Payload());
                 ASSERT_NE(equipment, nullptr);
                 EXPECT_TRUE(equipment->SupportsSlot(slot)) << EquipmentName(card);
             }
@@ -566,11 +579,12 @@ protected:
         EXPECT_TRUE(ShownStats(stats.StatMalusPropertyViewControl()).empty());
         // A new design offers the default design's ability until the person takes it.
         const auto offered = [&](const kel::ui::UIItemPtr& a_card) {
-            const auto card = std::dynamic_pointer_cast<vandrel::ui::control::EquipmentCardControl>(a_card);
-            const auto ability =
-                card != nullptr && card->AbilityCard()->ObjectEnabled()
-                    ? std::dynamic_pointer_cast<kel::game::unit::Ability>(card->AbilityCard()->Payload())
-                    : nullptr;
+            const auto card =
+                std::dynamic_pointer_cast<vandrel::ui::control::EquipmentCardControl>(a_card);
+            const auto ability = card != nullptr && card->AbilityCard()->ObjectEnabled()
+                                     ? std::dynamic_pointer_cast<kel::game::unit::Ability>(
+                                           card->AbilityCard()->Payload())
+                                     : nullptr;
             return ability != nullptr ? std::to_string(ability->Id().Hash()) : std::string("-");
         };
         EXPECT_EQ(AbilityCards(*crafting),
@@ -631,7 +645,8 @@ protected:
         cardView.CardList()->Select(lorica);
         EXPECT_EQ(EquipmentName(unit->Slot(plating)), "Council.Lorica");
         tab("Hardpoint");
-        EXPECT_EQ(EquipmentName(unit->Slot(plating)), confirmedPlate) << "the confirmed plate is back";
+        EXPECT_EQ(EquipmentName(unit->Slot(plating)), confirmedPlate)
+            << "the confirmed plate is back";
         EXPECT_EQ(EquipmentName(unit->Slot(hardpoint)), gun);
 
         // A drag over the unit orbits the camera; its end stops the orbit there.
@@ -676,7 +691,8 @@ protected:
         ASSERT_NE(crafting, nullptr) << testing::PrintToString(LogLines());
         EXPECT_FALSE(crafting->NewUnitMode());
         EXPECT_EQ(crafting->ConfigName(), "Bulwark");
-        ChooseTab(crafting->TabModel(), *crafting->CraftingWindow()->CardViewFrame(), Key("Hardpoint"));
+        ChooseTab(crafting->TabModel(), *crafting->CraftingWindow()->CardViewFrame(),
+                  Key("Hardpoint"));
         EXPECT_EQ(EquipmentName(crafting->MirroredUnit()->Slot(hardpoint)), gun) << "as stored";
         const auto ballista = EquipmentCard(*crafting, confirmedGun.c_str());
         ASSERT_NE(ballista, nullptr);
@@ -713,21 +729,12 @@ protected:
     }
     // The deck editor once its window is there; none when it is not in time.
     vandrel::decksystem::DeckConfigurationWindowPtr DeckEditor() {
-        vandrel::decksystem::DeckConfigurationWindowPtr window;
-        (void)StepUntil(
-            [&] {
-                const auto* entry =
-                    Engine().FindObjectOfType<vandrel::decksystem::DeckConfigurationSceneEntry>();
-                window = entry != nullptr ? entry->Window() : nullptr;
-                return window != nullptr;
-            },
-            600);
-        return window;
+        return ScreenWindow<vandrel::decksystem::DeckConfigurationSceneEntry>();
     }
     // The editor's leave, at once or by a dialog, pushes "Main": the room shows again.
     void BackToTheRoomFromMain() {
-        ASSERT_TRUE(StepUntil(
-            [this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
+        ASSERT_TRUE(
+            StepUntil([this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
             << testing::PrintToString(LogLines());
         EXPECT_TRUE(StepUntil([] { return TopId() == Key("BaseUI"); }, 300)) << StackText();
     }
@@ -748,20 +755,14 @@ protected:
         decks->Window()->NewConfigDialog()->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F,
                                                                    false, false, nullptr, nullptr);
         Release(*decks->Window()->NewConfigDialog()->ApplyButton());
-        vandrel::herosystem::HeroSelectionSceneEntry* heroes = nullptr;
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                heroes = Engine().FindObjectOfType<vandrel::herosystem::HeroSelectionSceneEntry>();
-                return heroes != nullptr && heroes->Window() != nullptr;
-            },
-            600))
-            << testing::PrintToString(LogLines());
+        const auto heroes = ScreenWindow<vandrel::herosystem::HeroSelectionSceneEntry>();
+        ASSERT_NE(heroes, nullptr) << testing::PrintToString(LogLines());
         {
-            const auto& cards = heroes->Window()->CraftingWindow()->CardViewFrame()->CardList();
+            const auto& cards = heroes->CraftingWindow()->CardViewFrame()->CardList();
             ASSERT_EQ(cards->Items().size(), 2U) << "the Council's two heroes";
             cards->Select(cards->Items()[1]);
-            ASSERT_TRUE(heroes->Window()->SelectButton()->ObjectEnabled());
-            Release(*heroes->Window()->SelectButton());
+            ASSERT_TRUE(heroes->SelectButton()->ObjectEnabled());
+            Release(*heroes->SelectButton());
         }
         auto window = DeckEditor();
         ASSERT_NE(window, nullptr) << testing::PrintToString(LogLines());
@@ -778,9 +779,10 @@ protected:
             EXPECT_TRUE(window->HasEntry(slot->Id()));
             EXPECT_EQ(window->Entry(slot->Id()), nullptr);
         }
-        EXPECT_EQ(slotKeys, (std::vector<std::string>{
-                                "UnitType.Slot.0.Council.Gladius", "UnitType.Slot.1.Council.Legion",
-                                "UnitType.Slot.2.Council.Onager", "UnitType.Slot.3.Council.Scorpion"}))
+        EXPECT_EQ(slotKeys,
+                  (std::vector<std::string>{
+                      "UnitType.Slot.0.Council.Gladius", "UnitType.Slot.1.Council.Legion",
+                      "UnitType.Slot.2.Council.Onager", "UnitType.Slot.3.Council.Scorpion"}))
             << "the hero's type, then Varro's three";
         ASSERT_EQ(window->CardModels().size(), slots.size());
         for (std::size_t j = 0; j < slots.size(); ++j) {
@@ -811,10 +813,12 @@ protected:
             kel::ui::UIItemPtr pick;
             for (const auto& card : cards->Values()) {
                 const auto design = journeytest::DesignOf(card);
-                if (std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)->Disabled()) {
+                if (std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                        ->Disabled()) {
                     continue;
                 }
-                if (pick == nullptr || static_cast<std::int64_t>(design->ConfigId().Hash()) == m_design) {
+                if (pick == nullptr ||
+                    static_cast<std::int64_t>(design->ConfigId().Hash()) == m_design) {
                     pick = card;
                 }
             }
@@ -824,7 +828,8 @@ protected:
             Release(*window->SelectUnitButton());
             ASSERT_NE(window->Entry(slots[j]->Id()), nullptr) << slotKeys[j];
             EXPECT_FALSE(window->SelectUnitButton()->ObjectEnabled()) << "taken";
-            chosen.push_back(static_cast<std::int64_t>(window->Entry(slots[j]->Id())->ConfigId().Hash()));
+            chosen.push_back(
+                static_cast<std::int64_t>(window->Entry(slots[j]->Id())->ConfigId().Hash()));
         }
         EXPECT_NE(std::find(chosen.begin(), chosen.end(), m_design), chosen.end())
             << "step 6's design takes the Onager's slot";
@@ -835,11 +840,12 @@ protected:
                 const auto design = journeytest::DesignOf(card);
                 bool elsewhere = false;
                 for (std::size_t k = 0; k < slots.size(); ++k) {
-                    elsewhere = elsewhere || (k != j && window->Entry(slots[k]->Id()) != nullptr &&
-                                              window->Entry(slots[k]->Id())->ConfigId() ==
-                                                  design->ConfigId());
+                    elsewhere = elsewhere ||
+                                (k != j && window->Entry(slots[k]->Id()) != nullptr &&
+                                 window->Entry(slots[k]->Id())->ConfigId() == design->ConfigId());
                 }
-                EXPECT_EQ(std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)->Disabled(),
+                EXPECT_EQ(std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                              ->Disabled(),
                           elsewhere)
                     << slotKeys[j] << " " << design->ConfigName();
             }
@@ -891,15 +897,17 @@ protected:
         const auto& [onagerTab, onagerCards] = window->CardModels()[onager];
         window->CraftingWindow()->CardViewFrame()->TabList()->Select(onagerTab);
         for (const auto& card : onagerCards->Values()) {
-            if (static_cast<std::int64_t>(journeytest::DesignOf(card)->ConfigId().Hash()) != m_design) {
+            if (static_cast<std::int64_t>(journeytest::DesignOf(card)->ConfigId().Hash()) !=
+                m_design) {
                 window->CraftingWindow()->CardViewFrame()->CardList()->Select(card);
                 break;
             }
         }
         Release(*window->SelectUnitButton());
-        ASSERT_NE(static_cast<std::int64_t>(
-                      window->Entry(window->FactionUnitTypeSlots()[onager]->Id())->ConfigId().Hash()),
-                  m_design);
+        ASSERT_NE(
+            static_cast<std::int64_t>(
+                window->Entry(window->FactionUnitTypeSlots()[onager]->Id())->ConfigId().Hash()),
+            m_design);
         Release(*window->CraftingWindow()->BackButton());
         ASSERT_TRUE(window->SaveConfigurationDialog()->ObjectEnabled());
         Release(*window->SaveConfigurationDialog()->RevertButton());
@@ -1216,7 +1224,8 @@ protected:
                 tiles.empty() || tiles.front().Get() == nullptr ? nullptr : tiles.front()->Parent();
             if (column != nullptr && column->Parent() != nullptr) {
                 const auto siblings = column->Parent()->Children();
-                shown.column = std::find(siblings.begin(), siblings.end(), column) - siblings.begin();
+                shown.column =
+                    std::find(siblings.begin(), siblings.end(), column) - siblings.begin();
                 for (const platform::SceneObject* child : column->Children()) {
                     for (std::size_t n = 0; n < tiles.size(); ++n) {
                         if (tiles[n].Get() == child) {
@@ -1764,12 +1773,14 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
         SCOPED_TRACE("6. unit crafting");
         UnitCrafting();
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+        return;
     {
         SCOPED_TRACE("7, 8. a new deck through the hero selection, the deck editor");
         DeckEditorStep();
     }
-    if (HasFatalFailure()) return;
+    if (HasFatalFailure())
+        return;
     // The unit configuration overview of step 5 runs late in the journey: its delete takes
     // decks along.
     {

@@ -165,7 +165,8 @@ TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToIts
 // and the earlier unit keeps its own.
 TEST_F(UnitLoaderTest, AUnitLoadedUnderTheIdOfTheLastLoadedOneIsANewActorWithItsOwnEquipment) {
     const auto gunner = Design("Gunner", "Vuzu.Bestia", {{"Arm", "Gun"}}, {"Heal"});
-    const auto brute = Design("Brute", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {"Heal"});
+    const auto brute =
+        Design("Brute", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {"Heal"});
     const Key id("Player0Vuzu.Bestia.4");
     const ActorPtr first = Loader()->CreateOrRetrieve(id, gunner, Key("Player0"));
     ASSERT_NE(first, nullptr);
