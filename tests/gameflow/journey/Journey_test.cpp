@@ -11,49 +11,68 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "battlefield/game/crafting/Equipment.h"
+#include "battlefield/game/crafting/StatHelper.h"
+#include "battlefield/game/map/Keys.h"
+#include "battlefield/game/map/Level.h"
+#include "battlefield/game/unit/Keys.h"
+#include "content/ContentUITest.h"
+#include "content/herosystem/HeroSelectionSceneEntry.h"
+#include "content/ui/TextInputDialog.h"
+#include "content/ui/control/AccessCardControl.h"
+#include "content/ui/control/CameraCraftingControl.h"
+#include "content/ui/control/EquipmentCardControl.h"
 #include "core/basic/Keys.h"
 #include "core/game/generic/ConfigurationSceneTransfer.h"
+#include "core/stats/StatSet.h"
 #include "core/structure/Key.h"
 #include "gameflow/StartGame.h"
-#include "gameflow/menu/MenuSceneEntries.h"
-#include "gameflow/startup/MainSceneEntry.h"
-#include "content/ContentUITest.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/InGameUI.h"
+#include "gameflow/journey/CraftingJourneySetUp.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
 #include "gameflow/lobby/PlayerConfigListEntry.h"
+#include "gameflow/menu/MenuSceneEntries.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "gameflow/missionsystem/MissionMap.h"
 #include "gameflow/missionsystem/MissionMapSceneEntry.h"
+#include "gameflow/startup/MainSceneEntry.h"
 #include "headquarters/base/BaseRoom.h"
 #include "headquarters/base/BaseRoomController.h"
 #include "headquarters/base/BaseRoomHUD.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/BaseStateManager.h"
 #include "headquarters/base/BaseUI.h"
-#include "battlefield/game/unit/Keys.h"
-#include "content/ui/TextInputDialog.h"
 #include "headquarters/crafting/UnitConfigurationOverviewSceneEntry.h"
 #include "headquarters/crafting/UnitConfigurationOverviewWindow.h"
+#include "headquarters/crafting/UnitCraftingSceneEntry.h"
+#include "headquarters/crafting/UnitCraftingWindow.h"
+#include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
+#include "headquarters/decksystem/DeckConfigurationWindow.h"
 #include "headquarters/decksystem/DeckOverviewSceneEntry.h"
 #include "headquarters/decksystem/DeckOverviewWindow.h"
 #include "headquarters/iapsytem/RadBuyWindowSceneEntry.h"
-#include "headquarters/ui/InstantFinishDialog.h"
-#include "headquarters/ui/InsufficientDialog.h"
 #include "headquarters/researchsystem/ResearchListEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewSceneEntry.h"
 #include "headquarters/researchsystem/ResearchOverviewWindow.h"
+#include "headquarters/ui/InstantFinishDialog.h"
+#include "headquarters/ui/InsufficientDialog.h"
 #include "platform/Paths.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/UITestSupport.h"
@@ -332,6 +351,570 @@ protected:
         EXPECT_EQ(StoredRad(), before + 5);
     }
 
+    // The equipment a card of the crafting screens stands for, by its key's name ("" for none).
+    static std::string EquipmentName(const kel::ui::UIItemPtr& a_card) {
+        const auto card =
+            std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(a_card);
+        const auto equipment =
+            card != nullptr
+                ? std::dynamic_pointer_cast<kel::game::crafting::Equipment>(card->Payload())
+                : nullptr;
+        return equipment != nullptr ? equipment->Resources()->Category().FullPath() : std::string();
+    }
+    static std::string EquipmentName(const kel::game::crafting::EquipmentPtr& a_equipment) {
+        return a_equipment != nullptr ? a_equipment->Resources()->Category().FullPath() : "-";
+    }
+    // The stat differences a panel of the crafting screen shows, stat by stat.
+    static std::map<std::string, int> ShownStats(
+        const kel::ui::controls::PropertyAccessViewControlPtr& a_panel) {
+        std::map<std::string, int> stats;
+        const auto set =
+            std::dynamic_pointer_cast<kel::stats::StatSet>(a_panel->LoadedPropertyAccess());
+        if (set == nullptr) {
+            return stats;
+        }
+        for (const auto& stat : set->Stats()) {
+            if (const auto value = kel::game::crafting::StatHelper::IntProperty(*set, stat->Id())) {
+                stats[stat->Id().FullPath()] = value->Value();
+            }
+        }
+        return stats;
+    }
+    // Each ability card of the crafting screen: the ability's configuration id with its mode
+    // ("+" offered, "?" previewed, "-" marked for removal), "_" for an empty card.
+    static std::vector<std::string> AbilityCards(
+        const vandrel::crafting::UnitCraftingWindow& a_window) {
+        std::vector<std::string> cards;
+        for (const auto& card : a_window.AbilityFrame()->Cards()) {
+            const auto ability =
+                std::dynamic_pointer_cast<kel::game::unit::Ability>(card->Payload());
+            if (ability == nullptr || card->EmptyOverlay()->ObjectEnabled()) {
+                cards.emplace_back("_");
+                continue;
+            }
+            std::string text = std::to_string(ability->Id().Hash());
+            text += card->InAddMode()            ? "+"
+                    : card->InPreviewMode()      ? "?"
+                    : card->InMarkedRemoveMode() ? "-"
+                                                 : "";
+            cards.push_back(text);
+        }
+        return cards;
+    }
+    static void ChooseTab(const kel::ui::UIItemListModelPtr& a_tabs,
+                          const vandrel::ui::viewmodel::CardViewFrame& a_view, const Key& a_tab) {
+        for (const auto& tab : a_tabs->Values()) {
+            if (tab->Id() == a_tab) {
+                a_view.TabList()->Select(tab);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << a_tab.FullPath();
+    }
+    // The card of the equipment in the crafting screen's current tab; none.
+    static kel::ui::UIItemPtr EquipmentCard(const vandrel::crafting::UnitCraftingWindow& a_window,
+                                            const char* a_equipment) {
+        for (const auto& card :
+             a_window.CraftingWindow()->CardViewFrame()->CardList()->Model()->Values()) {
+            if (EquipmentName(card) == a_equipment) {
+                return card;
+            }
+        }
+        return nullptr;
+    }
+    // The design stored under the name: its key (-1 without one).
+    static std::int64_t StoredDesign(const std::string& a_name) {
+        return Scalar(DataFile("UserConfiguration"),
+                      "SELECT UnitConfigurationKey FROM UnitConfiguration WHERE "
+                      "UnitConfigurationName = '" +
+                          a_name + "'");
+    }
+    static std::int64_t StoredMount(std::int64_t a_design, const char* a_slot) {
+        return Scalar(DataFile("UserConfiguration"),
+                      "SELECT EquipmentKey FROM UnitMount WHERE UnitConfigurationKey = " +
+                          std::to_string(a_design) + " AND SlotKey = " + Hash(Key(a_slot)));
+    }
+    static std::vector<std::int64_t> StoredAbilities(std::int64_t a_design) {
+        std::vector<std::int64_t> abilities;
+        for (int i = 0; i < 8; ++i) {
+            const std::int64_t ability = Scalar(
+                DataFile("UserConfiguration"),
+                "SELECT AbilityConfigurationId FROM UnitAbility WHERE UnitConfigurationKey = " +
+                    std::to_string(a_design) + " ORDER BY rowid LIMIT 1 OFFSET " +
+                    std::to_string(i));
+            if (ability < 0) {
+                break;
+            }
+            abilities.push_back(ability);
+        }
+        return abilities;
+    }
+    // The crafting screen once it crafts a unit; none when it does not in time.
+    // The window of the screen's scene entry once it is there and ready; none when it is not
+    // in time.
+    template <class Entry, class Ready>
+    auto ScreenWindow(Ready a_ready) {
+        std::remove_cvref_t<decltype(std::declval<const Entry&>().Window())> window;
+        const bool ready = StepUntil(
+            [&] {
+                const auto* entry = Engine().FindObjectOfType<Entry>();
+                window = entry != nullptr ? entry->Window() : nullptr;
+                return window != nullptr && a_ready(*window);
+            },
+            600);
+        return ready ? window : nullptr;
+    }
+    template <class Entry>
+    auto ScreenWindow() {
+        return ScreenWindow<Entry>([](const auto&) { return true; });
+    }
+    // The crafting screen once it crafts a unit.
+    vandrel::crafting::UnitCraftingWindowPtr CraftingScreen() {
+        return ScreenWindow<vandrel::crafting::UnitCraftingSceneEntry>(
+            [](const auto& a_window) { return a_window.Configurator()->Current() != nullptr; });
+    }
+    vandrel::crafting::UnitConfigurationOverviewWindowPtr WorkshopOverview() {
+        return ScreenWindow<vandrel::crafting::UnitConfigurationOverviewSceneEntry>();
+    }
+    // The cards of the overview's tab of the unit type that stand for the design's name.
+    static kel::ui::UIItemPtr DesignCard(
+        const vandrel::crafting::UnitConfigurationOverviewWindow& a_window, const Key& a_type,
+        const std::string& a_name) {
+        for (const auto& [tab, cards] : a_window.CardModels()) {
+            if (tab->Id() != a_type) {
+                continue;
+            }
+            for (const auto& card : cards->Values()) {
+                const auto design = journeytest::DesignOf(card);
+                if (design != nullptr && design->ConfigName() == a_name) {
+                    return card;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // 6. Unit crafting: the workshop's new card names an Onager design and the crafting screen
+    // starts it from the type's default design with a tab per slot; a tap on a card previews
+    // its equipment with its gains and losses, Mount confirms it and offers its ability, a new
+    // tab puts the confirmed equipment back, a drag orbits the camera, and leaving asks to save:
+    // the design is stored as crafted. A stored design opened again and changed is left by
+    // Revert with nothing written.
+    void UnitCrafting() {
+        const Key onager("Council.Onager");
+        auto* entry = OpenTerminal<vandrel::crafting::UnitConfigurationOverviewSceneEntry>(
+            "UnitConfigurationOverview");
+        ASSERT_NE(entry, nullptr);
+        auto overview = WorkshopOverview();
+        ASSERT_NE(overview, nullptr) << testing::PrintToString(LogLines());
+        ChooseTab(overview->CraftingWindow()->CardViewFrame()->TabList()->Model(),
+                  *overview->CraftingWindow()->CardViewFrame(), onager);
+        Release(*overview->NewConfigurationCard()->SelectButton());
+        ASSERT_TRUE(overview->NewConfigurationDialog()->ObjectEnabled());
+        overview->NewConfigurationDialog()->Input()->InitTextInput("Bulwark", 20, 1, 1.0F, false,
+                                                                   false, nullptr, nullptr);
+        Release(*overview->NewConfigurationDialog()->ApplyButton());
+        auto crafting = CraftingScreen();
+        ASSERT_NE(crafting, nullptr) << testing::PrintToString(LogLines());
+        EXPECT_EQ(TopId(), Key("UnitCrafting"));
+        EXPECT_TRUE(crafting->NewUnitMode());
+        EXPECT_EQ(crafting->ConfigName(), "Bulwark");
+        const auto unit = crafting->Configurator()->Current();
+        EXPECT_EQ(unit->UnitType(), onager);
+
+        // A tab per slot of the unit, each listing the equipment that fits it, the confirmed
+        // one marked.
+        std::vector<std::string> slots;
+        for (const auto& slot : unit->SupportedSlots()) {
+            slots.push_back(slot->Id().FullPath());
+        }
+        std::sort(slots.begin(), slots.end());
+        std::vector<std::string> tabs;
+        for (const auto& [tab, cards] : crafting->CardModels()) {
+            tabs.push_back(tab->Id().FullPath());
+            const auto slot = crafting->SlotOf(tab);
+            ASSERT_NE(slot, nullptr) << tab->Id().FullPath();
+            ASSERT_NE(crafting->MountedCard(slot), nullptr) << tab->Id().FullPath();
+            EXPECT_EQ(EquipmentName(crafting->MountedCard(slot)),
+                      EquipmentName(crafting->MirroredUnit()->Slot(slot)));
+            for (const auto& card : cards->Values()) {
+                const auto equipment = std::dynamic_pointer_cast<kel::game::crafting::Equipment>(
+                    std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                        ->Payload());
+                ASSERT_NE(equipment, nullptr);
+                EXPECT_TRUE(equipment->SupportsSlot(slot)) << EquipmentName(card);
+            }
+        }
+        EXPECT_EQ(tabs, slots);
+        EXPECT_EQ(tabs, (std::vector<std::string>{"Hardpoint", "Plating"}));
+
+        const auto& cardView = *crafting->CraftingWindow()->CardViewFrame();
+        const auto& stats = *crafting->CraftingWindow()->StatFrame();
+        const auto tab = [&](const char* a_slot) {
+            ChooseTab(crafting->TabModel(), cardView, Key(a_slot));
+        };
+        const auto slotOf = [&](const char* a_slot) {
+            for (const auto& slot : unit->SupportedSlots()) {
+                if (slot->Id() == Key(a_slot)) {
+                    return slot;
+                }
+            }
+            return kel::game::crafting::SlotIdPtr();
+        };
+        const auto hardpoint = slotOf("Hardpoint");
+        const auto plating = slotOf("Plating");
+        ASSERT_NE(hardpoint, nullptr);
+        ASSERT_NE(plating, nullptr);
+        const std::string confirmedGun = EquipmentName(crafting->MirroredUnit()->Slot(hardpoint));
+        const std::string confirmedPlate = EquipmentName(crafting->MirroredUnit()->Slot(plating));
+        EXPECT_EQ(confirmedGun, "Council.Ballista") << "the default Onager's gun";
+        EXPECT_EQ(confirmedPlate, "Council.Scutum");
+
+        // The tab looks at its slot with its confirmed card chosen: nothing to mount.
+        tab("Hardpoint");
+        EXPECT_EQ(crafting->CameraControl()->CurrentCameraId(), Key("Hardpoint"));
+        EXPECT_EQ(cardView.CardList()->CurrentItem(), crafting->MountedCard(hardpoint));
+        EXPECT_FALSE(crafting->MountButton()->ObjectEnabled());
+        EXPECT_TRUE(ShownStats(stats.StatBonusPropertyViewControl()).empty());
+        EXPECT_TRUE(ShownStats(stats.StatMalusPropertyViewControl()).empty());
+        // A new design offers the default design's ability until the person takes it.
+        const auto offered = [&](const kel::ui::UIItemPtr& a_card) {
+            const auto card =
+                std::dynamic_pointer_cast<vandrel::ui::control::EquipmentCardControl>(a_card);
+            const auto ability = card != nullptr && card->AbilityCard()->ObjectEnabled()
+                                     ? std::dynamic_pointer_cast<kel::game::unit::Ability>(
+                                           card->AbilityCard()->Payload())
+                                     : nullptr;
+            return ability != nullptr ? std::to_string(ability->Id().Hash()) : std::string("-");
+        };
+        EXPECT_EQ(AbilityCards(*crafting),
+                  std::vector<std::string>{offered(crafting->MountedCard(hardpoint)) + "+"});
+
+        // A tap previews another gun on the crafted unit only, with what it gains and loses:
+        // the first card of the tab that shows both.
+        kel::ui::UIItemPtr chosen;
+        std::map<std::string, int> bonus;
+        std::map<std::string, int> malus;
+        for (const auto& card : cardView.CardList()->Model()->Values()) {
+            if (card == crafting->MountedCard(hardpoint)) {
+                continue;
+            }
+            cardView.CardList()->Select(card);
+            bonus = ShownStats(stats.StatBonusPropertyViewControl());
+            malus = ShownStats(stats.StatMalusPropertyViewControl());
+            if (!bonus.empty() && !malus.empty()) {
+                chosen = card;
+                break;
+            }
+        }
+        ASSERT_NE(chosen, nullptr) << "a gun with gains and losses";
+        const std::string gun = EquipmentName(chosen);
+        EXPECT_EQ(EquipmentName(unit->Slot(hardpoint)), gun);
+        EXPECT_EQ(EquipmentName(crafting->MirroredUnit()->Slot(hardpoint)), confirmedGun);
+        EXPECT_TRUE(crafting->MountButton()->ObjectEnabled());
+        for (const auto& [stat, value] : bonus) {
+            EXPECT_GT(value, 0) << stat;
+            EXPECT_EQ(malus.count(stat), 0U) << stat << " is either a gain or a loss";
+        }
+        for (const auto& [stat, value] : malus) {
+            EXPECT_GT(value, 0) << stat << ": a loss is shown by its size";
+        }
+        const std::string ability = offered(chosen);
+        ASSERT_NE(ability, "-") << gun << " carries an ability";
+        EXPECT_EQ(AbilityCards(*crafting), std::vector<std::string>{ability + "?"})
+            << "its ability previewed in place of the confirmed one";
+
+        // Mount confirms it and offers its ability, which the person takes.
+        Release(*crafting->MountButton());
+        EXPECT_EQ(EquipmentName(crafting->MirroredUnit()->Slot(hardpoint)), gun);
+        EXPECT_FALSE(crafting->MountButton()->ObjectEnabled());
+        EXPECT_EQ(crafting->MountedCard(hardpoint), chosen);
+        EXPECT_EQ(AbilityCards(*crafting), std::vector<std::string>{ability + "+"});
+        for (const auto& card : crafting->AbilityFrame()->Cards()) {
+            if (card->InAddMode()) {
+                contenttest::Click(*card->AddButton());
+            }
+        }
+        EXPECT_EQ(AbilityCards(*crafting), std::vector<std::string>{ability});
+
+        // A previewed plate goes when the person turns to another tab without mounting it.
+        tab("Plating");
+        EXPECT_EQ(crafting->CameraControl()->CurrentCameraId(), Key("Plating"));
+        const auto lorica = EquipmentCard(*crafting, "Council.Lorica");
+        ASSERT_NE(lorica, nullptr);
+        cardView.CardList()->Select(lorica);
+        EXPECT_EQ(EquipmentName(unit->Slot(plating)), "Council.Lorica");
+        tab("Hardpoint");
+        EXPECT_EQ(EquipmentName(unit->Slot(plating)), confirmedPlate)
+            << "the confirmed plate is back";
+        EXPECT_EQ(EquipmentName(unit->Slot(hardpoint)), gun);
+
+        // A drag over the unit orbits the camera; its end stops the orbit there.
+        kel::ui::Draggable& drag = *crafting->CraftingWindow()->DragArea();
+        EXPECT_TRUE(uitest::Write(drag, uitest::MakeState(Key("DragStarted"))));
+        EXPECT_TRUE(uitest::Write(drag, uitest::MakeState(Key("Drag"), {40, 0})));
+        EXPECT_EQ(crafting->CameraControl()->CurrentCameraId(),
+                  vandrel::ui::control::CameraCraftingControl::k_OrbitCamera());
+        EXPECT_TRUE(uitest::Write(drag, uitest::MakeState(Key("DragEnded"))));
+        EXPECT_EQ(crafting->CameraControl()->CurrentCameraId(),
+                  vandrel::ui::control::CameraCraftingControl::k_OrbitStopCamera());
+
+        // Leaving asks to save; the design is stored as crafted.
+        EXPECT_EQ(StoredDesign("Bulwark"), -1) << "nothing stored before the save";
+        Release(*crafting->CraftingWindow()->BackButton());
+        ASSERT_TRUE(crafting->SaveDialog()->ObjectEnabled());
+        Release(*crafting->SaveDialog()->ApplyButton());
+        const std::int64_t design = StoredDesign("Bulwark");
+        ASSERT_NE(design, -1);
+        EXPECT_EQ(Scalar(DataFile("UserConfiguration"),
+                         "SELECT UnitTypeKey FROM UnitConfiguration WHERE UnitConfigurationKey = " +
+                             std::to_string(design)),
+                  onager.Hash());
+        EXPECT_EQ(StoredMount(design, "Hardpoint"), Key(gun).Hash());
+        EXPECT_EQ(StoredMount(design, "Plating"), Key(confirmedPlate).Hash());
+        EXPECT_EQ(StoredAbilities(design), std::vector<std::int64_t>{std::stoll(ability)})
+            << "the ability taken";
+
+        // The overview again, with the design's card; opened and changed, Revert leaves it.
+        overview = WorkshopOverview();
+        ASSERT_NE(overview, nullptr) << testing::PrintToString(LogLines());
+        EXPECT_EQ(Engine().FindObjectOfType<vandrel::crafting::UnitCraftingSceneEntry>(), nullptr)
+            << "the crafting screen makes way for the overview";
+        const auto card = DesignCard(*overview, onager, "Bulwark");
+        ASSERT_NE(card, nullptr) << "the new design has its card";
+        ChooseTab(overview->CraftingWindow()->CardViewFrame()->TabList()->Model(),
+                  *overview->CraftingWindow()->CardViewFrame(), onager);
+        overview->CraftingWindow()->CardViewFrame()->CardList()->Select(card);
+        ASSERT_TRUE(overview->ModifyButton()->ObjectEnabled());
+        Release(*overview->ModifyButton());
+        crafting = CraftingScreen();
+        ASSERT_NE(crafting, nullptr) << testing::PrintToString(LogLines());
+        EXPECT_FALSE(crafting->NewUnitMode());
+        EXPECT_EQ(crafting->ConfigName(), "Bulwark");
+        ChooseTab(crafting->TabModel(), *crafting->CraftingWindow()->CardViewFrame(),
+                  Key("Hardpoint"));
+        EXPECT_EQ(EquipmentName(crafting->MirroredUnit()->Slot(hardpoint)), gun) << "as stored";
+        const auto ballista = EquipmentCard(*crafting, confirmedGun.c_str());
+        ASSERT_NE(ballista, nullptr);
+        crafting->CraftingWindow()->CardViewFrame()->CardList()->Select(ballista);
+        Release(*crafting->MountButton());
+        Release(*crafting->CraftingWindow()->BackButton());
+        ASSERT_TRUE(crafting->SaveDialog()->ObjectEnabled()) << "a change asks";
+        Release(*crafting->SaveDialog()->RevertButton());
+        EXPECT_EQ(StoredMount(design, "Hardpoint"), Key(gun).Hash()) << "reverted";
+        EXPECT_EQ(StoredAbilities(design), std::vector<std::int64_t>{std::stoll(ability)});
+        overview = WorkshopOverview();
+        ASSERT_NE(overview, nullptr) << testing::PrintToString(LogLines());
+
+        // The overview's back leads to the room.
+        m_design = design;
+        Release(*overview->CraftingWindow()->BackButton());
+        BackToTheRoomFromMain();
+    }
+
+    // The units of the stored deck, in the order written.
+    static std::vector<std::int64_t> StoredDeckUnits(std::int64_t a_deck) {
+        std::vector<std::int64_t> units;
+        for (int i = 0; i < 8; ++i) {
+            const std::int64_t unit = Scalar(
+                DataFile("UserConfiguration"),
+                "SELECT UnitConfigurationKey FROM DeckUnit WHERE DeckConfigurationKey = " +
+                    std::to_string(a_deck) + " ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(i));
+            if (unit < 0) {
+                break;
+            }
+            units.push_back(unit);
+        }
+        return units;
+    }
+    // The deck editor once its window is there; none when it is not in time.
+    vandrel::decksystem::DeckConfigurationWindowPtr DeckEditor() {
+        return ScreenWindow<vandrel::decksystem::DeckConfigurationSceneEntry>();
+    }
+    // The editor's leave, at once or by a dialog, pushes "Main": the room shows again.
+    void BackToTheRoomFromMain() {
+        ASSERT_TRUE(
+            StepUntil([this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
+            << testing::PrintToString(LogLines());
+        EXPECT_TRUE(StepUntil([] { return TopId() == Key("BaseUI"); }, 300)) << StackText();
+    }
+
+    // 8. The deck editor: the deck overview's new deck is named and its hero chosen in the hero
+    // selection (step 7's new deck); the editor has a tab per slot of the hero with the
+    // designs of the slot's type, a design chosen for one slot is greyed out in every other
+    // tab listing it, leaving with an empty slot asks to complete the deck, leaving a complete
+    // one asks to save, and the deck is stored in slot order with step 6's design. Edited
+    // again, Revert leaves the stored deck as it was.
+    void DeckEditorStep() {
+        auto* decks = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(decks, nullptr);
+        ASSERT_NE(decks->Window(), nullptr);
+        const std::size_t rows = decks->Window()->Decks().size();
+        Release(*decks->Window()->NewDeckButton());
+        ASSERT_TRUE(decks->Window()->NewConfigDialog()->ObjectEnabled());
+        decks->Window()->NewConfigDialog()->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F,
+                                                                   false, false, nullptr, nullptr);
+        Release(*decks->Window()->NewConfigDialog()->ApplyButton());
+        const auto heroes = ScreenWindow<vandrel::herosystem::HeroSelectionSceneEntry>();
+        ASSERT_NE(heroes, nullptr) << testing::PrintToString(LogLines());
+        {
+            const auto& cards = heroes->CraftingWindow()->CardViewFrame()->CardList();
+            ASSERT_EQ(cards->Items().size(), 2U) << "the Council's two heroes";
+            cards->Select(cards->Items()[1]);
+            ASSERT_TRUE(heroes->SelectButton()->ObjectEnabled());
+            Release(*heroes->SelectButton());
+        }
+        auto window = DeckEditor();
+        ASSERT_NE(window, nullptr) << testing::PrintToString(LogLines());
+        ASSERT_NE(window->DeckHero(), nullptr);
+        EXPECT_EQ(window->DeckHero()->Id(), Key("Council.Hero.Varro"));
+        ASSERT_NE(window->CurrentDeckConfig(), nullptr);
+        EXPECT_EQ(window->CurrentDeckConfig()->ConfigName(), "Bulwark Line");
+
+        // A tab per slot of the hero, each with the designs of its type; the slots start empty.
+        const std::vector<kel::mvc::KComponentPtr> slots = window->FactionUnitTypeSlots();
+        std::vector<std::string> slotKeys;
+        for (const auto& slot : slots) {
+            slotKeys.push_back(slot->Id().FullPath());
+            EXPECT_TRUE(window->HasEntry(slot->Id()));
+            EXPECT_EQ(window->Entry(slot->Id()), nullptr);
+        }
+        EXPECT_EQ(slotKeys,
+                  (std::vector<std::string>{
+                      "UnitType.Slot.0.Council.Gladius", "UnitType.Slot.1.Council.Legion",
+                      "UnitType.Slot.2.Council.Onager", "UnitType.Slot.3.Council.Scorpion"}))
+            << "the hero's type, then Varro's three";
+        ASSERT_EQ(window->CardModels().size(), slots.size());
+        for (std::size_t j = 0; j < slots.size(); ++j) {
+            const auto& [tab, cards] = window->CardModels()[j];
+            EXPECT_EQ(tab->Id(), slots[j]->Id());
+            EXPECT_FALSE(cards->Values().empty()) << slotKeys[j];
+            for (const auto& card : cards->Values()) {
+                const auto design = journeytest::DesignOf(card);
+                ASSERT_NE(design, nullptr) << slotKeys[j];
+                EXPECT_EQ(design->UnitTypeId(), slots[j]->Id().NamespaceLess()) << slotKeys[j];
+            }
+        }
+
+        // Leaving with empty slots asks to complete the deck; correcting goes on editing.
+        Release(*window->CraftingWindow()->BackButton());
+        ASSERT_TRUE(window->IncompleteConfigurationDialog()->ObjectEnabled());
+        EXPECT_FALSE(window->SaveConfigurationDialog()->ObjectEnabled());
+        Release(*window->IncompleteConfigurationDialog()->ApplyButton());
+        EXPECT_FALSE(window->IncompleteConfigurationDialog()->ObjectEnabled());
+        EXPECT_EQ(DeckEditor(), window) << "still editing";
+
+        // A design per slot, step 6's for the Onager; what one slot holds is greyed elsewhere.
+        const auto& cardView = *window->CraftingWindow()->CardViewFrame();
+        std::vector<std::int64_t> chosen;
+        for (std::size_t j = 0; j < slots.size(); ++j) {
+            const auto& [tab, cards] = window->CardModels()[j];
+            cardView.TabList()->Select(tab);
+            kel::ui::UIItemPtr pick;
+            for (const auto& card : cards->Values()) {
+                const auto design = journeytest::DesignOf(card);
+                if (std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                        ->Disabled()) {
+                    continue;
+                }
+                if (pick == nullptr ||
+                    static_cast<std::int64_t>(design->ConfigId().Hash()) == m_design) {
+                    pick = card;
+                }
+            }
+            ASSERT_NE(pick, nullptr) << slotKeys[j];
+            cardView.CardList()->Select(pick);
+            ASSERT_TRUE(window->SelectUnitButton()->ObjectEnabled()) << slotKeys[j];
+            Release(*window->SelectUnitButton());
+            ASSERT_NE(window->Entry(slots[j]->Id()), nullptr) << slotKeys[j];
+            EXPECT_FALSE(window->SelectUnitButton()->ObjectEnabled()) << "taken";
+            chosen.push_back(
+                static_cast<std::int64_t>(window->Entry(slots[j]->Id())->ConfigId().Hash()));
+        }
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), m_design), chosen.end())
+            << "step 6's design takes the Onager's slot";
+        for (std::size_t j = 0; j < slots.size(); ++j) {
+            const auto& [tab, cards] = window->CardModels()[j];
+            cardView.TabList()->Select(tab);
+            for (const auto& card : cards->Values()) {
+                const auto design = journeytest::DesignOf(card);
+                bool elsewhere = false;
+                for (std::size_t k = 0; k < slots.size(); ++k) {
+                    elsewhere = elsewhere ||
+                                (k != j && window->Entry(slots[k]->Id()) != nullptr &&
+                                 window->Entry(slots[k]->Id())->ConfigId() == design->ConfigId());
+                }
+                EXPECT_EQ(std::dynamic_pointer_cast<vandrel::ui::control::AccessCardControl>(card)
+                              ->Disabled(),
+                          elsewhere)
+                    << slotKeys[j] << " " << design->ConfigName();
+            }
+        }
+
+        // Leaving the complete deck asks to save; the deck is stored in slot order.
+        Release(*window->CraftingWindow()->BackButton());
+        EXPECT_FALSE(window->IncompleteConfigurationDialog()->ObjectEnabled());
+        ASSERT_TRUE(window->SaveConfigurationDialog()->ObjectEnabled());
+        Release(*window->SaveConfigurationDialog()->ApplyButton());
+        BackToTheRoomFromMain();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::int64_t deck = Scalar(DataFile("UserConfiguration"),
+                                         "SELECT DeckConfigurationKey FROM DeckConfiguration WHERE "
+                                         "DeckConfigurationName = 'Bulwark Line'");
+        ASSERT_NE(deck, -1);
+        EXPECT_EQ(Scalar(DataFile("UserConfiguration"),
+                         "SELECT HeroKey FROM DeckConfiguration WHERE DeckConfigurationKey = " +
+                             std::to_string(deck)),
+                  Key("Council.Hero.Varro").Hash());
+        EXPECT_EQ(StoredDeckUnits(deck), chosen);
+
+        // The overview lists the deck; edited and changed, Revert leaves it as stored.
+        decks = OpenTerminal<vandrel::decksystem::DeckOverviewSceneEntry>("DeckOverview");
+        ASSERT_NE(decks, nullptr);
+        ASSERT_EQ(decks->Window()->Decks().size(), rows + 1);
+        vandrel::deck::DeckEntryPtr row;
+        for (const auto& entry : decks->Window()->Decks()) {
+            if (entry->DeckConfiguration()->ConfigName() == "Bulwark Line") {
+                row = entry;
+            }
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->CountLabel()->Text(), "0") << "never built";
+        Release(*row->EditButton());
+        window = DeckEditor();
+        ASSERT_NE(window, nullptr) << testing::PrintToString(LogLines());
+        ASSERT_EQ(window->FactionUnitTypeSlots().size(), slots.size());
+        std::size_t onager = slots.size();
+        for (std::size_t j = 0; j < slots.size(); ++j) {
+            const auto entry = window->Entry(window->FactionUnitTypeSlots()[j]->Id());
+            ASSERT_NE(entry, nullptr) << j;
+            EXPECT_EQ(static_cast<std::int64_t>(entry->ConfigId().Hash()), chosen.at(j)) << j;
+            if (static_cast<std::int64_t>(entry->ConfigId().Hash()) == m_design) {
+                onager = j;
+            }
+        }
+        ASSERT_LT(onager, window->CardModels().size());
+        const auto& [onagerTab, onagerCards] = window->CardModels()[onager];
+        window->CraftingWindow()->CardViewFrame()->TabList()->Select(onagerTab);
+        for (const auto& card : onagerCards->Values()) {
+            if (static_cast<std::int64_t>(journeytest::DesignOf(card)->ConfigId().Hash()) !=
+                m_design) {
+                window->CraftingWindow()->CardViewFrame()->CardList()->Select(card);
+                break;
+            }
+        }
+        Release(*window->SelectUnitButton());
+        ASSERT_NE(
+            static_cast<std::int64_t>(
+                window->Entry(window->FactionUnitTypeSlots()[onager]->Id())->ConfigId().Hash()),
+            m_design);
+        Release(*window->CraftingWindow()->BackButton());
+        ASSERT_TRUE(window->SaveConfigurationDialog()->ObjectEnabled());
+        Release(*window->SaveConfigurationDialog()->RevertButton());
+        BackToTheRoomFromMain();
+        EXPECT_EQ(StoredDeckUnits(deck), chosen) << "reverted: nothing written";
+    }
+
     // 7. The deck overview: rows with their stock; a build charges, completes and raises the
     // stock; a cancel loses the Rad.
     void DeckOverview() {
@@ -339,7 +922,14 @@ protected:
         ASSERT_NE(entry, nullptr);
         ASSERT_NE(entry->Window(), nullptr);
         const auto& window = *entry->Window();
-        ASSERT_EQ(window.Decks().size(), 2U) << "the Council's two decks";
+        std::vector<std::string> names;
+        for (const auto& row : window.Decks()) {
+            names.push_back(row->DeckConfiguration()->ConfigName());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"Aurelian's Cohort", "Varro's Shield Wall",
+                                                   "Bulwark Line"}))
+            << "the Council's two decks and step 8's";
+        ASSERT_EQ(window.Decks().size(), 3U);
         EXPECT_FALSE(window.DeleteConfigDialog()->ObjectEnabled()) << "no dialog before a press";
         EXPECT_FALSE(window.NewConfigDialog()->ObjectEnabled());
         EXPECT_FALSE(window.FinishDialog()->ObjectEnabled());
@@ -600,6 +1190,56 @@ protected:
         Release(*a_dialog->ApplyButton());
     }
 
+    // Where the board's slots face; every slot of the level faces the same way.
+    static platform::Vector3 SlotsFacing(const kel::game::map::Level& a_level) {
+        std::vector<platform::Vector3> facings;
+        for (const auto* lane : a_level.Lanes()) {
+            for (const auto* node : lane->Nodes()) {
+                for (const auto* slot : node->NodeSlots()) {
+                    facings.push_back(slot->Object().Rotation() * platform::Vector3{0, 0, 1});
+                }
+            }
+        }
+        EXPECT_FALSE(facings.empty());
+        for (const auto& facing : facings) {
+            EXPECT_NEAR(facing.x, facings.front().x, 1e-3F);
+            EXPECT_NEAR(facing.z, facings.front().z, 1e-3F);
+        }
+        return facings.empty() ? platform::Vector3{} : facings.front();
+    }
+    // The mini map as shown, per lane of the level: its column's place among the map's columns
+    // and the node index of each of its tiles, top to bottom.
+    struct MiniMapLane {
+        std::ptrdiff_t column = -1;
+        std::vector<int> nodes;
+    };
+    using MiniMapPicture = std::vector<MiniMapLane>;
+    static MiniMapPicture MiniMapShown(const vandrel::minimap::engine::MiniMapKBehavior& a_map,
+                                       const kel::game::map::Level& a_level) {
+        MiniMapPicture picture;
+        for (const auto* lane : a_level.Lanes()) {
+            MiniMapLane shown;
+            const auto tiles = a_map.LaneTiles(lane);
+            const platform::SceneObject* column =
+                tiles.empty() || tiles.front().Get() == nullptr ? nullptr : tiles.front()->Parent();
+            if (column != nullptr && column->Parent() != nullptr) {
+                const auto siblings = column->Parent()->Children();
+                shown.column =
+                    std::find(siblings.begin(), siblings.end(), column) - siblings.begin();
+                for (const platform::SceneObject* child : column->Children()) {
+                    for (std::size_t n = 0; n < tiles.size(); ++n) {
+                        if (tiles[n].Get() == child) {
+                            shown.nodes.push_back(static_cast<int>(n));
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(shown.nodes.size(), lane->Nodes().size());
+            picture.push_back(std::move(shown));
+        }
+        return picture;
+    }
+
     // 13. The hotseat lobby: both people choose decks (the second buys a copy it lacks); the
     // start uses up a copy of the first one's deck only; the match ends by the back button.
     void HotseatLobby() {
@@ -663,13 +1303,49 @@ protected:
         auto* gameUI = Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
         const auto& ui = *gameUI->MadeUI();
         const auto& window = *ui.Hud()->Window();
+        const auto firstPerson = controller.PlayerInputs()[0]->Player();
         const auto second = controller.PlayerInputs()[1]->Player();
-        for (int i = 0; i < 60 && controller.RoundSystem()->ActivePlayer() != second; ++i) {
-            Release(*window.ActionBar()->SkipButton());
-            StepFrames(1);
+        const auto* map = Engine().FindObjectOfType<vandrel::minimap::engine::MiniMapKBehavior>();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(controller.Level(), nullptr);
+        const auto& board = *controller.Level();
+        const auto& directions = kel::game::map::Keys::Direction();
+        EXPECT_EQ(map->ActiveDirection(), directions.Forward);
+        const platform::Vector3 ahead = SlotsFacing(board);
+        const MiniMapPicture shown = MiniMapShown(*map, board);
+        ASSERT_EQ(shown.size(), board.Lanes().size());
+        const auto turnTo = [&](const kel::game::unit::FactionPtr& a_player) {
+            for (int i = 0; i < 60 && controller.RoundSystem()->ActivePlayer() != a_player; ++i) {
+                Release(*window.ActionBar()->SkipButton());
+                StepFrames(1);
+            }
+            return controller.RoundSystem()->ActivePlayer() == a_player;
+        };
+        ASSERT_TRUE(turnTo(second)) << "the second person's turn at the same device";
+
+        // 17. The board turns for the second person and the mini map mirrors.
+        EXPECT_EQ(map->ActiveDirection(), directions.Backward);
+        const platform::Vector3 turned = SlotsFacing(board);
+        EXPECT_NEAR(turned.x, -ahead.x, 1e-3F);
+        EXPECT_NEAR(turned.z, -ahead.z, 1e-3F) << "the slots face the other way";
+        const MiniMapPicture mirrored = MiniMapShown(*map, board);
+        ASSERT_EQ(mirrored.size(), shown.size());
+        for (std::size_t lane = 0; lane < shown.size(); ++lane) {
+            const auto& opposite = shown[shown.size() - 1 - lane];
+            EXPECT_EQ(mirrored[lane].column, opposite.column) << "the lanes change sides";
+            EXPECT_EQ(mirrored[lane].nodes,
+                      std::vector<int>(shown[lane].nodes.rbegin(), shown[lane].nodes.rend()))
+                << "the lane runs the other way";
         }
-        EXPECT_EQ(controller.RoundSystem()->ActivePlayer(), second)
-            << "the second person's turn at the same device";
+        // The first person's turn turns both back.
+        ASSERT_TRUE(turnTo(firstPerson));
+        EXPECT_EQ(map->ActiveDirection(), directions.Forward);
+        EXPECT_NEAR(SlotsFacing(board).z, ahead.z, 1e-3F);
+        const MiniMapPicture back = MiniMapShown(*map, board);
+        for (std::size_t lane = 0; lane < shown.size() && lane < back.size(); ++lane) {
+            EXPECT_EQ(back[lane].column, shown[lane].column);
+            EXPECT_EQ(back[lane].nodes, shown[lane].nodes);
+        }
         Release(*window.BackButton());
         StepFrames(2);
         ASSERT_TRUE(ui.Controller()->Ended());
@@ -1038,17 +1714,22 @@ protected:
                 keys.TransferredConfiguration);
         ASSERT_NE(created, nullptr);
         EXPECT_EQ(created->ConfigName(), "Vanguard");
-        StepFrames(30);
+        const auto crafting = CraftingScreen();
+        ASSERT_NE(crafting, nullptr) << testing::PrintToString(LogLines());
         EXPECT_EQ(Engine().FindObjectOfType<UnitConfigurationOverviewSceneEntry>(), nullptr)
             << "the overview makes way for unit crafting";
-        // 6. Unit crafting and 8. the deck editor go on from here once their screens are in
-        // the game; the journey goes back to the headquarters as the crafting window's back does.
-        (void)kel::scene::SceneStack::Instance()->Push(Key("Main"), true,
-                                                      kel::scene::PushMode::Single);
-        ASSERT_TRUE(StepUntil(
-            [this] { return Room() != nullptr && Room()->Controller() != nullptr; }, 900))
-            << testing::PrintToString(LogLines());
-        EXPECT_TRUE(StepUntil([] { return TopId() == Key("BaseUI"); }, 300)) << StackText();
+        EXPECT_TRUE(crafting->NewUnitMode());
+        EXPECT_EQ(crafting->ConfigName(), "Vanguard");
+        // Left at once, the new design is still asked about; Revert stores nothing and goes back
+        // to the overview, whose back leads to the room.
+        Release(*crafting->CraftingWindow()->BackButton());
+        ASSERT_TRUE(crafting->SaveDialog()->ObjectEnabled()) << "a new design is asked about";
+        Release(*crafting->SaveDialog()->RevertButton());
+        EXPECT_EQ(StoredDesign("Vanguard"), -1) << "reverted: nothing stored";
+        const auto overview = WorkshopOverview();
+        ASSERT_NE(overview, nullptr) << testing::PrintToString(LogLines());
+        Release(*overview->CraftingWindow()->BackButton());
+        BackToTheRoomFromMain();
     }
 
     static std::string StackText() {
@@ -1060,6 +1741,7 @@ protected:
     }
 
     Key m_deck;
+    std::int64_t m_design = -1;  // the key of the design crafted in step 6
     std::int64_t m_stockBeforeMatch = 0;
     std::int64_t m_radBeforeMatch = 0;
     kel::game::unit::FactionPtr m_person;
@@ -1087,10 +1769,20 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
         Income();
     }
     if (HasFatalFailure()) return;
-    // 6. Unit crafting and 8. the deck editor (with the new deck through the hero selection of
-    // step 7) go here, between the income and the deck overview, once their screens are in
-    // the game. The unit configuration overview of step 5 runs late in the journey: its
-    // delete takes decks along.
+    {
+        SCOPED_TRACE("6. unit crafting");
+        UnitCrafting();
+    }
+    if (HasFatalFailure())
+        return;
+    {
+        SCOPED_TRACE("7, 8. a new deck through the hero selection, the deck editor");
+        DeckEditorStep();
+    }
+    if (HasFatalFailure())
+        return;
+    // The unit configuration overview of step 5 runs late in the journey: its delete takes
+    // decks along.
     {
         SCOPED_TRACE("7. deck overview");
         DeckOverview();
@@ -1137,7 +1829,7 @@ TEST_F(Journey, a_person_plays_from_the_start_to_a_restart) {
     }
     if (HasFatalFailure()) return;
     {
-        SCOPED_TRACE("13. hotseat lobby");
+        SCOPED_TRACE("13, 17. hotseat lobby and the turned board");
         HotseatLobby();
     }
     if (HasFatalFailure()) return;

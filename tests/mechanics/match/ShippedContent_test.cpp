@@ -75,6 +75,43 @@ TEST_F(ShippedDecksTest, EveryDeckHoldsItsFactionsUnitTypesAndFindsEveryDesignsP
     EXPECT_FALSE(testsupport::EngineLogContains("can not be found"));
 }
 
+// Every design of both factions' decks is built with its equipment in every slot it names and
+// with its abilities, also when it is loaded under the id of the unit loaded just before (ids
+// repeat from match to match), without a warning of a part or an ability left out.
+TEST_F(ShippedDecksTest, EveryDesignIsBuiltWithItsEquipmentAndAbilitiesUnderAnyId) {
+    std::set<std::string> built;
+    for (const auto& deck : Scene().Decks()) {
+        for (const UnitConfigurationPtr& design : deck->UnitConfigurations()) {
+            SCOPED_TRACE(deck->ConfigName() + ": " + design->ConfigName());
+            std::vector<ActorPtr> units;
+            for (int copy = 0; copy < 2; ++copy) {
+                const ActorPtr unit = Loader()->Create(Key("Unit"), design);
+                ASSERT_NE(unit, nullptr);
+                units.push_back(unit);
+                std::set<std::string> mounted;
+                for (const auto& equipment : unit->Equipments()) {
+                    mounted.insert(equipment->Resources()->Category().FullPath());
+                }
+                std::set<std::string> named;
+                for (const auto& [slot, equipment] : design->EquipmentsIds()) {
+                    named.insert(equipment.FullPath());
+                    EXPECT_NE(unit->Slot(slot), nullptr) << equipment.FullPath();
+                }
+                EXPECT_EQ(mounted, named);
+                EXPECT_EQ(unit->Abilities().size(), design->AbilityIds().size());
+            }
+            EXPECT_NE(units[0], units[1]) << "a new actor for each load";
+            for (const ActorPtr& unit : units) {
+                Loader()->Destroy(unit);
+            }
+            built.insert(design->UnitTypeId().FullPath());
+        }
+    }
+    EXPECT_EQ(built.size(), 8U) << "every unit type of both factions";
+    EXPECT_FALSE(testsupport::EngineLogContains("cant Mount part"));
+    EXPECT_FALSE(testsupport::EngineLogContains("UnitLoader cannot add ability"));
+}
+
 // One ability of the content, by its equipment configuration id, with a timing.
 struct AbilityCase {
     std::uint32_t configuration;

@@ -247,9 +247,18 @@ ActorPtr UnitLoader::Create(const Key& a_uniqueId, const UnitConfigurationPtr& a
 }
 
 ActorPtr UnitLoader::load(const Key& a_uniqueId, const UnitConfiguration& a_configuration) {
-    // 1. The unit with its engine object becomes the configurator's Current.
-    if (m_unitConfigurator == nullptr ||
-        !m_unitConfigurator->LoadUnit(a_uniqueId, a_configuration.UnitTableId())) {
+    // 1. The unit with its engine object becomes the configurator's Current. A current unit of
+    // the same id (one loaded earlier, pooled or on the field under that id again) equals the
+    // new one, so it is let go first: otherwise Current would stay the old unit, which would be
+    // equipped a second time and handed out twice.
+    if (m_unitConfigurator == nullptr) {
+        return nullptr;
+    }
+    if (const ActorPtr previous = m_unitConfigurator->Current();
+        previous != nullptr && previous->Id() == a_uniqueId) {
+        m_unitConfigurator->DeselectCurrent();
+    }
+    if (!m_unitConfigurator->LoadUnit(a_uniqueId, a_configuration.UnitTableId())) {
         return nullptr;
     }
     const ActorPtr actor = m_unitConfigurator->Current();

@@ -75,7 +75,8 @@ public:
 
     // Loads a new live unit under the unique id (the eight steps of a live load) and sets its
     // configuration; none, with the error "No cached template for {0} unit type {1} found!",
-    // when the unit cannot be loaded.
+    // when the unit cannot be loaded. The unit is always a new actor, also when the
+    // configurator's current unit has that id (it is let go first).
     [[nodiscard]] ActorPtr Create(const structure::Key& a_uniqueId,
                                   const configuration::UnitConfigurationPtr& a_configuration);
     // The ability of the ability model's first entry of the category, model only, with the id;

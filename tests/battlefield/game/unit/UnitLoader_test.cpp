@@ -160,6 +160,37 @@ TEST_F(UnitLoaderTest, ALiveUnitComesWithItsEquipmentViewsAndItsAbilitiesUpToIts
         "UnitLoader cannot add ability Shield to Player0Vuzu.Bestia.0"));
 }
 
+// Unit ids repeat from match to match, so a unit can be loaded under the id of the unit the
+// configurator loaded last: it is a new actor all the same, equipped and given its abilities,
+// and the earlier unit keeps its own.
+TEST_F(UnitLoaderTest, AUnitLoadedUnderTheIdOfTheLastLoadedOneIsANewActorWithItsOwnEquipment) {
+    const auto gunner = Design("Gunner", "Vuzu.Bestia", {{"Arm", "Gun"}}, {"Heal"});
+    const auto brute =
+        Design("Brute", "Vuzu.Bestia", {{"Arm", "Gun"}, {"Back", "Plate"}}, {"Heal"});
+    const Key id("Player0Vuzu.Bestia.4");
+    const ActorPtr first = Loader()->CreateOrRetrieve(id, gunner, Key("Player0"));
+    ASSERT_NE(first, nullptr);
+    const auto firstGun = first->Slot(MakeSlotId(Key("Arm")));
+    const ActorPtr second = Loader()->CreateOrRetrieve(id, brute, Key("Player0"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "one actor is never handed out twice";
+    EXPECT_NE(Loader()->RetrieveActorBehavior(second), Loader()->RetrieveActorBehavior(first));
+    EXPECT_EQ(second->UnitConfiguration(), brute);
+    EXPECT_EQ(second->Name(), Key("Brute"));
+    for (const char* slot : {"Arm", "Back"}) {
+        const auto equipment = second->Slot(MakeSlotId(Key(slot)));
+        ASSERT_NE(equipment, nullptr) << slot;
+        EXPECT_NE(m_equipmentFactory->Find(equipment.get()), nullptr) << slot;
+    }
+    EXPECT_NE(second->Slot(MakeSlotId(Key("Arm"))), firstGun);
+    ASSERT_EQ(second->Abilities().size(), 1u);
+    EXPECT_EQ(first->Slot(MakeSlotId(Key("Arm"))), firstGun) << "the first unit keeps its gun";
+    EXPECT_EQ(first->Slot(MakeSlotId(Key("Back"))), nullptr);
+    ASSERT_EQ(first->Abilities().size(), 1u);
+    EXPECT_FALSE(testsupport::EngineLogContains("cant Mount part"));
+    EXPECT_FALSE(testsupport::EngineLogContains("UnitLoader cannot add ability"));
+}
+
 TEST_F(UnitLoaderTest, PoolsKeepPlayersAndDesignsApartAndHandOutReturnedUnitsReset) {
     const auto design = Design("Bruiser", "Vuzu.Bestia", {{"Arm", "Gun"}}, {});
     // Another design of the same name and type: a pool of its own.
