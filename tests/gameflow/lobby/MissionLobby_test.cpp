@@ -22,11 +22,14 @@
 #include "gameflow/lobby/PlayerConfigListEntry.h"
 #include "gameflow/lobby/engine/LobbyViews.h"
 #include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
+#include "gameflow/missionsystem/scenes/MissionMapScene.h"
 #include "gameflow/missionsystem/AbstractMission.h"
 #include "headquarters/base/BaseResourceController.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/engine/ImageColorizer.h"
@@ -278,6 +281,42 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     EXPECT_EQ(shown, (std::vector<std::string>{"AIPlayerType1 Vuzu", "HumanPlayerType0 Council"}));
     entry->Hide();
     EXPECT_FALSE(entry->Frame()->ObjectEnabled());
+}
+
+// The lobby the mission map's briefing opens is drawn over the map and takes the taps on its
+// pieces, which all stand below the headquarters' top bar (the top tenth of the screen).
+TEST_F(MissionLobby, TheSceneIsDrawnOverTheMissionMapAndBelowTheTopBar) {
+    vandrel::missionsystem::scenes::RegisterMissionMapScenes(Engine());
+    vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(Engine());
+    for (const char* scene : {"MissionMap", "MissionMapConfiguration"}) {
+        const auto load = Engine().Scenes().LoadSceneAsync(scene, platform::LoadSceneMode::Additive);
+        ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); })) << scene;
+    }
+    StepFrames(1);
+    const auto named = [this](const std::string& a_name) -> const platform::SceneObject* {
+        for (auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
+            if (rect->Object().Name() == a_name) {
+                return &rect->Object();
+            }
+        }
+        return nullptr;
+    };
+    const platform::SceneObject* lobby = named("MissionMapConfigFrame");
+    ASSERT_NE(lobby, nullptr);
+    const platform::Rect screen = platform::RectTransform::ScreenRectOf(*lobby);
+    for (const char* piece : {"MapLabel", "MapDescription", "PlayerListFrame",
+                              "EnemyConfigListFrame", "ScrollArea", "StartGameButton"}) {
+        const platform::SceneObject* object = named(piece);
+        ASSERT_NE(object, nullptr) << piece;
+        const platform::Rect rect = platform::RectTransform::ScreenRectOf(*object);
+        EXPECT_LE(rect.Top(), screen.y + screen.height * 0.9F + 0.5F) << piece;
+        const platform::SceneObject* hit =
+            Engine().Events().HitTest({rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F});
+        while (hit != nullptr && hit != lobby) {
+            hit = hit->Parent();
+        }
+        EXPECT_EQ(hit, lobby) << "a tap on " << piece << " reaches the lobby";
+    }
 }
 
 TEST_F(MissionLobby, TheOlderSetUpListsPlayersByHandAndStartsOnceWithAGameConfiguration) {

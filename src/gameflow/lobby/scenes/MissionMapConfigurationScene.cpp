@@ -127,9 +127,10 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
     platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, a_canvasName);
     platform::SceneObject* frame = Panel(*canvas, a_frameName, {0, 0, 800, 600}, kWindow);
     auto* view = frame->AddBehavior<Lobby>();
-    view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 550, 560, 40}, 28));
+    // Everything stands below the headquarters' top bar, which stays over the lobby.
+    view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 496, 180, 40}, 28));
     view->SetPartView(Lobby::MapDescriptionLabel,
-                      Caption(*frame, "MapDescription", {20, 440, 180, 100}, 16));
+                      Caption(*frame, "MapDescription", {20, 380, 180, 110}, 16));
     view->SetPartView(Lobby::PlayerConfigListFrame,
                       PlayerList(*frame, "PlayerListFrame", {210, 230, 380, 210}));
     view->SetPartView(Lobby::EnemyConfigListFrame,
