@@ -32,7 +32,10 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
+#include "ui/ui/engine/ColorDB.h"
+#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
+#include "platform/engine/ui/ImageWidget.h"
 
 namespace {
 
@@ -279,6 +282,24 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"AIPlayerType1 Vuzu", "HumanPlayerType0 Council"}));
+    // The start button is painted in its colour: grey when shown, yellow once it can start.
+    auto* colors = kel::ui::engine::ColorDB::Instance();
+    colors->SetColor(Key("GrayScale.Unselected"), {0.5F, 0.5F, 0.5F, 1.0F});
+    colors->SetColor(Key("Color.Yellow"), {0.95F, 0.85F, 0.1F, 1.0F});
+    const auto lobby = std::dynamic_pointer_cast<MissionMapConfigFrame>(entry->Frame());
+    ASSERT_NE(lobby, nullptr);
+    const auto painted = [this] {
+        for (auto* start : Engine().FindObjectsOfType<kel::ui::engine::GraphicalTextButtonKBehavior>()) {
+            if (start->Object().Name() == "StartGameButton") {
+                return start->Object().GetBehavior<platform::ImageWidget>()->GetColor();
+            }
+        }
+        return platform::Color{};
+    };
+    lobby->StartGameButton()->SetColor(Key("GrayScale.Unselected"));
+    EXPECT_EQ(painted(), colors->FindColor(Key("GrayScale.Unselected")));
+    lobby->StartGameButton()->SetColor(Key("Color.Yellow"));
+    EXPECT_EQ(painted(), colors->FindColor(Key("Color.Yellow")));
     entry->Hide();
     EXPECT_FALSE(entry->Frame()->ObjectEnabled());
 }

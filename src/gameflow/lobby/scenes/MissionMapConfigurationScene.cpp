@@ -154,6 +154,8 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
 
     platform::SceneObject* start = Panel(*frame, "StartGameButton", {600, 20, 190, 60}, kButton);
     start->AddBehavior<platform::ButtonWidget>();
+    // Painted in the button's colour: grey until every player has a deck, then yellow.
+    (void)start->AddBehavior<kel::ui::engine::ImageColorizer>();
     auto* startView = start->AddBehavior<kel::ui::engine::GraphicalTextButtonKBehavior>();
     platform::SceneObject* icon = Panel(*start, "StartGameButton.Icon", {6, 6, 48, 48}, kCard);
     startView->SetIconView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());
