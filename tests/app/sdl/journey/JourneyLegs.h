@@ -11,5 +11,7 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The mission map, the story lobby and one match against the computer to its end.
+bool StoryLeg(JourneyWindow& a_journey);
 
 }  // namespace journey

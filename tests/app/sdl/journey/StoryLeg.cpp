@@ -1,0 +1,827 @@
+// Steps 11, 12, 14, 15, 16 and 19 of the journey, one match against the computer: the mission
+// terminal opens the map (markers in their kind's colour, a briefing with its gains and pains,
+// back hides the map); the harbour's briefing starts its story lobby, where the computer's deck
+// shows and the person chooses a deck (buying a copy there when he has none) and starts the
+// level once; the level's first turn (both heroes, the countdown, the Rad, the build cards, the
+// mini map); the person's turn through every mode's button; the computer's turn and the
+// person's again; the back button gives up, the end dialog returns to the headquarters. The
+// HUD's pieces are found by their objects, never by fixed places.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "JourneyLegs.h"
+#include "battlefield/game/unit/Keys.h"
+#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
+#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
+#include "core/mvc/engine/KComponentKBehavior.h"
+#include "gameflow/hud/GameEndDialog.h"
+#include "gameflow/hud/GameUISceneEntry.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/InGameUI.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/level/GameController.h"
+#include "gameflow/level/LevelSceneEntry.h"
+#include "gameflow/lobby/MissionMapConfigFrame.h"
+#include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
+#include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
+#include "gameflow/minimap/engine/MiniMapKBehavior.h"
+#include "gameflow/missionsystem/MissionMap.h"
+#include "gameflow/missionsystem/MissionMapSceneEntry.h"
+#include "gameflow/missionsystem/engine/MissionMapKBehaviors.h"
+#include "headquarters/base/BaseRoomHUD.h"
+#include "headquarters/base/engine/BaseRoomKBehaviors.h"
+#include "headquarters/decksystem/DeckSelectionWindow.h"
+#include "headquarters/ui/InstantFinishDialog.h"
+#include "headquarters/ui/InsufficientDialog.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/WorldShape.h"
+#include "ui/game/ui/UIMessageSystem.h"
+#include "ui/scene/SceneRequests.h"
+#include "ui/ui/engine/ColorDB.h"
+#include "ui/ui/engine/DragButtonControlKBehavior.h"
+
+namespace journey {
+
+namespace {
+
+using kel::structure::Key;
+using vandrel::gameui::GameUIMode;
+namespace hud = vandrel::hud::scenes;
+
+constexpr Color kBriefing{0.12F, 0.13F, 0.16F, 1.0F};
+constexpr Color kBriefingRow{0.18F, 0.20F, 0.26F, 1.0F};
+constexpr Color kLobbyCard{0.32F, 0.38F, 0.50F, 1.0F};
+constexpr Color kEndDialog{0.12F, 0.14F, 0.20F, 1.0F};
+constexpr float kMapBottom = 540.0F;
+
+bool Near(const SDL_Color& a_seen, Color a_color) {
+    const auto channel = [](Uint8 a_value, float a_wanted) {
+        return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 3;
+    };
+    return channel(a_seen.r, a_color.r) && channel(a_seen.g, a_color.g) &&
+           channel(a_seen.b, a_color.b);
+}
+
+// How many pixels of the colour the rectangle holds.
+int CountOf(const Screenshot& a_shot, const platform::Rect& a_rect, Color a_color) {
+    const platform::Rect screen{std::max(a_rect.x, 0.0F), std::max(a_rect.y, 0.0F),
+                                std::min(a_rect.Right(), static_cast<float>(kWidth)) -
+                                    std::max(a_rect.x, 0.0F),
+                                std::min(a_rect.Top(), static_cast<float>(kHeight)) -
+                                    std::max(a_rect.y, 0.0F)};
+    if (screen.width <= 0.0F || screen.height <= 0.0F) {
+        return 0;
+    }
+    return a_shot.Count(screen, [a_color](const SDL_Color& a_seen) { return Near(a_seen, a_color); });
+}
+
+// The first active view bound to the model; none when no view shows it.
+platform::SceneObject* ViewOf(platform::Engine& a_engine, const kel::mvc::KComponentPtr& a_model) {
+    if (a_model == nullptr) {
+        return nullptr;
+    }
+    for (auto* view : a_engine.FindObjectsOfType<kel::mvc::engine::KComponentKBehavior>()) {
+        if (view->KComponent() == a_model && view->Object().ActiveInHierarchy()) {
+            return &view->Object();
+        }
+    }
+    return nullptr;
+}
+
+// Whether a tap at the point reaches the object (or one of its children).
+bool Reaches(platform::Engine& a_engine, const platform::SceneObject& a_object,
+             platform::Vector2 a_point) {
+    for (const platform::SceneObject* hit = a_engine.Events().HitTest(a_point); hit != nullptr;
+         hit = hit->Parent()) {
+        if (hit == &a_object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a person taps the object: its middle, or the first point of a grid over it that
+// reaches it when something covers the middle (noted); false when nothing of it is reachable.
+bool TapPoint(platform::Engine& a_engine, const platform::SceneObject& a_object,
+              platform::Vector2& a_point) {
+    a_point = Middle(a_object);
+    if (Reaches(a_engine, a_object, a_point)) {
+        return true;
+    }
+    const platform::Rect rect = platform::RectTransform::ScreenRectOf(a_object);
+    for (int row = 1; row < 8; ++row) {
+        for (int column = 1; column < 8; ++column) {
+            const platform::Vector2 point{rect.x + rect.width * static_cast<float>(column) / 8.0F,
+                                          rect.y + rect.height * static_cast<float>(row) / 8.0F};
+            if (Reaches(a_engine, a_object, point)) {
+                std::printf("NOTE: the middle of %s is covered; tapped its visible part\n",
+                            a_object.Name().c_str());
+                a_point = point;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A tap on the object where a person sees it; false when nothing of it can be tapped.
+bool Tap(JourneyWindow& a_journey, const platform::SceneObject& a_object) {
+    platform::Vector2 point{};
+    if (!TapPoint(a_journey.Engine(), a_object, point)) {
+        std::printf("NOTE: %s is covered whole: no tap reaches it\n", a_object.Name().c_str());
+        return false;
+    }
+    a_journey.Click(point.x, point.y);
+    return true;
+}
+
+// A tap on the model's view, as a person taps what he sees; false without a reachable view.
+bool ClickViewOf(JourneyWindow& a_journey, const kel::mvc::KComponentPtr& a_model) {
+    const platform::SceneObject* view = ViewOf(a_journey.Engine(), a_model);
+    return view != nullptr && Tap(a_journey, *view);
+}
+
+platform::Rect RectOf(const platform::SceneObject& a_object) {
+    return platform::RectTransform::ScreenRectOf(a_object);
+}
+
+// The screen rectangle of the first active object of the name; false when there is none.
+bool RectNamed(platform::Engine& a_engine, const std::string& a_name, platform::Rect& a_rect) {
+    for (auto* rect : a_engine.FindObjectsOfType<platform::RectTransform>()) {
+        if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+            a_rect = RectOf(rect->Object());
+            return true;
+        }
+    }
+    return false;
+}
+
+// A tap on the room's terminal of the scene; true when its scene is on top then.
+bool OpenTerminal(JourneyWindow& a_journey, const Key& a_scene) {
+    for (auto* marker :
+         a_journey.Engine().FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
+        const auto view =
+            std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
+        if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
+            marker->Object().ActiveInHierarchy()) {
+            return Tap(a_journey, marker->Object()) && a_journey.RunUntilTop(a_scene, 300);
+        }
+    }
+    return false;
+}
+
+vandrel::missionsystem::MissionMapSceneEntry* MapEntry(JourneyWindow& a_journey) {
+    return a_journey.Engine().FindObjectOfType<vandrel::missionsystem::MissionMapSceneEntry>();
+}
+
+// The marker's view of the mission; none when the map shows none.
+vandrel::missionsystem::engine::MissionTargetViewKBehavior* Marker(JourneyWindow& a_journey,
+                                                                 const Key& a_mission) {
+    for (auto* view : a_journey.Engine()
+                          .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+        const auto& marker = view->MissionView();
+        if (marker != nullptr && marker->Payload() != nullptr &&
+            marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+// Opens the mission map and the mission's briefing by taps on its marker and start button.
+bool OpenBriefing(JourneyWindow& a_journey, const Key& a_mission) {
+    if (!OpenTerminal(a_journey, Key("MissionMap"))) {
+        return false;
+    }
+    auto* entry = MapEntry(a_journey);
+    if (!a_journey.RunUntil([&] {
+            return entry != nullptr && entry->Window() != nullptr &&
+                   Marker(a_journey, a_mission) != nullptr;
+        })) {
+        return false;
+    }
+    a_journey.Host().Run(5);
+    auto* marker = Marker(a_journey, a_mission);
+    if (!Tap(a_journey, marker->Object()) || !ClickViewOf(a_journey, marker->MissionView()->StartButton())) {
+        return false;
+    }
+    const auto& briefing = entry->Window()->MissionDetailWindow();
+    return a_journey.RunUntil([&] { return briefing->ObjectEnabled(); }, 30) &&
+           briefing->Mission() == marker->MissionView()->Payload();
+}
+
+// 11. The mission map: markers in their kind's colour, the harbour's briefing with its gains
+// and pains, closed; back hides the map.
+bool MissionMap(JourneyWindow& a_journey) {
+    Check(OpenTerminal(a_journey, Key("MissionMap")), "a tap on the mission terminal opens the map");
+    auto* entry = MapEntry(a_journey);
+    Check(a_journey.RunUntil([&] {
+              return entry != nullptr && entry->Window() != nullptr &&
+                     !entry->Window()->MissionTargetSystem()->TargetViews().empty();
+          }),
+          "the map offers its missions");
+    if (entry == nullptr || entry->Window() == nullptr) {
+        return false;
+    }
+    a_journey.Host().Run(5);
+    const struct {
+        const char* prefix;
+        const char* color;
+    } kinds[] = {{"Mission.Story.", "Color.Cyan"},
+                 {"Mission.Hotseat.", "Color.Orange"},
+                 {"Mission.Multiplayer.", "Color.Magenta"},
+                 {"Mission.Wave.", "Color.Red"}};
+    if (const std::string path = a_journey.Shot("missionmap"); !path.empty()) {
+        const Screenshot shot(path);
+        int seen = 0;
+        for (auto* view : a_journey.Engine()
+                              .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+            const auto& marker = view->MissionView();
+            if (marker == nullptr || marker->Payload() == nullptr ||
+                !view->Object().ActiveInHierarchy()) {
+                continue;
+            }
+            const std::string id = marker->Payload()->Id().FullPath();
+            const platform::Vector2 at = Middle(view->Object());
+            if (at.x < 0.0F || at.x >= static_cast<float>(kWidth) || at.y < 0.0F ||
+                at.y >= kMapBottom) {
+                continue;  // beyond the map's view, where its arrow points
+            }
+            for (const auto& kind : kinds) {
+                if (id.rfind(kind.prefix, 0) == 0) {
+                    Check(marker->Color() == Key(kind.color), id + " has its kind's colour");
+                }
+            }
+            const Color color = kel::ui::engine::ColorDB::Instance()->FindColor(marker->Color());
+            Check(shot.Loaded() && shot.Is(static_cast<int>(at.x), static_cast<int>(at.y), color),
+                  id + "'s marker is drawn in its colour");
+            ++seen;
+        }
+        Check(seen >= 5, "the markers on screen: " + std::to_string(seen));
+    }
+
+    const Key harbour("Mission.Story.SaltHarbour");
+    auto* marker = Marker(a_journey, harbour);
+    Check(marker != nullptr, "the harbour is on the map");
+    if (marker == nullptr) {
+        return false;
+    }
+    Check(Tap(a_journey, marker->Object()) && marker->MissionView()->DetailView()->ObjectEnabled(),
+          "a tap expands the harbour");
+    Check(ClickViewOf(a_journey, marker->MissionView()->StartButton()),
+          "the harbour's start button is on screen");
+    const auto& briefing = entry->Window()->MissionDetailWindow();
+    Check(a_journey.RunUntil([&] { return briefing->ObjectEnabled(); }, 30) &&
+              briefing->Mission() == marker->MissionView()->Payload(),
+          "its start button opens the harbour's briefing");
+    std::vector<std::string> outcomes;
+    for (const auto& item : briefing->OutcomeModel()->Values()) {
+        outcomes.push_back(item->Id().FullPath());
+    }
+    Check(outcomes == std::vector<std::string>{"Gain.Rad", "Gain.Research", "Pain.Rad"},
+          "the briefing lists the gains and the pain");
+    if (const std::string path = a_journey.Shot("briefing"); !path.empty()) {
+        const Screenshot shot(path);
+        const platform::SceneObject* frame = ViewOf(a_journey.Engine(), briefing);
+        Check(frame != nullptr && shot.Loaded() &&
+                  CountOf(shot, RectOf(*frame), kBriefing) > 20000,
+              "the briefing is drawn over the map");
+        // Three outcome rows of 520 x 26, their texts over part of them.
+        platform::Rect rows{};
+        (void)RectNamed(a_journey.Engine(), "OutcomeList", rows);
+        Check(shot.Loaded() && CountOf(shot, rows, kBriefingRow) > 2 * 400 * 20,
+              "the briefing's outcome rows are drawn: " +
+                  std::to_string(shot.Loaded() ? CountOf(shot, rows, kBriefingRow) : 0));
+        Check(shot.Loaded() && frame != nullptr && shot.Count(RectOf(*frame), Bright) > 300,
+              "the briefing's texts are drawn");
+    }
+    Check(a_journey.ClickNamed("CloseButton"), "the briefing's close button is on screen");
+    Check(!briefing->ObjectEnabled(), "the close button closes the briefing");
+
+    Check(a_journey.ClickNamed("BackButton"), "the top bar's back button is on screen");
+    Check(a_journey.RunUntilTop(Key("BaseUI"), 120), "back returns to the room");
+    Check(entry->Window()->MissionTargetSystem()->TargetViews().empty(), "back hides the map");
+    if (const std::string path = a_journey.Shot("mapback"); !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Is(400, 150, kBridge), "the bridge is drawn again");
+    }
+    return a_journey.AtBridge();
+}
+
+// Buys a copy of the row's deck in the deck choice, through the shop when short of Rad.
+void BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
+             const vandrel::deck::DeckEntryPtr& a_row) {
+    Check(ClickViewOf(a_journey, a_row->BuildButton()), "the row offers a copy to buy");
+    const auto& finish = a_decks.FinishDialog();
+    Check(a_journey.RunUntil([&] { return finish->ObjectEnabled(); }, 30),
+          "the buy's dialog opens");
+    Check(ClickViewOf(a_journey, finish->ApplyButton()), "the buy's apply button is on screen");
+    const auto& insufficient = a_decks.InsufficientRadDialog();
+    if (!insufficient->ObjectEnabled()) {
+        return;
+    }
+    Check(ClickViewOf(a_journey, insufficient->ApplyButton()),
+          "short of Rad: the dialog's shop button is on screen");
+    Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 300), "the shop opens");
+    a_journey.Host().Run(3);
+    Check(a_journey.ClickNamed("Rad3500Button"), "the shop's largest offer is on screen");
+    Check(a_journey.RunUntil([&] { return finish->ObjectEnabled(); }, 60),
+          "the buy is offered again");
+    Check(ClickViewOf(a_journey, finish->ApplyButton()), "the buy is confirmed");
+}
+
+// 12. The story lobby: the computer's deck shown; the person's deck chosen (bought first when
+// it has no copy); the start uses up one copy once and loads the level.
+bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
+    Check(OpenBriefing(a_journey, Key("Mission.Story.SaltHarbour")),
+          "the map opens again with the harbour's briefing");
+    auto* map = MapEntry(a_journey);
+    if (map == nullptr || map->Window() == nullptr) {
+        return false;
+    }
+    Check(ClickViewOf(a_journey, map->Window()->MissionDetailWindow()->ApplyButton()),
+          "the briefing's start button is on screen");
+    vandrel::lobby::MissionMapConfigFrame* lobby = nullptr;
+    Check(a_journey.RunUntil([&] {
+              auto* entry =
+                  a_journey.Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+              lobby = entry != nullptr
+                          ? dynamic_cast<vandrel::lobby::MissionMapConfigFrame*>(entry->Frame().get())
+                          : nullptr;
+              return lobby != nullptr && lobby->PlayerEntries().size() == 2U;
+          }),
+          "the briefing's start opens the story lobby with both players");
+    if (lobby == nullptr || lobby->PlayerEntries().size() != 2U) {
+        return false;
+    }
+    a_journey.Host().Run(10);
+    const auto human = lobby->PlayerEntries()[0];
+    const auto computer = lobby->PlayerEntries()[1];
+    Check(!computer->DeckCards()->Items().empty(), "the computer's deck is listed");
+    Check(!lobby->StartGameButton()->Active(), "no start before the person's deck");
+    if (const std::string path = a_journey.Shot("lobby"); !path.empty()) {
+        const Screenshot shot(path);
+        const platform::SceneObject* row = ViewOf(a_journey.Engine(), computer);
+        Check(row != nullptr && shot.Loaded() &&
+                  CountOf(shot, RectOf(*row), kLobbyCard) > 2000,
+              "the computer's deck's cards are drawn in its row");
+        const platform::SceneObject* own = ViewOf(a_journey.Engine(), human);
+        Check(own != nullptr && shot.Loaded() &&
+                  CountOf(shot, RectOf(*own), vandrel::lobby::scenes::kPlayerRow) > 20000,
+              "the person's row is drawn");
+    }
+
+    Check(ClickViewOf(a_journey, human->SelectButton()), "the person's row is on screen");
+    const auto& decks = lobby->DeckSelectionWindow();
+    Check(a_journey.RunUntil([&] { return decks->ObjectEnabled() && !decks->Decks().empty(); }),
+          "the person's row opens the deck choice");
+    if (decks->Decks().empty()) {
+        return false;
+    }
+    a_journey.Host().Run(5);
+    const auto row = decks->Decks().front();
+    a_deck = row->DeckConfiguration()->ConfigId();
+    if (std::max<std::int64_t>(a_journey.StoredStock(a_deck), 0) == 0) {
+        Check(!row->SelectButton()->ObjectEnabled(), "a deck without a copy cannot be chosen");
+        BuyCopy(a_journey, *decks, row);
+        Check(a_journey.StoredStock(a_deck) == 1, "the copy bought is stored");
+        a_journey.Host().Run(3);
+    }
+    if (const std::string path = a_journey.Shot("deckchoice"); !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Count({0, 0, 800, 540}, Bright) > 200,
+              "the deck choice's rows are drawn");
+    }
+    Check(ClickViewOf(a_journey, row->SelectButton()), "the row's select button is on screen");
+    Check(a_journey.RunUntil([&] { return !decks->ObjectEnabled(); }, 60),
+          "the deck choice closes once a deck is chosen");
+    Check(lobby->StartGameButton()->Active(), "with the person's deck the start is offered");
+    if (const std::string path = a_journey.Shot("lobbyready"); !path.empty()) {
+        const Screenshot shot(path);
+        const platform::SceneObject* start = ViewOf(a_journey.Engine(), lobby->StartGameButton());
+        Check(start != nullptr && shot.Loaded() &&
+                  shot.Count(RectOf(*start),
+                             [](const SDL_Color& a_c) {
+                                 return a_c.r > 200 && a_c.g > 160 && a_c.b < 110;
+                             }) > 2000,
+              "the start button turns yellow");
+    }
+
+    a_stock = a_journey.StoredStock(a_deck);
+    const platform::SceneObject* start = ViewOf(a_journey.Engine(), lobby->StartGameButton());
+    if (start == nullptr) {
+        Check(false, "the start button is on screen");
+        return false;
+    }
+    platform::Vector2 middle{};
+    Check(TapPoint(a_journey.Engine(), *start, middle), "the start button can be tapped");
+    a_journey.Click(middle.x, middle.y);
+    a_journey.Click(middle.x, middle.y);
+    Check(std::max<std::int64_t>(a_journey.StoredStock(a_deck), 0) == a_stock - 1,
+          "the start uses up one copy, once: " + std::to_string(a_journey.StoredStock(a_deck)));
+    vandrel::level::LevelSceneEntry* level = nullptr;
+    Check(a_journey.RunUntil(
+              [&] {
+                  level = a_journey.Engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+                  auto* ui = a_journey.Engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>();
+                  return level != nullptr && level->Controller() != nullptr && ui != nullptr &&
+                         ui->MadeUI() != nullptr;
+              },
+              900),
+          "the start loads the level");
+    return level != nullptr && level->Controller() != nullptr;
+}
+
+// The match as the level plays it, and what its screens show.
+class Match {
+public:
+    explicit Match(JourneyWindow& a_journey) : m_journey(a_journey) {
+        m_level = engine().FindObjectOfType<vandrel::level::LevelSceneEntry>();
+        m_ui = engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>()->MadeUI();
+        m_windowView = engine().FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
+        // Refused commands are noted and still shown by the message system.
+        m_ui->Hud()->SetFlashSink([this](const Key& a_type, const Key& a_message,
+                                         const Key& a_space, float a_seconds) {
+            m_flashed.push_back(a_message.FullPath());
+            if (auto* messages = kel::game::ui::UIMessageSystem::Instance()) {
+                messages->FlashMainMessage(a_type, a_message, a_space, a_seconds);
+            }
+        });
+    }
+    ~Match() {
+        if (m_ui != nullptr && m_ui->Hud() != nullptr) {
+            m_ui->Hud()->SetFlashSink(nullptr);
+        }
+    }
+    Match(const Match&) = delete;
+    Match& operator=(const Match&) = delete;
+
+    [[nodiscard]] bool Ready() const {
+        return m_level != nullptr && m_level->Controller() != nullptr && m_ui != nullptr &&
+               m_windowView != nullptr;
+    }
+
+    // 14. The level's first turn.
+    void FirstTurn() {
+        const auto& inputs = controller().PlayerInputs();
+        Check(inputs.size() == 2U, "the level plays two sides");
+        if (inputs.size() != 2U) {
+            return;
+        }
+        m_person = inputs[0]->Player();
+        Check(rounds().ActivePlayer() == m_person, "the person plays first");
+        for (const auto& input : inputs) {
+            Check(input->Player()->BuildUnits().Count() == 1U &&
+                      input->Player()->Hero() != nullptr,
+                  input->Player()->Id().FullPath() + "'s hero is built");
+        }
+        Check(window().RoundTimeLeftLabel()->Text() == "30",
+              "the countdown starts at 30: " + window().RoundTimeLeftLabel()->Text());
+        const auto hero = m_person->Hero();
+        Check(hero != nullptr && m_person->RAD() == 100 - hero->RadCost(),
+              "100 Rad to start, the hero's cost paid: " + std::to_string(m_person->RAD()));
+        Check(window().RadViewFrame()->RadLabel()->Text() == std::to_string(m_person->RAD()),
+              "the Rad view shows the balance");
+        // The heroes walk in from their lanes' entries to their slots.
+        Check(m_journey.RunUntil([this] { return heroesStand(); }, 240),
+              "both heroes' models stand at their slots");
+        auto* miniMap = engine().FindObjectOfType<vandrel::minimap::engine::MiniMapKBehavior>();
+        Check(miniMap != nullptr && miniMap->Object().ActiveInHierarchy(), "the mini map is shown");
+        int tiles = 0;
+        for (auto* rect : engine().FindObjectsOfType<platform::RectTransform>()) {
+            tiles += rect->Object().Name() == "MiniMapNode" && rect->Object().ActiveInHierarchy()
+                         ? 1
+                         : 0;
+        }
+        Check(tiles > 0, "the mini map has its nodes: " + std::to_string(tiles));
+        if (const std::string path = m_journey.Shot("level"); !path.empty()) {
+            const Screenshot shot(path);
+            checkLabel(shot, window().RoundTimeLeftLabel(), "the countdown");
+            checkLabel(shot, window().RadViewFrame()->RadLabel(), "the Rad balance");
+            if (miniMap != nullptr) {
+                const platform::Rect rect = RectOf(miniMap->Object());
+                const SDL_Color back = shot.At(static_cast<int>(rect.x) + 2,
+                                               static_cast<int>(rect.y) + 2);
+                Check(shot.Loaded() && shot.Count(rect, [back](const SDL_Color& a_c) {
+                          return a_c.r != back.r || a_c.g != back.g || a_c.b != back.b;
+                      }) > 300,
+                      "the mini map's lanes are drawn");
+            }
+            for (const auto& input : inputs) {
+                const auto unit = input->Player()->Hero();
+                const auto* slot = unit != nullptr ? unit->CurrentSlot() : nullptr;
+                const platform::WorldShape* shape =
+                    slot != nullptr ? unitShapeAt(slot->Object().Position()) : nullptr;
+                Check(shape != nullptr &&
+                          CountOf(shot, seenAt(slot->Object().Position(), shape->Size()),
+                                  shape->GetColor()) > 20,
+                      input->Player()->Id().FullPath() + "'s hero is drawn on its slot");
+            }
+        }
+        Check(ClickViewOf(m_journey, bar().BuildUnitButton()), "the build button is on screen");
+        Check(mode() == GameUIMode::Build, "the build button opens the build mode");
+        Check(!window().BuildUnitFrame()->BuildCards().empty(), "the build mode offers cards");
+        if (const std::string path = m_journey.Shot("buildcards"); !path.empty()) {
+            const Screenshot shot(path);
+            for (const auto& card : window().BuildUnitFrame()->BuildCards()) {
+                const platform::SceneObject* view = ViewOf(engine(), card);
+                Check(view != nullptr && CountOf(shot, RectOf(*view), hud::kBuildCard) > 500,
+                      "a build card is drawn");
+            }
+        }
+    }
+
+    // 15. The person's turn: a unit built from its card, then every mode's button.
+    void PersonsTurn() {
+        const auto& cards = window().BuildUnitFrame()->BuildCards();
+        if (mode() != GameUIMode::Build || cards.empty()) {
+            Check(false, "the turn starts in the build mode with cards");
+            return;
+        }
+        const auto card = cards.front();
+        const std::size_t built = m_person->BuildUnits().Count();
+        const std::int32_t rad = m_person->RAD();
+        Check(ClickViewOf(m_journey, card->SelectButton()), "the card's face is on screen");
+        const platform::SceneObject* strip = ViewOf(engine(), card->DragButton());
+        const auto* drag =
+            strip != nullptr ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                             : nullptr;
+        Check(drag != nullptr && drag->SwipeImage() != nullptr, "the card's handle is on screen");
+        if (drag != nullptr && drag->SwipeImage() != nullptr) {
+            const platform::Vector2 handle = Middle(drag->SwipeImage()->Object());
+            m_journey.Drag(handle.x, handle.y, 0.0F, hud::kBuildDragDistance + 30.0F);
+        }
+        Check(m_person->BuildUnits().Count() == built + 1, "the handle pushed out builds the unit");
+        Check(m_person->RAD() < rad, "the unit's Rad is paid");
+        Check(window().RadViewFrame()->RadLabel()->Text() == std::to_string(m_person->RAD()),
+              "the Rad view shows what is left");
+        Check(mode() == GameUIMode::CameraMovement, "the build goes back to rest");
+
+        // Each mode's button: the mode, left by the cancel; or a refused command's error.
+        const struct {
+            const char* name;
+            kel::mvc::KComponentPtr button;
+            GameUIMode mode;
+        } presses[] = {
+            {"move", bar().MoveButton(), GameUIMode::UnitMovement},
+            {"attack", bar().AttackButton(), GameUIMode::Attack},
+            {"ability", bar().AbilityButton(), GameUIMode::Ability},
+            {"level up", window().LevelUpButton(), GameUIMode::LevelUp},
+            {"build", bar().BuildUnitButton(), GameUIMode::Build},
+        };
+        for (const auto& press : presses) {
+            const std::string name = press.name;
+            m_flashed.clear();
+            if (!ClickViewOf(m_journey, press.button)) {
+                unreachable(name + " button");
+                continue;
+            }
+            m_journey.Host().Run(2);
+            if (mode() == GameUIMode::CameraMovement) {
+                Check(m_flashed.size() == 1U && m_flashed.front().rfind("Error.", 0) == 0,
+                      name + ": the refused command says why: " +
+                          (m_flashed.empty() ? std::string("nothing") : m_flashed.front()));
+                continue;
+            }
+            Check(mode() == press.mode && m_flashed.empty(), name + ": the button opens its mode");
+            m_journey.Shot(std::string("mode_") + (name == "level up" ? "levelup" : name));
+            Check(clickCancel(), name + ": the cancel point is on screen");
+            Check(mode() == GameUIMode::CameraMovement, name + ": the cancel leads to rest");
+        }
+        // The move button in the move mode is refused with the mode's message.
+        if (ClickViewOf(m_journey, bar().MoveButton()) && mode() == GameUIMode::UnitMovement) {
+            m_flashed.clear();
+            (void)ClickViewOf(m_journey, bar().MoveButton());
+            Check(m_flashed == std::vector<std::string>{"Error.CantChangeUnit"},
+                  "the move button in the move mode is refused");
+            (void)clickCancel();
+        }
+        Check(mode() == GameUIMode::CameraMovement, "the modes end at rest");
+
+        // The Rad gain: the Rad view's drag button.
+        const auto& gain = window().RadViewFrame()->GenerateDragButton();
+        const platform::SceneObject* gainView = ViewOf(engine(), gain);
+        if (gainView == nullptr) {
+            unreachable("Rad gain's drag button");
+        } else {
+            const std::int32_t before = m_person->RAD();
+            const platform::Vector2 from = Middle(*gainView);
+            m_journey.Drag(from.x, from.y, 150.0F);
+            Check(m_person->RAD() > before, "the Rad gain's drag adds Rad");
+        }
+    }
+
+    // 16. The skip points end the person's turn; the computer plays; the person's turn again.
+    void ComputersTurn() {
+        const auto begun = rounds().TurnsBegun();
+        const auto& computer = controller().PlayerInputs()[1]->Player();
+        const std::size_t computerUnits = computer->BuildUnits().Count();
+        for (int i = 0; i < 120 && !(rounds().TurnsBegun() >= begun + 2 &&
+                                     rounds().ActivePlayer() == m_person) &&
+                        !ended();
+             ++i) {
+            if (rounds().ActivePlayer() != m_person || !clickPip()) {
+                m_journey.Host().Run(1);
+            }
+        }
+        Check(rounds().TurnsBegun() >= begun + 2 && rounds().ActivePlayer() == m_person,
+              "the skip points end the turn; the computer's turn, then the person's again");
+        Check(computer->BuildUnits().Count() >= computerUnits, "the computer keeps its units");
+        Check(!ended(), "the match goes on");
+        if (const std::string path = m_journey.Shot("again"); !path.empty()) {
+            const Screenshot shot(path);
+            checkLabel(shot, window().PlayerNameLabel(), "the person's name");
+        }
+    }
+
+    // 19. The back button gives up: the end dialog, the units back in the pool, the return.
+    bool ToTheEnd(std::int64_t a_rad, const Key& a_deck, std::int64_t a_stock) {
+        Check(ClickViewOf(m_journey, window().BackButton()), "the HUD's back button is on screen");
+        m_journey.Host().Run(2);
+        Check(ended(), "the back button ends the match");
+        const auto dialog = m_ui->Hud()->EndDialog();
+        Check(dialog != nullptr && dialog->ObjectEnabled() && dialog->Failed(),
+              "the end dialog shows the failed mission");
+        if (dialog == nullptr) {
+            return false;
+        }
+        Check(dialog->Message()->Text() == "Defeat",
+              "the dialog says so: " + dialog->Message()->Text());
+        std::vector<std::string> pains;
+        for (const auto& item : dialog->OutcomeModel()->Values()) {
+            pains.push_back(item->Id().FullPath());
+        }
+        Check(pains == std::vector<std::string>{"Pain.Rad"}, "the dialog lists the pain");
+        Check(controller().GetState() == vandrel::level::GameController::State::Ended,
+              "the level has ended");
+        bool pooled = true;
+        for (const auto& input : controller().PlayerInputs()) {
+            for (const auto& [id, unit] : input->Player()->BuildUnits()) {
+                const auto* slot = unit->CurrentSlot();
+                pooled = pooled && (slot == nullptr || slot->Actor() != unit);
+            }
+        }
+        Check(pooled, "every unit left its slot for the pool");
+        if (const std::string path = m_journey.Shot("end"); !path.empty()) {
+            const Screenshot shot(path);
+            const platform::SceneObject* frame = ViewOf(engine(), dialog);
+            Check(frame != nullptr && CountOf(shot, RectOf(*frame), kEndDialog) > 20000,
+                  "the end dialog is drawn");
+            platform::Rect rows{};
+            Check(RectNamed(engine(), "OutcomeList", rows) &&
+                      shot.Count(rows, [](const SDL_Color& a_c) {
+                          return !Near(a_c, kEndDialog);
+                      }) > 500,
+                  "the dialog's pain row is drawn");
+            checkLabel(shot, dialog->Message(), "the dialog's message", false);
+        }
+        Check(ClickViewOf(m_journey, dialog->ApplyButton()), "the dialog's return is on screen");
+        m_ui.reset();
+        Check(m_journey.RunUntil(
+                  [this] {
+                      return m_journey.Room() != nullptr &&
+                             kel::scene::SceneRequests::TopId() == Key("BaseUI");
+                  },
+                  900),
+              "the return leads to the headquarters");
+        m_journey.Host().Run(10);
+        Check(m_journey.StoredRad() == a_rad,
+              "the mission credits no Rad: " + std::to_string(m_journey.StoredRad()));
+        Check(std::max<std::int64_t>(m_journey.StoredStock(a_deck), 0) == a_stock - 1,
+              "the copy stays used up");
+        if (const std::string path = m_journey.Shot("returned"); !path.empty()) {
+            const Screenshot shot(path);
+            Check(shot.Loaded() && shot.Is(400, 150, kBridge), "the room shows the bridge");
+        }
+        return m_journey.AtBridge();
+    }
+
+private:
+    platform::Engine& engine() { return m_journey.Engine(); }
+    [[nodiscard]] const vandrel::level::GameController& controller() const {
+        return *m_level->Controller();
+    }
+    [[nodiscard]] kel::game::input::RoundSystem& rounds() const {
+        return *m_level->Controller()->RoundSystem();
+    }
+    [[nodiscard]] const vandrel::hud::GameWindow& window() const { return *m_ui->Hud()->Window(); }
+    [[nodiscard]] const vandrel::hud::ButtonFunctionBar& bar() const {
+        return *window().ButtonFunctionBar();
+    }
+    [[nodiscard]] GameUIMode mode() const { return m_ui->Controller()->Mode(); }
+    [[nodiscard]] bool ended() const { return m_ui->Controller()->Ended(); }
+
+    // What a person cannot reach by the pointer is noted; the journey goes on without it.
+    void unreachable(const std::string& a_what) {
+        std::printf("NOTE: %s has no view on screen: a person cannot reach it\n", a_what.c_str());
+    }
+
+    // The label's text drawn in its rectangle (bright, or any colour but the back).
+    void checkLabel(const Screenshot& a_shot, const kel::ui::LabelPtr& a_label,
+                    const std::string& a_what, bool a_bright = true) {
+        const platform::SceneObject* view = ViewOf(engine(), a_label);
+        int drawn = 0;
+        if (view != nullptr && a_shot.Loaded()) {
+            const platform::Rect rect = RectOf(*view);
+            drawn = a_bright ? a_shot.Count(rect, Bright)
+                             : a_shot.Count(rect, [](const SDL_Color& a_c) {
+                                   return std::max({a_c.r, a_c.g, a_c.b}) > 150;
+                               });
+        }
+        Check(drawn > 20, a_what + " is drawn: " + std::to_string(drawn));
+    }
+
+    // The cancel point of a mode.
+    bool clickCancel() {
+        const bool clicked = ClickViewOf(m_journey, window().ActionBar()->CancelButton());
+        m_journey.Host().Run(2);
+        return clicked;
+    }
+
+    // The pip after the spent points: the current one at rest (a click makes it the skip
+    // point, a second skips), the cancelable one in a mode.
+    bool clickPip() {
+        const auto* pips = dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+            m_windowView->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar));
+        const auto used = static_cast<std::size_t>(window().ActionBar()->CurrentAction());
+        if (pips == nullptr || used >= pips->PipObjects().size() ||
+            pips->PipObjects()[used].Get() == nullptr ||
+            !pips->PipObjects()[used]->ActiveInHierarchy()) {
+            return false;
+        }
+        return Tap(m_journey, *pips->PipObjects()[used].Get());
+    }
+
+    [[nodiscard]] bool heroesStand() const {
+        for (const auto& input : m_level->Controller()->PlayerInputs()) {
+            const auto hero = input->Player()->Hero();
+            const auto* slot = hero != nullptr ? hero->CurrentSlot() : nullptr;
+            if (slot == nullptr || unitShapeAt(slot->Object().Position()) == nullptr) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The unit's world shape standing at the position, or none.
+    [[nodiscard]] const platform::WorldShape* unitShapeAt(platform::Vector3 a_position) const {
+        for (const auto* shape : m_journey.Engine().FindObjectsOfType<platform::WorldShape>()) {
+            if (shape->Kind() == platform::WorldShapeKind::Unit && shape->IsActiveAndEnabled() &&
+                platform::Distance(shape->Object().Position(), a_position) < 0.05F) {
+                return shape;
+            }
+        }
+        return nullptr;
+    }
+
+    // The screen square the main camera shows a world shape of the size at the position in.
+    [[nodiscard]] platform::Rect seenAt(platform::Vector3 a_position, float a_size) const {
+        const platform::Camera* camera = m_journey.Engine().MainCamera();
+        if (camera == nullptr) {
+            return {};
+        }
+        const platform::Vector3 centre = camera->WorldToScreenPoint(a_position);
+        const platform::Vector3 edge = camera->WorldToScreenPoint(
+            a_position + camera->Object().Rotation() * platform::Vector3{a_size, 0.0F, 0.0F});
+        const float pixels = std::hypot(edge.x - centre.x, edge.y - centre.y);
+        return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
+    }
+
+    JourneyWindow& m_journey;
+    vandrel::level::LevelSceneEntry* m_level = nullptr;
+    vandrel::hud::InGameUIPtr m_ui;
+    vandrel::hud::engine::GameWindowKBehavior* m_windowView = nullptr;
+    kel::game::unit::FactionPtr m_person;
+    std::vector<std::string> m_flashed;
+};
+
+}  // namespace
+
+bool StoryLeg(JourneyWindow& a_journey) {
+    if (!MissionMap(a_journey)) {
+        return false;
+    }
+    Key deck;
+    std::int64_t stock = 0;
+    if (!StoryLobby(a_journey, deck, stock)) {
+        return false;
+    }
+    // A copy bought in the lobby was paid before the match; the match itself credits none.
+    const std::int64_t radBeforeMatch = a_journey.StoredRad();
+    Match match(a_journey);
+    if (!match.Ready()) {
+        Check(false, "the level's HUD is in place");
+        return false;
+    }
+    match.FirstTurn();
+    match.PersonsTurn();
+    match.ComputersTurn();
+    return match.ToTheEnd(radBeforeMatch, deck, stock);
+}
+
+}  // namespace journey
