@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "JourneyLegs.h"
+#include "battlefield/game/target/engine/NodeTargetViewKBehavior.h"
 #include "battlefield/game/unit/Keys.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
@@ -24,6 +26,7 @@
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/hud/scenes/HudLayout.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
@@ -346,19 +349,21 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     }
     Check(ClickViewOf(a_journey, map->Window()->MissionDetailWindow()->ApplyButton()),
           "the briefing's start button is on screen");
-    vandrel::lobby::MissionMapConfigFrame* lobby = nullptr;
+    // Held here: the level unloads the lobby's scene.
+    std::shared_ptr<vandrel::lobby::MissionMapConfigFrame> held;
     Check(a_journey.RunUntil([&] {
               auto* entry =
                   a_journey.Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
-              lobby = entry != nullptr
-                          ? dynamic_cast<vandrel::lobby::MissionMapConfigFrame*>(entry->Frame().get())
-                          : nullptr;
-              return lobby != nullptr && lobby->PlayerEntries().size() == 2U;
+              held = entry != nullptr
+                         ? std::dynamic_pointer_cast<vandrel::lobby::MissionMapConfigFrame>(entry->Frame())
+                         : nullptr;
+              return held != nullptr && held->PlayerEntries().size() == 2U;
           }),
           "the briefing's start opens the story lobby with both players");
-    if (lobby == nullptr || lobby->PlayerEntries().size() != 2U) {
+    if (held == nullptr || held->PlayerEntries().size() != 2U) {
         return false;
     }
+    const vandrel::lobby::MissionMapConfigFrame* lobby = held.get();
     a_journey.Host().Run(10);
     const auto human = lobby->PlayerEntries()[0];
     const auto computer = lobby->PlayerEntries()[1];
@@ -418,10 +423,17 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
         Check(false, "the start button is on screen");
         return false;
     }
+    // A double tap within one frame: both taps reach the button before the level replaces the
+    // lobby (a later tap would land on the level).
     platform::Vector2 middle{};
     Check(TapPoint(a_journey.Engine(), *start, middle), "the start button can be tapped");
-    a_journey.Click(middle.x, middle.y);
-    a_journey.Click(middle.x, middle.y);
+    PushMouse(SDL_MOUSEMOTION, middle.x, middle.y);
+    a_journey.Host().Run(1);
+    for (int tap = 0; tap < 2; ++tap) {
+        PushMouse(SDL_MOUSEBUTTONDOWN, middle.x, middle.y);
+        PushMouse(SDL_MOUSEBUTTONUP, middle.x, middle.y);
+    }
+    a_journey.Host().Run(2);
     Check(std::max<std::int64_t>(a_journey.StoredStock(a_deck), 0) == a_stock - 1,
           "the start uses up one copy, once: " + std::to_string(a_journey.StoredStock(a_deck)));
     vandrel::level::LevelSceneEntry* level = nullptr;
@@ -557,6 +569,11 @@ public:
             m_journey.Drag(handle.x, handle.y, 0.0F, hud::kBuildDragDistance + 30.0F);
         }
         Check(m_person->BuildUnits().Count() == built + 1, "the handle pushed out builds the unit");
+        for (const auto& [id, unit] : m_person->BuildUnits()) {
+            if (unit != m_person->Hero()) {
+                m_built = unit;
+            }
+        }
         Check(m_person->RAD() < rad, "the unit's Rad is paid");
         Check(window().RadViewFrame()->RadLabel()->Text() == std::to_string(m_person->RAD()),
               "the Rad view shows what is left");
@@ -637,6 +654,39 @@ public:
             const Screenshot shot(path);
             checkLabel(shot, window().PlayerNameLabel(), "the person's name");
         }
+    }
+
+    // The person's turn again: a swipe selects the unit built, the move mode offers the nodes
+    // it can reach, a tap on one chooses the path and the move button moves it.
+    void MoveTheBuiltUnit() {
+        const auto& input = controller().PlayerInputs()[0];
+        Check(m_built != nullptr && selectBySwipe(input, m_built), "a swipe selects the built unit");
+        if (m_built == nullptr || input->CurrentActor() != m_built) {
+            return;
+        }
+        const kel::game::map::Node* from = m_built->CurrentNode();
+        Check(ClickViewOf(m_journey, bar().MoveButton()) && mode() == GameUIMode::UnitMovement,
+              "the move button opens the move mode");
+        const auto nodes = offeredNodes();
+        Check(!nodes.empty(), "the move mode offers nodes");
+        const platform::SceneObject* chosen = nullptr;
+        for (const auto* node : nodes) {
+            const platform::SceneObject* over = childNamed(node->Object(), "OverView");
+            if (m_ui->Battle()->SelectedPath() == nullptr && over != nullptr &&
+                over->ActiveInHierarchy() && Tap(m_journey, *over)) {
+                chosen = &node->Object();
+            }
+        }
+        Check(m_ui->Battle()->SelectedPath() != nullptr, "a tapped node gives a path");
+        if (const std::string path = m_journey.Shot("move"); !path.empty()) {
+            const Screenshot shot(path);
+            Check(chosen != nullptr && CountOf(shot, RectOf(*chosen), hud::kTargetSelected) > 20,
+                  "the chosen node shows it is chosen");
+        }
+        Check(ClickViewOf(m_journey, bar().MoveButton()), "the move button confirms");
+        Check(m_journey.RunUntil([&] { return m_built->CurrentNode() != from; }, 60),
+              "the unit moved");
+        Check(mode() == GameUIMode::CameraMovement, "the move goes back to rest");
     }
 
     // 19. The back button gives up: the end dialog, the units back in the pool, the return.
@@ -757,6 +807,63 @@ private:
         return Tap(m_journey, *pips->PipObjects()[used].Get());
     }
 
+    static const platform::SceneObject* childNamed(const platform::SceneObject& a_root,
+                                                   const char* a_name) {
+        for (std::size_t i = 0; i < a_root.ChildCount(); ++i) {
+            if (a_root.Child(i)->Name() == a_name) {
+                return a_root.Child(i);
+            }
+        }
+        return nullptr;
+    }
+
+    // The offered node views, left to right.
+    std::vector<kel::game::target::engine::NodeTargetViewKBehavior*> offeredNodes() {
+        using View = kel::game::target::engine::NodeTargetViewKBehavior;
+        std::vector<View*> views;
+        for (View* view : engine().FindObjectsOfType<View>()) {
+            if (typeid(*view) == typeid(View) && view->TargetView() != nullptr &&
+                view->Object().ActiveInHierarchy()) {
+                views.push_back(view);
+            }
+        }
+        std::sort(views.begin(), views.end(), [](const View* a_left, const View* a_right) {
+            return RectOf(a_left->Object()).x < RectOf(a_right->Object()).x;
+        });
+        return views;
+    }
+
+    // A press, a move to the end in even steps (a frame each) and a release, as a finger swipes.
+    void swipe(platform::Vector2 a_from, platform::Vector2 a_to) {
+        constexpr int kSteps = 24;
+        PushMouse(SDL_MOUSEMOTION, a_from.x, a_from.y);
+        m_journey.Host().Run(1);
+        PushMouse(SDL_MOUSEBUTTONDOWN, a_from.x, a_from.y);
+        m_journey.Host().Run(1);
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kSteps);
+            PushMouse(SDL_MOUSEMOTION, a_from.x + (a_to.x - a_from.x) * t,
+                      a_from.y + (a_to.y - a_from.y) * t);
+            m_journey.Host().Run(1);
+        }
+        PushMouse(SDL_MOUSEBUTTONUP, a_to.x, a_to.y);
+        m_journey.Host().Run(2);
+    }
+
+    // Swipes over the battlefield, clear of the HUD, until the unit is selected: up and down
+    // along the lane, sideways within the node.
+    bool selectBySwipe(const kel::game::input::IInputSystemPtr& a_input,
+                       const kel::game::unit::ActorPtr& a_unit) {
+        const platform::Vector2 steps[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+        constexpr float kReach = 160.0F;
+        for (int i = 0; i < 8 && a_input->CurrentActor() != a_unit; ++i) {
+            const platform::Vector2 step = steps[i % 4];
+            swipe({400.0F - step.x * kReach, 330.0F - step.y * kReach},
+                  {400.0F + step.x * kReach, 330.0F + step.y * kReach});
+        }
+        return a_input->CurrentActor() == a_unit;
+    }
+
     [[nodiscard]] bool heroesStand() const {
         for (const auto& input : m_level->Controller()->PlayerInputs()) {
             const auto hero = input->Player()->Hero();
@@ -797,6 +904,7 @@ private:
     vandrel::hud::InGameUIPtr m_ui;
     vandrel::hud::engine::GameWindowKBehavior* m_windowView = nullptr;
     kel::game::unit::FactionPtr m_person;
+    kel::game::unit::ActorPtr m_built;
     std::vector<std::string> m_flashed;
 };
 
@@ -821,6 +929,7 @@ bool StoryLeg(JourneyWindow& a_journey) {
     match.FirstTurn();
     match.PersonsTurn();
     match.ComputersTurn();
+    match.MoveTheBuiltUnit();
     return match.ToTheEnd(radBeforeMatch, deck, stock);
 }
 
