@@ -70,8 +70,9 @@ void BuildEntry(platform::SceneObject& a_root) {
     platform::SceneObject* band = Panel(a_root, "Entry.ColorBand", {0, 190, 380, 10}, kBand);
     (void)band->AddBehavior<kel::ui::engine::ImageColorizer>();
     auto* view = a_root.AddBehavior<Entry>();
-    view->SetPartView(Entry::Name, Caption(a_root, "Entry.Name", {10, 150, 250, 32}, 22));
-    view->SetPartView(Entry::Faction, Caption(a_root, "Entry.Faction", {270, 150, 100, 32}, 18));
+    // Wide enough for the longest name of a side ("HumanPlayerType0", "The Council").
+    view->SetPartView(Entry::Name, Caption(a_root, "Entry.Name", {10, 150, 225, 32}, 22));
+    view->SetPartView(Entry::Faction, Caption(a_root, "Entry.Faction", {240, 150, 130, 32}, 18));
     // The entry decides which of the two parts shows: the invitation until a deck is chosen.
     platform::SceneObject* invite = Widget(a_root, "Entry.SelectDeck", {10, 10, 360, 130});
     auto* inviteText = Caption(*invite, "Entry.SelectDeck.Text", {0, 40, 360, 40}, 22);

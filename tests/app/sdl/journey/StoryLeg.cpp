@@ -43,6 +43,7 @@
 #include "headquarters/ui/InsufficientDialog.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/WorldShape.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "ui/game/ui/UIMessageSystem.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/engine/ColorDB.h"
@@ -381,6 +382,19 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
               "the person's row is drawn");
     }
 
+    // The rows' names and factions show whole: their layouts leave nothing out.
+    for (const auto& row : {human, computer}) {
+        for (const auto& label : {row->Name(), row->Faction()}) {
+            const platform::SceneObject* view = ViewOf(a_journey.Engine(), label);
+            const auto* text =
+                view != nullptr ? view->GetBehavior<platform::TextWidget>() : nullptr;
+            const platform::PlacedText placed =
+                text != nullptr ? text->Place() : platform::PlacedText{};
+            Check(placed.layout != nullptr && !placed.layout->lines.empty() &&
+                      !placed.layout->truncated,
+                  "the row's \"" + label->Text() + "\" shows whole");
+        }
+    }
     Check(ClickViewOf(a_journey, human->SelectButton()), "the person's row is on screen");
     const auto& decks = lobby->DeckSelectionWindow();
     Check(a_journey.RunUntil([&] { return decks->ObjectEnabled() && !decks->Decks().empty(); }),
