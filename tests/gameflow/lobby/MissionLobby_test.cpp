@@ -22,20 +22,20 @@
 #include "gameflow/lobby/PlayerConfigListEntry.h"
 #include "gameflow/lobby/engine/LobbyViews.h"
 #include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
-#include "gameflow/missionsystem/scenes/MissionMapScene.h"
 #include "gameflow/missionsystem/AbstractMission.h"
+#include "gameflow/missionsystem/scenes/MissionMapScene.h"
 #include "headquarters/base/BaseResourceController.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
 #include "ui/ui/engine/ColorDB.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
-#include "platform/engine/ui/ImageWidget.h"
 
 namespace {
 
@@ -289,7 +289,8 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     const auto lobby = std::dynamic_pointer_cast<MissionMapConfigFrame>(entry->Frame());
     ASSERT_NE(lobby, nullptr);
     const auto painted = [this] {
-        for (auto* start : Engine().FindObjectsOfType<kel::ui::engine::GraphicalTextButtonKBehavior>()) {
+        for (auto* start :
+             Engine().FindObjectsOfType<kel::ui::engine::GraphicalTextButtonKBehavior>()) {
             if (start->Object().Name() == "StartGameButton") {
                 return start->Object().GetBehavior<platform::ImageWidget>()->GetColor();
             }
@@ -310,7 +311,8 @@ TEST_F(MissionLobby, TheSceneIsDrawnOverTheMissionMapAndBelowTheTopBar) {
     vandrel::missionsystem::scenes::RegisterMissionMapScenes(Engine());
     vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(Engine());
     for (const char* scene : {"MissionMap", "MissionMapConfiguration"}) {
-        const auto load = Engine().Scenes().LoadSceneAsync(scene, platform::LoadSceneMode::Additive);
+        const auto load =
+            Engine().Scenes().LoadSceneAsync(scene, platform::LoadSceneMode::Additive);
         ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); })) << scene;
     }
     StepFrames(1);

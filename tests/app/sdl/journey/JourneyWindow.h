@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../ScreenChecks.h"
+#include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
 #include "platform/Clock.h"
 #include "platform/engine/Engine.h"
@@ -83,6 +84,20 @@ public:
     [[nodiscard]] std::int64_t Scalar(const std::string& a_query) const;
     [[nodiscard]] std::int64_t StoredRad() const;
     [[nodiscard]] std::int64_t StoredStock(const kel::structure::Key& a_deck) const;
+
+    // Taps on what a model shows, as a person taps what he sees.
+    // The first active view bound to the model; none when no view shows it.
+    [[nodiscard]] platform::SceneObject* ViewOf(const kel::mvc::KComponentPtr& a_model) const;
+    // Whether a tap at the point reaches the object (or one of its children).
+    [[nodiscard]] bool Reaches(const platform::SceneObject& a_object,
+                               platform::Vector2 a_point) const;
+    // Where a person taps the object: its middle, or the first point of a grid over it that
+    // reaches it when something covers the middle (noted); false when nothing of it does.
+    bool TapPoint(const platform::SceneObject& a_object, platform::Vector2& a_point) const;
+    // A tap on the object where a person sees it; false (noted) when no tap reaches it.
+    bool Tap(const platform::SceneObject& a_object);
+    // A tap on the model's view; false without a view a tap reaches.
+    bool ClickViewOf(const kel::mvc::KComponentPtr& a_model);
 
 private:
     std::string m_prefix;

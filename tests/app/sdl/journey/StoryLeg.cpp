@@ -19,7 +19,6 @@
 #include "battlefield/game/unit/Keys.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
-#include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/GameWindow.h"
@@ -73,81 +72,15 @@ bool Near(const SDL_Color& a_seen, Color a_color) {
 
 // How many pixels of the colour the rectangle holds.
 int CountOf(const Screenshot& a_shot, const platform::Rect& a_rect, Color a_color) {
-    const platform::Rect screen{std::max(a_rect.x, 0.0F), std::max(a_rect.y, 0.0F),
-                                std::min(a_rect.Right(), static_cast<float>(kWidth)) -
-                                    std::max(a_rect.x, 0.0F),
-                                std::min(a_rect.Top(), static_cast<float>(kHeight)) -
-                                    std::max(a_rect.y, 0.0F)};
+    const platform::Rect screen{
+        std::max(a_rect.x, 0.0F), std::max(a_rect.y, 0.0F),
+        std::min(a_rect.Right(), static_cast<float>(kWidth)) - std::max(a_rect.x, 0.0F),
+        std::min(a_rect.Top(), static_cast<float>(kHeight)) - std::max(a_rect.y, 0.0F)};
     if (screen.width <= 0.0F || screen.height <= 0.0F) {
         return 0;
     }
-    return a_shot.Count(screen, [a_color](const SDL_Color& a_seen) { return Near(a_seen, a_color); });
-}
-
-// The first active view bound to the model; none when no view shows it.
-platform::SceneObject* ViewOf(platform::Engine& a_engine, const kel::mvc::KComponentPtr& a_model) {
-    if (a_model == nullptr) {
-        return nullptr;
-    }
-    for (auto* view : a_engine.FindObjectsOfType<kel::mvc::engine::KComponentKBehavior>()) {
-        if (view->KComponent() == a_model && view->Object().ActiveInHierarchy()) {
-            return &view->Object();
-        }
-    }
-    return nullptr;
-}
-
-// Whether a tap at the point reaches the object (or one of its children).
-bool Reaches(platform::Engine& a_engine, const platform::SceneObject& a_object,
-             platform::Vector2 a_point) {
-    for (const platform::SceneObject* hit = a_engine.Events().HitTest(a_point); hit != nullptr;
-         hit = hit->Parent()) {
-        if (hit == &a_object) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where a person taps the object: its middle, or the first point of a grid over it that
-// reaches it when something covers the middle (noted); false when nothing of it is reachable.
-bool TapPoint(platform::Engine& a_engine, const platform::SceneObject& a_object,
-              platform::Vector2& a_point) {
-    a_point = Middle(a_object);
-    if (Reaches(a_engine, a_object, a_point)) {
-        return true;
-    }
-    const platform::Rect rect = platform::RectTransform::ScreenRectOf(a_object);
-    for (int row = 1; row < 8; ++row) {
-        for (int column = 1; column < 8; ++column) {
-            const platform::Vector2 point{rect.x + rect.width * static_cast<float>(column) / 8.0F,
-                                          rect.y + rect.height * static_cast<float>(row) / 8.0F};
-            if (Reaches(a_engine, a_object, point)) {
-                std::printf("NOTE: the middle of %s is covered; tapped its visible part\n",
-                            a_object.Name().c_str());
-                a_point = point;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// A tap on the object where a person sees it; false when nothing of it can be tapped.
-bool Tap(JourneyWindow& a_journey, const platform::SceneObject& a_object) {
-    platform::Vector2 point{};
-    if (!TapPoint(a_journey.Engine(), a_object, point)) {
-        std::printf("NOTE: %s is covered whole: no tap reaches it\n", a_object.Name().c_str());
-        return false;
-    }
-    a_journey.Click(point.x, point.y);
-    return true;
-}
-
-// A tap on the model's view, as a person taps what he sees; false without a reachable view.
-bool ClickViewOf(JourneyWindow& a_journey, const kel::mvc::KComponentPtr& a_model) {
-    const platform::SceneObject* view = ViewOf(a_journey.Engine(), a_model);
-    return view != nullptr && Tap(a_journey, *view);
+    return a_shot.Count(screen,
+                        [a_color](const SDL_Color& a_seen) { return Near(a_seen, a_color); });
 }
 
 platform::Rect RectOf(const platform::SceneObject& a_object) {
@@ -168,12 +101,13 @@ bool RectNamed(platform::Engine& a_engine, const std::string& a_name, platform::
 // A tap on the room's terminal of the scene; true when its scene is on top then.
 bool OpenTerminal(JourneyWindow& a_journey, const Key& a_scene) {
     for (auto* marker :
-         a_journey.Engine().FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
+         a_journey.Engine()
+             .FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
         const auto view =
             std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
         if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
             marker->Object().ActiveInHierarchy()) {
-            return Tap(a_journey, marker->Object()) && a_journey.RunUntilTop(a_scene, 300);
+            return a_journey.Tap(marker->Object()) && a_journey.RunUntilTop(a_scene, 300);
         }
     }
     return false;
@@ -185,9 +119,10 @@ vandrel::missionsystem::MissionMapSceneEntry* MapEntry(JourneyWindow& a_journey)
 
 // The marker's view of the mission; none when the map shows none.
 vandrel::missionsystem::engine::MissionTargetViewKBehavior* Marker(JourneyWindow& a_journey,
-                                                                 const Key& a_mission) {
-    for (auto* view : a_journey.Engine()
-                          .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+                                                                   const Key& a_mission) {
+    for (auto* view :
+         a_journey.Engine()
+             .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
         const auto& marker = view->MissionView();
         if (marker != nullptr && marker->Payload() != nullptr &&
             marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
@@ -211,7 +146,8 @@ bool OpenBriefing(JourneyWindow& a_journey, const Key& a_mission) {
     }
     a_journey.Host().Run(5);
     auto* marker = Marker(a_journey, a_mission);
-    if (!Tap(a_journey, marker->Object()) || !ClickViewOf(a_journey, marker->MissionView()->StartButton())) {
+    if (!a_journey.Tap(marker->Object()) ||
+        !a_journey.ClickViewOf(marker->MissionView()->StartButton())) {
         return false;
     }
     const auto& briefing = entry->Window()->MissionDetailWindow();
@@ -222,12 +158,13 @@ bool OpenBriefing(JourneyWindow& a_journey, const Key& a_mission) {
 // 11. The mission map: markers in their kind's colour, the harbour's briefing with its gains
 // and pains, closed; back hides the map.
 bool MissionMap(JourneyWindow& a_journey) {
-    Check(OpenTerminal(a_journey, Key("MissionMap")), "a tap on the mission terminal opens the map");
+    Check(OpenTerminal(a_journey, Key("MissionMap")),
+          "a tap on the mission terminal opens the map");
     auto* entry = MapEntry(a_journey);
     Check(a_journey.RunUntil([&] {
-              return entry != nullptr && entry->Window() != nullptr &&
-                     !entry->Window()->MissionTargetSystem()->TargetViews().empty();
-          }),
+        return entry != nullptr && entry->Window() != nullptr &&
+               !entry->Window()->MissionTargetSystem()->TargetViews().empty();
+    }),
           "the map offers its missions");
     if (entry == nullptr || entry->Window() == nullptr) {
         return false;
@@ -243,8 +180,9 @@ bool MissionMap(JourneyWindow& a_journey) {
     if (const std::string path = a_journey.Shot("missionmap"); !path.empty()) {
         const Screenshot shot(path);
         int seen = 0;
-        for (auto* view : a_journey.Engine()
-                              .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+        for (auto* view :
+             a_journey.Engine()
+                 .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
             const auto& marker = view->MissionView();
             if (marker == nullptr || marker->Payload() == nullptr ||
                 !view->Object().ActiveInHierarchy()) {
@@ -275,9 +213,9 @@ bool MissionMap(JourneyWindow& a_journey) {
     if (marker == nullptr) {
         return false;
     }
-    Check(Tap(a_journey, marker->Object()) && marker->MissionView()->DetailView()->ObjectEnabled(),
+    Check(a_journey.Tap(marker->Object()) && marker->MissionView()->DetailView()->ObjectEnabled(),
           "a tap expands the harbour");
-    Check(ClickViewOf(a_journey, marker->MissionView()->StartButton()),
+    Check(a_journey.ClickViewOf(marker->MissionView()->StartButton()),
           "the harbour's start button is on screen");
     const auto& briefing = entry->Window()->MissionDetailWindow();
     Check(a_journey.RunUntil([&] { return briefing->ObjectEnabled(); }, 30) &&
@@ -291,9 +229,8 @@ bool MissionMap(JourneyWindow& a_journey) {
           "the briefing lists the gains and the pain");
     if (const std::string path = a_journey.Shot("briefing"); !path.empty()) {
         const Screenshot shot(path);
-        const platform::SceneObject* frame = ViewOf(a_journey.Engine(), briefing);
-        Check(frame != nullptr && shot.Loaded() &&
-                  CountOf(shot, RectOf(*frame), kBriefing) > 20000,
+        const platform::SceneObject* frame = a_journey.ViewOf(briefing);
+        Check(frame != nullptr && shot.Loaded() && CountOf(shot, RectOf(*frame), kBriefing) > 20000,
               "the briefing is drawn over the map");
         // Three outcome rows of 520 x 26, their texts over part of them.
         platform::Rect rows{};
@@ -320,23 +257,23 @@ bool MissionMap(JourneyWindow& a_journey) {
 // Buys a copy of the row's deck in the deck choice, through the shop when short of Rad.
 void BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
              const vandrel::deck::DeckEntryPtr& a_row) {
-    Check(ClickViewOf(a_journey, a_row->BuildButton()), "the row offers a copy to buy");
+    Check(a_journey.ClickViewOf(a_row->BuildButton()), "the row offers a copy to buy");
     const auto& finish = a_decks.FinishDialog();
     Check(a_journey.RunUntil([&] { return finish->ObjectEnabled(); }, 30),
           "the buy's dialog opens");
-    Check(ClickViewOf(a_journey, finish->ApplyButton()), "the buy's apply button is on screen");
+    Check(a_journey.ClickViewOf(finish->ApplyButton()), "the buy's apply button is on screen");
     const auto& insufficient = a_decks.InsufficientRadDialog();
     if (!insufficient->ObjectEnabled()) {
         return;
     }
-    Check(ClickViewOf(a_journey, insufficient->ApplyButton()),
+    Check(a_journey.ClickViewOf(insufficient->ApplyButton()),
           "short of Rad: the dialog's shop button is on screen");
     Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 300), "the shop opens");
     a_journey.Host().Run(3);
     Check(a_journey.ClickNamed("Rad3500Button"), "the shop's largest offer is on screen");
     Check(a_journey.RunUntil([&] { return finish->ObjectEnabled(); }, 60),
           "the buy is offered again");
-    Check(ClickViewOf(a_journey, finish->ApplyButton()), "the buy is confirmed");
+    Check(a_journey.ClickViewOf(finish->ApplyButton()), "the buy is confirmed");
 }
 
 // 12. The story lobby: the computer's deck shown; the person's deck chosen (bought first when
@@ -348,18 +285,19 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     if (map == nullptr || map->Window() == nullptr) {
         return false;
     }
-    Check(ClickViewOf(a_journey, map->Window()->MissionDetailWindow()->ApplyButton()),
+    Check(a_journey.ClickViewOf(map->Window()->MissionDetailWindow()->ApplyButton()),
           "the briefing's start button is on screen");
     // Held here: the level unloads the lobby's scene.
     std::shared_ptr<vandrel::lobby::MissionMapConfigFrame> held;
     Check(a_journey.RunUntil([&] {
-              auto* entry =
-                  a_journey.Engine().FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
-              held = entry != nullptr
-                         ? std::dynamic_pointer_cast<vandrel::lobby::MissionMapConfigFrame>(entry->Frame())
-                         : nullptr;
-              return held != nullptr && held->PlayerEntries().size() == 2U;
-          }),
+        auto* entry = a_journey.Engine()
+                          .FindObjectOfType<vandrel::lobby::MissionMapConfigurationSceneEntry>();
+        held =
+            entry != nullptr
+                ? std::dynamic_pointer_cast<vandrel::lobby::MissionMapConfigFrame>(entry->Frame())
+                : nullptr;
+        return held != nullptr && held->PlayerEntries().size() == 2U;
+    }),
           "the briefing's start opens the story lobby with both players");
     if (held == nullptr || held->PlayerEntries().size() != 2U) {
         return false;
@@ -372,11 +310,10 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     Check(!lobby->StartGameButton()->Active(), "no start before the person's deck");
     if (const std::string path = a_journey.Shot("lobby"); !path.empty()) {
         const Screenshot shot(path);
-        const platform::SceneObject* row = ViewOf(a_journey.Engine(), computer);
-        Check(row != nullptr && shot.Loaded() &&
-                  CountOf(shot, RectOf(*row), kLobbyCard) > 2000,
+        const platform::SceneObject* row = a_journey.ViewOf(computer);
+        Check(row != nullptr && shot.Loaded() && CountOf(shot, RectOf(*row), kLobbyCard) > 2000,
               "the computer's deck's cards are drawn in its row");
-        const platform::SceneObject* own = ViewOf(a_journey.Engine(), human);
+        const platform::SceneObject* own = a_journey.ViewOf(human);
         Check(own != nullptr && shot.Loaded() &&
                   CountOf(shot, RectOf(*own), vandrel::lobby::scenes::kPlayerRow) > 20000,
               "the person's row is drawn");
@@ -385,7 +322,7 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     // The rows' names and factions show whole: their layouts leave nothing out.
     for (const auto& row : {human, computer}) {
         for (const auto& label : {row->Name(), row->Faction()}) {
-            const platform::SceneObject* view = ViewOf(a_journey.Engine(), label);
+            const platform::SceneObject* view = a_journey.ViewOf(label);
             const auto* text =
                 view != nullptr ? view->GetBehavior<platform::TextWidget>() : nullptr;
             const platform::PlacedText placed =
@@ -395,7 +332,7 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
                   "the row's \"" + label->Text() + "\" shows whole");
         }
     }
-    Check(ClickViewOf(a_journey, human->SelectButton()), "the person's row is on screen");
+    Check(a_journey.ClickViewOf(human->SelectButton()), "the person's row is on screen");
     const auto& decks = lobby->DeckSelectionWindow();
     Check(a_journey.RunUntil([&] { return decks->ObjectEnabled() && !decks->Decks().empty(); }),
           "the person's row opens the deck choice");
@@ -416,13 +353,13 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
         Check(shot.Loaded() && shot.Count({0, 0, 800, 540}, Bright) > 200,
               "the deck choice's rows are drawn");
     }
-    Check(ClickViewOf(a_journey, row->SelectButton()), "the row's select button is on screen");
+    Check(a_journey.ClickViewOf(row->SelectButton()), "the row's select button is on screen");
     Check(a_journey.RunUntil([&] { return !decks->ObjectEnabled(); }, 60),
           "the deck choice closes once a deck is chosen");
     Check(lobby->StartGameButton()->Active(), "with the person's deck the start is offered");
     if (const std::string path = a_journey.Shot("lobbyready"); !path.empty()) {
         const Screenshot shot(path);
-        const platform::SceneObject* start = ViewOf(a_journey.Engine(), lobby->StartGameButton());
+        const platform::SceneObject* start = a_journey.ViewOf(lobby->StartGameButton());
         Check(start != nullptr && shot.Loaded() &&
                   shot.Count(RectOf(*start),
                              [](const SDL_Color& a_c) {
@@ -432,7 +369,7 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     }
 
     a_stock = a_journey.StoredStock(a_deck);
-    const platform::SceneObject* start = ViewOf(a_journey.Engine(), lobby->StartGameButton());
+    const platform::SceneObject* start = a_journey.ViewOf(lobby->StartGameButton());
     if (start == nullptr) {
         Check(false, "the start button is on screen");
         return false;
@@ -440,7 +377,7 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     // A double tap within one frame: both taps reach the button before the level replaces the
     // lobby (a later tap would land on the level).
     platform::Vector2 middle{};
-    Check(TapPoint(a_journey.Engine(), *start, middle), "the start button can be tapped");
+    Check(a_journey.TapPoint(*start, middle), "the start button can be tapped");
     PushMouse(SDL_MOUSEMOTION, middle.x, middle.y);
     a_journey.Host().Run(1);
     for (int tap = 0; tap < 2; ++tap) {
@@ -471,13 +408,13 @@ public:
         m_ui = engine().FindObjectOfType<vandrel::hud::GameUISceneEntry>()->MadeUI();
         m_windowView = engine().FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
         // Refused commands are noted and still shown by the message system.
-        m_ui->Hud()->SetFlashSink([this](const Key& a_type, const Key& a_message,
-                                         const Key& a_space, float a_seconds) {
-            m_flashed.push_back(a_message.FullPath());
-            if (auto* messages = kel::game::ui::UIMessageSystem::Instance()) {
-                messages->FlashMainMessage(a_type, a_message, a_space, a_seconds);
-            }
-        });
+        m_ui->Hud()->SetFlashSink(
+            [this](const Key& a_type, const Key& a_message, const Key& a_space, float a_seconds) {
+                m_flashed.push_back(a_message.FullPath());
+                if (auto* messages = kel::game::ui::UIMessageSystem::Instance()) {
+                    messages->FlashMainMessage(a_type, a_message, a_space, a_seconds);
+                }
+            });
     }
     ~Match() {
         if (m_ui != nullptr && m_ui->Hud() != nullptr) {
@@ -502,8 +439,7 @@ public:
         m_person = inputs[0]->Player();
         Check(rounds().ActivePlayer() == m_person, "the person plays first");
         for (const auto& input : inputs) {
-            Check(input->Player()->BuildUnits().Count() == 1U &&
-                      input->Player()->Hero() != nullptr,
+            Check(input->Player()->BuildUnits().Count() == 1U && input->Player()->Hero() != nullptr,
                   input->Player()->Id().FullPath() + "'s hero is built");
         }
         Check(window().RoundTimeLeftLabel()->Text() == "30",
@@ -531,11 +467,13 @@ public:
             checkLabel(shot, window().RadViewFrame()->RadLabel(), "the Rad balance");
             if (miniMap != nullptr) {
                 const platform::Rect rect = RectOf(miniMap->Object());
-                const SDL_Color back = shot.At(static_cast<int>(rect.x) + 2,
-                                               static_cast<int>(rect.y) + 2);
-                Check(shot.Loaded() && shot.Count(rect, [back](const SDL_Color& a_c) {
-                          return a_c.r != back.r || a_c.g != back.g || a_c.b != back.b;
-                      }) > 300,
+                const SDL_Color back =
+                    shot.At(static_cast<int>(rect.x) + 2, static_cast<int>(rect.y) + 2);
+                Check(shot.Loaded() && shot.Count(rect,
+                                                  [back](const SDL_Color& a_c) {
+                                                      return a_c.r != back.r || a_c.g != back.g ||
+                                                             a_c.b != back.b;
+                                                  }) > 300,
                       "the mini map's lanes are drawn");
             }
             for (const auto& input : inputs) {
@@ -549,13 +487,13 @@ public:
                       input->Player()->Id().FullPath() + "'s hero is drawn on its slot");
             }
         }
-        Check(ClickViewOf(m_journey, bar().BuildUnitButton()), "the build button is on screen");
+        Check(m_journey.ClickViewOf(bar().BuildUnitButton()), "the build button is on screen");
         Check(mode() == GameUIMode::Build, "the build button opens the build mode");
         Check(!window().BuildUnitFrame()->BuildCards().empty(), "the build mode offers cards");
         if (const std::string path = m_journey.Shot("buildcards"); !path.empty()) {
             const Screenshot shot(path);
             for (const auto& card : window().BuildUnitFrame()->BuildCards()) {
-                const platform::SceneObject* view = ViewOf(engine(), card);
+                const platform::SceneObject* view = m_journey.ViewOf(card);
                 Check(view != nullptr && CountOf(shot, RectOf(*view), hud::kBuildCard) > 500,
                       "a build card is drawn");
             }
@@ -572,11 +510,11 @@ public:
         const auto card = cards.front();
         const std::size_t built = m_person->BuildUnits().Count();
         const std::int32_t rad = m_person->RAD();
-        Check(ClickViewOf(m_journey, card->SelectButton()), "the card's face is on screen");
-        const platform::SceneObject* strip = ViewOf(engine(), card->DragButton());
-        const auto* drag =
-            strip != nullptr ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
-                             : nullptr;
+        Check(m_journey.ClickViewOf(card->SelectButton()), "the card's face is on screen");
+        const platform::SceneObject* strip = m_journey.ViewOf(card->DragButton());
+        const auto* drag = strip != nullptr
+                               ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                               : nullptr;
         Check(drag != nullptr && drag->SwipeImage() != nullptr, "the card's handle is on screen");
         if (drag != nullptr && drag->SwipeImage() != nullptr) {
             const platform::Vector2 handle = Middle(drag->SwipeImage()->Object());
@@ -608,7 +546,7 @@ public:
         for (const auto& press : presses) {
             const std::string name = press.name;
             m_flashed.clear();
-            if (!ClickViewOf(m_journey, press.button)) {
+            if (!m_journey.ClickViewOf(press.button)) {
                 unreachable(name + " button");
                 continue;
             }
@@ -625,9 +563,9 @@ public:
             Check(mode() == GameUIMode::CameraMovement, name + ": the cancel leads to rest");
         }
         // The move button in the move mode is refused with the mode's message.
-        if (ClickViewOf(m_journey, bar().MoveButton()) && mode() == GameUIMode::UnitMovement) {
+        if (m_journey.ClickViewOf(bar().MoveButton()) && mode() == GameUIMode::UnitMovement) {
             m_flashed.clear();
-            (void)ClickViewOf(m_journey, bar().MoveButton());
+            (void)m_journey.ClickViewOf(bar().MoveButton());
             Check(m_flashed == std::vector<std::string>{"Error.CantChangeUnit"},
                   "the move button in the move mode is refused");
             (void)clickCancel();
@@ -636,7 +574,7 @@ public:
 
         // The Rad gain: the Rad view's drag button.
         const auto& gain = window().RadViewFrame()->GenerateDragButton();
-        const platform::SceneObject* gainView = ViewOf(engine(), gain);
+        const platform::SceneObject* gainView = m_journey.ViewOf(gain);
         if (gainView == nullptr) {
             unreachable("Rad gain's drag button");
         } else {
@@ -652,9 +590,10 @@ public:
         const auto begun = rounds().TurnsBegun();
         const auto& computer = controller().PlayerInputs()[1]->Player();
         const std::size_t computerUnits = computer->BuildUnits().Count();
-        for (int i = 0; i < 120 && !(rounds().TurnsBegun() >= begun + 2 &&
-                                     rounds().ActivePlayer() == m_person) &&
-                        !ended();
+        for (int i = 0;
+             i < 120 &&
+             !(rounds().TurnsBegun() >= begun + 2 && rounds().ActivePlayer() == m_person) &&
+             !ended();
              ++i) {
             if (rounds().ActivePlayer() != m_person || !clickPip()) {
                 m_journey.Host().Run(1);
@@ -674,12 +613,13 @@ public:
     // it can reach, a tap on one chooses the path and the move button moves it.
     void MoveTheBuiltUnit() {
         const auto& input = controller().PlayerInputs()[0];
-        Check(m_built != nullptr && selectBySwipe(input, m_built), "a swipe selects the built unit");
+        Check(m_built != nullptr && selectBySwipe(input, m_built),
+              "a swipe selects the built unit");
         if (m_built == nullptr || input->CurrentActor() != m_built) {
             return;
         }
         const kel::game::map::Node* from = m_built->CurrentNode();
-        Check(ClickViewOf(m_journey, bar().MoveButton()) && mode() == GameUIMode::UnitMovement,
+        Check(m_journey.ClickViewOf(bar().MoveButton()) && mode() == GameUIMode::UnitMovement,
               "the move button opens the move mode");
         const auto nodes = offeredNodes();
         Check(!nodes.empty(), "the move mode offers nodes");
@@ -687,7 +627,7 @@ public:
         for (const auto* node : nodes) {
             const platform::SceneObject* over = childNamed(node->Object(), "OverView");
             if (m_ui->Battle()->SelectedPath() == nullptr && over != nullptr &&
-                over->ActiveInHierarchy() && Tap(m_journey, *over)) {
+                over->ActiveInHierarchy() && m_journey.Tap(*over)) {
                 chosen = &node->Object();
             }
         }
@@ -697,7 +637,7 @@ public:
             Check(chosen != nullptr && CountOf(shot, RectOf(*chosen), hud::kTargetSelected) > 20,
                   "the chosen node shows it is chosen");
         }
-        Check(ClickViewOf(m_journey, bar().MoveButton()), "the move button confirms");
+        Check(m_journey.ClickViewOf(bar().MoveButton()), "the move button confirms");
         Check(m_journey.RunUntil([&] { return m_built->CurrentNode() != from; }, 60),
               "the unit moved");
         Check(mode() == GameUIMode::CameraMovement, "the move goes back to rest");
@@ -705,7 +645,7 @@ public:
 
     // 19. The back button gives up: the end dialog, the units back in the pool, the return.
     bool ToTheEnd(std::int64_t a_rad, const Key& a_deck, std::int64_t a_stock) {
-        Check(ClickViewOf(m_journey, window().BackButton()), "the HUD's back button is on screen");
+        Check(m_journey.ClickViewOf(window().BackButton()), "the HUD's back button is on screen");
         m_journey.Host().Run(2);
         Check(ended(), "the back button ends the match");
         const auto dialog = m_ui->Hud()->EndDialog();
@@ -733,18 +673,17 @@ public:
         Check(pooled, "every unit left its slot for the pool");
         if (const std::string path = m_journey.Shot("end"); !path.empty()) {
             const Screenshot shot(path);
-            const platform::SceneObject* frame = ViewOf(engine(), dialog);
+            const platform::SceneObject* frame = m_journey.ViewOf(dialog);
             Check(frame != nullptr && CountOf(shot, RectOf(*frame), kEndDialog) > 20000,
                   "the end dialog is drawn");
             platform::Rect rows{};
             Check(RectNamed(engine(), "OutcomeList", rows) &&
-                      shot.Count(rows, [](const SDL_Color& a_c) {
-                          return !Near(a_c, kEndDialog);
-                      }) > 500,
+                      shot.Count(rows,
+                                 [](const SDL_Color& a_c) { return !Near(a_c, kEndDialog); }) > 500,
                   "the dialog's pain row is drawn");
             checkLabel(shot, dialog->Message(), "the dialog's message", false);
         }
-        Check(ClickViewOf(m_journey, dialog->ApplyButton()), "the dialog's return is on screen");
+        Check(m_journey.ClickViewOf(dialog->ApplyButton()), "the dialog's return is on screen");
         m_ui.reset();
         Check(m_journey.RunUntil(
                   [this] {
@@ -788,7 +727,7 @@ private:
     // The label's text drawn in its rectangle (bright, or any colour but the back).
     void checkLabel(const Screenshot& a_shot, const kel::ui::LabelPtr& a_label,
                     const std::string& a_what, bool a_bright = true) {
-        const platform::SceneObject* view = ViewOf(engine(), a_label);
+        const platform::SceneObject* view = m_journey.ViewOf(a_label);
         int drawn = 0;
         if (view != nullptr && a_shot.Loaded()) {
             const platform::Rect rect = RectOf(*view);
@@ -802,7 +741,7 @@ private:
 
     // The cancel point of a mode.
     bool clickCancel() {
-        const bool clicked = ClickViewOf(m_journey, window().ActionBar()->CancelButton());
+        const bool clicked = m_journey.ClickViewOf(window().ActionBar()->CancelButton());
         m_journey.Host().Run(2);
         return clicked;
     }
@@ -810,15 +749,16 @@ private:
     // The pip after the spent points: the current one at rest (a click makes it the skip
     // point, a second skips), the cancelable one in a mode.
     bool clickPip() {
-        const auto* pips = dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
-            m_windowView->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar));
+        const auto* pips =
+            dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+                m_windowView->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar));
         const auto used = static_cast<std::size_t>(window().ActionBar()->CurrentAction());
         if (pips == nullptr || used >= pips->PipObjects().size() ||
             pips->PipObjects()[used].Get() == nullptr ||
             !pips->PipObjects()[used]->ActiveInHierarchy()) {
             return false;
         }
-        return Tap(m_journey, *pips->PipObjects()[used].Get());
+        return m_journey.Tap(*pips->PipObjects()[used].Get());
     }
 
     static const platform::SceneObject* childNamed(const platform::SceneObject& a_root,
