@@ -16,8 +16,6 @@
 
 #include "JourneyLegs.h"
 #include "battlefield/game/target/engine/NodeTargetViewKBehavior.h"
-#include "battlefield/game/unit/Keys.h"
-#include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
@@ -189,15 +187,15 @@ bool MissionMap(JourneyWindow& a_journey) {
                 continue;
             }
             const std::string id = marker->Payload()->Id().FullPath();
-            const platform::Vector2 at = Middle(view->Object());
-            if (at.x < 0.0F || at.x >= static_cast<float>(kWidth) || at.y < 0.0F ||
-                at.y >= kMapBottom) {
-                continue;  // beyond the map's view, where its arrow points
-            }
             for (const auto& kind : kinds) {
                 if (id.rfind(kind.prefix, 0) == 0) {
                     Check(marker->Color() == Key(kind.color), id + " has its kind's colour");
                 }
+            }
+            const platform::Vector2 at = Middle(view->Object());
+            if (at.x < 0.0F || at.x >= static_cast<float>(kWidth) || at.y < 0.0F ||
+                at.y >= kMapBottom) {
+                continue;  // beyond the map's view, where its arrow points
             }
             const Color color = kel::ui::engine::ColorDB::Instance()->FindColor(marker->Color());
             Check(shot.Loaded() && shot.Is(static_cast<int>(at.x), static_cast<int>(at.y), color),
@@ -205,6 +203,8 @@ bool MissionMap(JourneyWindow& a_journey) {
             ++seen;
         }
         Check(seen >= 5, "the markers on screen: " + std::to_string(seen));
+        Check(shot.Loaded() && shot.Count({740, 24, 60, 492}, Red) > 200,
+              "a red arrow at the right edge points at the wave mission beyond it");
     }
 
     const Key harbour("Mission.Story.SaltHarbour");
@@ -226,7 +226,7 @@ bool MissionMap(JourneyWindow& a_journey) {
         outcomes.push_back(item->Id().FullPath());
     }
     Check(outcomes == std::vector<std::string>{"Gain.Rad", "Gain.Research", "Pain.Rad"},
-          "the briefing lists the gains and the pain");
+          "the briefing lists the gains, then the pain");
     if (const std::string path = a_journey.Shot("briefing"); !path.empty()) {
         const Screenshot shot(path);
         const platform::SceneObject* frame = a_journey.ViewOf(briefing);
