@@ -555,6 +555,12 @@ public:
                 Check(m_flashed.size() == 1U && m_flashed.front().rfind("Error.", 0) == 0,
                       name + ": the refused command says why: " +
                           (m_flashed.empty() ? std::string("nothing") : m_flashed.front()));
+                if (const std::string path = m_journey.Shot("refused_" + name); !path.empty()) {
+                    // The message in red over the battlefield, clear of the mini map.
+                    const Screenshot shot(path);
+                    Check(shot.Loaded() && shot.Count({140, 300, 560, 300}, Red) > 30,
+                          name + ": the message is shown");
+                }
                 continue;
             }
             Check(mode() == press.mode && m_flashed.empty(), name + ": the button opens its mode");
