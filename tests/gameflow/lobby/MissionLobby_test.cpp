@@ -33,6 +33,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
+#include "ui/ui/engine/CloseButtonKBehavior.h"
 #include "ui/ui/engine/ColorDB.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
@@ -301,6 +302,14 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     EXPECT_EQ(painted(), colors->FindColor(Key("GrayScale.Unselected")));
     lobby->StartGameButton()->SetColor(Key("Color.Yellow"));
     EXPECT_EQ(painted(), colors->FindColor(Key("Color.Yellow")));
+    // Its close button leaves the lobby for the screen below it.
+    auto* close = Engine().FindObjectOfType<kel::ui::engine::CloseButtonKBehavior>();
+    ASSERT_NE(close, nullptr);
+    m_scenes->requests.clear();
+    close->OnPointerDown({});
+    close->OnPointerUp({});
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"pop MissionMapConfiguration hide"}));
     entry->Hide();
     EXPECT_FALSE(entry->Frame()->ObjectEnabled());
 }
@@ -318,7 +327,7 @@ TEST_F(MissionLobby, TheSceneIsDrawnOverTheMissionMapAndBelowTheTopBar) {
     StepFrames(1);
     const auto named = [this](const std::string& a_name) -> const platform::SceneObject* {
         for (auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
-            if (rect->Object().Name() == a_name) {
+            if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
                 return &rect->Object();
             }
         }
@@ -328,7 +337,8 @@ TEST_F(MissionLobby, TheSceneIsDrawnOverTheMissionMapAndBelowTheTopBar) {
     ASSERT_NE(lobby, nullptr);
     const platform::Rect screen = platform::RectTransform::ScreenRectOf(*lobby);
     for (const char* piece : {"MapLabel", "MapDescription", "PlayerListFrame",
-                              "EnemyConfigListFrame", "ScrollArea", "StartGameButton"}) {
+                              "EnemyConfigListFrame", "ScrollArea", "StartGameButton",
+                              "CloseButton"}) {
         const platform::SceneObject* object = named(piece);
         ASSERT_NE(object, nullptr) << piece;
         const platform::Rect rect = platform::RectTransform::ScreenRectOf(*object);

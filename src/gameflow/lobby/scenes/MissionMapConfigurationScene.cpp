@@ -21,6 +21,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/CloseButtonKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
@@ -162,6 +163,15 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
     startView->SetIconView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());
     startView->SetLabelView(Caption(*start, "StartGameButton.Label", {60, 0, 126, 60}, 22));
     view->SetPartView(Lobby::StartGameButton, startView);
+
+    // The close button leaves the lobby for the screen below it (the mission map's briefing).
+    platform::SceneObject* close = Panel(*frame, "CloseButton", {20, 20, 170, 60}, kButton);
+    close->AddBehavior<platform::ButtonWidget>();
+    close->AddBehavior<kel::ui::engine::CloseButtonKBehavior>()->SetCloseableComponent(view);
+    auto* closeLabel = Caption(*close, "CloseButton.Label", {10, 0, 150, 60}, 22);
+    if (auto* text = closeLabel->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetText("Close");
+    }
     if (a_network) {
         view->SetPartView(Lobby::LoadingIndicator,
                           Caption(*frame, a_frameName + "LoadingIndicator", {210, 440, 380, 40}, 22));

@@ -3,8 +3,9 @@
 // the map's name and description, the start button with its icon, the own side's and the
 // enemy side's player lists (one row per player: name, faction, the deck invitation, the
 // chosen deck's cards and hero picture, a colour band that shows the player's colour), the
-// gain and pain lists in a scroll area, all below the headquarters' top bar (the screen above
-// y 540, which stays over the lobby); and the scene's entry holding the frame view.
+// gain and pain lists in a scroll area and the close button (back to the screen below), all
+// below the headquarters' top bar (the screen above y 540, which stays over the lobby); and the
+// scene's entry holding the frame view.
 
 #include <string>
 
