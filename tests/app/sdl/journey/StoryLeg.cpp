@@ -1,11 +1,13 @@
 // Steps 11, 12, 14, 15, 16 and 19 of the journey, one match against the computer: the mission
 // terminal opens the map (markers in their kind's colour, a briefing with its gains and pains,
-// back hides the map); the harbour's briefing starts its story lobby, where the computer's deck
-// shows and the person chooses a deck (buying a copy there when he has none) and starts the
-// level once; the level's first turn (both heroes, the countdown, the Rad, the build cards, the
-// mini map); the person's turn through every mode's button; the computer's turn and the
-// person's again; the back button gives up, the end dialog returns to the headquarters. The
-// HUD's pieces are found by their objects, never by fixed places.
+// back hides the map); the harbour's briefing starts its story lobby (closed and opened again),
+// where the computer's deck shows and the person chooses a deck (buying a copy there when he
+// has none) and starts the level with a double tap that uses up one copy; the level's first
+// turn (both heroes, the countdown, the Rad, the build cards, the mini map); the person's turn
+// through every mode's button, a refused one showing its message; the computer's turn and the
+// person's again, where the unit built moves; the back button gives up, the end dialog returns
+// to the headquarters. The pieces are found through the models' views and tapped where a
+// person sees them (JourneyWindow::Tap), never at fixed places; what no tap reaches is noted.
 
 #include <algorithm>
 #include <cmath>
