@@ -23,12 +23,19 @@
 #include "gameflow/lobby/engine/LobbyViews.h"
 #include "gameflow/lobby/scenes/MissionMapConfigurationScene.h"
 #include "gameflow/missionsystem/AbstractMission.h"
+#include "gameflow/missionsystem/scenes/MissionMapScene.h"
 #include "headquarters/base/BaseResourceController.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichTextMarkup.h"
 #include "support/TestEnvironment.h"
+#include "ui/ui/engine/CloseButtonKBehavior.h"
+#include "ui/ui/engine/ColorDB.h"
+#include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
 
 namespace {
@@ -276,8 +283,73 @@ TEST_F(MissionLobby, TheSceneShowsThePlayersRowsInTheirColours) {
     }
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(shown, (std::vector<std::string>{"AIPlayerType1 Vuzu", "HumanPlayerType0 Council"}));
+    // The start button is painted in its colour: grey when shown, yellow once it can start.
+    auto* colors = kel::ui::engine::ColorDB::Instance();
+    colors->SetColor(Key("GrayScale.Unselected"), {0.5F, 0.5F, 0.5F, 1.0F});
+    colors->SetColor(Key("Color.Yellow"), {0.95F, 0.85F, 0.1F, 1.0F});
+    const auto lobby = std::dynamic_pointer_cast<MissionMapConfigFrame>(entry->Frame());
+    ASSERT_NE(lobby, nullptr);
+    const auto painted = [this] {
+        for (auto* start :
+             Engine().FindObjectsOfType<kel::ui::engine::GraphicalTextButtonKBehavior>()) {
+            if (start->Object().Name() == "StartGameButton") {
+                return start->Object().GetBehavior<platform::ImageWidget>()->GetColor();
+            }
+        }
+        return platform::Color{};
+    };
+    lobby->StartGameButton()->SetColor(Key("GrayScale.Unselected"));
+    EXPECT_EQ(painted(), colors->FindColor(Key("GrayScale.Unselected")));
+    lobby->StartGameButton()->SetColor(Key("Color.Yellow"));
+    EXPECT_EQ(painted(), colors->FindColor(Key("Color.Yellow")));
+    // Its close button leaves the lobby for the screen below it.
+    auto* close = Engine().FindObjectOfType<kel::ui::engine::CloseButtonKBehavior>();
+    ASSERT_NE(close, nullptr);
+    m_scenes->requests.clear();
+    close->OnPointerDown({});
+    close->OnPointerUp({});
+    EXPECT_EQ(m_scenes->requests,
+              (std::vector<std::string>{"pop MissionMapConfiguration hide"}));
     entry->Hide();
     EXPECT_FALSE(entry->Frame()->ObjectEnabled());
+}
+
+// The lobby the mission map's briefing opens is drawn over the map and takes the taps on its
+// pieces, which all stand below the headquarters' top bar (the top tenth of the screen).
+TEST_F(MissionLobby, TheSceneIsDrawnOverTheMissionMapAndBelowTheTopBar) {
+    vandrel::missionsystem::scenes::RegisterMissionMapScenes(Engine());
+    vandrel::lobby::scenes::RegisterMissionMapConfigurationScene(Engine());
+    for (const char* scene : {"MissionMap", "MissionMapConfiguration"}) {
+        const auto load =
+            Engine().Scenes().LoadSceneAsync(scene, platform::LoadSceneMode::Additive);
+        ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); })) << scene;
+    }
+    StepFrames(1);
+    const auto named = [this](const std::string& a_name) -> const platform::SceneObject* {
+        for (auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
+            if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+                return &rect->Object();
+            }
+        }
+        return nullptr;
+    };
+    const platform::SceneObject* lobby = named("MissionMapConfigFrame");
+    ASSERT_NE(lobby, nullptr);
+    const platform::Rect screen = platform::RectTransform::ScreenRectOf(*lobby);
+    for (const char* piece : {"MapLabel", "MapDescription", "PlayerListFrame",
+                              "EnemyConfigListFrame", "ScrollArea", "StartGameButton",
+                              "CloseButton"}) {
+        const platform::SceneObject* object = named(piece);
+        ASSERT_NE(object, nullptr) << piece;
+        const platform::Rect rect = platform::RectTransform::ScreenRectOf(*object);
+        EXPECT_LE(rect.Top(), screen.y + screen.height * 0.9F + 0.5F) << piece;
+        const platform::SceneObject* hit =
+            Engine().Events().HitTest({rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F});
+        while (hit != nullptr && hit != lobby) {
+            hit = hit->Parent();
+        }
+        EXPECT_EQ(hit, lobby) << "a tap on " << piece << " reaches the lobby";
+    }
 }
 
 TEST_F(MissionLobby, TheOlderSetUpListsPlayersByHandAndStartsOnceWithAGameConfiguration) {

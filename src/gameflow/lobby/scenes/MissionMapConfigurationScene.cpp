@@ -22,6 +22,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/AbstractListControlKBehavior.h"
+#include "ui/ui/engine/CloseButtonKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/IconLabelKBehavior.h"
 #include "ui/ui/engine/ImageColorizer.h"
@@ -71,8 +72,9 @@ void BuildEntry(platform::SceneObject& a_root) {
     platform::SceneObject* band = Panel(a_root, "Entry.ColorBand", {0, 190, 380, 10}, kBand);
     (void)band->AddBehavior<kel::ui::engine::ImageColorizer>();
     auto* view = a_root.AddBehavior<Entry>();
-    view->SetPartView(Entry::Name, Caption(a_root, "Entry.Name", {10, 150, 250, 32}, 22));
-    view->SetPartView(Entry::Faction, Caption(a_root, "Entry.Faction", {270, 150, 100, 32}, 18));
+    // Wide enough for the longest name of a side ("HumanPlayerType0", "The Council").
+    view->SetPartView(Entry::Name, Caption(a_root, "Entry.Name", {10, 150, 225, 32}, 22));
+    view->SetPartView(Entry::Faction, Caption(a_root, "Entry.Faction", {240, 150, 130, 32}, 18));
     // The entry decides which of the two parts shows: the invitation until a deck is chosen.
     platform::SceneObject* invite = Widget(a_root, "Entry.SelectDeck", {10, 10, 360, 130});
     auto* inviteText = Caption(*invite, "Entry.SelectDeck.Text", {0, 40, 360, 40}, 22);
@@ -129,9 +131,10 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
     canvas->GetBehavior<platform::Canvas>()->SetSortOrder(kLobbySortOrder);
     platform::SceneObject* frame = Panel(*canvas, a_frameName, {0, 0, 800, 600}, kWindow);
     auto* view = frame->AddBehavior<Lobby>();
-    view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 550, 560, 40}, 28));
+    // Everything stands below the headquarters' top bar, which stays over the lobby.
+    view->SetPartView(Lobby::MapNameLabel, Caption(*frame, "MapLabel", {20, 496, 180, 40}, 28));
     view->SetPartView(Lobby::MapDescriptionLabel,
-                      Caption(*frame, "MapDescription", {20, 440, 180, 100}, 16));
+                      Caption(*frame, "MapDescription", {20, 380, 180, 110}, 16));
     view->SetPartView(Lobby::PlayerConfigListFrame,
                       PlayerList(*frame, "PlayerListFrame", {210, 230, 380, 210}));
     view->SetPartView(Lobby::EnemyConfigListFrame,
@@ -162,6 +165,15 @@ Lobby* BuildLobby(platform::Scene& a_scene, const std::string& a_canvasName,
     startView->SetIconView(icon->AddBehavior<kel::ui::engine::ImageKBehavior>());
     startView->SetLabelView(Caption(*start, "StartGameButton.Label", {60, 0, 126, 60}, 22));
     view->SetPartView(Lobby::StartGameButton, startView);
+
+    // The close button leaves the lobby for the screen below it (the mission map's briefing).
+    platform::SceneObject* close = Panel(*frame, "CloseButton", {20, 20, 170, 60}, kButton);
+    close->AddBehavior<platform::ButtonWidget>();
+    close->AddBehavior<kel::ui::engine::CloseButtonKBehavior>()->SetCloseableComponent(view);
+    auto* closeLabel = Caption(*close, "CloseButton.Label", {10, 0, 150, 60}, 22);
+    if (auto* text = closeLabel->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetText("Close");
+    }
     if (a_network) {
         view->SetPartView(Lobby::LoadingIndicator,
                           Caption(*frame, a_frameName + "LoadingIndicator", {210, 440, 380, 40}, 22));

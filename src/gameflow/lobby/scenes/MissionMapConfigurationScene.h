@@ -3,7 +3,9 @@
 // the map's name and description, the start button with its icon, the own side's and the
 // enemy side's player lists (one row per player: name, faction, the deck invitation, the
 // chosen deck's cards and hero picture, a colour band that shows the player's colour), the
-// gain and pain lists in a scroll area; and the scene's entry holding the frame view.
+// gain and pain lists in a scroll area and the close button (back to the screen below), all
+// below the headquarters' top bar (the screen above y 540, which stays over the lobby); and the
+// scene's entry holding the frame view.
 
 #include <string>
 
@@ -16,9 +18,9 @@
 
 namespace vandrel::lobby::scenes {
 
-// The lobbies' canvas order: above the mission map and the headquarters' top bar, which stay
-// loaded below a lobby opened from the map (the lobby takes the whole screen).
-inline constexpr int kLobbySortOrder = 3;
+// The lobbies' canvas order: above the mission map, which stays loaded below a lobby opened
+// from it, and below the headquarters' top bar, which stays over the lobby with the balance.
+inline constexpr int kLobbySortOrder = 1;
 
 // The back of a player row.
 inline constexpr platform::Color kPlayerRow{0.20F, 0.26F, 0.36F, 1.0F};

@@ -17,7 +17,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/ui/ButtonWidget.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
@@ -231,8 +230,8 @@ const std::vector<MapLocation>& MapLocations() {
 }
 
 void BuildMissionMapScene(platform::Scene& a_scene) {
+    // The screens' order: the lobby its briefing opens is loaded later and drawn over it.
     platform::SceneObject* canvas = ui::scenes::ScreenCanvas(a_scene, "MissionMapCanvas");
-    canvas->GetBehavior<platform::Canvas>()->SetSortOrder(1);
     platform::SceneObject* window = Widget(*canvas, "MissionMapWindow", {0, 0, 800, 600});
     auto* windowView = window->AddBehavior<engine::MissionMapWindowKBehavior>();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scene "MissionMap": on a canvas of its own, the map window: the city map
+// The scene "MissionMap": on a canvas of its own (at the screens' order, so the lobby its
+// briefing opens is drawn over it), the map window: the city map
 // "DodaVuvaVodaRevo" (1200 x 540, wider than the screen, dragged sideways in a scroll view)
 // with a key holder at each of its locations and the markers above it, the arrows at the
 // screen's edges for markers off screen, and the briefing dialog (hidden until a marker's

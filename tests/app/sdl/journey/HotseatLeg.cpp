@@ -108,7 +108,7 @@ vandrel::lobby::MissionMapConfigFrame* OpenHotseatLobby(JourneyWindow& a_journey
 bool BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
              const vandrel::deck::DeckEntryPtr& a_row) {
     const platform::SceneObject* row =
-        a_journey.ViewOf<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
+        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
     if (row == nullptr ||
         !a_journey.ClickObject(JourneyWindow::Descendant(*row, "DeckEntry.Build"))) {
         Check(false, "the row's build button is on screen");
@@ -139,7 +139,7 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
                std::size_t a_person, const Key& a_avoid) {
     const std::string who = a_person == 0 ? "the first person" : "the second person";
     const platform::SceneObject* entry =
-        a_journey.ViewOf<vandrel::lobby::engine::PlayerConfigListEntryKBehavior>(
+        a_journey.ViewOfType<vandrel::lobby::engine::PlayerConfigListEntryKBehavior>(
             a_lobby.PlayerEntries()[a_person]);
     Check(a_journey.ClickObject(entry != nullptr ? JourneyWindow::Descendant(*entry, "Entry.Select")
                                                  : nullptr),
@@ -179,7 +179,7 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
         Check(BuyCopy(a_journey, decks, chosen), who + " buys a copy");
     }
     const platform::SceneObject* row =
-        a_journey.ViewOf<vandrel::deck::engine::DeckEntryKBehavior>(chosen);
+        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(chosen);
     Check(a_journey.ClickObject(row != nullptr ? JourneyWindow::Descendant(*row, "DeckEntry.Select")
                                                : nullptr),
           who + ": the deck's select button is on screen");

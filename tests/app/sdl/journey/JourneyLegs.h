@@ -14,6 +14,8 @@ bool DeckBuildLeg(JourneyWindow& a_journey);
 // The research terminal: tabs, a build started, cancelled, completed on the clock and finished
 // at once, the one short of Rad through the insufficient dialog and the Rad shop.
 bool ResearchLeg(JourneyWindow& a_journey);
+// The mission map, the story lobby and one match against the computer to its end.
+bool StoryLeg(JourneyWindow& a_journey);
 // The hotseat mission: both decks chosen in its lobby, the first turn skipped, the board and
 // the mini map turned for the second person, back out of the match to the room.
 bool HotseatLeg(JourneyWindow& a_journey);

@@ -25,6 +25,7 @@ struct Leg {
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
     {"research", &journey::ResearchLeg},
+    {"story", &journey::StoryLeg},
     {"hotseat", &journey::HotseatLeg},
     {"restart", &journey::RestartLeg},
 };

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 
+#include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/StartGame.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "mechanics/StartLibrary.h"
@@ -63,7 +65,9 @@ std::string JourneyWindow::Shot(const std::string& a_step) {
     return written ? path : std::string();
 }
 
-void JourneyWindow::Click(float a_x, float a_y) { screenchecks::Click(*m_host, a_x, a_y); }
+void JourneyWindow::Click(float a_x, float a_y) {
+    screenchecks::Click(*m_host, a_x, a_y);
+}
 
 void JourneyWindow::Drag(float a_x, float a_y, float a_dx, float a_dy) {
     PushMouse(SDL_MOUSEMOTION, a_x, a_y);
@@ -161,6 +165,18 @@ const platform::SceneObject* JourneyWindow::Descendant(const platform::SceneObje
     return nullptr;
 }
 
+platform::SceneObject* JourneyWindow::ViewOf(const kel::mvc::KComponentPtr& a_model) const {
+    if (a_model == nullptr) {
+        return nullptr;
+    }
+    for (auto* view : m_engine.FindObjectsOfType<kel::mvc::engine::KComponentKBehavior>()) {
+        if (view->KComponent() == a_model && view->Object().ActiveInHierarchy()) {
+            return &view->Object();
+        }
+    }
+    return nullptr;
+}
+
 bool JourneyWindow::ClickObject(const platform::SceneObject* a_object) {
     if (a_object == nullptr || !a_object->ActiveInHierarchy()) {
         return false;
@@ -168,6 +184,54 @@ bool JourneyWindow::ClickObject(const platform::SceneObject* a_object) {
     const platform::Vector2 middle = Middle(*a_object);
     Click(middle.x, middle.y);
     return true;
+}
+
+bool JourneyWindow::Reaches(const platform::SceneObject& a_object,
+                            platform::Vector2 a_point) const {
+    for (const platform::SceneObject* hit = m_engine.Events().HitTest(a_point); hit != nullptr;
+         hit = hit->Parent()) {
+        if (hit == &a_object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool JourneyWindow::TapPoint(const platform::SceneObject& a_object,
+                             platform::Vector2& a_point) const {
+    a_point = Middle(a_object);
+    if (Reaches(a_object, a_point)) {
+        return true;
+    }
+    const Rect rect = platform::RectTransform::ScreenRectOf(a_object);
+    for (int row = 1; row < 8; ++row) {
+        for (int column = 1; column < 8; ++column) {
+            const platform::Vector2 point{rect.x + rect.width * static_cast<float>(column) / 8.0F,
+                                          rect.y + rect.height * static_cast<float>(row) / 8.0F};
+            if (Reaches(a_object, point)) {
+                std::printf("NOTE: the middle of %s is covered; tapped its visible part\n",
+                            a_object.Name().c_str());
+                a_point = point;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool JourneyWindow::Tap(const platform::SceneObject& a_object) {
+    platform::Vector2 point{};
+    if (!TapPoint(a_object, point)) {
+        std::printf("NOTE: %s is covered whole: no tap reaches it\n", a_object.Name().c_str());
+        return false;
+    }
+    Click(point.x, point.y);
+    return true;
+}
+
+bool JourneyWindow::ClickViewOf(const kel::mvc::KComponentPtr& a_model) {
+    const platform::SceneObject* view = ViewOf(a_model);
+    return view != nullptr && Tap(*view);
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../ScreenChecks.h"
+#include "core/mvc/KComponent.h"
 #include "core/structure/Key.h"
 #include "platform/Clock.h"
 #include "platform/engine/Engine.h"
@@ -86,12 +87,12 @@ public:
 
     // A row's parts: the first active object of the name below the root (depth first, none
     // without one), a click in the middle of an active object (false for none), and the scene
-    // object of the active view bound to the model (none without one).
+    // object of the active view of the type bound to the model (none without one).
     static const platform::SceneObject* Descendant(const platform::SceneObject& a_root,
                                                    const std::string& a_name);
     bool ClickObject(const platform::SceneObject* a_object);
     template <class View, class Model>
-    const platform::SceneObject* ViewOf(const Model& a_model) const {
+    const platform::SceneObject* ViewOfType(const Model& a_model) const {
         for (auto* view : m_engine.FindObjectsOfType<View>()) {
             if (view->KComponent() == a_model && view->Object().ActiveInHierarchy()) {
                 return &view->Object();
@@ -99,6 +100,20 @@ public:
         }
         return nullptr;
     }
+
+    // Taps on what a model shows, as a person taps what he sees.
+    // The first active view bound to the model; none when no view shows it.
+    [[nodiscard]] platform::SceneObject* ViewOf(const kel::mvc::KComponentPtr& a_model) const;
+    // Whether a tap at the point reaches the object (or one of its children).
+    [[nodiscard]] bool Reaches(const platform::SceneObject& a_object,
+                               platform::Vector2 a_point) const;
+    // Where a person taps the object: its middle, or the first point of a grid over it that
+    // reaches it when something covers the middle (noted); false when nothing of it does.
+    bool TapPoint(const platform::SceneObject& a_object, platform::Vector2& a_point) const;
+    // A tap on the object where a person sees it; false (noted) when no tap reaches it.
+    bool Tap(const platform::SceneObject& a_object);
+    // A tap on the model's view; false without a view a tap reaches.
+    bool ClickViewOf(const kel::mvc::KComponentPtr& a_model);
 
 private:
     std::string m_prefix;

@@ -120,7 +120,7 @@ bool RestartLeg(JourneyWindow& a_journey) {
     const Key deck = decks->Decks().front()->Deck()->Id();
     Check(a_journey.ClickNamed("BuildButton"), "the deck overview's build button is on screen");
     const platform::SceneObject* firstRow =
-        a_journey.ViewOf<vandrel::deck::engine::DeckEntryKBehavior>(decks->Decks().front());
+        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(decks->Decks().front());
     Check(a_journey.ClickObject(firstRow != nullptr
                                     ? JourneyWindow::Descendant(*firstRow, "DeckEntry.Build")
                                     : nullptr),
@@ -148,7 +148,7 @@ bool RestartLeg(JourneyWindow& a_journey) {
             std::dynamic_pointer_cast<vandrel::researchsystem::ResearchListEntry>(item);
         const platform::SceneObject* view =
             entry != nullptr
-                ? a_journey.ViewOf<vandrel::researchsystem::engine::ResearchListEntryKBehavior>(
+                ? a_journey.ViewOfType<vandrel::researchsystem::engine::ResearchListEntryKBehavior>(
                       item)
                 : nullptr;
         if (started == Key() && view != nullptr &&
