@@ -91,7 +91,10 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
         a_window.View(GameWindowKBehavior::ActionBar));
     const std::string pips = a_expected.pips;
     if (pips.empty()) {
-        Check(!shot.Is(400, 60, hud::kActionBar), mode + "the action bar is not drawn");
+        const auto& frame = hud::kActionBarRect;
+        Check(!shot.Is(static_cast<int>(frame.x + frame.width) - 6, static_cast<int>(frame.y) + 6,
+                       hud::kActionBar),
+              mode + "the action bar is not drawn");
     } else if (bar != nullptr && bar->PipObjects().size() == pips.size()) {
         for (std::size_t i = 0; i < pips.size(); ++i) {
             const platform::Rect rect =
@@ -112,7 +115,9 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
     }
     Check((shot.Count({700, 555, 90, 34}, Bright) > 20) == a_expected.countdown,
           mode + (a_expected.countdown ? "the countdown is drawn" : "no countdown is drawn"));
-    Check(shot.Count({300, 555, 200, 34}, Bright) > 20, mode + "the player's name is drawn");
+    const auto& name = hud::kPlayerNameRect;
+    Check(shot.Count({name.x, name.y, name.width, name.height}, Bright) > 20,
+          mode + "the player's name is drawn");
 }
 
 int Run(const std::string& a_prefix) {

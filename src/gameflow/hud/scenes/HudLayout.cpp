@@ -18,6 +18,7 @@
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
 
 namespace vandrel::hud::scenes {
 
@@ -84,43 +85,75 @@ void BuildBuildCard(platform::SceneObject& a_root) {
     card->SetDragButtonView(drag);
 }
 
+constexpr platform::Vector2 kReference{800.0F, 600.0F};
+constexpr platform::Vector2 kTopLeft{0.0F, 1.0F};
+constexpr platform::Vector2 kTopRight{1.0F, 1.0F};
+constexpr platform::Vector2 kBottomLeft{0.0F, 0.0F};
+constexpr platform::Vector2 kBottom{0.5F, 0.0F};
+
 }  // namespace
 
+void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor) {
+    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const platform::Vector2 from = rect->AnchorMin();
+    const platform::Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchors(a_anchor, a_anchor);
+    rect->SetAnchoredPosition({position.x + (from.x - a_anchor.x) * kReference.x,
+                               position.y + (from.y - a_anchor.y) * kReference.y});
+}
+
 GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
-    platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 800, 600});
+    // The window spans the canvas; its pieces keep to their corners.
+    platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 0, 0});
+    root->GetBehavior<platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     auto* window = root->AddBehavior<GameWindowKBehavior>();
 
     platform::SceneObject* back =
-        layout::ButtonFace(*root, "BackButton", {10, 550, 90, 40}, kBackButton, 18);
+        layout::ButtonFace(*root, "BackButton", kBackButtonRect, kBackButton, 18);
+    PinTo(*back, kTopLeft);
     window->SetPartView(GameWindowKBehavior::BackButton,
                         back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
-    window->SetPartView(GameWindowKBehavior::PlayerName,
-                        layout::Caption(*root, "PlayerNameLabel", {300, 555, 200, 34}, 24));
-    window->SetPartView(GameWindowKBehavior::RoundTimeLeft,
-                        layout::Caption(*root, "RoundTimeLeftLabel", {700, 555, 90, 34}, 28));
+    kel::ui::engine::LabelKBehavior* name =
+        layout::Caption(*root, "PlayerNameLabel", kPlayerNameRect, 24);
+    PinTo(name->Object(), kTopLeft);
+    window->SetPartView(GameWindowKBehavior::PlayerName, name);
+    kel::ui::engine::LabelKBehavior* countdown =
+        layout::Caption(*root, "RoundTimeLeftLabel", kCountdownRect, 28);
+    PinTo(countdown->Object(), kTopRight);
+    window->SetPartView(GameWindowKBehavior::RoundTimeLeft, countdown);
 
-    platform::SceneObject* radObject = layout::Widget(*root, "RadViewFrame", {600, 500, 190, 40});
+    platform::SceneObject* radObject = layout::Widget(*root, "RadViewFrame", kRadViewRect);
+    PinTo(*radObject, kTopRight);
     auto* rad = radObject->AddBehavior<vandrel::ui::engine::RadViewFrameKBehavior>();
     rad->SetPartView(vandrel::ui::engine::RadViewFrameKBehavior::RadLabel,
-                     layout::Caption(*radObject, "RadAmountLabel", {0, 0, 190, 40}, 24));
+                     layout::Caption(*radObject, "RadAmountLabel",
+                                     {0, 0, kRadViewRect.width, kRadViewRect.height}, 24));
     window->SetPartView(GameWindowKBehavior::RadView, rad);
 
+    const float barWidth = kActionBarRect.width;
     platform::SceneObject* barObject =
-        layout::Panel(*root, "ActionBarFrame", {180, 10, 440, 130}, kActionBar);
+        layout::Panel(*root, "ActionBarFrame", kActionBarRect, kActionBar);
+    PinTo(*barObject, kBottomLeft);
     auto* bar = barObject->AddBehavior<vandrel::ui::control::engine::ActionBarFrameKBehavior>();
     bar->SetDescriptionView(
-        layout::Caption(*barObject, "ActionDescription", {10, 95, 420, 30}, 20));
-    platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {10, 5, 420, 85});
+        layout::Caption(*barObject, "ActionDescription", {8, 84, barWidth - 16, 24}, 20));
+    platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {3, 2, barWidth - 6, 80});
     pips->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(8.0F);
     bar->SetPipParent(pips);
     bar->SetPipTemplate(std::make_shared<platform::Template>("ActionPip", BuildPip));
     window->SetPartView(GameWindowKBehavior::ActionBar, bar);
 
     platform::SceneObject* builds = layout::Widget(*root, "UnitBuildList", kBuildList);
+    PinTo(*builds, kBottom);
     auto* buildList = builds->AddBehavior<vandrel::ui::viewmodel::engine::CardListFrameKBehavior>();
     buildList->SetListControlView(layout::CardList(
         *builds, "UnitBuildList.Cards", {0, 0, kBuildList.width, kBuildList.height},
         {std::make_shared<platform::Template>("BuildCard", &BuildBuildCard)}));
+    // Hidden until the build mode; the list's model takes the view's state when bound.
+    builds->SetActive(false);
     window->SetPartView(GameWindowKBehavior::BuildList, buildList);
 
     platform::SceneObject* functions = a_canvas.GetEngine().CreateObject("ButtonFunctionBar", root);

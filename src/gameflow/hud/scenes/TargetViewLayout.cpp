@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battlefield/game/target/ActorTargetView.h"
 #include "battlefield/game/target/ArrowTargetView.h"
@@ -40,8 +41,9 @@ namespace target = kel::game::target;
 using kel::structure::Key;
 
 constexpr float kHeight = kTargetRow.height;
-constexpr int kTextSize = 14;
+constexpr int kTextSize = 12;
 constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
+constexpr platform::Color kClear{0.0F, 0.0F, 0.0F, 0.0F};
 
 // Lines the views up in the row while the world has no main camera to place them by; with one,
 // each view stands over its target (the view's own Update places it).
@@ -60,11 +62,23 @@ private:
     platform::Ref<platform::HorizontalStackLayout> m_row;
 };
 
-// A part whose view follows the model's switch: a panel of the colour over the whole view.
+// A part whose view follows the model's switch: a clear panel over the whole view (what the
+// pointer hits), framed in the colour, with a strip of the colour along its bottom edge for the
+// name; what stands under the view shows through the frame.
 kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const char* a_name,
                                             platform::Color a_color) {
     platform::SceneObject* panel =
-        layout::Panel(a_root, a_name, {0, 0, kTargetViewWidth, kHeight}, a_color);
+        layout::Panel(a_root, a_name, {0, 0, kTargetViewWidth, kHeight}, kClear);
+    const float edge = kTargetFrameWidth;
+    const layout::Rect sides[] = {
+        {0, kHeight - edge, kTargetViewWidth, edge},
+        {0, 0, edge, kHeight},
+        {kTargetViewWidth - edge, 0, edge, kHeight},
+        {0, 0, kTargetViewWidth, kTargetNameStrip},
+    };
+    for (const layout::Rect& side : sides) {
+        (void)layout::Panel(*panel, "Frame", side, a_color);
+    }
     auto* view = panel->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
     view->SetModelMode(true);
     return view;
@@ -93,16 +107,17 @@ V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
 
 kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part,
                                                  const char* a_name) {
-    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
+    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kTargetNameStrip},
+                           kTextSize);
 }
 
 // The unit's "Name" through the view's property access.
 kel::mvc::engine::KComponentKBehavior* UnitName(platform::SceneObject& a_button) {
     platform::SceneObject* access =
-        layout::Widget(a_button, "PropertyAccess", {0, 0, kTargetViewWidth, kHeight});
+        layout::Widget(a_button, "PropertyAccess", {0, 0, kTargetViewWidth, kTargetNameStrip});
     auto* view = access->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
     platform::SceneObject* name =
-        layout::Widget(*access, "Name", {2, 0, kTargetViewWidth - 4, kHeight});
+        layout::Widget(*access, "Name", {2, 0, kTargetViewWidth - 4, kTargetNameStrip});
     auto* text = name->AddBehavior<platform::TextWidget>();
     text->SetFontSize(kTextSize);
     text->SetColor(kText);
@@ -134,8 +149,14 @@ void BuildOverviewView(platform::SceneObject& a_root) {
     platform::SceneObject* detail = nullptr;
     auto* view = ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button, detail);
     view->SetPropertyAccess(UnitName(*button));
-    // The side's colour on the overview part.
-    view->SetSprites({button->GetBehavior<platform::ImageWidget>()});
+    // The side's colour on the overview part's frame; its middle stays clear.
+    std::vector<platform::ImageWidget*> frame;
+    for (std::size_t i = 0; i < button->ChildCount(); ++i) {
+        if (button->Child(i)->Name() == "Frame") {
+            frame.push_back(button->Child(i)->GetBehavior<platform::ImageWidget>());
+        }
+    }
+    view->SetSprites(frame);
 }
 
 // No rectangle: the row passes it over.
