@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlefield/game/map/Keys.h"
@@ -28,7 +30,11 @@
 #include "platform/engine/VirtualCamera.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "gameflow/hud/GameShownUI.h"
 
 namespace {
 
@@ -274,6 +280,81 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
     near(main->Object().Position(),
          lanes[1]->Nodes()[2]->NodeSlots()[0]->Object().Position() + hudscenes::kSlotCameraOffset,
          "the shown slot's camera again");
+}
+
+// At the first turn the slot's camera of the first player's start shows every lane whole, up to
+// the far entry of the longest lane the level grows (the lobby's map: seven nodes), each node's
+// outline on the screen and clear of every piece of the HUD, of the mini map and of the shown
+// UI's button area where the function bar's buttons stand; on the engine's wide screen, so the
+// pieces stand at their corners of a canvas wider than the one they are laid out on.
+TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
+    namespace hudscenes = vandrel::hud::scenes;
+    using kel::game::map::Position;
+    const auto shows = hudtest::StartGameShownUI(Engine());
+    ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
+    Store(Configure(
+        Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}),
+        std::make_shared<kel::game::map::MapConfiguration>(
+            2, 100, Position(3, 6, 4), std::vector<Position>{Position(1, 0, 0), Position(1, 6, 0)},
+            30.0F)));
+    ASSERT_NE(Open<GameUISceneEntry>("GameUI"), nullptr);
+    ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
+    kel::game::map::Level* level = nullptr;
+    for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
+        level = candidate != &Map().Level() ? candidate : level;
+    }
+    ASSERT_NE(level, nullptr);
+    level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
+    auto* cameras = Engine().FindObjectOfType<kel::game::map::engine::CameraModeSystem>();
+    ASSERT_NE(cameras, nullptr);
+    const auto lanes = level->Lanes();
+    ASSERT_EQ(lanes.size(), 3U);
+    ASSERT_EQ(lanes[1]->Nodes().size(), 7U);
+    cameras->ShowNodeSlot(lanes[1]->Nodes()[0]->NodeSlots()[0]);
+    StepFrames(1);
+    const platform::Camera* main = Engine().MainCamera();
+    ASSERT_NE(main, nullptr);
+
+    const char* const kPieces[] = {"BackButton",   "PlayerNameLabel", "RoundTimeLeftLabel",
+                                   "RadViewFrame", "ActionBarFrame",  "MiniMap",
+                                   "ButtonArea"};
+    std::vector<std::pair<std::string, platform::Rect>> pieces;
+    for (const auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
+        for (const char* name : kPieces) {
+            if (rect->Object().Name() == name && rect->Object().ActiveInHierarchy()) {
+                pieces.emplace_back(name, rect->ScreenRect());
+            }
+        }
+    }
+    ASSERT_EQ(pieces.size(), std::size(kPieces));
+    const auto width = static_cast<float>(Engine().Screen().Width());
+    const auto height = static_cast<float>(Engine().Screen().Height());
+    for (const auto* lane : lanes) {
+        std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
+        for (const auto* node : lane->Nodes()) {
+            nodes.push_back(node);
+        }
+        nodes.push_back(lane->EndEntryNode());
+        for (const auto* node : nodes) {
+            ASSERT_NE(node, nullptr);
+            const std::string what = node->Id().FullPath();
+            const platform::Vector3 centre = main->WorldToScreenPoint(node->Object().Position());
+            ASSERT_GT(centre.z, 0.0F) << what;
+            const float side = hudscenes::kNodeShapeSize * height * 0.5F /
+                               (centre.z * std::tan(main->FieldOfView() * 3.14159265F / 360.0F));
+            const platform::Rect outline{centre.x - side / 2.0F, centre.y - side / 2.0F, side,
+                                         side};
+            EXPECT_GE(outline.x, 0.0F) << what;
+            EXPECT_GE(outline.y, 0.0F) << what;
+            EXPECT_LE(outline.Right(), width) << what;
+            EXPECT_LE(outline.Top(), height) << what;
+            for (const auto& [name, piece] : pieces) {
+                EXPECT_FALSE(outline.x < piece.Right() && piece.x < outline.Right() &&
+                             outline.y < piece.Top() && piece.y < outline.Top())
+                    << what << " lies under " << name;
+            }
+        }
+    }
 }
 
 TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog) {

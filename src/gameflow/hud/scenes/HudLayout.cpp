@@ -15,6 +15,7 @@
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
@@ -119,6 +120,11 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     kel::ui::engine::LabelKBehavior* name =
         layout::Caption(*root, "PlayerNameLabel", kPlayerNameRect, 24);
     PinTo(name->Object(), kTopLeft);
+    // A long id shrinks to fit on its line instead of being cut.
+    if (auto* text = name->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetBestFit(true);
+        text->SetWordWrap(false);
+    }
     window->SetPartView(GameWindowKBehavior::PlayerName, name);
     kel::ui::engine::LabelKBehavior* countdown =
         layout::Caption(*root, "RoundTimeLeftLabel", kCountdownRect, 28);
