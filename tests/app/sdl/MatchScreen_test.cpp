@@ -5,8 +5,10 @@
 // clear of the HUD's pieces, and both heroes on their slots; each offered target view stands
 // over its target, which shows through it, and is tapped there), whose computer side plays
 // through the turn queue: the
-// hero selected at the start, the build mode opened and cancelled by the cancelable point, a
-// card picked and its handle pushed out, the turn ended on the skip points; the computer's
+// hero selected at the start, the build mode opened and cancelled by the cancelable point, the
+// ability mode's cards shown and cancelled, the hero's gain collected by the Rad view's strip, a
+// card picked and its handle pushed out, the level-up button and its strip (or the HUD's word
+// why not), the turn ended on the skip points; the computer's
 // turn; a swipe to the built unit, the move mode, an offered node and the move button; then
 // turn after turn (the hero building, the built units stepping forward, every unit trying the
 // attack mode, the points skipped) until the attack mode offers a unit, which is tapped and
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +170,28 @@ public:
                          hud::kBuildCard),
                   "back at rest: no card is drawn");
         });
+        // The ability mode shows the hero's ability cards in the card row; cancelled.
+        Check(ClickObject(m_host, &bar().AbilityButtonView()->Object()),
+              "the ability button is clicked");
+        Check(mode() == GameUIMode::Ability, "the ability button opens the ability mode");
+        const auto abilities = cardsIn("PerformAbilityList");
+        Check(!abilities.empty(), "the ability mode shows the hero's ability cards");
+        shot("ability", "ability mode", "----", true, [&](const Screenshot& a_shot) {
+            for (const auto* card : abilities) {
+                Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(card->Object()),
+                            hud::kBuildCard),
+                      "ability mode: an ability card is drawn");
+            }
+        });
+        Check(clickPip(), "the cancelable point cancels the ability mode");
+        Check(mode() == GameUIMode::CameraMovement && cardsIn("PerformAbilityList").empty(),
+              "back at rest the ability cards are gone");
+
+        // The hero's gain, collected by pushing the Rad view's gain strip up.
+        const std::int32_t radBefore = person->RAD();
+        Check(pushHandle("RadGenerateButton"), "the hero's gain strip is shown");
+        Check(person->RAD() > radBefore, "the gain strip pushed up collects the hero's gain");
+
         Check(build(), "the card dragged out builds the unit");
         Check(mode() == GameUIMode::CameraMovement, "the build goes back to rest");
         kel::game::unit::ActorPtr built;
@@ -175,6 +200,33 @@ public:
                 built = unit;
             }
         }
+
+        // The level-up button: the level-up mode with its drag strip, pushed up; the hero goes
+        // up a level, or the HUD says why not.
+        Check(ClickObject(m_host, named("LevelUpButton")), "the level-up button is clicked");
+        const std::size_t flashedBefore = m_flashed.size();
+        if (mode() == GameUIMode::LevelUp) {
+            const std::string path = m_prefix + "_levelup.png";
+            Check(Shoot(m_host, path), "level-up mode: the screenshot is written");
+            const Screenshot taken(path);
+            const platform::SceneObject* strip = named("LevelUpPerformButton");
+            Check(taken.Loaded() && strip != nullptr &&
+                      Shows(taken, platform::RectTransform::ScreenRectOf(*strip), hud::kBuildDrag),
+                  "level-up mode: its drag strip is drawn");
+            const std::int32_t level = hero->Level();
+            Check(pushHandle("LevelUpPerformButton"), "the level-up strip is pushed up");
+            Check(hero->Level() == level + 1 || m_flashed.size() > flashedBefore,
+                  "the level-up strip levels the hero up or says why not");
+            std::printf("the level-up: level %d to %d%s%s\n", level, hero->Level(),
+                        m_flashed.size() > flashedBefore ? ", said " : "",
+                        m_flashed.size() > flashedBefore ? m_flashed.back().c_str() : "");
+            if (mode() == GameUIMode::LevelUp) {
+                (void)clickPip();
+            }
+        } else {
+            Check(m_flashed.size() > flashedBefore, "the level-up button says why not");
+        }
+        Check(mode() == GameUIMode::CameraMovement, "back at rest after the level-up");
 
         // The turn ends on the skip points; the computer plays its turn within that command.
         const auto& computer = m_match.book->sides[1];
@@ -242,7 +294,8 @@ public:
                 endTurn();
             }
         }
-        Check(!m_flashed.empty() && m_flashed.front() == "Error.ErrorNoTargetInRange",
+        Check(std::find(m_flashed.begin(), m_flashed.end(), "Error.ErrorNoTargetInRange") !=
+                  m_flashed.end(),
               "the attack button with no enemy in reach says so");
         Check(attacked, "an attack is chosen and made by pointer");
 
@@ -312,6 +365,47 @@ private:
             }
         }
         return cards;
+    }
+
+    // The first shown object of the name, or none.
+    [[nodiscard]] const platform::SceneObject* named(const char* a_name) const {
+        for (const auto* rect : m_engine.FindObjectsOfType<platform::RectTransform>()) {
+            if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+                return &rect->Object();
+            }
+        }
+        return nullptr;
+    }
+
+    // The shown cards of the card row of the name.
+    std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> cardsIn(
+        const char* a_row) {
+        std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> cards;
+        const platform::SceneObject* row = named(a_row);
+        if (row == nullptr) {
+            return cards;
+        }
+        for (auto* card : row->GetBehaviorsInChildren<
+                 vandrel::ui::control::engine::DragAccessCardControlKBehavior>()) {
+            if (card->Object().ActiveInHierarchy() && card->Card() != nullptr) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+
+    // Pushes the handle of the shown drag strip of the name upwards out of it; false without one.
+    bool pushHandle(const char* a_strip) {
+        const platform::SceneObject* strip = named(a_strip);
+        const auto* drag =
+            strip != nullptr ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                             : nullptr;
+        if (drag == nullptr || drag->SwipeImage() == nullptr) {
+            return false;
+        }
+        const platform::Vector2 handle = screenchecks::Middle(drag->SwipeImage()->Object());
+        Drag(m_host, handle, {handle.x, handle.y + 90.0F}, 12);
+        return true;
     }
 
     // The pip after the spent points: the current one at rest (a click makes it the skip point,
