@@ -560,6 +560,15 @@ private:
         });
         const platform::SceneObject& target = a_units.front()->Object();
         Check(standsOver(*a_units.front()), "attack mode: the enemy's view stands over the enemy");
+        // No other unit's view covers the middle of one, so each is tapped at its unit.
+        for (const auto* one : a_units) {
+            const platform::Vector2 middle = screenchecks::Middle(one->Object());
+            for (const auto* other : a_units) {
+                Check(one == other ||
+                          !platform::RectTransform::ScreenRectOf(other->Object()).Contains(middle),
+                      "attack mode: an offered enemy's middle is its own view's");
+            }
+        }
         Check(ClickObject(m_host, ChildNamed(target, "OverView")), "the enemy is tapped");
         shot("target", "an enemy chosen", "---T", true, [&](const Screenshot& a_shot) {
             Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(target),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "gameflow/hud/HudFixture.h"
 #include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
@@ -286,7 +288,8 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
 // the far entry of the longest lane the level grows (the lobby's map: seven nodes), each node's
 // outline on the screen and clear of every piece of the HUD, of the mini map and of the shown
 // UI's button area where the function bar's buttons stand; on the engine's wide screen, so the
-// pieces stand at their corners of a canvas wider than the one they are laid out on.
+// pieces stand at their corners of a canvas wider than the one they are laid out on. Each target
+// view can be tapped where its target stands, the nodes' views and the units' apart.
 TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
     namespace hudscenes = vandrel::hud::scenes;
     using kel::game::map::Position;
@@ -353,6 +356,34 @@ TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
                              outline.y < piece.Top() && piece.y < outline.Top())
                     << what << " lies under " << name;
             }
+        }
+    }
+
+    // Each target is tapped where it stands, even at the far end: no view reaches the middle
+    // of the next one's target (the next slot of a node, the next node of a lane, the same node
+    // of the next lane). The views' sizes are in the canvas's units.
+    const float scale = std::min(width / 800.0F, height / 600.0F);
+    const auto at = [&](const kel::game::map::Node* a_node, std::size_t a_slot) {
+        const platform::Vector3 point =
+            main->WorldToScreenPoint(a_node->NodeSlots()[a_slot]->Object().Position());
+        return platform::Vector2{point.x, point.y};
+    };
+    const auto middle = [&](const kel::game::map::Node* a_node) {
+        const platform::Vector3 point = main->WorldToScreenPoint(a_node->Object().Position());
+        return platform::Vector2{point.x, point.y};
+    };
+    for (std::size_t n = 0; n < 7; ++n) {
+        const auto* node = lanes[0]->Nodes()[n];
+        const std::string what = node->Id().FullPath();
+        EXPECT_GT(at(node, 1).x - at(node, 0).x, vandrel::hud::scenes::kUnitTargetViewSize * scale / 2.0F)
+            << what << ": the units of a node";
+        EXPECT_GT(middle(lanes[1]->Nodes()[n]).x - middle(node).x,
+                  vandrel::hud::scenes::kTargetViewWidth * scale / 2.0F)
+            << what << ": the nodes of two lanes";
+        if (n + 1 < 7) {
+            EXPECT_GT(middle(lanes[0]->Nodes()[n + 1]).y - middle(node).y,
+                      vandrel::hud::scenes::kTargetRow.height * scale / 2.0F)
+                << what << ": the nodes of a lane";
         }
     }
 }
