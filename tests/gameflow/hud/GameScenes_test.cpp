@@ -59,6 +59,22 @@ protected:
         return Engine().FindObjectOfType<Entry>();
     }
 
+    // Loads "Level1" and gives its level (beside the fixture's own), set up for two players;
+    // none when it is missing.
+    kel::game::map::Level* OpenLevel() {
+        if (Open<LevelSceneEntry>("Level1") == nullptr) {
+            return nullptr;
+        }
+        kel::game::map::Level* level = nullptr;
+        for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
+            level = candidate != &Map().Level() ? candidate : level;
+        }
+        if (level != nullptr) {
+            level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
+        }
+        return level;
+    }
+
     // Every occupied node shows, to the player, whose it is: the selected node (the input's
     // current one) in the selected colour, the player's own in the player colour (yellow), the
     // other side's in the enemy colour (red); the selected node and one of the other side's
@@ -162,13 +178,8 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
         EXPECT_NEAR(a_actual.y, a_expected.y, 1e-3F) << a_what;
         EXPECT_NEAR(a_actual.z, a_expected.z, 1e-3F) << a_what;
     };
-    ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
-    kel::game::map::Level* level = nullptr;
-    for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
-        level = candidate != &Map().Level() ? candidate : level;
-    }
+    kel::game::map::Level* level = OpenLevel();
     ASSERT_NE(level, nullptr);
-    level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
     const auto& spacing = hudscenes::kBattlefieldSpacing;
     const auto lanes = level->Lanes();
     ASSERT_EQ(lanes.size(), 3U);
@@ -301,13 +312,8 @@ TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
             2, 100, Position(3, 6, 4), std::vector<Position>{Position(1, 0, 0), Position(1, 6, 0)},
             30.0F)));
     ASSERT_NE(Open<GameUISceneEntry>("GameUI"), nullptr);
-    ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
-    kel::game::map::Level* level = nullptr;
-    for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
-        level = candidate != &Map().Level() ? candidate : level;
-    }
+    kel::game::map::Level* level = OpenLevel();
     ASSERT_NE(level, nullptr);
-    level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
     auto* cameras = Engine().FindObjectOfType<kel::game::map::engine::CameraModeSystem>();
     ASSERT_NE(cameras, nullptr);
     const auto lanes = level->Lanes();
