@@ -625,11 +625,12 @@ private:
     }
 
     // The HUD's pieces on the screen: the window's buttons, labels, Rad view, action bar and
-    // build cards, the mini map and the function bar's buttons, each that is shown.
+    // card rows, the mini map and the function bar's buttons, each that is shown.
     [[nodiscard]] std::vector<std::pair<std::string, platform::Rect>> hudPieces() const {
-        static const char* const kPieces[] = {"BackButton",   "PlayerNameLabel", "RoundTimeLeftLabel",
-                                              "RadViewFrame", "ActionBarFrame",  "UnitBuildList",
-                                              "MiniMap"};
+        static const char* const kPieces[] = {
+            "BackButton",     "PlayerNameLabel", "RoundTimeLeftLabel", "RadViewFrame",
+            "ActionBarFrame", "LevelUpButton",   "UnitBuildList",      "PerformAbilityList",
+            "MiniMap"};
         std::vector<std::pair<std::string, platform::Rect>> pieces;
         for (const auto* rect : m_engine.FindObjectsOfType<platform::RectTransform>()) {
             const platform::SceneObject& object = rect->Object();

@@ -324,9 +324,9 @@ TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
     const platform::Camera* main = Engine().MainCamera();
     ASSERT_NE(main, nullptr);
 
-    const char* const kPieces[] = {"BackButton",   "PlayerNameLabel", "RoundTimeLeftLabel",
-                                   "RadViewFrame", "ActionBarFrame",  "MiniMap",
-                                   "ButtonArea"};
+    const char* const kPieces[] = {"BackButton",     "PlayerNameLabel", "RoundTimeLeftLabel",
+                                   "RadViewFrame",   "ActionBarFrame",  "LevelUpButton",
+                                   "MiniMap",        "ButtonArea"};
     std::vector<std::pair<std::string, platform::Rect>> pieces;
     for (const auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
         for (const char* name : kPieces) {
