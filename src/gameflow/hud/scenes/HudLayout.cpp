@@ -104,12 +104,13 @@ platform::SceneObject* CaptionedButton(platform::SceneObject& a_parent, const ch
     return button;
 }
 
-// A model-driven container (shown while its model is).
+// A container shown while its model is; hidden until the model shows it (the model takes the
+// view's state when bound).
 kel::mvc::engine::KComponentKBehavior* Container(platform::SceneObject& a_parent, const char* a_name,
                                                  layout::Rect a_rect) {
-    auto* view =
-        layout::Widget(a_parent, a_name, a_rect)->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
-    view->SetModelMode(true);
+    platform::SceneObject* object = layout::Widget(a_parent, a_name, a_rect);
+    auto* view = object->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
+    object->SetActive(false);
     return view;
 }
 
