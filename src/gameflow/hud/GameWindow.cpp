@@ -46,6 +46,8 @@ GameWindow::GameWindow(kel::game::input::RoundSystemPtr a_roundSystem,
     m_buttonFunctionBar = KObject::Make<hud::ButtonFunctionBar>(StaticKey<"ButtonFunctionBar">());
     m_buildUnitFrame = KObject::Make<vandrel::unit::BuildUnitListFrame>(
         StaticKey<"UnitBuildList">(), std::move(a_unitSpriteManager));
+    // The build cards show only in the build mode: until then they would hide the field.
+    m_buildUnitFrame->Hide();
     m_levelUpButton = KObject::Make<kel::ui::Button>(StaticKey<"LevelUpButton">());
     m_levelUpPerformButton =
         KObject::Make<kel::ui::controls::DragButtonControl>(StaticKey<"LevelUpPerformButton">());

@@ -1,6 +1,6 @@
 #pragma once
-// What the HUD's window tests share: a window over an engine with the shown UI and its round
-// buttons started, a match of a person (side 0) against the computer (side 1) on the shipped
+// What the HUD's window tests share: a window over an engine with the game's own shown UI (its
+// canvas and button area as the game lays them out) and its round buttons started, a match of a person (side 0) against the computer (side 1) on the shipped
 // content with both heroes built and a round system of 30-second turns over the sides' input
 // systems, and the check of the function bar's buttons in a screenshot.
 
@@ -30,6 +30,7 @@
 
 // After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
 #include "content/herosystem/HeroSelectionSetUp.h"
+#include "gameflow/hud/GameShownUI.h"
 
 namespace screenchecks {
 
@@ -56,8 +57,6 @@ public:
         platform::SetResourcesPath(VANDREL_PACKAGED_RESOURCES);
         kel::game::crafting::Constants::Init(3, 4);
         kel::StartLibrary();
-        Check(heroselectiontest::AddShownUITemplates(engine),
-              "the shown UI's templates are in place");
         platform::sdl::HostOptions options;
         options.title = a_title;
         options.width = kWidth;
@@ -70,8 +69,8 @@ public:
             m_skipped = true;
             return false;
         }
-        Check(RunUntil(*host, *heroselectiontest::StartShownUI(engine), 30), "the shown UI starts");
-        Check(RunUntil(*host, *heroselectiontest::StartButtons(), 30), "the buttons are loaded");
+        Check(RunUntil(*host, *hudtest::StartGameShownUI(engine), 30), "the shown UI starts");
+        Check(RunUntil(*host, *hudtest::StartGameButtons(), 30), "the buttons are loaded");
 
         std::optional<kel::match::MatchContent> content = kel::match::MatchContent::Load();
         Check(content.has_value(), "the shipped content is read");
@@ -138,6 +137,7 @@ inline void CheckFunctionBar(const Screenshot& a_shot, const std::string& a_mode
             continue;
         }
         const platform::Rect rect = platform::RectTransform::ScreenRectOf(buttons[i]->Object());
+        // The game's round button has the select button's green face.
         const bool drawn = a_shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3,
                                      heroselectiontest::kSelectButton);
         const bool wanted = a_buttons[i] != '-';

@@ -48,6 +48,7 @@ public:
         Rest();
     }
     void Rest() {
+        m_window.BuildUnitFrame()->Hide();
         m_window.ActionBar()->RemoveCancelableAction();
         m_window.ActionBar()->SetActionText(kel::structure::Key("Select Action"));
         m_window.ButtonFunctionBar()->Default();
@@ -57,6 +58,9 @@ public:
         m_window.ActionBar()->SetCancelableAction(1);
         m_window.ActionBar()->SetActionText(kel::structure::Key(a_text));
         (m_window.ButtonFunctionBar().get()->*a_bar)();
+        if (a_bar == &vandrel::hud::ButtonFunctionBar::BuildMode) {
+            m_window.BuildUnitFrame()->Show();
+        }
     }
     void OtherTurn(const kel::game::unit::FactionPtr& a_player) {
         m_window.RoundTimeLeftLabel()->Hide();
@@ -74,6 +78,7 @@ struct Expected {
     const char* buttons;  // B, A, M, T shown; '-' hidden, in the order build, ability, move, attack
     const char* pips;     // per point: D depleted, N normal, C current, X cancelable; "" no bar
     bool countdown;
+    bool cards = false;  // the build cards shown
 };
 
 void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const char* a_mode,
@@ -91,7 +96,10 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
         a_window.View(GameWindowKBehavior::ActionBar));
     const std::string pips = a_expected.pips;
     if (pips.empty()) {
-        Check(!shot.Is(400, 60, hud::kActionBar), mode + "the action bar is not drawn");
+        const auto& frame = hud::kActionBarRect;
+        Check(!shot.Is(static_cast<int>(frame.x + frame.width) - 6, static_cast<int>(frame.y) + 6,
+                       hud::kActionBar),
+              mode + "the action bar is not drawn");
     } else if (bar != nullptr && bar->PipObjects().size() == pips.size()) {
         for (std::size_t i = 0; i < pips.size(); ++i) {
             const platform::Rect rect =
@@ -112,7 +120,16 @@ void CheckShot(platform::sdl::SdlHost& a_host, const std::string& a_path, const 
     }
     Check((shot.Count({700, 555, 90, 34}, Bright) > 20) == a_expected.countdown,
           mode + (a_expected.countdown ? "the countdown is drawn" : "no countdown is drawn"));
-    Check(shot.Count({300, 555, 200, 34}, Bright) > 20, mode + "the player's name is drawn");
+    const auto& name = hud::kPlayerNameRect;
+    Check(shot.Count({name.x, name.y, name.width, name.height}, Bright) > 20,
+          mode + "the player's name is drawn");
+    const auto& row = hud::kBuildList;
+    Check((shot.Count({row.x, row.y, row.width, row.height},
+                      [](const SDL_Color& a_seen) {
+                          return a_seen.r == static_cast<Uint8>(hud::kBuildCard.r * 255.0F) &&
+                                 a_seen.b == static_cast<Uint8>(hud::kBuildCard.b * 255.0F);
+                      }) > 20) == a_expected.cards,
+          mode + (a_expected.cards ? "the build cards are drawn" : "no build card is drawn"));
 }
 
 int Run(const std::string& a_prefix) {
@@ -151,7 +168,7 @@ int Run(const std::string& a_prefix) {
     controller.Mode("Attack Unit", &vandrel::hud::ButtonFunctionBar::AttackMode);
     CheckShot(host, a_prefix + "_attack.png", "attack mode", *bar, *view, {"---T", "DXN", true});
     controller.Mode("Build Unit", &vandrel::hud::ButtonFunctionBar::BuildMode);
-    CheckShot(host, a_prefix + "_build.png", "build mode", *bar, *view, {"----", "DXN", true});
+    CheckShot(host, a_prefix + "_build.png", "build mode", *bar, *view, {"----", "DXN", true, true});
     controller.Rest();
     window->ButtonFunctionBar()->UnitMode();
     window->ButtonFunctionBar()->Default();

@@ -1,11 +1,14 @@
 // A person's turns in a real window against a playing computer, played by pointer events pushed
 // into SDL's queue on the "GameUI" scene (its HUD, build cards, target views and gesture area)
 // over a match on the shipped content, its map spread on the ground under the level's cameras
-// (the lanes' nodes and both heroes are drawn where the main camera sees them, and each offered
-// target view stands over its target, where it is tapped), whose computer side plays through
-// the turn queue: the
-// hero selected at the start, the build mode opened and cancelled by the cancelable point, a
-// card picked and its handle pushed out, the turn ended on the skip points; the computer's
+// (at the first turn every node and entry of the lanes is drawn where the main camera sees it,
+// clear of the HUD's pieces, and both heroes on their slots; each offered target view stands
+// over its target, which shows through it, and is tapped there), whose computer side plays
+// through the turn queue: the
+// hero selected at the start, the build mode opened and cancelled by the cancelable point, the
+// ability mode's cards shown and cancelled, the hero's gain collected by the Rad view's strip, a
+// card picked and its handle pushed out, the level-up button and its strip (or the HUD's word
+// why not), the turn ended on the skip points; the computer's
 // turn; a swipe to the built unit, the move mode, an offered node and the move button; then
 // turn after turn (the hero building, the built units stepping forward, every unit trying the
 // attack mode, the points skipped) until the attack mode offers a unit, which is tapped and
@@ -19,11 +22,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HudScreenMatch.h"
 #include "battlefield/game/map/engine/CameraModeSystem.h"
+#include "battlefield/game/target/ActorTargetView.h"
 #include "battlefield/game/target/engine/ActorTargetViewKBehavior.h"
 #include "battlefield/game/target/engine/NodeTargetViewKBehavior.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
@@ -134,8 +140,13 @@ public:
         const auto& input = m_match.match.inputs[0];
         const auto hero = person->Hero();
         Check(input->CurrentActor() == hero, "the turn starts on the hero");
-        shot("hero", "the hero selected", "BAMT", true,
-             [&](const Screenshot& a_shot) { checkBattlefield(a_shot); });
+        shot("hero", "the hero selected", "BAMT", true, [&](const Screenshot& a_shot) {
+            checkBattlefield(a_shot);
+            Check(!Shows(a_shot, {hud::kBuildList.x, hud::kBuildList.y, hud::kBuildList.width,
+                                  hud::kBuildList.height},
+                         hud::kBuildCard),
+                  "the hero selected: no card is drawn before the build mode");
+        });
         Check(window().PlayerNameLabel()->Text() == person->Id().FullPath(), "the person's name");
 
         // The build mode, cancelled by the cancelable point, then a card dragged out.
@@ -159,6 +170,28 @@ public:
                          hud::kBuildCard),
                   "back at rest: no card is drawn");
         });
+        // The ability mode shows the hero's ability cards in the card row; cancelled.
+        Check(ClickObject(m_host, &bar().AbilityButtonView()->Object()),
+              "the ability button is clicked");
+        Check(mode() == GameUIMode::Ability, "the ability button opens the ability mode");
+        const auto abilities = cardsIn("PerformAbilityList");
+        Check(!abilities.empty(), "the ability mode shows the hero's ability cards");
+        shot("ability", "ability mode", "----", true, [&](const Screenshot& a_shot) {
+            for (const auto* card : abilities) {
+                Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(card->Object()),
+                            hud::kBuildCard),
+                      "ability mode: an ability card is drawn");
+            }
+        });
+        Check(clickPip(), "the cancelable point cancels the ability mode");
+        Check(mode() == GameUIMode::CameraMovement && cardsIn("PerformAbilityList").empty(),
+              "back at rest the ability cards are gone");
+
+        // The hero's gain, collected by pushing the Rad view's gain strip up.
+        const std::int32_t radBefore = person->RAD();
+        Check(pushHandle("RadGenerateButton"), "the hero's gain strip is shown");
+        Check(person->RAD() > radBefore, "the gain strip pushed up collects the hero's gain");
+
         Check(build(), "the card dragged out builds the unit");
         Check(mode() == GameUIMode::CameraMovement, "the build goes back to rest");
         kel::game::unit::ActorPtr built;
@@ -167,6 +200,33 @@ public:
                 built = unit;
             }
         }
+
+        // The level-up button: the level-up mode with its drag strip, pushed up; the hero goes
+        // up a level, or the HUD says why not.
+        Check(ClickObject(m_host, named("LevelUpButton")), "the level-up button is clicked");
+        const std::size_t flashedBefore = m_flashed.size();
+        if (mode() == GameUIMode::LevelUp) {
+            const std::string path = m_prefix + "_levelup.png";
+            Check(Shoot(m_host, path), "level-up mode: the screenshot is written");
+            const Screenshot taken(path);
+            const platform::SceneObject* strip = named("LevelUpPerformButton");
+            Check(taken.Loaded() && strip != nullptr &&
+                      Shows(taken, platform::RectTransform::ScreenRectOf(*strip), hud::kBuildDrag),
+                  "level-up mode: its drag strip is drawn");
+            const std::int32_t level = hero->Level();
+            Check(pushHandle("LevelUpPerformButton"), "the level-up strip is pushed up");
+            Check(hero->Level() == level + 1 || m_flashed.size() > flashedBefore,
+                  "the level-up strip levels the hero up or says why not");
+            std::printf("the level-up: level %d to %d%s%s\n", level, hero->Level(),
+                        m_flashed.size() > flashedBefore ? ", said " : "",
+                        m_flashed.size() > flashedBefore ? m_flashed.back().c_str() : "");
+            if (mode() == GameUIMode::LevelUp) {
+                (void)clickPip();
+            }
+        } else {
+            Check(m_flashed.size() > flashedBefore, "the level-up button says why not");
+        }
+        Check(mode() == GameUIMode::CameraMovement, "back at rest after the level-up");
 
         // The turn ends on the skip points; the computer plays its turn within that command.
         const auto& computer = m_match.book->sides[1];
@@ -192,10 +252,12 @@ public:
             for (const auto* node : nodes) {
                 // The unit's own node is listed with its parts off.
                 const bool listed = ChildNamed(node->Object(), "OverView")->ActiveInHierarchy();
-                Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(node->Object()),
-                            hud::kTargetView) == listed,
+                const platform::Rect view = platform::RectTransform::ScreenRectOf(node->Object());
+                Check(Shows(a_shot, view, hud::kTargetView) == listed,
                       std::string("move mode: ") +
                           (listed ? "an offered node is drawn" : "the unit's own node is not"));
+                Check(Shows(a_shot, view, hud::kNodeShape),
+                      "move mode: the node's outline shows through its view");
             }
         });
         const platform::SceneObject* chosen = nullptr;
@@ -232,7 +294,8 @@ public:
                 endTurn();
             }
         }
-        Check(!m_flashed.empty() && m_flashed.front() == "Error.ErrorNoTargetInRange",
+        Check(std::find(m_flashed.begin(), m_flashed.end(), "Error.ErrorNoTargetInRange") !=
+                  m_flashed.end(),
               "the attack button with no enemy in reach says so");
         Check(attacked, "an attack is chosen and made by pointer");
 
@@ -302,6 +365,47 @@ private:
             }
         }
         return cards;
+    }
+
+    // The first shown object of the name, or none.
+    [[nodiscard]] const platform::SceneObject* named(const char* a_name) const {
+        for (const auto* rect : m_engine.FindObjectsOfType<platform::RectTransform>()) {
+            if (rect->Object().Name() == a_name && rect->Object().ActiveInHierarchy()) {
+                return &rect->Object();
+            }
+        }
+        return nullptr;
+    }
+
+    // The shown cards of the card row of the name.
+    std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> cardsIn(
+        const char* a_row) {
+        std::vector<vandrel::ui::control::engine::DragAccessCardControlKBehavior*> cards;
+        const platform::SceneObject* row = named(a_row);
+        if (row == nullptr) {
+            return cards;
+        }
+        for (auto* card : row->GetBehaviorsInChildren<
+                 vandrel::ui::control::engine::DragAccessCardControlKBehavior>()) {
+            if (card->Object().ActiveInHierarchy() && card->Card() != nullptr) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+
+    // Pushes the handle of the shown drag strip of the name upwards out of it; false without one.
+    bool pushHandle(const char* a_strip) {
+        const platform::SceneObject* strip = named(a_strip);
+        const auto* drag =
+            strip != nullptr ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                             : nullptr;
+        if (drag == nullptr || drag->SwipeImage() == nullptr) {
+            return false;
+        }
+        const platform::Vector2 handle = screenchecks::Middle(drag->SwipeImage()->Object());
+        Drag(m_host, handle, {handle.x, handle.y + 90.0F}, 12);
+        return true;
     }
 
     // The pip after the spent points: the current one at rest (a click makes it the skip point,
@@ -442,13 +546,29 @@ private:
 
     bool attack(const kel::game::input::IInputSystemPtr& a_input,
                 const std::vector<targets::ActorTargetViewKBehavior*>& a_units) {
+        const auto enemy = std::dynamic_pointer_cast<kel::game::target::ActorTargetView>(
+            a_units.front()->TargetView());
+        const kel::game::unit::ActorPtr unit = enemy != nullptr ? enemy->Payload() : nullptr;
+        const platform::WorldShape* shape = standing(unit);
         shot("attack", "attack mode", "----", true, [&](const Screenshot& a_shot) {
-            Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(a_units.front()->Object()),
-                        hud::kTargetView),
-                  "attack mode: an enemy in range is offered");
+            const platform::Rect view =
+                platform::RectTransform::ScreenRectOf(a_units.front()->Object());
+            Check(Shows(a_shot, view, hud::kTargetView), "attack mode: an enemy in range is offered");
+            // Its view frames it: the unit's own colour shows inside the view.
+            Check(shape != nullptr && Shows(a_shot, view, shape->GetColor()),
+                  "attack mode: the enemy shows through its view");
         });
         const platform::SceneObject& target = a_units.front()->Object();
         Check(standsOver(*a_units.front()), "attack mode: the enemy's view stands over the enemy");
+        // No other unit's view covers the middle of one, so each is tapped at its unit.
+        for (const auto* one : a_units) {
+            const platform::Vector2 middle = screenchecks::Middle(one->Object());
+            for (const auto* other : a_units) {
+                Check(one == other ||
+                          !platform::RectTransform::ScreenRectOf(other->Object()).Contains(middle),
+                      "attack mode: an offered enemy's middle is its own view's");
+            }
+        }
         Check(ClickObject(m_host, ChildNamed(target, "OverView")), "the enemy is tapped");
         shot("target", "an enemy chosen", "---T", true, [&](const Screenshot& a_shot) {
             Check(Shows(a_shot, platform::RectTransform::ScreenRectOf(target),
@@ -504,18 +624,65 @@ private:
         return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
     }
 
-    // The battlefield as the hero's slot camera shows it: every lane's first and last node (the
-    // middle ones lie under the build cards and the function bar) outlined where the camera sees
-    // it, and both heroes drawn on their slots.
+    // The HUD's pieces on the screen: the window's buttons, labels, Rad view, action bar and
+    // card rows, the mini map and the function bar's buttons, each that is shown.
+    [[nodiscard]] std::vector<std::pair<std::string, platform::Rect>> hudPieces() const {
+        static const char* const kPieces[] = {
+            "BackButton",     "PlayerNameLabel", "RoundTimeLeftLabel", "RadViewFrame",
+            "ActionBarFrame", "LevelUpButton",   "UnitBuildList",      "PerformAbilityList",
+            "MiniMap"};
+        std::vector<std::pair<std::string, platform::Rect>> pieces;
+        for (const auto* rect : m_engine.FindObjectsOfType<platform::RectTransform>()) {
+            const platform::SceneObject& object = rect->Object();
+            for (const char* name : kPieces) {
+                if (object.Name() == name && object.ActiveInHierarchy()) {
+                    pieces.emplace_back(name, rect->ScreenRect());
+                }
+            }
+        }
+        const kel::ui::engine::ButtonKBehavior* buttons[] = {
+            bar().BuildUnitButtonView(), bar().AbilityButtonView(), bar().MoveButtonView(),
+            bar().AttackButtonView()};
+        for (const auto* button : buttons) {
+            if (button != nullptr && button->Object().ActiveInHierarchy()) {
+                pieces.emplace_back("the " + button->Object().Name() + " button",
+                                    platform::RectTransform::ScreenRectOf(button->Object()));
+            }
+        }
+        return pieces;
+    }
+
+    // The battlefield as the hero's slot camera shows it at the first turn: every node and
+    // entry of every lane outlined where the camera sees it, on the screen and clear of every
+    // piece of the HUD, and both heroes drawn on their slots.
     void checkBattlefield(const Screenshot& a_shot) {
+        const auto overlap = [](const platform::Rect& a_one, const platform::Rect& a_other) {
+            return a_one.x < a_other.Right() && a_other.x < a_one.Right() &&
+                   a_one.y < a_other.Top() && a_other.y < a_one.Top();
+        };
+        const auto pieces = hudPieces();
         const kel::game::map::Level& level = m_match.scene->Map().Level();
         for (const auto* lane : level.Lanes()) {
-            const auto nodes = lane->Nodes();
-            for (const std::size_t n : {std::size_t{0}, nodes.size() - 1}) {
-                const platform::Rect rect =
-                    seenAt(nodes[n]->Object().Position(), hud::kNodeShapeSize);
-                Check(rect.width > 20.0F && Shows(a_shot, rect, hud::kNodeShape),
-                      "the battlefield: " + nodes[n]->Id().FullPath() + " is drawn");
+            std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
+            for (const auto* node : lane->Nodes()) {
+                nodes.push_back(node);
+            }
+            nodes.push_back(lane->EndEntryNode());
+            for (const auto* node : nodes) {
+                if (node == nullptr) {
+                    continue;
+                }
+                const std::string what = "the battlefield: " + node->Id().FullPath();
+                const platform::Rect rect = seenAt(node->Object().Position(), hud::kNodeShapeSize);
+                const bool entry = node == nodes.front() || node == nodes.back();
+                Check(rect.width > 20.0F && rect.x >= 0.0F && rect.y >= 0.0F &&
+                          rect.Right() <= screenchecks::kWidth &&
+                          rect.Top() <= screenchecks::kHeight &&
+                          Shows(a_shot, rect, entry ? hud::kEntryShape : hud::kNodeShape),
+                      what + " is drawn");
+                for (const auto& [name, piece] : pieces) {
+                    Check(!overlap(rect, piece), what + " is clear of " + name);
+                }
             }
         }
         for (const auto& side : m_match.book->sides) {
@@ -527,6 +694,18 @@ private:
                             shape->GetColor()),
                   "the battlefield: " + side->Id().FullPath() + "'s hero is drawn on its slot");
         }
+    }
+
+    // Runs frames until the unit stands on its slot (a unit the computer moved may still walk).
+    [[nodiscard]] const platform::WorldShape* standing(const kel::game::unit::ActorPtr& a_unit) {
+        const auto* slot = a_unit != nullptr ? a_unit->CurrentSlot() : nullptr;
+        if (slot == nullptr) {
+            return nullptr;
+        }
+        for (int i = 0; i < 240 && unitShapeAt(slot->Object().Position()) == nullptr; ++i) {
+            m_host.Run(1);
+        }
+        return unitShapeAt(slot->Object().Position());
     }
 
     // Whether the target view's rectangle is centred on the main camera's point of its target.

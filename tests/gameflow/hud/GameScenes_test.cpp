@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battlefield/game/map/Keys.h"
@@ -21,6 +24,7 @@
 #include "gameflow/hud/HudFixture.h"
 #include "gameflow/hud/scenes/BattlefieldLayout.h"
 #include "gameflow/hud/scenes/GameScenes.h"
+#include "gameflow/hud/scenes/TargetViewLayout.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
@@ -28,7 +32,11 @@
 #include "platform/engine/VirtualCamera.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/ImageWidget.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "gameflow/hud/GameShownUI.h"
 
 namespace {
 
@@ -49,6 +57,22 @@ protected:
             Engine().Scenes().LoadSceneAsync(a_scene, platform::LoadSceneMode::Additive);
         EXPECT_TRUE(StepUntil([&] { return load->IsDone(); }, 10)) << a_scene;
         return Engine().FindObjectOfType<Entry>();
+    }
+
+    // Loads "Level1" and gives its level (beside the fixture's own), set up for two players;
+    // none when it is missing.
+    kel::game::map::Level* OpenLevel() {
+        if (Open<LevelSceneEntry>("Level1") == nullptr) {
+            return nullptr;
+        }
+        kel::game::map::Level* level = nullptr;
+        for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
+            level = candidate != &Map().Level() ? candidate : level;
+        }
+        if (level != nullptr) {
+            level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
+        }
+        return level;
     }
 
     // Every occupied node shows, to the player, whose it is: the selected node (the input's
@@ -154,13 +178,8 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
         EXPECT_NEAR(a_actual.y, a_expected.y, 1e-3F) << a_what;
         EXPECT_NEAR(a_actual.z, a_expected.z, 1e-3F) << a_what;
     };
-    ASSERT_NE(Open<LevelSceneEntry>("Level1"), nullptr);
-    kel::game::map::Level* level = nullptr;
-    for (auto* candidate : Engine().FindObjectsOfType<kel::game::map::Level>()) {
-        level = candidate != &Map().Level() ? candidate : level;
-    }
+    kel::game::map::Level* level = OpenLevel();
     ASSERT_NE(level, nullptr);
-    level->Init(kel::game::map::engine::TwoPlayerGameConfiguration());
     const auto& spacing = hudscenes::kBattlefieldSpacing;
     const auto lanes = level->Lanes();
     ASSERT_EQ(lanes.size(), 3U);
@@ -274,6 +293,105 @@ TEST_F(GameScenes, TheLevelIsSpreadOnTheGroundUnderTheCamerasItsCameraSystemMove
     near(main->Object().Position(),
          lanes[1]->Nodes()[2]->NodeSlots()[0]->Object().Position() + hudscenes::kSlotCameraOffset,
          "the shown slot's camera again");
+}
+
+// At the first turn the slot's camera of the first player's start shows every lane whole, up to
+// the far entry of the longest lane the level grows (the lobby's map: seven nodes), each node's
+// outline on the screen and clear of every piece of the HUD, of the mini map and of the shown
+// UI's button area where the function bar's buttons stand; on the engine's wide screen, so the
+// pieces stand at their corners of a canvas wider than the one they are laid out on. Each target
+// view can be tapped where its target stands, the nodes' views and the units' apart.
+TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
+    namespace hudscenes = vandrel::hud::scenes;
+    using kel::game::map::Position;
+    const auto shows = hudtest::StartGameShownUI(Engine());
+    ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
+    Store(Configure(
+        Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}),
+        std::make_shared<kel::game::map::MapConfiguration>(
+            2, 100, Position(3, 6, 4), std::vector<Position>{Position(1, 0, 0), Position(1, 6, 0)},
+            30.0F)));
+    ASSERT_NE(Open<GameUISceneEntry>("GameUI"), nullptr);
+    kel::game::map::Level* level = OpenLevel();
+    ASSERT_NE(level, nullptr);
+    auto* cameras = Engine().FindObjectOfType<kel::game::map::engine::CameraModeSystem>();
+    ASSERT_NE(cameras, nullptr);
+    const auto lanes = level->Lanes();
+    ASSERT_EQ(lanes.size(), 3U);
+    ASSERT_EQ(lanes[1]->Nodes().size(), 7U);
+    cameras->ShowNodeSlot(lanes[1]->Nodes()[0]->NodeSlots()[0]);
+    StepFrames(1);
+    const platform::Camera* main = Engine().MainCamera();
+    ASSERT_NE(main, nullptr);
+
+    const char* const kPieces[] = {"BackButton",     "PlayerNameLabel", "RoundTimeLeftLabel",
+                                   "RadViewFrame",   "ActionBarFrame",  "LevelUpButton",
+                                   "MiniMap",        "ButtonArea"};
+    std::vector<std::pair<std::string, platform::Rect>> pieces;
+    for (const auto* rect : Engine().FindObjectsOfType<platform::RectTransform>()) {
+        for (const char* name : kPieces) {
+            if (rect->Object().Name() == name && rect->Object().ActiveInHierarchy()) {
+                pieces.emplace_back(name, rect->ScreenRect());
+            }
+        }
+    }
+    ASSERT_EQ(pieces.size(), std::size(kPieces));
+    const auto width = static_cast<float>(Engine().Screen().Width());
+    const auto height = static_cast<float>(Engine().Screen().Height());
+    for (const auto* lane : lanes) {
+        std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
+        for (const auto* node : lane->Nodes()) {
+            nodes.push_back(node);
+        }
+        nodes.push_back(lane->EndEntryNode());
+        for (const auto* node : nodes) {
+            ASSERT_NE(node, nullptr);
+            const std::string what = node->Id().FullPath();
+            const platform::Vector3 centre = main->WorldToScreenPoint(node->Object().Position());
+            ASSERT_GT(centre.z, 0.0F) << what;
+            const float side = hudscenes::kNodeShapeSize * height * 0.5F /
+                               (centre.z * std::tan(main->FieldOfView() * 3.14159265F / 360.0F));
+            const platform::Rect outline{centre.x - side / 2.0F, centre.y - side / 2.0F, side,
+                                         side};
+            EXPECT_GE(outline.x, 0.0F) << what;
+            EXPECT_GE(outline.y, 0.0F) << what;
+            EXPECT_LE(outline.Right(), width) << what;
+            EXPECT_LE(outline.Top(), height) << what;
+            for (const auto& [name, piece] : pieces) {
+                EXPECT_FALSE(outline.x < piece.Right() && piece.x < outline.Right() &&
+                             outline.y < piece.Top() && piece.y < outline.Top())
+                    << what << " lies under " << name;
+            }
+        }
+    }
+
+    // Each target is tapped where it stands, even at the far end: no view reaches the middle
+    // of the next one's target (the next slot of a node, the next node of a lane, the same node
+    // of the next lane). The views' sizes are in the canvas's units.
+    const float scale = std::min(width / 800.0F, height / 600.0F);
+    const auto at = [&](const kel::game::map::Node* a_node, std::size_t a_slot) {
+        const platform::Vector3 point =
+            main->WorldToScreenPoint(a_node->NodeSlots()[a_slot]->Object().Position());
+        return platform::Vector2{point.x, point.y};
+    };
+    const auto middle = [&](const kel::game::map::Node* a_node) {
+        const platform::Vector3 point = main->WorldToScreenPoint(a_node->Object().Position());
+        return platform::Vector2{point.x, point.y};
+    };
+    for (std::size_t n = 0; n < 7; ++n) {
+        const auto* node = lanes[0]->Nodes()[n];
+        const std::string what = node->Id().FullPath();
+        EXPECT_GT(at(node, 1).x - at(node, 0).x, vandrel::hud::scenes::kUnitTargetViewSize * scale / 2.0F)
+            << what << ": the units of a node";
+        EXPECT_GT(middle(lanes[1]->Nodes()[n]).x - middle(node).x,
+                  vandrel::hud::scenes::kTargetViewWidth * scale / 2.0F)
+            << what << ": the nodes of two lanes";
+        if (n + 1 < 7) {
+            EXPECT_GT(middle(lanes[0]->Nodes()[n + 1]).y - middle(node).y,
+                      vandrel::hud::scenes::kTargetRow.height * scale / 2.0F)
+                << what << ": the nodes of a lane";
+        }
+    }
 }
 
 TEST_F(GameScenes, AStoredMatchAgainstTheComputerIsPlayedOnTheHudToTheEndDialog) {

@@ -83,6 +83,8 @@ TEST_F(HudTest, TheHumanPlayerGetsRadViewNameAndCardsTheOtherOnlyItsName) {
     EXPECT_EQ(window.PlayerNameLabel()->Text(), player->Id().FullPath());
     const auto deckSize = player->Configuration()->Deck()->UnitConfigurations().size();
     EXPECT_EQ(window.BuildUnitFrame()->BuildCards().size(), deckSize - 1) << "no hero card";
+    EXPECT_FALSE(window.BuildUnitFrame()->ObjectEnabled())
+        << "the cards wait hidden for the build mode";
 
     window.SelectEnemyFaction(Side(1));
     EXPECT_EQ(window.Player(), Side(1));

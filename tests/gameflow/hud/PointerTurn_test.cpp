@@ -1,5 +1,6 @@
 // A person's match against the computer played by pointer events only, through the engine's
-// input and event system, on the scenes of a match ("GameUI" over the fixture's level): the
+// input and event system, on the scenes of a match ("GameUI" over the fixture's level, the
+// game's own shown UI with its button area below the field): the
 // first turn starts on the hero, taps the build button, picks a card and pushes its drag
 // handle out; the move and attack buttons say that the hero has no node to go to and no enemy
 // in reach; the skip points end the turn. The computer answers; the next turn swipes to the
@@ -22,7 +23,6 @@
 #include "battlefield/support/ActionStubs.h"
 #include "battlefield/support/SkirmishFixture.h"
 #include "content/ContentUITest.h"
-#include "content/herosystem/HeroSelectionSetUp.h"
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "core/structure/Key.h"
@@ -37,6 +37,9 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/ui/ButtonState.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
+
+// After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
+#include "gameflow/hud/GameShownUI.h"
 
 namespace {
 
@@ -126,9 +129,10 @@ protected:
     static const SceneObject* SelectionButton(const platform::Behavior* a_view) {
         return ChildNamed(a_view->Object(), "OverView");
     }
-    // A swipe over the empty battlefield in the screen direction.
+    // A swipe over the empty battlefield, in the middle of the screen, in the screen direction.
     void SwipeScreen(const Key& a_direction) {
-        const Vector2 centre{400.0F, 200.0F};
+        const Vector2 centre{static_cast<float>(Engine().Screen().Width()) / 2.0F,
+                             static_cast<float>(Engine().Screen().Height()) / 2.0F};
         const float reach = 180.0F;
         Vector2 to = centre;
         Vector2 from = centre;
@@ -303,10 +307,9 @@ protected:
 
     void SetUpMatch() {
         Engine().Random().Seed(11);
-        ASSERT_TRUE(heroselectiontest::AddShownUITemplates(Engine()));
-        const auto shows = heroselectiontest::StartShownUI(Engine());
+        const auto shows = hudtest::StartGameShownUI(Engine());
         ASSERT_TRUE(StepUntil([&] { return shows->Completed(); }, 10));
-        const auto buttons = heroselectiontest::StartButtons();
+        const auto buttons = hudtest::StartGameButtons();
         ASSERT_TRUE(StepUntil([&] { return buttons->Completed(); }, 10));
         auto configuration = Configure(
             Mission({MissionPlayer{Key("AIPlayerType"), Key("Vuzu"), DeckId(Key("Vuzu"))}}));

@@ -9,8 +9,10 @@
 //
 // Every camera looks along its frame's Forward (+z, a slot's frame turns with the player) from
 // behind and above, steeply enough that the outlines of a lane's nodes, drawn facing the
-// screen, stay apart: a slot's camera sees its node near the bottom of the field and the lane
-// ahead four nodes far (the other side's start in the lane map), the overview camera stands
+// screen, stay apart: a slot's camera sees its node near the bottom of the field and the whole
+// lane ahead, up to the far entry of the longest lane the level grows (seven nodes, the other
+// side's start at the last), every lane in the middle of the screen, clear of the HUD's pieces
+// (HudLayout.h) on the reference canvas and on a wider screen; the overview camera stands
 // higher over the shown node and sees its neighbours all around.
 
 #include "battlefield/game/map/engine/CameraModeSystem.h"
@@ -21,7 +23,7 @@
 
 namespace vandrel::hud::scenes {
 
-inline constexpr kel::game::map::engine::MapSpacing kBattlefieldSpacing{5.0F, 5.0F, 1.05F};
+inline constexpr kel::game::map::engine::MapSpacing kBattlefieldSpacing{6.0F, 5.0F, 1.05F};
 // The world widths of the node and slot outlines (a unit's shape is 1 wide).
 inline constexpr float kNodeShapeSize = 3.4F;
 inline constexpr float kSlotShapeSize = 0.9F;
@@ -29,10 +31,10 @@ inline constexpr platform::Color kNodeShape{0.55F, 0.62F, 0.72F, 1.0F};
 inline constexpr platform::Color kEntryShape{0.34F, 0.38F, 0.44F, 1.0F};
 inline constexpr platform::Color kSlotShape{0.42F, 0.46F, 0.50F, 1.0F};
 // The cameras' offsets in the frame of what they look at and their downward pitch in degrees.
-inline constexpr platform::Vector3 kSlotCameraOffset{0.0F, 26.0F, -8.0F};
-inline constexpr float kSlotCameraPitch = 60.0F;
-inline constexpr platform::Vector3 kOverviewCameraOffset{0.0F, 36.0F, -4.0F};
-inline constexpr float kOverviewCameraPitch = 70.0F;
+inline constexpr platform::Vector3 kSlotCameraOffset{0.0F, 42.0F, -9.0F};
+inline constexpr float kSlotCameraPitch = 68.0F;
+inline constexpr platform::Vector3 kOverviewCameraOffset{0.0F, 52.0F, -5.0F};
+inline constexpr float kOverviewCameraPitch = 74.0F;
 
 // Spreads the built map, adds its shapes, and its cameras below a_root (which stands at the
 // origin), and gives the camera mode system over its level.

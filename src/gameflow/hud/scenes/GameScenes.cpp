@@ -50,7 +50,7 @@ constexpr platform::Color kMapText{0.90F, 0.90F, 0.90F, 1.0F};
 constexpr int kGestureSortOrder = -100;
 
 // One cell of the mini map: a lane column's tile, number or name, or a player's marker.
-constexpr float kMapCell = 22.0F;
+constexpr float kMapCell = 24.0F;
 constexpr float kMapSpacing = 3.0F;
 constexpr int kMapTextSize = 12;
 constexpr float kMapHeight = 228.0F;
@@ -73,11 +73,15 @@ void BuildMapTile(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::ImageWidget>();
 }
 
+// A lane's name or a node's number, on one line, shrunk to fit its cell whole.
 void BuildMapText(platform::SceneObject& a_root) {
     MapCell(a_root);
     auto* text = a_root.AddBehavior<platform::TextWidget>();
     text->SetFontSize(kMapTextSize);
     text->SetColor(kMapText);
+    text->SetBestFit(true);
+    text->SetWordWrap(false);
+    text->SetAlignment(platform::HorizontalAlignment::Center, platform::VerticalAlignment::Middle);
 }
 
 void BuildMapMarker(platform::SceneObject& a_root) {
@@ -119,6 +123,7 @@ engine::GameEndDialogKBehavior* BuildEndDialog(platform::SceneObject& a_canvas) 
     auto* applyView = apply->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
     applyView->SetLabelView(layout::Caption(*apply, "ApplyTextButton.Label", {8, 0, 144, 50}, 20));
     view->SetApplyButton(applyView);
+    PinTo(*frame, {0.5F, 0.5F});
     frame->SetActive(false);
     return view;
 }

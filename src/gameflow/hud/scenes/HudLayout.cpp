@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/ui/control/engine/AccessCardControlKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "content/ui/scenes/SceneLayout.h"
 #include "content/ui/viewmodel/engine/CardListFrameKBehavior.h"
+#include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/hud/engine/ActionUIField.h"
 #include "headquarters/ui/engine/RadViewFrameKBehaviors.h"
 #include "platform/engine/Engine.h"
@@ -15,9 +17,11 @@
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
+#include "ui/ui/engine/LabelKBehavior.h"
 
 namespace vandrel::hud::scenes {
 
@@ -26,6 +30,12 @@ using engine::ActionUIField;
 using engine::GameWindowKBehavior;
 
 namespace {
+
+constexpr platform::Vector2 kReference{800.0F, 600.0F};
+constexpr platform::Vector2 kTopLeft{0.0F, 1.0F};
+constexpr platform::Vector2 kTopRight{1.0F, 1.0F};
+constexpr platform::Vector2 kBottomLeft{0.0F, 0.0F};
+constexpr platform::Vector2 kBottom{0.5F, 0.0F};
 
 // A marker filling the pip: a flat panel of the colour, with a button when asked for.
 platform::SceneObject* Marker(platform::SceneObject& a_pip, const char* a_name,
@@ -64,64 +74,178 @@ void BuildPip(platform::SceneObject& a_root) {
     field->ShowNormalAction();
 }
 
-// One build card: its face (the select button over the unit's name and Rad cost) and, above
-// it, the drag strip whose handle is pushed upwards out of the card to build the unit.
-void BuildBuildCard(platform::SceneObject& a_root) {
+// A drag strip: a panel whose handle is pushed upwards by a_distance to confirm.
+kel::ui::engine::DragButtonControlKBehavior* DragStrip(platform::SceneObject& a_parent,
+                                                       const char* a_name, layout::Rect a_rect,
+                                                       float a_distance) {
+    platform::SceneObject* strip = layout::Panel(a_parent, a_name, a_rect, kBuildDrag);
+    auto* drag = strip->AddBehavior<kel::ui::engine::DragButtonControlKBehavior>();
+    platform::SceneObject* handle = layout::Panel(
+        *strip, "DragHandle", {a_rect.width / 2.0F - 20.0F, 2.0F, 40.0F, a_rect.height - 4.0F},
+        kBuildDragHandle);
+    drag->SetSwipeImage(handle->GetBehavior<platform::RectTransform>());
+    drag->SetDirections(true, false, false, false);
+    drag->SetMaximalDragDistance({0.0F, a_distance});
+    return drag;
+}
+
+// A button face with its fixed caption.
+platform::SceneObject* CaptionedButton(platform::SceneObject& a_parent, const char* a_name,
+                                       layout::Rect a_rect, platform::Color a_color,
+                                       const char* a_caption) {
+    platform::SceneObject* button = layout::ButtonFace(a_parent, a_name, a_rect, a_color, 18);
+    for (std::size_t i = 0; i < button->ChildCount(); ++i) {
+        if (auto* text = button->Child(i)->GetBehavior<platform::TextWidget>()) {
+            text->SetText(a_caption);
+            text->SetAlignment(platform::HorizontalAlignment::Center,
+                               platform::VerticalAlignment::Middle);
+        }
+    }
+    return button;
+}
+
+// A container shown while its model is; hidden until the model shows it (the model takes the
+// view's state when bound).
+kel::mvc::engine::KComponentKBehavior* Container(platform::SceneObject& a_parent, const char* a_name,
+                                                 layout::Rect a_rect) {
+    platform::SceneObject* object = layout::Widget(a_parent, a_name, a_rect);
+    auto* view = object->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
+    object->SetActive(false);
+    return view;
+}
+
+// One drag card of the card row (a unit to build, an ability to perform): its face (the select
+// button over the properties) and, above it, the drag strip whose handle is pushed upwards out
+// of the card to confirm it.
+void BuildDragCard(platform::SceneObject& a_root, const std::vector<std::string>& a_properties) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kBuildCardWidth, kBuildCardHeight});
     a_root.AddBehavior<platform::WidgetRenderer>();
     auto* card = a_root.AddBehavior<vandrel::ui::control::engine::DragAccessCardControlKBehavior>();
     const float face = kBuildCardHeight - kBuildDragStrip;
-    layout::AddCardFace(a_root, kBuildCardWidth, face, kBuildCard, {"Name", "RadCost"});
-    platform::SceneObject* strip =
-        layout::Panel(a_root, "DragButton", {0, face, kBuildCardWidth, kBuildDragStrip}, kBuildDrag);
-    auto* drag = strip->AddBehavior<kel::ui::engine::DragButtonControlKBehavior>();
-    platform::SceneObject* handle = layout::Panel(
-        *strip, "DragHandle", {kBuildCardWidth / 2.0F - 20.0F, 2.0F, 40.0F, kBuildDragStrip - 4.0F},
-        kBuildDragHandle);
-    drag->SetSwipeImage(handle->GetBehavior<platform::RectTransform>());
-    drag->SetDirections(true, false, false, false);
-    drag->SetMaximalDragDistance({0.0F, kBuildDragDistance});
-    card->SetDragButtonView(drag);
+    layout::addCardFace(a_root, kBuildCardWidth, face, kBuildCard, a_properties);
+    // A long name shrinks to fit the card's width instead of being cut.
+    for (auto* text : a_root.GetBehaviorsInChildren<platform::TextWidget>(true)) {
+        text->SetBestFit(true);
+        text->SetWordWrap(false);
+    }
+    card->SetDragButtonView(DragStrip(a_root, "DragButton",
+                                      {0, face, kBuildCardWidth, kBuildDragStrip},
+                                      kBuildDragDistance));
+}
+
+// A row of drag cards in the card row's place, hidden until its mode shows it (its model takes
+// the view's state when bound).
+vandrel::ui::viewmodel::engine::CardListFrameKBehavior* CardRow(
+    platform::SceneObject& a_root, const char* a_name, const char* a_card,
+    std::vector<std::string> a_properties) {
+    platform::SceneObject* row = layout::Widget(a_root, a_name, kBuildList);
+    PinTo(*row, kBottom);
+    auto* list = row->AddBehavior<vandrel::ui::viewmodel::engine::CardListFrameKBehavior>();
+    list->SetListControlView(layout::CardList(
+        *row, std::string(a_name) + ".Cards", {0, 0, kBuildList.width, kBuildList.height},
+        {std::make_shared<platform::Template>(
+            a_card, [a_properties](platform::SceneObject& a_card) {
+                BuildDragCard(a_card, a_properties);
+            })}));
+    row->SetActive(false);
+    return list;
+}
+
+// The Rad view: the balance, below it the cost (shown while a cost is) and the gain with its
+// drag strip, pushed up to collect the selected unit's gain (shown while the gain is).
+vandrel::ui::engine::RadViewFrameKBehavior* BuildRadView(platform::SceneObject& a_root) {
+    using RadPart = vandrel::ui::engine::RadViewFrameKBehavior;
+    platform::SceneObject* object = layout::Widget(a_root, "RadViewFrame", kRadViewRect);
+    PinTo(*object, kTopRight);
+    auto* rad = object->AddBehavior<RadPart>();
+    const float width = kRadViewRect.width;
+    const float top = kRadViewRect.height - 40.0F;
+    rad->SetPartView(RadPart::RadLabel,
+                     layout::Caption(*object, "RadAmountLabel", {0, top, width, 40}, 24));
+    kel::mvc::engine::KComponentKBehavior* cost =
+        Container(*object, "RadCostContainer", {0, top - 36, width, 32});
+    rad->SetPartView(RadPart::CostContainer, cost);
+    rad->SetPartView(RadPart::CostLabel,
+                     layout::Caption(cost->Object(), "RadCostLabel", {0, 0, width, 32}, 20));
+    kel::mvc::engine::KComponentKBehavior* gain =
+        Container(*object, "RadGenerateContainer", {0, 0, width, top - 40});
+    rad->SetPartView(RadPart::GenerateContainer, gain);
+    rad->SetPartView(RadPart::GenerateLabel,
+                     layout::Caption(gain->Object(), "RadGenerateLabel", {0, 40, width, 28}, 18));
+    rad->SetPartView(RadPart::GenerateDragButton,
+                     DragStrip(gain->Object(), "RadGenerateButton", {0, 0, width, 36},
+                               kRadGainDragDistance));
+    return rad;
 }
 
 }  // namespace
 
+void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor) {
+    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const platform::Vector2 from = rect->AnchorMin();
+    const platform::Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchors(a_anchor, a_anchor);
+    rect->SetAnchoredPosition({position.x + (from.x - a_anchor.x) * kReference.x,
+                               position.y + (from.y - a_anchor.y) * kReference.y});
+}
+
 GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
-    platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 800, 600});
+    // The window spans the canvas; its pieces keep to their corners.
+    platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 0, 0});
+    root->GetBehavior<platform::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     auto* window = root->AddBehavior<GameWindowKBehavior>();
 
     platform::SceneObject* back =
-        layout::ButtonFace(*root, "BackButton", {10, 550, 90, 40}, kBackButton, 18);
+        CaptionedButton(*root, "BackButton", kBackButtonRect, kBackButton, "Leave");
+    PinTo(*back, kTopLeft);
     window->SetPartView(GameWindowKBehavior::BackButton,
                         back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
-    window->SetPartView(GameWindowKBehavior::PlayerName,
-                        layout::Caption(*root, "PlayerNameLabel", {300, 555, 200, 34}, 24));
-    window->SetPartView(GameWindowKBehavior::RoundTimeLeft,
-                        layout::Caption(*root, "RoundTimeLeftLabel", {700, 555, 90, 34}, 28));
+    kel::ui::engine::LabelKBehavior* name =
+        layout::Caption(*root, "PlayerNameLabel", kPlayerNameRect, 24);
+    PinTo(name->Object(), kTopLeft);
+    // A long id shrinks to fit on its line instead of being cut.
+    if (auto* text = name->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetBestFit(true);
+        text->SetWordWrap(false);
+    }
+    window->SetPartView(GameWindowKBehavior::PlayerName, name);
+    kel::ui::engine::LabelKBehavior* countdown =
+        layout::Caption(*root, "RoundTimeLeftLabel", kCountdownRect, 28);
+    PinTo(countdown->Object(), kTopRight);
+    window->SetPartView(GameWindowKBehavior::RoundTimeLeft, countdown);
 
-    platform::SceneObject* radObject = layout::Widget(*root, "RadViewFrame", {600, 500, 190, 40});
-    auto* rad = radObject->AddBehavior<vandrel::ui::engine::RadViewFrameKBehavior>();
-    rad->SetPartView(vandrel::ui::engine::RadViewFrameKBehavior::RadLabel,
-                     layout::Caption(*radObject, "RadAmountLabel", {0, 0, 190, 40}, 24));
-    window->SetPartView(GameWindowKBehavior::RadView, rad);
+    window->SetPartView(GameWindowKBehavior::RadView, BuildRadView(*root));
 
+    platform::SceneObject* levelUp =
+        CaptionedButton(*root, "LevelUpButton", kLevelUpButtonRect, kLevelUpButton, "Level up");
+    window->SetPartView(GameWindowKBehavior::LevelUpButton,
+                        levelUp->GetBehavior<kel::ui::engine::ButtonKBehavior>());
+    // Hidden until the level-up mode; its model takes the view's state when bound.
+    kel::ui::engine::DragButtonControlKBehavior* levelUpDrag =
+        DragStrip(*root, "LevelUpPerformButton", kLevelUpDragRect, kLevelUpDragDistance);
+    levelUpDrag->Object().SetActive(false);
+    window->SetPartView(GameWindowKBehavior::LevelUpPerformButton, levelUpDrag);
+
+    const float barWidth = kActionBarRect.width;
     platform::SceneObject* barObject =
-        layout::Panel(*root, "ActionBarFrame", {180, 10, 440, 130}, kActionBar);
+        layout::Panel(*root, "ActionBarFrame", kActionBarRect, kActionBar);
+    PinTo(*barObject, kBottomLeft);
     auto* bar = barObject->AddBehavior<vandrel::ui::control::engine::ActionBarFrameKBehavior>();
     bar->SetDescriptionView(
-        layout::Caption(*barObject, "ActionDescription", {10, 95, 420, 30}, 20));
-    platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {10, 5, 420, 85});
+        layout::Caption(*barObject, "ActionDescription", {8, 84, barWidth - 16, 24}, 20));
+    platform::SceneObject* pips = layout::Widget(*barObject, "Pips", {3, 2, barWidth - 6, 80});
     pips->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(8.0F);
     bar->SetPipParent(pips);
     bar->SetPipTemplate(std::make_shared<platform::Template>("ActionPip", BuildPip));
     window->SetPartView(GameWindowKBehavior::ActionBar, bar);
 
-    platform::SceneObject* builds = layout::Widget(*root, "UnitBuildList", kBuildList);
-    auto* buildList = builds->AddBehavior<vandrel::ui::viewmodel::engine::CardListFrameKBehavior>();
-    buildList->SetListControlView(layout::CardList(
-        *builds, "UnitBuildList.Cards", {0, 0, kBuildList.width, kBuildList.height},
-        {std::make_shared<platform::Template>("BuildCard", &BuildBuildCard)}));
-    window->SetPartView(GameWindowKBehavior::BuildList, buildList);
+    window->SetPartView(GameWindowKBehavior::BuildList,
+                        CardRow(*root, "UnitBuildList", "BuildCard", {"Name", "RadCost"}));
+    window->SetPartView(GameWindowKBehavior::AbilityList,
+                        CardRow(*root, "PerformAbilityList", "AbilityCard", {"Name"}));
 
     platform::SceneObject* functions = a_canvas.GetEngine().CreateObject("ButtonFunctionBar", root);
     window->SetPartView(GameWindowKBehavior::FunctionBar,

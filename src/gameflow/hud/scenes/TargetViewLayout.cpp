@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battlefield/game/target/ActorTargetView.h"
 #include "battlefield/game/target/ArrowTargetView.h"
@@ -40,8 +41,8 @@ namespace target = kel::game::target;
 using kel::structure::Key;
 
 constexpr float kHeight = kTargetRow.height;
-constexpr int kTextSize = 14;
-constexpr platform::Color kText{0.95F, 0.95F, 0.95F, 1.0F};
+constexpr int kTextSize = 12;
+constexpr platform::Color kClear{0.0F, 0.0F, 0.0F, 0.0F};
 
 // Lines the views up in the row while the world has no main camera to place them by; with one,
 // each view stands over its target (the view's own Update places it).
@@ -60,11 +61,33 @@ private:
     platform::Ref<platform::HorizontalStackLayout> m_row;
 };
 
-// A part whose view follows the model's switch: a panel of the colour over the whole view.
+// The size of a view and whether its frame has a name strip.
+struct Shape {
+    float width;
+    float height;
+    bool nameStrip;
+};
+constexpr Shape kLabelled{kTargetViewWidth, kHeight, true};
+constexpr Shape kUnit{kUnitTargetViewSize, kUnitTargetViewSize, false};
+
+// A part whose view follows the model's switch: a clear panel over the whole view (what the
+// pointer hits), framed in the colour, with a strip of the colour along its bottom edge for the
+// name when the shape has one; what stands under the view shows through the frame.
 kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const char* a_name,
-                                            platform::Color a_color) {
-    platform::SceneObject* panel =
-        layout::Panel(a_root, a_name, {0, 0, kTargetViewWidth, kHeight}, a_color);
+                                            platform::Color a_color, const Shape& a_shape) {
+    const float width = a_shape.width;
+    const float height = a_shape.height;
+    platform::SceneObject* panel = layout::Panel(a_root, a_name, {0, 0, width, height}, kClear);
+    const float edge = kTargetFrameWidth;
+    const layout::Rect sides[] = {
+        {0, height - edge, width, edge},
+        {0, 0, edge, height},
+        {width - edge, 0, edge, height},
+        {0, 0, width, a_shape.nameStrip ? kTargetNameStrip : edge},
+    };
+    for (const layout::Rect& side : sides) {
+        (void)layout::Panel(*panel, "Frame", side, a_color);
+    }
     auto* view = panel->AddBehavior<kel::mvc::engine::KComponentKBehavior>();
     view->SetModelMode(true);
     return view;
@@ -72,20 +95,21 @@ kel::mvc::engine::KComponentKBehavior* Part(platform::SceneObject& a_root, const
 
 // The root of a view: its rectangle, the view V and its two parts: the overview part is the
 // selection button (the pointer taps it), the detail part, shown instead while the view is
-// chosen, a panel of the selected colour. A view hidden in the offer (its parts off) cannot be
+// chosen, framed in the selected colour. A view hidden in the offer (its parts off) cannot be
 // tapped. The caller adds the names, on the button and on the detail part.
 template <class V>
 V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
-            platform::SceneObject*& a_detail) {
-    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({kTargetViewWidth, kHeight});
+            platform::SceneObject*& a_detail, const Shape& a_shape) {
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({a_shape.width, a_shape.height});
     a_root.AddBehavior<platform::WidgetRenderer>();
     auto* view = a_root.AddBehavior<V>();
-    kel::mvc::engine::KComponentKBehavior* over = Part(a_root, "OverView", kTargetView);
+    kel::mvc::engine::KComponentKBehavior* over = Part(a_root, "OverView", kTargetView, a_shape);
     a_button = &over->Object();
     a_button->AddBehavior<platform::ButtonWidget>();
     view->SetSelectionButton(a_button->AddBehavior<kel::ui::engine::ButtonKBehavior>());
     view->SetOverView(over);
-    kel::mvc::engine::KComponentKBehavior* detail = Part(a_root, "DetailView", kTargetSelected);
+    kel::mvc::engine::KComponentKBehavior* detail =
+        Part(a_root, "DetailView", kTargetSelected, a_shape);
     a_detail = &detail->Object();
     view->SetDetailView(detail);
     return view;
@@ -93,19 +117,21 @@ V* ViewRoot(platform::SceneObject& a_root, platform::SceneObject*& a_button,
 
 kel::mvc::engine::KComponentKBehavior* NameLabel(platform::SceneObject& a_part,
                                                  const char* a_name) {
-    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kHeight}, kTextSize);
+    return layout::Caption(a_part, a_name, {2, 0, kTargetViewWidth - 4, kTargetNameStrip},
+                           kTextSize);
 }
 
-// The unit's "Name" through the view's property access.
+// The unit's "Name" through the view's property access. The unit's frame is no wider than a
+// slot, too narrow for a name, and the unit's own label on the field names it: the text is
+// kept for the property's view but not drawn.
 kel::mvc::engine::KComponentKBehavior* UnitName(platform::SceneObject& a_button) {
     platform::SceneObject* access =
-        layout::Widget(a_button, "PropertyAccess", {0, 0, kTargetViewWidth, kHeight});
+        layout::Widget(a_button, "PropertyAccess", {0, 0, kUnit.width, kUnit.height});
     auto* view = access->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
-    platform::SceneObject* name =
-        layout::Widget(*access, "Name", {2, 0, kTargetViewWidth - 4, kHeight});
+    platform::SceneObject* name = layout::Widget(*access, "Name", {0, 0, kUnit.width, kUnit.height});
     auto* text = name->AddBehavior<platform::TextWidget>();
     text->SetFontSize(kTextSize);
-    text->SetColor(kText);
+    text->SetColor(kClear);
     auto* property = name->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
     property->SetPropertyIdHolder(a_button.GetEngine()
                                       .CreateObject("PropertyId", name)
@@ -117,7 +143,7 @@ template <class V>
 void BuildLabelledView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
     platform::SceneObject* detail = nullptr;
-    auto* view = ViewRoot<V>(a_root, button, detail);
+    auto* view = ViewRoot<V>(a_root, button, detail, kLabelled);
     view->SetLabels(NameLabel(*button, "NameLabel"), NameLabel(*detail, "DetailNameLabel"),
                     nullptr);
 }
@@ -125,17 +151,25 @@ void BuildLabelledView(platform::SceneObject& a_root) {
 void BuildUnitView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
     platform::SceneObject* detail = nullptr;
-    auto* view = ViewRoot<target::engine::ActorTargetViewKBehavior>(a_root, button, detail);
+    auto* view =
+        ViewRoot<target::engine::ActorTargetViewKBehavior>(a_root, button, detail, kUnit);
     view->SetPropertyAccess(UnitName(*button));
 }
 
 void BuildOverviewView(platform::SceneObject& a_root) {
     platform::SceneObject* button = nullptr;
     platform::SceneObject* detail = nullptr;
-    auto* view = ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button, detail);
+    auto* view =
+        ViewRoot<target::engine::OverviewTargetViewKBehavior>(a_root, button, detail, kUnit);
     view->SetPropertyAccess(UnitName(*button));
-    // The side's colour on the overview part.
-    view->SetSprites({button->GetBehavior<platform::ImageWidget>()});
+    // The side's colour on the overview part's frame; its middle stays clear.
+    std::vector<platform::ImageWidget*> frame;
+    for (std::size_t i = 0; i < button->ChildCount(); ++i) {
+        if (button->Child(i)->Name() == "Frame") {
+            frame.push_back(button->Child(i)->GetBehavior<platform::ImageWidget>());
+        }
+    }
+    view->SetSprites(frame);
 }
 
 // No rectangle: the row passes it over.
