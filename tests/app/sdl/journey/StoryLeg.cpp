@@ -612,15 +612,19 @@ public:
         }
         Check(mode() == GameUIMode::CameraMovement, "the modes end at rest");
 
-        // The Rad gain: the Rad view's drag button.
+        // The Rad gain: the Rad view's gain strip, its handle pushed up.
         const auto& gain = window().RadViewFrame()->GenerateDragButton();
         const platform::SceneObject* gainView = m_journey.ViewOf(gain);
-        if (gainView == nullptr) {
+        const auto* gainStrip =
+            gainView != nullptr
+                ? gainView->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                : nullptr;
+        if (gainStrip == nullptr || gainStrip->SwipeImage() == nullptr) {
             unreachable("Rad gain's drag button");
         } else {
             const std::int32_t before = m_person->RAD();
-            const platform::Vector2 from = Middle(*gainView);
-            m_journey.Drag(from.x, from.y, 150.0F);
+            const platform::Vector2 from = Middle(gainStrip->SwipeImage()->Object());
+            m_journey.Drag(from.x, from.y, 0.0F, 90.0F);
             Check(m_person->RAD() > before, "the Rad gain's drag adds Rad");
         }
     }
@@ -759,9 +763,9 @@ private:
     [[nodiscard]] GameUIMode mode() const { return m_ui->Controller()->Mode(); }
     [[nodiscard]] bool ended() const { return m_ui->Controller()->Ended(); }
 
-    // What a person cannot reach by the pointer is noted; the journey goes on without it.
+    // What a person cannot reach by the pointer fails; the journey goes on without it.
     void unreachable(const std::string& a_what) {
-        std::printf("NOTE: %s has no view on screen: a person cannot reach it\n", a_what.c_str());
+        Check(false, a_what + " has a view on screen a person can reach");
     }
 
     // The label's text drawn in its rectangle (bright, or any colour but the back).
