@@ -11,5 +11,8 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The workshop terminal: the unit configuration overview, a new design named and crafted in
+// unit crafting (preview, mount, tabs, the orbit camera, save and revert), then deleted.
+bool CraftingLeg(JourneyWindow& a_journey);
 
 }  // namespace journey

@@ -24,6 +24,7 @@ struct Leg {
 // The journey's legs after the start, in their order.
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
+    {"crafting", &journey::CraftingLeg},
 };
 
 bool Chosen(const char* a_name) {
