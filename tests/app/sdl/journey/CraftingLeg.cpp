@@ -230,21 +230,6 @@ kel::ui::UIItemPtr CardOf(const UnitCraftingWindow& a_window, std::size_t a_tab,
     return nullptr;
 }
 
-// Where the stage's markers are seen, rounded to pixels.
-std::vector<std::pair<int, int>> MarkerPoints(JourneyWindow& a_journey) {
-    std::vector<std::pair<int, int>> points;
-    const platform::Camera* camera = a_journey.Engine().MainCamera();
-    for (const auto* shape : a_journey.Engine().FindObjectsOfType<platform::WorldShape>()) {
-        if (camera != nullptr && shape->Object().Name().rfind("StageMarker", 0) == 0) {
-            const platform::Vector3 at = camera->WorldToScreenPoint(shape->Object().Position());
-            points.emplace_back(static_cast<int>(std::lround(at.x)),
-                                static_cast<int>(std::lround(at.y)));
-        }
-    }
-    std::sort(points.begin(), points.end());
-    return points;
-}
-
 // How many pixels of the unit's own colour lie around its screen point.
 int UnitPixels(JourneyWindow& a_journey, const Screenshot& a_shot,
                const kel::game::unit::ActorPtr& a_unit) {
@@ -252,23 +237,7 @@ int UnitPixels(JourneyWindow& a_journey, const Screenshot& a_shot,
         vandrel::crafting::CraftingController::Instance()->UnitLoader()->RetrieveKBehavior(a_unit);
     const auto* shape =
         view != nullptr ? view->Object().GetBehavior<platform::WorldShape>() : nullptr;
-    const platform::Camera* camera = a_journey.Engine().MainCamera();
-    if (shape == nullptr || camera == nullptr || !a_shot.Loaded()) {
-        return 0;
-    }
-    const platform::Vector3 at = camera->WorldToScreenPoint(shape->Object().Position());
-    int count = 0;
-    for (int dy = -10; dy <= 10; ++dy) {
-        for (int dx = -10; dx <= 10; ++dx) {
-            const int x = static_cast<int>(at.x) + dx;
-            const int y = static_cast<int>(at.y) + dy;
-            count +=
-                x >= 0 && y >= 0 && x < kWidth && y < kHeight && a_shot.Is(x, y, shape->GetColor())
-                    ? 1
-                    : 0;
-        }
-    }
-    return count;
+    return shape != nullptr ? ShapePixels(a_journey.Engine(), a_shot, *shape) : 0;
 }
 
 // The shown input field of the text input; null when none shows it.
@@ -462,11 +431,11 @@ std::pair<Key, std::int64_t> CraftTheDesign(JourneyWindow& a_journey) {
           "switching the tab puts the confirmed part back");
 
     // A drag over the stage turns the camera around the unit.
-    const auto before = MarkerPoints(a_journey);
+    const auto before = ShapePoints(a_journey.Engine(), "StageMarker");
     const std::string still = a_journey.Shot("before_drag");
     a_journey.Drag(450, 400, 100);
     a_journey.Host().Run(3);
-    const auto after = MarkerPoints(a_journey);
+    const auto after = ShapePoints(a_journey.Engine(), "StageMarker");
     Check(before.size() == 4U && before != after, "a drag over the stage turns the camera");
     if (const std::string turned = a_journey.Shot("turned"); !turned.empty() && !still.empty()) {
         const Screenshot first(still);
