@@ -407,6 +407,9 @@ std::pair<Key, std::int64_t> CraftTheDesign(JourneyWindow& a_journey) {
                                          static_cast<int>(rect.Top()) - 5,
                                          vandrel::crafting::scenes::kMountedMarker),
               "the mounted card is marked");
+        auto* abilities = ViewOf(a_journey, window->AbilityFrame());
+        Check(abilities != nullptr && shot.Count(RectOf(abilities->Object()), Bright) > 20,
+              "the offered ability is drawn with its name");
     }
 
     // A part previewed in another slot goes again when the tab changes.
