@@ -106,6 +106,9 @@ void UnitConfigurationOverviewWindow::InitUnitUnitConfigurationOverviewWindow(
         }));
     m_newConfigurationCard->SelectButton()->Connect(
         this, Released(), SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
+            // The dialog opens empty: its field's view is shared by every screen's name
+            // dialog and still holds the name typed last.
+            m_newConfigurationDialog->Input()->SetText(std::string());
             m_newConfigurationDialog->Show();
         }));
     const auto& cardView = CraftingWindow()->CardViewFrame();

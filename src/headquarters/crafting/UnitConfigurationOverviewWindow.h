@@ -5,9 +5,9 @@
 // stats and abilities.
 //
 // Actions:
-//   new      the new card opens the name dialog ("NewConfigurationDialog"); its apply makes a
-//            new configuration of the current tab's unit type under the name as typed (no
-//            equipment, no abilities), drops the chosen live unit and opens the crafting
+//   new      the new card opens the name dialog ("NewConfigurationDialog") empty; its apply
+//            makes a new configuration of the current tab's unit type under the name as typed
+//            (no equipment, no abilities), drops the chosen live unit and opens the crafting
 //            window;
 //   modify   (ModifyButton) opens the crafting window with the chosen live unit;
 //   detail   (DetailButton) switches the crafting window between Full and Minimal;

@@ -245,6 +245,7 @@ void UnitCraftingWindow::onCurrentUnitChanged(const BasicSignalParameterPtr&) {
         fillSlot(unit, slot, cards);
         m_cardModels.emplace_back(tab, cards);
     }
+    showPartsOnTheUnitOnly();
     m_craftingWindow->CardViewFrame()->Load(m_tabModel, m_cardModels);
     const ActorPtr& shown = m_mirroredUnit != nullptr ? m_mirroredUnit : unit;
     m_craftingWindow->StatFrame()->Load(shown);
@@ -284,6 +285,8 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
             requirement->OverrideAction(a_unit->Action());
         }
         if (!equipment->SupportsSlot(a_slot)) {
+            // Made only to be asked: its model is hidden, or it would stand on the stage.
+            equipment->SetObjectEnabled(false);
             continue;
         }
         auto card = KObject::Make<EquipmentCardControl>(cardId, entry->ModelId(), a_slot);
@@ -295,6 +298,24 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
         }
         if (const AbilityPtr ability = createAbility(EquipmentKeyOf(*equipment))) {
             card->SetAbility(ability);
+        }
+    }
+}
+
+void UnitCraftingWindow::showPartsOnTheUnitOnly() {
+    const ActorPtr crafted =
+        m_unitConfigurator != nullptr ? m_unitConfigurator->Current() : nullptr;
+    for (const auto& [tab, cards] : m_cardModels) {
+        for (const auto& item : cards->Values()) {
+            const auto card = std::dynamic_pointer_cast<EquipmentCardControl>(item);
+            const auto equipment =
+                card != nullptr
+                    ? std::dynamic_pointer_cast<kel::game::crafting::Equipment>(card->Payload())
+                    : nullptr;
+            if (equipment != nullptr) {
+                equipment->SetObjectEnabled(crafted != nullptr &&
+                                            crafted->Slot(card->Slot()) == equipment);
+            }
         }
     }
 }
@@ -325,6 +346,7 @@ void UnitCraftingWindow::onSlotItemChanged(const BasicSignalParameterPtr&) {
     if (const EquipmentCardControlPtr mounted = MountedCard(slot)) {
         cardView->CardList()->Select(mounted);
     }
+    showPartsOnTheUnitOnly();
     kel::analytics::Tracker::Select(StaticKey<"Slot">(), slot->Id(), kVerbose);
 }
 
@@ -380,8 +402,10 @@ void UnitCraftingWindow::onCardItemChanged(const BasicSignalParameterPtr&) {
         if (crafted->Slot(slot) != nullptr) {
             (void)m_unitConfigurator->UnmountEquipment(slot);
         }
+        equipment->SetObjectEnabled(true);
         (void)m_unitConfigurator->MountEquipment(slot, equipment);
     }
+    showPartsOnTheUnitOnly();
     showStats(slot, equipment);
 
     m_lastSavedSlot = SlotOf(m_craftingWindow->CardViewFrame()->TabList()->CurrentItem());

@@ -11,6 +11,9 @@
 // equipment is marked mounted. An entry the factory cannot make is left out with the error
 // "UnitCraftingWindow cannot use {0} necessary resources not found".
 //
+// The stage shows a card's equipment only while the crafted unit holds it (the equipment's
+// ObjectEnabled); equipment made for a slot it does not fit is hidden at once.
+//
 // Per slot: confirmed (a save point holds the confirmed equipment, MountButton hidden) ->
 // previewing (another card chosen: it is mounted on the crafted unit only, bonus and malus
 // shown, MountButton shown) -> confirmed again through MountButton (the mirrored unit takes
@@ -163,6 +166,10 @@ private:
     void fillSlot(const kel::game::unit::ActorPtr& a_unit,
                   const kel::game::crafting::SlotIdPtr& a_slot,
                   const kel::ui::UIItemListModelPtr& a_model);
+    // Shows the equipment of a card only while the crafted unit holds it: a card's equipment
+    // is made for the card (its stats, name and picture), and its model would stand on the
+    // stage, in the unit, otherwise.
+    void showPartsOnTheUnitOnly();
     // Puts the open save point back and confirms it; nothing without one.
     void restoreSavePoint();
     // Shows the differences of the chosen equipment in the slot.

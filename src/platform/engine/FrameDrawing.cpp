@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -18,13 +19,45 @@ namespace {
 constexpr float kMinimumLabelWidth = 120.0F;
 constexpr int kLabelSize = 12;
 
+// A label's line, for keeping labels apart: labels whose lines would meet (a unit and the
+// parts it carries stand at one point) are stacked a line apart, downwards, in drawing order.
+constexpr float kLabelLine = 16.0F;
+// A wide glyph of the label size, for the width of a label's text.
+constexpr float kLabelGlyph = kLabelSize * 0.6F;
+
 struct ProjectedShape {
     const WorldShape* shape;
     Vector3 screen;
     float pixels;
 };
 
-void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
+bool Meet(const Rect& a_left, const Rect& a_right) {
+    return a_left.x < a_right.Right() && a_right.x < a_left.Right() && a_left.y < a_right.Top() &&
+           a_right.y < a_left.Top();
+}
+
+// How far down the label of the text centred at the point goes so that its line meets none of
+// the lines taken; the line it takes is added to them.
+float StackedOffset(const std::string& a_text, Vector3 a_at, std::vector<Rect>& a_taken) {
+    const float width = kLabelGlyph * static_cast<float>(a_text.size());
+    Rect line{a_at.x - width * 0.5F, a_at.y - kLabelLine * 0.5F, width, kLabelLine};
+    float offset = 0.0F;
+    for (std::size_t tries = 0; tries <= a_taken.size(); ++tries) {
+        const bool meets =
+            std::any_of(a_taken.begin(), a_taken.end(),
+                        [&line](const Rect& a_taken) { return Meet(line, a_taken); });
+        if (!meets) {
+            break;
+        }
+        line.y -= kLabelLine;
+        offset -= kLabelLine;
+    }
+    a_taken.push_back(line);
+    return offset;
+}
+
+void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected,
+               std::vector<Rect>& a_labels) {
     const WorldShape& shape = *a_projected.shape;
     const float half = a_projected.pixels * 0.5F;
     const Rect rect{a_projected.screen.x - half, a_projected.screen.y - half, a_projected.pixels,
@@ -47,11 +80,13 @@ void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
         return;
     }
     const float width = std::max(rect.width, kMinimumLabelWidth);
+    const float offset = StackedOffset(shape.Label(), a_projected.screen, a_labels);
     TextBlock label;
     label.runs.push_back({shape.Label(), false, false, {1.0F, 1.0F, 1.0F, 1.0F}, kLabelSize});
     label.horizontal = HorizontalAlignment::Center;
     label.vertical = VerticalAlignment::Middle;
-    a_renderer.DrawText({a_projected.screen.x - width * 0.5F, rect.y, width, rect.height}, label);
+    a_renderer.DrawText({a_projected.screen.x - width * 0.5F, rect.y + offset, width, rect.height},
+                        label);
 }
 
 void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
@@ -78,8 +113,9 @@ void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
                      [](const ProjectedShape& a_left, const ProjectedShape& a_right) {
                          return a_left.screen.z > a_right.screen.z;
                      });
+    std::vector<Rect> labels;
     for (const ProjectedShape& shape : shapes) {
-        DrawShape(a_renderer, shape);
+        DrawShape(a_renderer, shape, labels);
     }
 }
 

@@ -66,6 +66,7 @@ namespace {
 using kel::structure::Key;
 using screenchecks::Check;
 using screenchecks::Screenshot;
+using screenchecks::ShapePixels;
 using screenchecks::Shoot;
 using TabView = kel::ui::engine::TabControlKBehavior;
 
@@ -88,28 +89,6 @@ bool RunUntil(platform::sdl::SdlHost& a_host, Test a_test, int a_frames) {
         a_host.Run(1);
     }
     return a_test();
-}
-
-// How many pixels of the shape's own colour lie around the screen point of its object.
-int ShapePixels(const platform::Engine& a_engine, const Screenshot& a_shot,
-                const platform::WorldShape& a_shape, int a_reach = 10) {
-    const platform::Camera* camera = a_engine.MainCamera();
-    if (camera == nullptr || !a_shot.Loaded()) {
-        return 0;
-    }
-    const platform::Vector3 at = camera->WorldToScreenPoint(a_shape.Object().Position());
-    int count = 0;
-    for (int dy = -a_reach; dy <= a_reach; ++dy) {
-        for (int dx = -a_reach; dx <= a_reach; ++dx) {
-            const int x = static_cast<int>(at.x) + dx;
-            const int y = static_cast<int>(at.y) + dy;
-            if (x >= 0 && y >= 0 && x < screenchecks::kWidth && y < screenchecks::kHeight &&
-                a_shot.Is(x, y, a_shape.GetColor())) {
-                ++count;
-            }
-        }
-    }
-    return count;
 }
 
 // True when the crafting layout's tab bar is drawn: with a tab chosen, the chosen tab's name

@@ -7,15 +7,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldShape.h"
 #include "platform/engine/render/Rect.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/sdl/SdlHost.h"
@@ -139,6 +145,46 @@ inline bool ClickObjectNamed(platform::Engine& a_engine, platform::sdl::SdlHost&
         }
     }
     return false;
+}
+
+// How many pixels of the world shape's own colour lie within the reach of its screen point,
+// as the main camera sees it.
+inline int ShapePixels(const platform::Engine& a_engine, const Screenshot& a_shot,
+                       const platform::WorldShape& a_shape, int a_reach = 10) {
+    const platform::Camera* camera = a_engine.MainCamera();
+    if (camera == nullptr || !a_shot.Loaded()) {
+        return 0;
+    }
+    const platform::Vector3 at = camera->WorldToScreenPoint(a_shape.Object().Position());
+    int count = 0;
+    for (int dy = -a_reach; dy <= a_reach; ++dy) {
+        for (int dx = -a_reach; dx <= a_reach; ++dx) {
+            const int x = static_cast<int>(at.x) + dx;
+            const int y = static_cast<int>(at.y) + dy;
+            count +=
+                x >= 0 && y >= 0 && x < kWidth && y < kHeight && a_shot.Is(x, y, a_shape.GetColor())
+                    ? 1
+                    : 0;
+        }
+    }
+    return count;
+}
+
+// Where the main camera sees the world shapes whose objects' names start with the prefix: their
+// screen points rounded to pixels, sorted.
+inline std::vector<std::pair<int, int>> ShapePoints(const platform::Engine& a_engine,
+                                                    const std::string& a_prefix) {
+    std::vector<std::pair<int, int>> points;
+    const platform::Camera* camera = a_engine.MainCamera();
+    for (const platform::WorldShape* shape : a_engine.FindObjectsOfType<platform::WorldShape>()) {
+        if (camera != nullptr && shape->Object().Name().rfind(a_prefix, 0) == 0) {
+            const platform::Vector3 at = camera->WorldToScreenPoint(shape->Object().Position());
+            points.emplace_back(static_cast<int>(std::lround(at.x)),
+                                static_cast<int>(std::lround(at.y)));
+        }
+    }
+    std::sort(points.begin(), points.end());
+    return points;
 }
 
 // Runs frames with a screenshot at the last one; false when none was written.

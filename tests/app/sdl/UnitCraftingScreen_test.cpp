@@ -98,49 +98,11 @@ kel::game::configuration::UnitConfigurationPtr FirstCouncilDesign() {
     return nullptr;
 }
 
-// How many pixels of the unit's own colour lie around the screen point of its object.
-int UnitPixels(const platform::Engine& a_engine, const Screenshot& a_shot,
-               const platform::WorldShape& a_shape) {
-    const platform::Camera* camera = a_engine.MainCamera();
-    if (camera == nullptr) {
-        return 0;
-    }
-    const platform::Vector3 at = camera->WorldToScreenPoint(a_shape.Object().Position());
-    const platform::Color color = a_shape.GetColor();
-    int count = 0;
-    for (int dy = -10; dy <= 10; ++dy) {
-        for (int dx = -10; dx <= 10; ++dx) {
-            const int x = static_cast<int>(at.x) + dx;
-            const int y = static_cast<int>(at.y) + dy;
-            if (x >= 0 && y >= 0 && x < screenchecks::kWidth && y < screenchecks::kHeight &&
-                a_shot.Is(x, y, color)) {
-                ++count;
-            }
-        }
-    }
-    return count;
-}
-
 // True when the card's mounted marker, the strip along its top, is drawn.
 bool Marked(const Screenshot& a_shot, const CardView& a_card) {
     const platform::Rect card = platform::RectTransform::ScreenRectOf(a_card.Object());
     return a_shot.Is(static_cast<int>(card.x + card.width / 2.0F),
                      static_cast<int>(card.Top()) - 5, vandrel::crafting::scenes::kMountedMarker);
-}
-
-// Where the stage's markers are seen: the screen points of the markers, rounded to pixels.
-std::vector<std::pair<int, int>> MarkerPoints(const platform::Engine& a_engine) {
-    std::vector<std::pair<int, int>> points;
-    const platform::Camera* camera = a_engine.MainCamera();
-    for (const platform::WorldShape* shape : a_engine.FindObjectsOfType<platform::WorldShape>()) {
-        if (camera != nullptr && shape->Object().Name().rfind("StageMarker", 0) == 0) {
-            const platform::Vector3 at = camera->WorldToScreenPoint(shape->Object().Position());
-            points.emplace_back(static_cast<int>(std::lround(at.x)),
-                                static_cast<int>(std::lround(at.y)));
-        }
-    }
-    std::sort(points.begin(), points.end());
-    return points;
 }
 
 int Run(const std::string& a_prefix) {
@@ -211,7 +173,7 @@ int Run(const std::string& a_prefix) {
                 Check(shot.Is(static_cast<int>(rect.x) + 3, static_cast<int>(rect.y) + 3, kTab),
                       "the tab " + tab->KComponent()->Id().FullPath() + " is drawn");
             }
-            Check(unitShape != nullptr && UnitPixels(engine, shot, *unitShape) > 100,
+            Check(unitShape != nullptr && screenchecks::ShapePixels(engine, shot, *unitShape) > 100,
                   "the unit is drawn on its stage");
         }
     }
@@ -285,7 +247,8 @@ int Run(const std::string& a_prefix) {
     }
 
     // A drag over the 3D view turns the orbit camera: the stage is seen from elsewhere.
-    const std::vector<std::pair<int, int>> before = MarkerPoints(engine);
+    const std::vector<std::pair<int, int>> before =
+        screenchecks::ShapePoints(engine, "StageMarker");
     const std::string still = a_prefix + "_before_drag.png";
     Check(Shoot(*host, still), "the screenshot before the drag is written");
     const float y = 400.0F;
@@ -301,7 +264,7 @@ int Run(const std::string& a_prefix) {
     }
     PushMouse(SDL_MOUSEBUTTONUP, x, y);
     host->Run(3);
-    const std::vector<std::pair<int, int>> after = MarkerPoints(engine);
+    const std::vector<std::pair<int, int>> after = screenchecks::ShapePoints(engine, "StageMarker");
     Check(before.size() == 4U && after.size() == 4U && before != after,
           "the drag turns the camera around the unit");
     const std::string turned = a_prefix + "_turned.png";

@@ -115,6 +115,22 @@ TEST_F(ConfigurationOverview, TheNewCardEndsEveryTabAndNeverBecomesTheChosenConf
     EXPECT_TRUE(window->NewConfigurationDialog()->ObjectEnabled());
 }
 
+// The name dialog's field view is shared by the screens' name dialogs: its input takes the
+// text typed last when it binds. The dialog opens empty all the same, every time.
+TEST_F(ConfigurationOverview, TheNameDialogOpensEmptyEveryTime) {
+    const auto window = Open();
+    const auto& dialog = *window->NewConfigurationDialog();
+    dialog.Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F, false, false, nullptr, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        Release(*window->NewConfigurationCard()->SelectButton());
+        EXPECT_TRUE(dialog.ObjectEnabled());
+        EXPECT_EQ(dialog.Input()->Text(), "") << "opening " << opening;
+        dialog.Input()->SetText("Vanguard");
+        Release(*dialog.RevertButton());
+        EXPECT_FALSE(dialog.ObjectEnabled());
+    }
+}
+
 TEST_F(ConfigurationOverview, ChoosingACardShowsItAndSwitchingTabsKeepsItSelected) {
     const auto window = Open();
     Choose(*window, 0, 1);

@@ -146,6 +146,40 @@ TEST_F(UnitCraftingWindowTest, LeavingASlotWithoutMountingPutsTheConfirmedEquipm
     EXPECT_EQ(Loader()->WaitingCount(Key("t1", 1), Key()), 1U);  // back in the pool
 }
 
+// A card's equipment is made for the card; its model shows on the stage only while the crafted
+// unit holds it: previewed, mounted, and hidden again once the slot's save point is put back.
+TEST_F(UnitCraftingWindowTest, OnlyThePartsOnTheUnitShowOnTheStage) {
+    const auto window = OpenStored();
+    const auto shown = [&window] {
+        std::vector<std::string> names;
+        for (const auto& [tab, cards] : window->CardModels()) {
+            for (const auto& item : cards->Values()) {
+                const auto card = std::dynamic_pointer_cast<crafttest::EquipmentCardControl>(item);
+                const auto equipment =
+                    std::dynamic_pointer_cast<kel::game::crafting::Equipment>(card->Payload());
+                if (equipment->ObjectEnabled()) {
+                    names.push_back(tab->Id().FullPath() + "=" +
+                                    equipment->Resources()->Category().FullPath());
+                }
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "the unit carries parts of its own";
+    ChooseTab(*window, "Arm");
+    ChooseCard(*window, "Rail");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Arm=Rail"}));
+    ChooseCard(*window, "Laser");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Arm=Laser"}));
+    ChooseCard(*window, "Rail");
+    Release(*window->MountButton());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Arm=Rail"}));
+    ChooseTab(*window, "Back");
+    ChooseCard(*window, "Plate");
+    ChooseTab(*window, "Arm");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Arm=Rail"})) << "the plate went back";
+}
+
 TEST_F(UnitCraftingWindowTest, MountConfirmsTheCardOnTheMirroredUnitAndSwapsTheAbility) {
     const auto window = OpenStored();
     ChooseTab(*window, "Arm");

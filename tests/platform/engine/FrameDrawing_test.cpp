@@ -180,4 +180,36 @@ TEST_F(FrameDrawing, TheWorldShowsFromTheMainCameraFarthestFirstBeneathTheCanvas
     EXPECT_THAT(Summary(), ElementsAre("rect"));
 }
 
+// A unit and the parts it carries stand at one point: their labels are stacked a line apart,
+// in drawing order; a label clear of the others stays in its place.
+TEST_F(FrameDrawing, LabelsThatWouldCoverEachOtherAreStackedALineApart) {
+    platform::SceneObject* cameraObject = Engine().CreateObject("Camera");
+    cameraObject->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddBehavior<platform::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(3);
+    camera->SetMain(true);
+    const auto shape = [&](const char* a_name, platform::Vector3 a_at) {
+        platform::SceneObject* object = Engine().CreateObject(a_name);
+        object->SetPosition(a_at);
+        object->AddBehavior<platform::WorldShape>()->SetLabel(a_name);
+    };
+    shape("Onager", {0, 0, 0});
+    shape("Ballista", {0, 0, 0});
+    shape("Scutum", {0.05F, 0, 0});
+    shape("Apart", {3, 0, 0});
+    std::vector<std::pair<std::string, float>> texts;
+    for (const NullRenderer::Call& call : Draw().Calls()) {
+        if (call.kind == Kind::Text) {
+            texts.emplace_back(call.Text(), call.rect.y);
+        }
+    }
+    ASSERT_EQ(texts.size(), 4U);
+    const float base = texts[0].second;
+    EXPECT_EQ(
+        texts,
+        (std::vector<std::pair<std::string, float>>{
+            {"Onager", base}, {"Ballista", base - 16}, {"Scutum", base - 32}, {"Apart", base}}));
+}
+
 }  // namespace

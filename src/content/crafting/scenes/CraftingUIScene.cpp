@@ -24,6 +24,7 @@
 #include "ui/ui/engine/DraggableKBehavior.h"
 #include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
 #include "ui/ui/engine/ScrollAreaKBehavior.h"
+#include "ui/ui/engine/SelectableItemKBehavior.h"
 #include "ui/ui/engine/TabControlKBehavior.h"
 #include "ui/ui/engine/UIItemKBehavior.h"
 
@@ -40,6 +41,7 @@ constexpr platform::Color kHeader{0.16F, 0.18F, 0.22F, 0.96F};
 constexpr platform::Color kBack{0.55F, 0.20F, 0.18F, 1.0F};
 constexpr platform::Color kTab{0.22F, 0.26F, 0.32F, 1.0F};
 constexpr platform::Color kUnitCard{0.24F, 0.27F, 0.34F, 1.0F};
+constexpr platform::Color kNewCard{0.18F, 0.36F, 0.30F, 1.0F};
 
 // A property view control over the rectangle, with one text view per property id.
 kel::mvc::engine::KComponentKBehavior* PropertyTexts(platform::SceneObject& a_parent,
@@ -60,6 +62,40 @@ kel::mvc::engine::KComponentKBehavior* PropertyTexts(platform::SceneObject& a_pa
         textView->SetPropertyIdHolder(
             holder->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(id)));
         x += 250.0F;
+    }
+    return view;
+}
+
+// The stats an equipment changes, with the words that follow their numbers: the levelled ones
+// as a new unit has them, at level 1.
+constexpr std::pair<const char*, const char*> kStatDifferences[] = {{"Damage.Level1", " Damage"},
+                                                                    {"Armor.Level1", " Armor"},
+                                                                    {"RadCost.Level1", " Rad cost"},
+                                                                    {"Range", " Range"}};
+
+// A panel of stat differences (the bonus or the malus of a previewed part): a property view
+// control over the rectangle with one line per stat, from the top, in the colour; a stat the
+// difference does not hold shows nothing.
+kel::mvc::engine::KComponentKBehavior* StatDifferences(platform::SceneObject& a_parent,
+                                                       const std::string& a_name,
+                                                       ui::scenes::Rect a_rect,
+                                                       platform::Color a_color) {
+    platform::SceneObject* object = Widget(a_parent, a_name, a_rect);
+    auto* view = object->AddBehavior<kel::ui::engine::PropertyAccessViewControlKBehavior>();
+    float top = a_rect.height;
+    for (const auto& [id, words] : kStatDifferences) {
+        top -= 26.0F;
+        platform::SceneObject* text =
+            Widget(*object, a_name + "." + id, {8, top, a_rect.width - 16, 24});
+        auto* widget = text->AddBehavior<platform::TextWidget>();
+        widget->SetFontSize(18);
+        widget->SetColor(a_color);
+        auto* textView = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+        textView->SetText(widget);
+        textView->SetAppendText(words);
+        platform::SceneObject* holder = a_parent.GetEngine().CreateObject("PropertyId", text);
+        textView->SetPropertyIdHolder(
+            holder->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(id)));
     }
     return view;
 }
@@ -106,6 +142,22 @@ std::shared_ptr<platform::Template> EquipmentCardTemplate() {
     });
 }
 
+// The card that makes a new design (the configuration overview's last card of every tab): a
+// face of its own colour captioned "+ New".
+std::shared_ptr<platform::Template> NewCardTemplate() {
+    return std::make_shared<platform::Template>("NewCard", [](platform::SceneObject& a_root) {
+        a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({140, 160});
+        a_root.AddBehavior<platform::WidgetRenderer>();
+        (void)a_root.AddBehavior<kel::ui::engine::SelectableItemKBehavior>();
+        ui::scenes::AddCardFace(a_root, 140, 160, kNewCard, {});
+        auto* caption = Widget(*a_root.Child(0), a_root.Name() + ".Label", {8, 124, 124, 28})
+                            ->AddBehavior<platform::TextWidget>();
+        caption->SetFontSize(18);
+        caption->SetColor({0.95F, 0.95F, 0.95F, 1.0F});
+        caption->SetText("+ New");
+    });
+}
+
 }  // namespace
 
 void BuildCraftingUIScene(platform::Scene& a_scene) {
@@ -117,6 +169,11 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     auto* stats = header->AddBehavior<ui::viewmodel::engine::StatFrameKBehavior>();
     stats->SetPartView(ui::viewmodel::engine::StatFrameKBehavior::Header,
                        PropertyTexts(*header, "HeaderStats", {0, 0, 650, 45}, {"Name"}));
+    // What a previewed part gives and takes, beside the stage above the abilities.
+    stats->SetPartView(ui::viewmodel::engine::StatFrameKBehavior::Bonus,
+                       StatDifferences(*root, "StatBonus", kStatBonus, kBonusText));
+    stats->SetPartView(ui::viewmodel::engine::StatFrameKBehavior::Malus,
+                       StatDifferences(*root, "StatMalus", kStatMalus, kMalusText));
     view->SetPartView(View::StatFrame, stats);
 
     platform::SceneObject* back = ui::scenes::ButtonFace(*root, "BackButton", {20, 545, 100, 45},
@@ -141,15 +198,15 @@ void BuildCraftingUIScene(platform::Scene& a_scene) {
     activeView->SetModelMode(true);
     frame->SetPartView(Frame::ActiveTabControl, activeView);
     platform::SceneObject* cardArea = Widget(*browser, "CardScrollArea", {0, 0, 760, 170});
-    auto* cards = ui::scenes::CardList(
-        *cardArea, "CardList", {0, 0, 760, 170},
-        {CardTemplate<herosystem::engine::HeroCardControlKBehavior>("HeroCard", 140, 160,
-                                                                    kHeroCardFrame, {"Name"}),
-         CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>("UnitTypeCard", 140, 160,
-                                                                         kUnitCard, {"Name"}),
-         CardTemplate<ui::control::engine::UnitCardControlKBehavior>("UnitCard", 140, 160,
-                                                                     kUnitCard, {"Name"}),
-         EquipmentCardTemplate()});
+    auto* cards =
+        ui::scenes::CardList(*cardArea, "CardList", {0, 0, 760, 170},
+                             {CardTemplate<herosystem::engine::HeroCardControlKBehavior>(
+                                  "HeroCard", 140, 160, kHeroCardFrame, {"Name"}),
+                              CardTemplate<ui::control::engine::UnitTypeCardControlKBehavior>(
+                                  "UnitTypeCard", 140, 160, kUnitCard, {"Name"}),
+                              CardTemplate<ui::control::engine::UnitCardControlKBehavior>(
+                                  "UnitCard", 140, 160, kUnitCard, {"Name"}),
+                              EquipmentCardTemplate(), NewCardTemplate()});
     frame->SetPartView(Frame::CardList, cards);
     frame->SetPartView(Frame::CardScrollArea, Scroll(*cardArea, cards->Object()));
     view->SetPartView(View::CardViewFrame, frame);

@@ -13,6 +13,7 @@ namespace vandrel::crafting::engine {
 
 using kel::ui::engine::ApplyRevertDialogKBehavior;
 using kel::ui::engine::BindChild;
+using kel::ui::engine::BindChildAsModel;
 using kel::ui::engine::ButtonKBehavior;
 using kel::ui::engine::UnbindChild;
 
@@ -52,14 +53,16 @@ bool UnitConfigurationOverviewWindowKBehavior::initComponent(
                 m_window->NewConfigurationDialog()->Input());
         }
     }
+    // The window decides whether its buttons show (hidden until a design is chosen), whatever
+    // the pooled views showed before.
     if (auto* buttons = kel::game::ui::UIButtonSystem::Instance()) {
         m_deleteButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
-        BindChild(m_deleteButton.Get(), m_window->DeleteButton());
+        BindChildAsModel(m_deleteButton.Get(), m_window->DeleteButton());
         m_spacerButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircleSpacer);
         m_modifyButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
-        BindChild(m_modifyButton.Get(), m_window->ModifyButton());
+        BindChildAsModel(m_modifyButton.Get(), m_window->ModifyButton());
         m_detailButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
-        BindChild(m_detailButton.Get(), m_window->DetailButton());
+        BindChildAsModel(m_detailButton.Get(), m_window->DetailButton());
     }
     return true;
 }

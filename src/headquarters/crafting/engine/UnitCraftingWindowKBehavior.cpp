@@ -51,8 +51,9 @@ bool UnitCraftingWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& a
         BindChild(m_saveDialog.Get(), m_window->SaveDialog());
     }
     if (auto* buttons = kel::game::ui::UIButtonSystem::Instance()) {
+        // Hidden until a part is previewed, whatever the pooled view showed before.
         m_mountButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
-        BindChild(m_mountButton.Get(), m_window->MountButton());
+        kel::ui::engine::BindChildAsModel(m_mountButton.Get(), m_window->MountButton());
     }
     return true;
 }

@@ -20,6 +20,16 @@ void BindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPt
     }
 }
 
+void BindChildAsModel(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child) {
+    if (a_view == nullptr || a_child == nullptr) {
+        return;
+    }
+    const bool modelMode = a_view->ModelMode();
+    a_view->SetModelMode(true);
+    a_view->SetComponent(a_child);
+    a_view->SetModelMode(modelMode);
+}
+
 void UnbindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child) {
     if (a_view != nullptr && a_child != nullptr && a_view->KComponent() == a_child) {
         a_view->RemoveComponent();

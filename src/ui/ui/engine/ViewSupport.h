@@ -30,6 +30,9 @@ bool RefuseComponent(const basic::IKELType& a_view, const basic::IKELType& a_com
 
 // Binds the child view to the model's child (SetComponent); nothing when either is none.
 void BindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
+// BindChild with the model's child deciding the switches (model mode for this binding only):
+// a pooled view shows what the child holds, whatever it showed for its last owner.
+void BindChildAsModel(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
 // Unbinds the child view when it shows the model's child; nothing otherwise.
 void UnbindChild(mvc::engine::KComponentKBehavior* a_view, const mvc::KComponentPtr& a_child);
 

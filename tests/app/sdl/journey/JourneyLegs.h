@@ -11,6 +11,9 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The workshop terminal: the unit configuration overview, a new design named and crafted in
+// unit crafting (preview, mount, tabs, the orbit camera, save and revert), then deleted.
+bool CraftingLeg(JourneyWindow& a_journey);
 // The research terminal: tabs, a build started, cancelled, completed on the clock and finished
 // at once, the one short of Rad through the insufficient dialog and the Rad shop.
 bool ResearchLeg(JourneyWindow& a_journey);

@@ -24,6 +24,7 @@ struct Leg {
 // The journey's legs after the start, in their order.
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
+    {"crafting", &journey::CraftingLeg},
     {"research", &journey::ResearchLeg},
     {"story", &journey::StoryLeg},
     {"hotseat", &journey::HotseatLeg},

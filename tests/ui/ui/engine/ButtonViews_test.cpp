@@ -33,6 +33,7 @@
 #include "ui/ui/engine/ImageKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
 #include "ui/ui/engine/TextButtonKBehavior.h"
+#include "ui/ui/engine/ViewSupport.h"
 
 namespace {
 
@@ -203,6 +204,27 @@ TEST_F(ButtonViewsTest, AnUnboundViewDropsInputAndABoundAgainOneFeedsOnlyItsNewB
     EXPECT_EQ(viewtest::ConnectionsFrom(*view, *first), 0U);
     first->SetActive(false);
     EXPECT_TRUE(view->Widget()->Interactable()) << "the former button no longer reaches it";
+}
+
+// A pooled view comes shown from its last owner. Bound plainly it hands that over, so a button
+// its screen hid shows; bound as a model it shows what the button holds, and keeps its mode.
+TEST_F(ButtonViewsTest, APooledViewBoundAsAModelShowsWhatTheButtonHolds) {
+    for (const bool asModel : {false, true}) {
+        auto* view = AddButton<views::ButtonKBehavior>(asModel ? "AsModel" : "Plain");
+        auto hidden = KObject::Make<ui::Button>(Key("Hidden"));
+        hidden->SetObjectEnabled(false);
+        if (asModel) {
+            views::BindChildAsModel(view, hidden);
+        } else {
+            views::BindChild(view, hidden);
+        }
+        EXPECT_EQ(hidden->ObjectEnabled(), !asModel) << "as model " << asModel;
+        EXPECT_EQ(view->Object().ActiveSelf(), !asModel) << "as model " << asModel;
+        EXPECT_FALSE(view->ModelMode());
+        hidden->SetObjectEnabled(true);
+        EXPECT_TRUE(view->Object().ActiveSelf()) << "the view follows the button afterwards";
+    }
+    views::BindChildAsModel(nullptr, KObject::Make<ui::Button>(Key("None")));
 }
 
 TEST_F(ButtonViewsTest, ATextButtonPaintsItsColorizersAndShowsItsLabel) {
