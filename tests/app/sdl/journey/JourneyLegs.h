@@ -11,5 +11,8 @@ namespace journey {
 bool StartLeg(JourneyWindow& a_journey);
 // The deck terminal: the overview, a build started by clicks and completed on the clock.
 bool DeckBuildLeg(JourneyWindow& a_journey);
+// The deck overview's stock, a cancelled and a finished build, a new deck through the hero
+// selection and the deck editor, stored; the new deck edited and its change reverted.
+bool DeckEditorLeg(JourneyWindow& a_journey);
 
 }  // namespace journey

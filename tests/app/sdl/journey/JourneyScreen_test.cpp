@@ -24,6 +24,7 @@ struct Leg {
 // The journey's legs after the start, in their order.
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
+    {"deckeditor", &journey::DeckEditorLeg},
 };
 
 bool Chosen(const char* a_name) {
