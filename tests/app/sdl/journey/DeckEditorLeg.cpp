@@ -265,11 +265,9 @@ DeckConfigurationWindow* Editor(JourneyWindow& a_journey) {
     return entry != nullptr && entry->Window() != nullptr ? entry->Window().get() : nullptr;
 }
 
-// Clicks the tab of the slot, then the card (of the tab's cards, left to right) and select;
-// the configuration the slot holds then, none when it holds none.
-kel::game::configuration::UnitConfigurationPtr Choose(JourneyWindow& a_journey,
-                                                      DeckConfigurationWindow& a_editor,
-                                                      std::size_t a_slot, std::size_t a_card) {
+// Clicks the tab of the slot; its cards then, left to right (none when the tab is not found).
+std::vector<vandrel::ui::control::engine::UnitCardControlKBehavior*> ShowTab(
+    JourneyWindow& a_journey, const DeckConfigurationWindow& a_editor, std::size_t a_slot) {
     const Key slot = a_editor.FactionUnitTypeSlots()[a_slot]->Id();
     const auto tabOf = [&]() -> const platform::SceneObject* {
         for (auto* tab : deckeditortest::Tabs(a_journey.Engine())) {
@@ -286,10 +284,16 @@ kel::game::configuration::UnitConfigurationPtr Choose(JourneyWindow& a_journey,
         a_journey.Click(chosen.x, chosen.y);
     }
     if (!ClickOn(a_journey, tabOf())) {
-        return nullptr;
+        return {};
     }
-    const auto cards = deckeditortest::Cards(a_journey.Engine());
-    if (a_card >= cards.size() || !ClickOn(a_journey, cards[a_card]->Object().Child(0))) {
+    return deckeditortest::Cards(a_journey.Engine());
+}
+
+// Clicks the card, then select; the configuration the slot holds then, none when it holds none.
+kel::game::configuration::UnitConfigurationPtr TakeCard(
+    JourneyWindow& a_journey, const DeckConfigurationWindow& a_editor, std::size_t a_slot,
+    const vandrel::ui::control::engine::UnitCardControlKBehavior& a_card) {
+    if (!ClickOn(a_journey, a_card.Object().Child(0))) {
         return nullptr;
     }
     auto* view = deckeditortest::EditorView(a_journey.Engine());
@@ -388,12 +392,14 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
 
     std::vector<std::string> chosen;
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        const auto configuration = Choose(a_journey, *editor, slot, 0);
+        const auto cards = ShowTab(a_journey, *editor, slot);
+        const auto configuration =
+            cards.empty() ? nullptr : TakeCard(a_journey, *editor, slot, *cards.front());
         Check(configuration != nullptr,
               "slot " + std::to_string(slot + 1) + " takes its first card");
         chosen.push_back(configuration != nullptr ? Hash(configuration->ConfigId()) : "-");
         // No card of this slot's tab is one another slot shows: each slot is of its own type.
-        for (auto* card : deckeditortest::Cards(a_journey.Engine())) {
+        for (auto* card : cards) {
             const auto* model = dynamic_cast<const vandrel::ui::control::AccessCardControl*>(
                 card->KComponent().get());
             Check(model != nullptr && !model->Disabled(),
@@ -432,6 +438,80 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
     return true;
 }
 
+// 7 and 8. The new deck, scrolled into view in the overview, edited: another design in a slot,
+// reverted on leave, so the stored deck stays as it was.
+bool EditAndRevert(JourneyWindow& a_journey, std::int64_t a_deck) {
+    const std::string stored = StoredUnits(a_journey, a_deck);
+    auto* decks = OpenOverview(a_journey);
+    if (decks == nullptr) {
+        return false;
+    }
+    const DeckOverviewWindow& window = *decks->Window();
+    std::size_t index = window.Decks().size();
+    for (std::size_t i = 0; i < window.Decks().size(); ++i) {
+        if (window.Decks()[i]->DeckConfiguration()->ConfigName() == kNewDeck) {
+            index = i;
+        }
+    }
+    Check(index < window.Decks().size(), "the overview lists the new deck");
+    const auto* row = RowView(a_journey, window, index);
+    const auto* list = ViewOf(a_journey, window.DeckList().get());
+    const Rect shown = ScreenRect(list);
+    const auto inView = [&] {
+        const Rect rect = ScreenRect(row);
+        return row != nullptr && rect.y >= shown.y - 0.5F && rect.Top() <= shown.Top() + 0.5F;
+    };
+    // A drag up the list brings the rows below its end into view.
+    for (int drag = 0; drag < 4 && !inView(); ++drag) {
+        a_journey.Drag(290, 100, 0, 250);
+    }
+    Check(inView(), "a drag up the list shows the new deck's row whole");
+    if (const std::string path = a_journey.Shot("scrolled"); !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Count(ScreenRect(Part(row, "DeckEntry.Name")), Bright) > 30,
+              "the new deck's name is drawn");
+        Check(shot.Loaded() && shot.Count(ScreenRect(Part(row, "DeckEntry.Count")), Red) > 20,
+              "the new deck's stock of none is drawn red");
+    }
+    Check(ClickOn(a_journey, Part(row, "DeckEntry.Edit")), "the new deck's edit is clicked");
+
+    DeckConfigurationWindow* editor = nullptr;
+    Check(a_journey.RunUntil(
+              [&] {
+                  editor = Editor(a_journey);
+                  return editor != nullptr && editor->CurrentDeckConfig() != nullptr &&
+                         editor->CurrentDeckConfig()->ConfigName() == kNewDeck;
+              },
+              600),
+          "the deck editor opens with the stored deck");
+    if (editor == nullptr) {
+        return false;
+    }
+    a_journey.Host().Run(5);
+    bool changed = false;
+    for (std::size_t slot = 0; slot < editor->FactionUnitTypeSlots().size() && !changed; ++slot) {
+        const auto held = editor->Entry(editor->FactionUnitTypeSlots()[slot]->Id());
+        for (auto* card : ShowTab(a_journey, *editor, slot)) {
+            if (held != nullptr && card->KComponent()->Id() != held->ConfigId()) {
+                const auto taken = TakeCard(a_journey, *editor, slot, *card);
+                changed = taken != nullptr && taken->ConfigId() != held->ConfigId();
+                Check(changed, "slot " + std::to_string(slot + 1) + " takes another design");
+                break;
+            }
+        }
+    }
+    Check(changed, "a slot offers another design");
+    const auto& save = editor->SaveConfigurationDialog();
+    Check(a_journey.ClickNamed("BackButton") && save->ObjectEnabled(),
+          "back after a change asks to save");
+    Check(ClickPart(a_journey, save.get(), "RevertButton"), "revert is clicked");
+    if (!BackInTheRoom(a_journey, "reverting")) {
+        return false;
+    }
+    Check(StoredUnits(a_journey, a_deck) == stored, "the revert leaves the stored deck as it was");
+    return true;
+}
+
 }  // namespace
 
 bool DeckEditorLeg(JourneyWindow& a_journey) {
@@ -439,7 +519,7 @@ bool DeckEditorLeg(JourneyWindow& a_journey) {
         return false;
     }
     std::int64_t deck = -1;
-    if (!NewDeck(a_journey, deck)) {
+    if (!NewDeck(a_journey, deck) || !EditAndRevert(a_journey, deck)) {
         return false;
     }
     return a_journey.AtBridge();
