@@ -86,6 +86,15 @@ View* Modelled(View* a_view) {
     return a_view;
 }
 
+// A caption whose text shrinks until it fits: the deck's and the hero's names are longer than
+// their fields at times (a typed name, "Aurelian the Steadfast").
+kel::ui::engine::LabelKBehavior* Fitted(kel::ui::engine::LabelKBehavior* a_caption) {
+    if (auto* text = a_caption->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetBestFit(true);
+    }
+    return a_caption;
+}
+
 // One deck row, 560 x 280.
 void BuildRow(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({560.0F, 280.0F});
@@ -95,11 +104,12 @@ void BuildRow(platform::SceneObject& a_root) {
     (void)Modelled(
         ButtonView(TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select")));
     auto* view = a_root.AddBehavior<Row>();
-    view->SetPartView(Row::NameLabel, Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24));
+    view->SetPartView(Row::NameLabel,
+                      Fitted(Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24)));
     view->SetPartView(Row::HeroButton, ButtonView(ButtonFace(a_root, "DeckEntry.Hero",
                                                              {310, 240, 150, 32}, kButton, 18)));
     view->SetPartView(Row::HeroLabel,
-                      Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18));
+                      Fitted(Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18)));
     // The count's colour is the row's (red below one copy).
     view->SetPartView(Row::AmountLabel,
                       Modelled(Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32)));

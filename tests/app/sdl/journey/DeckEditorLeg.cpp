@@ -94,6 +94,16 @@ std::string TextOf(const platform::SceneObject* a_object) {
     return text != nullptr ? text->Text() : "(none)";
 }
 
+// Whether the object's text is laid out whole in its rectangle, no line left out.
+bool Whole(const platform::SceneObject* a_object) {
+    const auto* text = a_object != nullptr ? a_object->GetBehavior<platform::TextWidget>() : nullptr;
+    if (text == nullptr) {
+        return false;
+    }
+    const platform::PlacedText placed = text->Place();
+    return placed.layout != nullptr && !placed.layout->truncated;
+}
+
 // Text typed on the keyboard, as SDL hands it over.
 void Type(JourneyWindow& a_journey, const char* a_text) {
     SDL_Event typed{};
@@ -169,6 +179,10 @@ bool Builds(JourneyWindow& a_journey) {
                 std::max<std::int64_t>(a_journey.StoredStock(window.Decks()[i]->Deck()->Id()), 0);
             Check(name.Top() <= kBelowTopBar && shot.Loaded() && shot.Count(name, Bright) > 30,
                   which + "'s name is drawn below the top bar");
+            for (const char* label : {"DeckEntry.Name", "DeckEntry.HeroName"}) {
+                Check(Whole(Part(row, label)), which + "'s " + label + " shows whole: " +
+                                                   TextOf(Part(row, label)));
+            }
             Check(TextOf(Part(row, "DeckEntry.Count")) == std::to_string(stock),
                   which + " shows its stock of " + std::to_string(stock));
             Check(shot.Loaded() && (stock < 1) == (shot.Count(count, Red) > 20),
