@@ -62,6 +62,16 @@ platform::SceneObject* TextedButton(platform::SceneObject& a_parent, const std::
     return button;
 }
 
+// A caption whose text shrinks until it fits: the deck's and the hero's names are longer than
+// their fields at times (a typed name, "Aurelian the Steadfast"), and so are the texts of the
+// text buttons.
+kel::ui::engine::LabelKBehavior* Fitted(kel::ui::engine::LabelKBehavior* a_caption) {
+    if (auto* text = a_caption->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetBestFit(true);
+    }
+    return a_caption;
+}
+
 // A text button: a button face whose caption view the text button view binds to its label.
 kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent,
                                                  const std::string& a_name, Rect a_rect,
@@ -70,7 +80,7 @@ kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent
     button->AddBehavior<platform::ButtonWidget>();
     auto* view = button->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
     view->SetLabelView(
-        Caption(*button, a_name + ".Label", {4, 0, a_rect.width - 8, a_rect.height}, 18));
+        Fitted(Caption(*button, a_name + ".Label", {4, 0, a_rect.width - 8, a_rect.height}, 18)));
     return view;
 }
 
@@ -84,15 +94,6 @@ template <class View>
 View* Modelled(View* a_view) {
     a_view->SetModelMode(true);
     return a_view;
-}
-
-// A caption whose text shrinks until it fits: the deck's and the hero's names are longer than
-// their fields at times (a typed name, "Aurelian the Steadfast").
-kel::ui::engine::LabelKBehavior* Fitted(kel::ui::engine::LabelKBehavior* a_caption) {
-    if (auto* text = a_caption->Object().GetBehavior<platform::TextWidget>()) {
-        text->SetBestFit(true);
-    }
-    return a_caption;
 }
 
 // One deck row, 560 x 280.
@@ -145,16 +146,17 @@ void BuildRow(platform::SceneObject& a_root) {
                       details->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
 }
 
-// One building card, 52 x 70: its picture fills as its unit is built.
+// One building card, 42 x 70 (a deck's four fit the frame): its picture fills as its unit is
+// built.
 void BuildBuildingCard(platform::SceneObject& a_root) {
-    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({52.0F, 70.0F});
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({42.0F, 70.0F});
     a_root.AddBehavior<platform::WidgetRenderer>();
     auto* view = a_root.AddBehavior<engine::DeckBuildingCardKBehavior>();
-    platform::SceneObject* face = Panel(a_root, "BuildingCard.Face", {0, 0, 52, 70}, kCard);
+    platform::SceneObject* face = Panel(a_root, "BuildingCard.Face", {0, 0, 42, 70}, kCard);
     face->AddBehavior<platform::ButtonWidget>();
     face->AddBehavior<kel::ui::engine::ButtonKBehavior>();
     platform::SceneObject* sprite =
-        Panel(a_root, "BuildingCard.Sprite", {0, 0, 52, 70}, kBuildingCard);
+        Panel(a_root, "BuildingCard.Sprite", {0, 0, 42, 70}, kBuildingCard);
     auto* image = sprite->GetBehavior<platform::ImageWidget>();
     image->SetType(platform::ImageType::Filled);
     auto* imageView = sprite->AddBehavior<kel::ui::engine::ImageKBehavior>();
@@ -167,14 +169,14 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
         Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 380}, kFrame);
     auto* view = frame->AddBehavior<engine::DeckBuildingFrameKBehavior>();
     using Part = vandrel::ui::engine::ProgressBuildingFrameKBehavior::Part;
-    view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 378, 185, 32}, 24));
-    view->SetHeroButtonView(TextButton(*frame, "Frame.Hero", {10, 340, 185, 30}, kButton));
-    platform::SceneObject* bar = Panel(*frame, "Frame.ProgressBar", {10, 306, 185, 22}, kButton);
+    view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 340, 185, 32}, 24));
+    view->SetHeroButtonView(TextButton(*frame, "Frame.Hero", {10, 304, 185, 30}, kButton));
+    platform::SceneObject* bar = Panel(*frame, "Frame.ProgressBar", {10, 272, 185, 22}, kButton);
     auto* slider = bar->AddBehavior<platform::SliderWidget>();
     slider->SetMaxValue(1.0F);
     view->SetPartView(Part::Progressbar, bar->AddBehavior<kel::ui::engine::SliderKBehavior>());
     // The time left is rich text: its digits keep their places (a fixed-width run).
-    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 266, 185, 32});
+    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 234, 185, 32});
     auto* timeText = timeLeft->AddBehavior<platform::RichTextWidget>();
     timeText->SetFontSize(22);
     timeText->SetColor(kText);
@@ -182,7 +184,7 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
                       timeLeft->AddBehavior<kel::ui::engine::LabelKBehavior>());
     view->SetDeckCardListView(
         ItemList<engine::DeckBuildingCardTemplateFactory, platform::HorizontalStackLayout>(
-            *frame, "Frame.Cards", {10, 80, 185, 170}, 4.0F,
+            *frame, "Frame.Cards", {10, 80, 185, 140}, 4.0F,
             std::make_shared<platform::Template>("DeckBuildingCard", &BuildBuildingCard)));
     view->SetPartView(Part::FinishButton,
                       TextButton(*frame, "Frame.Finish", {10, 20, 88, 44}, kBuild));

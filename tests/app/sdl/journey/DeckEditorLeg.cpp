@@ -96,12 +96,31 @@ std::string TextOf(const platform::SceneObject* a_object) {
 
 // Whether the object's text is laid out whole in its rectangle, no line left out.
 bool Whole(const platform::SceneObject* a_object) {
-    const auto* text = a_object != nullptr ? a_object->GetBehavior<platform::TextWidget>() : nullptr;
+    const auto* text =
+        a_object != nullptr ? a_object->GetBehavior<platform::TextWidget>() : nullptr;
     if (text == nullptr) {
         return false;
     }
     const platform::PlacedText placed = text->Place();
     return placed.layout != nullptr && !placed.layout->truncated;
+}
+
+// The names of the shown objects below the object whose rectangles reach out of its own.
+std::string Outside(const platform::SceneObject* a_object) {
+    if (a_object == nullptr) {
+        return " (not shown)";
+    }
+    const Rect bounds = ScreenRect(a_object);
+    std::string outside;
+    a_object->VisitPreOrder([&](const platform::SceneObject& a_part) {
+        const Rect rect = ScreenRect(&a_part);
+        if (a_part.ActiveInHierarchy() && a_part.GetBehavior<platform::RectTransform>() &&
+            (rect.x < bounds.x - 0.5F || rect.y < bounds.y - 0.5F ||
+             rect.Right() > bounds.Right() + 0.5F || rect.Top() > bounds.Top() + 0.5F)) {
+            outside += " " + a_part.Name();
+        }
+    });
+    return outside;
 }
 
 // Text typed on the keyboard, as SDL hands it over.
@@ -180,8 +199,8 @@ bool Builds(JourneyWindow& a_journey) {
             Check(name.Top() <= kBelowTopBar && shot.Loaded() && shot.Count(name, Bright) > 30,
                   which + "'s name is drawn below the top bar");
             for (const char* label : {"DeckEntry.Name", "DeckEntry.HeroName"}) {
-                Check(Whole(Part(row, label)), which + "'s " + label + " shows whole: " +
-                                                   TextOf(Part(row, label)));
+                Check(Whole(Part(row, label)),
+                      which + "'s " + label + " shows whole: " + TextOf(Part(row, label)));
             }
             Check(TextOf(Part(row, "DeckEntry.Count")) == std::to_string(stock),
                   which + " shows its stock of " + std::to_string(stock));
@@ -202,6 +221,11 @@ bool Builds(JourneyWindow& a_journey) {
     Check(startBuild(), "the first row's build starts by clicks");
     Check(a_journey.StoredRad() == rad - 45, "the build charges 45 Rad");
     const auto& frame = window.DeckBuildingFrame();
+    a_journey.Host().Run(2);
+    const std::string outside = Outside(ViewOf(a_journey, frame.get()));
+    Check(outside.empty(), "the building frame's parts stand inside it:" + outside);
+    Check(Whole(Part(ViewOf(a_journey, frame.get()), "Frame.Hero.Label")),
+          "the building frame's hero shows whole");
     Check(a_journey.ClickNamed("Frame.Cancel") && frame->CancelDialog()->ObjectEnabled(),
           "the frame's cancel asks first");
     if (const std::string path = a_journey.Shot("cancelask"); !path.empty()) {
