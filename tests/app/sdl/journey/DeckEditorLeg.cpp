@@ -424,6 +424,10 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
     if (const std::string path = a_journey.Shot("incomplete"); !path.empty()) {
         Check(DialogDrawn(Screenshot(path)), "the incomplete dialog is drawn");
     }
+    // Its cancel leaves without writing, as its message says.
+    const std::string message = TextOf(Part(ViewOf(a_journey, incomplete.get()), "Message"));
+    Check(message.find("without saving") != std::string::npos,
+          "the incomplete dialog says its cancel leaves without saving: " + message);
     Check(ClickPart(a_journey, incomplete.get(), "ApplyButton") && !incomplete->ObjectEnabled() &&
               Editor(a_journey) == editor,
           "correct goes on editing");
