@@ -36,6 +36,7 @@ using vandrel::decksystem::DeckOverviewWindow;
 
 constexpr Color kDeckWindow{0.10F, 0.12F, 0.16F, 1.0F};
 constexpr Color kDialog{0.14F, 0.16F, 0.22F, 1.0F};
+constexpr Color kBuy{0.16F, 0.62F, 0.30F, 1.0F};
 // The top bar covers the screen above this line while the headquarters shows.
 constexpr float kBelowTopBar = 540.0F;
 constexpr const char* kNewDeck = "Iron Vanguard";
@@ -251,7 +252,6 @@ bool Builds(JourneyWindow& a_journey) {
         Check(DialogDrawn(Screenshot(path)), "the finish dialog is drawn");
     }
     std::int64_t before = a_journey.StoredRad();
-    std::int64_t bought = 0;
     Check(ClickPart(a_journey, window.FinishDialog().get(), "ApplyButton"),
           "the finish dialog's apply is clicked");
     if (before < 450) {
@@ -261,10 +261,16 @@ bool Builds(JourneyWindow& a_journey) {
               "the insufficient dialog's apply is clicked");
         Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 300), "the shop opens");
         a_journey.Host().Run(5);
-        (void)a_journey.Shot("shop");
+        platform::Vector2 offer{};
+        Check(a_journey.MiddleOf("Rad500Button", offer), "the shop offers 500 Rad");
+        if (const std::string path = a_journey.Shot("shop"); !path.empty()) {
+            const Screenshot shot(path);
+            Check(shot.Loaded() &&
+                      shot.Is(static_cast<int>(offer.x) - 60, static_cast<int>(offer.y) - 20, kBuy),
+                  "the shop's buy button is drawn over the deck overview");
+        }
         Check(a_journey.ClickNamed("Rad500Button"), "the shop's first offer is clicked");
-        bought = 500;
-        Check(a_journey.StoredRad() == before + bought, "the purchase adds 500 Rad at once");
+        Check(a_journey.StoredRad() == before + 500, "the purchase adds 500 Rad at once");
         Check(a_journey.RunUntil([&] { return window.FinishDialog()->ObjectEnabled(); }, 60),
               "the finish is offered again");
         before = a_journey.StoredRad();
@@ -447,6 +453,10 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
             Check(model != nullptr && !model->Disabled(),
                   "slot " + std::to_string(slot + 1) + "'s cards are all choosable");
         }
+    }
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        Check(deckeditortest::StandsOnItsMarker(a_journey.Engine(), slot),
+              "slot " + std::to_string(slot + 1) + "'s unit stands on its marker");
     }
     std::string units;
     for (const std::string& unit : chosen) {
