@@ -17,6 +17,7 @@
 #include "content/herosystem/HeroSelectionSceneEntry.h"
 #include "content/herosystem/engine/HeroCardControlKBehavior.h"
 #include "content/herosystem/engine/HeroSelectionWindowKBehavior.h"
+#include "content/herosystem/scenes/HeroSelectionScene.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "headquarters/decksystem/DeckConfigurationSceneEntry.h"
 #include "headquarters/decksystem/DeckEditorSetUp.h"
@@ -391,11 +392,29 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
     if (const std::string path = a_journey.Shot("heroes"); !path.empty()) {
         const Screenshot shot(path);
         for (std::size_t i = 0; i < heroes.size(); ++i) {
-            Check(shot.Loaded() && shot.Count(ScreenRect(&heroes[i]->Object()), Bright) > 30,
-                  "hero card " + std::to_string(i + 1) + " is drawn with its name");
+            const platform::SceneObject& card = heroes[i]->Object();
+            const auto* name = Part(&card, card.Name() + ".Name");
+            Check(shot.Loaded() && shot.Count(ScreenRect(&card), Bright) > 30 && Whole(name),
+                  "hero card " + std::to_string(i + 1) +
+                      " is drawn with its whole name: " + TextOf(name));
         }
     }
     Check(ClickOn(a_journey, heroes[1]->Object().Child(0)), "the second hero's card is clicked");
+    platform::Vector2 named{};
+    Check(a_journey.MiddleOf("NameLabel", named), "the hero window shows the hero's name");
+    if (const std::string path = a_journey.Shot("hero"); !path.empty()) {
+        const Screenshot shot(path);
+        Check(shot.Loaded() && shot.Is(340, 320, vandrel::herosystem::scenes::kHeroWindow) &&
+                  shot.Count({named.x - 200, named.y - 15, 400, 30}, Bright) > 30,
+              "the hero window is drawn with the hero's name");
+    }
+    // The hero's unit types, each a card with its name.
+    for (auto* type :
+         deckeditortest::ShownViews<vandrel::ui::control::engine::UnitTypeCardControlKBehavior>(
+             a_journey.Engine())) {
+        const auto* name = Part(&type->Object(), type->Object().Name() + ".Name");
+        Check(Whole(name), "the unit type card shows its whole name: " + TextOf(name));
+    }
     auto* selection =
         a_journey.Engine().FindObjectOfType<vandrel::herosystem::HeroSelectionSceneEntry>();
     auto* select = selection != nullptr && selection->HeroSelectionWindowView() != nullptr
