@@ -125,6 +125,20 @@ std::string Outside(const platform::SceneObject* a_object) {
     return outside;
 }
 
+// The texts of the shown objects of the name below the object that are cut, each after a
+// blank.
+std::string Cut(const platform::SceneObject* a_root, const std::string& a_name) {
+    std::string cut;
+    if (a_root != nullptr) {
+        a_root->VisitPreOrder([&](const platform::SceneObject& a_object) {
+            if (a_object.Name() == a_name && a_object.ActiveInHierarchy() && !Whole(&a_object)) {
+                cut += " " + TextOf(&a_object);
+            }
+        });
+    }
+    return cut;
+}
+
 // Text typed on the keyboard, as SDL hands it over.
 void Type(JourneyWindow& a_journey, const char* a_text) {
     SDL_Event typed{};
@@ -204,6 +218,8 @@ bool Builds(JourneyWindow& a_journey) {
                 Check(Whole(Part(row, label)),
                       which + "'s " + label + " shows whole: " + TextOf(Part(row, label)));
             }
+            const std::string cards = Cut(row, "DeckCard.Name");
+            Check(cards.empty(), which + "'s unit cards show whole names; cut:" + cards);
             Check(TextOf(Part(row, "DeckEntry.Count")) == std::to_string(stock),
                   which + " shows its stock of " + std::to_string(stock));
             Check(shot.Loaded() && (stock < 1) == (shot.Count(count, Red) > 20),
@@ -471,6 +487,9 @@ bool NewDeck(JourneyWindow& a_journey, std::int64_t& a_deck) {
                 card->KComponent().get());
             Check(model != nullptr && !model->Disabled(),
                   "slot " + std::to_string(slot + 1) + "'s cards are all choosable");
+            const auto* name = Part(&card->Object(), card->Object().Name() + ".Name");
+            Check(Whole(name), "slot " + std::to_string(slot + 1) +
+                                   "'s card shows its whole name: " + TextOf(name));
         }
     }
     for (std::size_t slot = 0; slot < slots; ++slot) {
