@@ -72,7 +72,8 @@ INSERT INTO temp.Texts ( Namespace, Id, English ) VALUES
     ('Dialog', 'Configuration.Add', 'Name the new configuration.'),
     ('Dialog', 'Configuration.Save', 'Keep the changes to this configuration?'),
     ('Dialog', 'Configuration.Incomplete',
-     'This configuration leaves a slot empty. Save it as it is, or correct it?');
+     'A slot is still empty, so this cannot be saved. Correct it, or cancel to leave '
+     || 'without saving?');
 
 -- The headquarters: its progress dialogs, rooms, settings and terminals, the Rad shop.
 INSERT INTO temp.Texts ( Namespace, Id, English ) VALUES

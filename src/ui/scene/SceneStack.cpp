@@ -259,7 +259,9 @@ void SceneStack::onActiveSceneChanged(platform::Scene&, platform::Scene& a_next)
         return;
     }
     platform::SceneManager& scenes = GetEngine().Scenes();
-    if (platform::Scene* kept = scenes.FindScene(m_activeScene.FullPath())) {
+    // A scene on its way out (the change is the engine's answer to its unload) is not kept.
+    if (platform::Scene* kept = scenes.FindScene(m_activeScene.FullPath());
+        kept != nullptr && kept->IsLoaded() && !kept->IsDestroyed()) {
         scenes.SetActiveScene(*kept);
     }
 }

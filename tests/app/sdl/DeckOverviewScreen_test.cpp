@@ -123,7 +123,7 @@ std::string Hash(const char* a_key) {
 }
 
 // The player's configuration database: deck "Alpha" of a Gladius (20 Rad) and a Legion (25
-// Rad), deck "Beta" of a Gladius.
+// Rad), decks "Beta" and "Gamma" of a Gladius.
 bool WriteConfigurations(const std::filesystem::path& a_path) {
     const std::string script =
         "CREATE TABLE UnitConfiguration ( UnitConfigurationKey INTEGER PRIMARY KEY, "
@@ -137,8 +137,9 @@ bool WriteConfigurations(const std::filesystem::path& a_path) {
         "INSERT INTO UnitConfiguration VALUES (1, 'g', " + Hash("Council.Gladius") + "), (2, 'l', " +
         Hash("Council.Legion") + ");"
         "INSERT INTO DeckConfiguration VALUES (101, 'Alpha', " + Hash("Hero.Marcus") +
-        "), (102, 'Beta', " + Hash("Hero.Marcus") + ");"
-        "INSERT INTO DeckUnit VALUES (101, 1), (101, 2), (102, 1);";
+        "), (102, 'Beta', " + Hash("Hero.Marcus") + "), (103, 'Gamma', " + Hash("Hero.Marcus") +
+        ");"
+        "INSERT INTO DeckUnit VALUES (101, 1), (101, 2), (102, 1), (103, 1);";
     sqlite3* db = nullptr;
     const bool written = sqlite3_open(a_path.c_str(), &db) == SQLITE_OK &&
                          sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -286,9 +287,9 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
         const auto* listView =
             list != nullptr ? list->GetBehavior<kel::ui::engine::AbstractListControlKBehavior>()
                             : nullptr;
-        Check(listView != nullptr && listView->Items().size() == 2U,
+        Check(listView != nullptr && listView->Items().size() == 3U,
               "the deck list shows a row per deck");
-        if (listView == nullptr || listView->Items().size() != 2U) {
+        if (listView == nullptr || listView->Items().size() != 3U) {
             return 1;
         }
         const platform::SceneObject& first = listView->Items()[0].view->Object();
@@ -324,6 +325,9 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
             }
         }
         Check(TextOf(count) == "0", "the first row's stock count reads 0");
+        // Over the headquarters the top bar covers the screen's top 60 pixels.
+        Check(ScreenRect(Part(first, "DeckEntry.Name")).Top() <= 540.0F,
+              "the first row's name stands below the headquarters' top bar");
 
         Click(*host, *buildButton);
         Check(Active(buildOffer), "the build button shows the rows' build offers");
@@ -362,6 +366,39 @@ int Run(const std::string& a_prefix, const std::filesystem::path& a_folder) {
                           shot.Count(ScreenRect(count), Bright) > 20,
                       "the stock count is drawn no longer red");
             }
+        }
+
+        // The rows below the list's end come into view by a drag up the list.
+        const Rect shownList = ScreenRect(list);
+        const platform::SceneObject& third = listView->Items()[2].view->Object();
+        Check(ScreenRect(&third).y < shownList.y, "the third row starts below the list's end");
+        screenchecks::PushMouse(SDL_MOUSEMOTION, 290, 100);
+        host->Run(1);
+        screenchecks::PushMouse(SDL_MOUSEBUTTONDOWN, 290, 100);
+        host->Run(1);
+        for (int step = 1; step <= 10; ++step) {
+            const float y = 100.0F + 40.0F * static_cast<float>(step);
+            screenchecks::PushMouse(SDL_MOUSEMOTION, 290, y);
+            host->Run(1);
+        }
+        screenchecks::PushMouse(SDL_MOUSEBUTTONUP, 290, 500);
+        host->Run(2);
+        Check(ScreenRect(&third).y >= shownList.y && ScreenRect(&third).Top() <= shownList.Top(),
+              "a drag up the list shows the third row whole");
+        const std::string scrolledShot = a_prefix + "_scrolled.png";
+        Check(Shoot(*host, scrolledShot), "the scrolled screenshot is written");
+        {
+            const Screenshot shot(scrolledShot);
+            Check(shot.Loaded() &&
+                      shot.Count(ScreenRect(Part(third, "DeckEntry.Name")), Bright) > 30,
+                  "the third row's name is drawn");
+            // The rows' colour (0.20, 0.26, 0.36) above the list would be a row not clipped.
+            const auto rowColour = [](const SDL_Color& a_color) {
+                return std::abs(a_color.r - 51) <= 3 && std::abs(a_color.g - 66) <= 3 &&
+                       std::abs(a_color.b - 92) <= 3;
+            };
+            Check(shot.Loaded() && shot.Count({15, shownList.Top() + 2, 550, 8}, rowColour) == 0,
+                  "no row is drawn above the list");
         }
 
         // A new deck's name, typed into the name dialog's field by SDL text events.

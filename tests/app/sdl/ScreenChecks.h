@@ -77,12 +77,14 @@ public:
         };
         return near(seen.r, a_color.r) && near(seen.g, a_color.g) && near(seen.b, a_color.b);
     }
-    // How many pixels of the rectangle pass the test.
+    // How many pixels of the rectangle pass the test; the part off the screen counts none.
     template <class Test>
     [[nodiscard]] int Count(Rect a_rect, Test a_test) const {
         int count = 0;
-        for (int y = static_cast<int>(a_rect.y); y < static_cast<int>(a_rect.Top()); ++y) {
-            for (int x = static_cast<int>(a_rect.x); x < static_cast<int>(a_rect.Right()); ++x) {
+        const int top = std::min(static_cast<int>(a_rect.Top()), m_surface->h);
+        const int right = std::min(static_cast<int>(a_rect.Right()), m_surface->w);
+        for (int y = std::max(static_cast<int>(a_rect.y), 0); y < top; ++y) {
+            for (int x = std::max(static_cast<int>(a_rect.x), 0); x < right; ++x) {
                 count += a_test(At(x, y)) ? 1 : 0;
             }
         }

@@ -372,10 +372,12 @@ TEST_F(SceneStackTest, SetActiveKeepsTheSceneActiveWhileItIsLoaded) {
     scenes.SetActiveScene(*scenes.FindScene("B"));
     EXPECT_EQ(scenes.ActiveScene().Name(), "A");
 
-    // Once it goes, the engine's choice stands; once it is back, it is kept again.
+    // Once it goes, the engine's choice stands, with no complaint about the scene going; once
+    // it is back, it is kept again.
     Stack().Pop(Key("A"), PopMode::Unload);
     Settle();
     EXPECT_EQ(scenes.ActiveScene().Name(), "Main");
+    EXPECT_FALSE(testsupport::EngineLogContains("cannot be made active"));
     EXPECT_EQ(Stack().ActiveScene(), Key("A"));
     Stack().Push(Key("A"), false, PushMode::Additive);
     Settle();

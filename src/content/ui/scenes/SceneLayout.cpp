@@ -77,6 +77,8 @@ void addCardFace(platform::SceneObject& a_card, float a_width, float a_height,
         auto* widget = text->AddBehavior<platform::TextWidget>();
         widget->SetFontSize(18);
         widget->SetColor(kText);
+        // A long name ("Aurelian the Steadfast") or a narrow card shrinks the text to fit.
+        widget->SetBestFit(true);
         auto* view = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
         platform::SceneObject* id = a_card.GetEngine().CreateObject("PropertyId", text);
         view->SetPropertyIdHolder(

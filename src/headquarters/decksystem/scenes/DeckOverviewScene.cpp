@@ -18,6 +18,7 @@
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/ScrollViewWidget.h"
 #include "platform/engine/ui/SliderWidget.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/TextWidget.h"
@@ -34,8 +35,8 @@ namespace vandrel::decksystem::scenes {
 namespace {
 
 using vandrel::ui::scenes::ButtonFace;
-using vandrel::ui::scenes::ItemList;
 using vandrel::ui::scenes::Caption;
+using vandrel::ui::scenes::ItemList;
 using vandrel::ui::scenes::Panel;
 using vandrel::ui::scenes::Rect;
 using vandrel::ui::scenes::Widget;
@@ -61,6 +62,16 @@ platform::SceneObject* TextedButton(platform::SceneObject& a_parent, const std::
     return button;
 }
 
+// A caption whose text shrinks until it fits: the deck's and the hero's names are longer than
+// their fields at times (a typed name, "Aurelian the Steadfast"), and so are the texts of the
+// text buttons.
+kel::ui::engine::LabelKBehavior* Fitted(kel::ui::engine::LabelKBehavior* a_caption) {
+    if (auto* text = a_caption->Object().GetBehavior<platform::TextWidget>()) {
+        text->SetBestFit(true);
+    }
+    return a_caption;
+}
+
 // A text button: a button face whose caption view the text button view binds to its label.
 kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent,
                                                  const std::string& a_name, Rect a_rect,
@@ -69,7 +80,7 @@ kel::ui::engine::TextButtonKBehavior* TextButton(platform::SceneObject& a_parent
     button->AddBehavior<platform::ButtonWidget>();
     auto* view = button->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
     view->SetLabelView(
-        Caption(*button, a_name + ".Label", {4, 0, a_rect.width - 8, a_rect.height}, 18));
+        Fitted(Caption(*button, a_name + ".Label", {4, 0, a_rect.width - 8, a_rect.height}, 18)));
     return view;
 }
 
@@ -91,24 +102,24 @@ void BuildRow(platform::SceneObject& a_root) {
     a_root.AddBehavior<platform::WidgetRenderer>();
     (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, 280}, kRow);
     // The row's select button is its first button view: the row's view takes it as its own.
-    (void)Modelled(ButtonView(
-        TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select")));
+    (void)Modelled(
+        ButtonView(TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select")));
     auto* view = a_root.AddBehavior<Row>();
-    view->SetPartView(Row::NameLabel, Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24));
-    view->SetPartView(Row::HeroButton,
-                      ButtonView(ButtonFace(a_root, "DeckEntry.Hero", {310, 240, 150, 32},
-                                            kButton, 18)));
-    view->SetPartView(Row::HeroLabel, Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18));
+    view->SetPartView(Row::NameLabel,
+                      Fitted(Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24)));
+    view->SetPartView(Row::HeroButton, ButtonView(ButtonFace(a_root, "DeckEntry.Hero",
+                                                             {310, 240, 150, 32}, kButton, 18)));
+    view->SetPartView(Row::HeroLabel,
+                      Fitted(Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18)));
     // The count's colour is the row's (red below one copy).
     view->SetPartView(Row::AmountLabel,
                       Modelled(Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32)));
-    view->SetPartView(
-        Row::DeckCards,
-        ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
-                 platform::HorizontalStackLayout>(
-            a_root, "DeckEntry.Cards", {10, 86, 540, 140}, 8.0F,
-            vandrel::ui::scenes::CardTemplate<deck::engine::DeckCardKBehavior>(
-                "DeckCard", 100, 130, kCard, {"Name"})));
+    view->SetPartView(Row::DeckCards,
+                      ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                               platform::HorizontalStackLayout>(
+                          a_root, "DeckEntry.Cards", {10, 86, 540, 140}, 8.0F,
+                          vandrel::ui::scenes::CardTemplate<deck::engine::DeckCardKBehavior>(
+                              "DeckCard", 100, 130, kCard, {"Name"})));
     view->SetPartView(Row::EditButton,
                       Modelled(ButtonView(TextedButton(a_root, "DeckEntry.Edit", {10, 20, 100, 50},
                                                        kButton, "Edit"))));
@@ -135,16 +146,17 @@ void BuildRow(platform::SceneObject& a_root) {
                       details->AddBehavior<kel::mvc::engine::KComponentKBehavior>());
 }
 
-// One building card, 52 x 70: its picture fills as its unit is built.
+// One building card, 42 x 70 (a deck's four fit the frame): its picture fills as its unit is
+// built.
 void BuildBuildingCard(platform::SceneObject& a_root) {
-    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({52.0F, 70.0F});
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({42.0F, 70.0F});
     a_root.AddBehavior<platform::WidgetRenderer>();
     auto* view = a_root.AddBehavior<engine::DeckBuildingCardKBehavior>();
-    platform::SceneObject* face = Panel(a_root, "BuildingCard.Face", {0, 0, 52, 70}, kCard);
+    platform::SceneObject* face = Panel(a_root, "BuildingCard.Face", {0, 0, 42, 70}, kCard);
     face->AddBehavior<platform::ButtonWidget>();
     face->AddBehavior<kel::ui::engine::ButtonKBehavior>();
-    platform::SceneObject* sprite = Panel(a_root, "BuildingCard.Sprite", {0, 0, 52, 70},
-                                          kBuildingCard);
+    platform::SceneObject* sprite =
+        Panel(a_root, "BuildingCard.Sprite", {0, 0, 42, 70}, kBuildingCard);
     auto* image = sprite->GetBehavior<platform::ImageWidget>();
     image->SetType(platform::ImageType::Filled);
     auto* imageView = sprite->AddBehavior<kel::ui::engine::ImageKBehavior>();
@@ -153,17 +165,18 @@ void BuildBuildingCard(platform::SceneObject& a_root) {
 }
 
 engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) {
-    platform::SceneObject* frame = Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 380}, kFrame);
+    platform::SceneObject* frame =
+        Panel(a_parent, "DeckBuildingFrame", {585, 20, 205, 380}, kFrame);
     auto* view = frame->AddBehavior<engine::DeckBuildingFrameKBehavior>();
     using Part = vandrel::ui::engine::ProgressBuildingFrameKBehavior::Part;
-    view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 378, 185, 32}, 24));
-    view->SetHeroButtonView(TextButton(*frame, "Frame.Hero", {10, 340, 185, 30}, kButton));
-    platform::SceneObject* bar = Panel(*frame, "Frame.ProgressBar", {10, 306, 185, 22}, kButton);
+    view->SetPartView(Part::NameLabel, Caption(*frame, "Frame.Name", {10, 340, 185, 32}, 24));
+    view->SetHeroButtonView(TextButton(*frame, "Frame.Hero", {10, 304, 185, 30}, kButton));
+    platform::SceneObject* bar = Panel(*frame, "Frame.ProgressBar", {10, 272, 185, 22}, kButton);
     auto* slider = bar->AddBehavior<platform::SliderWidget>();
     slider->SetMaxValue(1.0F);
     view->SetPartView(Part::Progressbar, bar->AddBehavior<kel::ui::engine::SliderKBehavior>());
     // The time left is rich text: its digits keep their places (a fixed-width run).
-    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 266, 185, 32});
+    platform::SceneObject* timeLeft = Widget(*frame, "Frame.TimeLeft", {10, 234, 185, 32});
     auto* timeText = timeLeft->AddBehavior<platform::RichTextWidget>();
     timeText->SetFontSize(22);
     timeText->SetColor(kText);
@@ -171,7 +184,7 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
                       timeLeft->AddBehavior<kel::ui::engine::LabelKBehavior>());
     view->SetDeckCardListView(
         ItemList<engine::DeckBuildingCardTemplateFactory, platform::HorizontalStackLayout>(
-            *frame, "Frame.Cards", {10, 80, 185, 170}, 4.0F,
+            *frame, "Frame.Cards", {10, 80, 185, 140}, 4.0F,
             std::make_shared<platform::Template>("DeckBuildingCard", &BuildBuildingCard)));
     view->SetPartView(Part::FinishButton,
                       TextButton(*frame, "Frame.Finish", {10, 20, 88, 44}, kBuild));
@@ -182,18 +195,30 @@ engine::DeckBuildingFrameKBehavior* BuildFrame(platform::SceneObject& a_parent) 
 
 }  // namespace
 
-kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window) {
-    return ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
-                    platform::VerticalStackLayout>(
-        a_window, "DeckList", {10, 10, 560, 580}, 10.0F,
+kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window,
+                                                            float a_top) {
+    auto* view = ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
+                          platform::VerticalStackLayout>(
+        a_window, "DeckList", {10, 10, 560, a_top - 10.0F}, 10.0F,
         std::make_shared<platform::Template>("DeckEntry", &BuildRow));
+    // The list sizes its content to its rows; the scroll view shows the part that fits.
+    platform::SceneObject& list = view->Object();
+    auto* scroll = list.AddBehavior<platform::ScrollViewWidget>();
+    scroll->SetHorizontal(false);
+    for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+        if (list.Child(i)->Name() == "DeckList.Content") {
+            scroll->SetContent(list.Child(i)->GetBehavior<platform::RectTransform>());
+        }
+    }
+    return view;
 }
 
 void BuildDeckOverviewScene(platform::Scene& a_scene) {
-    platform::SceneObject* canvas = vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckOverviewCanvas");
+    platform::SceneObject* canvas =
+        vandrel::ui::scenes::ScreenCanvas(a_scene, "DeckOverviewCanvas");
     platform::SceneObject* window = Panel(*canvas, "DeckOverviewWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckOverviewWindowKBehavior>();
-    view->SetDeckListView(DeckListView(*window));
+    view->SetDeckListView(DeckListView(*window, kOverviewListTop));
     // The window's buttons stand below the headquarters' top bar (the top 60 pixels).
     view->SetBuildButtonView(
         ButtonView(TextedButton(*window, "BuildButton", {585, 474, 205, 56}, kBuild, "Build")));

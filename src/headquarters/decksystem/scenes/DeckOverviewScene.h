@@ -12,10 +12,18 @@
 
 namespace vandrel::decksystem::scenes {
 
-// The deck list of a deck list window, 560 x 580 at the window's left: pooled rows of the
-// template "DeckEntry" (name, hero, count, unit cards, the select, edit, delete and details
-// buttons and the build offer), stacked from the top.
-kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window);
+// The deck list of a deck list window at the window's left, from 10 pixels above its bottom
+// edge up to the top: pooled rows of the template "DeckEntry" (name, hero, count, unit cards,
+// the select, edit, delete and details buttons and the build offer), stacked from the top. The
+// list clips its rows and scrolls vertically (drag or wheel), so rows below its end can be
+// reached.
+kel::ui::engine::AbstractListControlKBehavior* DeckListView(platform::SceneObject& a_window,
+                                                            float a_top);
+// The top of the overview's list: below the headquarters' top bar (the screen's top 60
+// pixels), which stays above the overview.
+inline constexpr float kOverviewListTop = 530.0F;
+// The top of the deck choice's list: the lobbies have no top bar.
+inline constexpr float kSelectionListTop = 590.0F;
 
 void BuildDeckOverviewScene(platform::Scene& a_scene);
 

@@ -23,7 +23,7 @@ void BuildDeckSelectionScene(platform::Scene& a_scene) {
     platform::SceneObject* window =
         vandrel::ui::scenes::Panel(*canvas, "DeckSelectionWindow", {0, 0, 800, 600}, kWindow);
     auto* view = window->AddBehavior<engine::DeckSelectionWindowKBehavior>();
-    view->SetDeckListView(DeckListView(*window));
+    view->SetDeckListView(DeckListView(*window, kSelectionListTop));
     // Hidden until a lobby shows it for a player's faction: it would cover the lobby.
     window->SetActive(false);
 

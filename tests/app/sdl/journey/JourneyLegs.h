@@ -14,6 +14,9 @@ bool DeckBuildLeg(JourneyWindow& a_journey);
 // The workshop terminal: the unit configuration overview, a new design named and crafted in
 // unit crafting (preview, mount, tabs, the orbit camera, save and revert), then deleted.
 bool CraftingLeg(JourneyWindow& a_journey);
+// The deck overview's stock, a cancelled and a finished build, a new deck through the hero
+// selection and the deck editor, stored; the new deck edited and its change reverted.
+bool DeckEditorLeg(JourneyWindow& a_journey);
 // The research terminal: tabs, a build started, cancelled, completed on the clock and finished
 // at once, the one short of Rad through the insufficient dialog and the Rad shop.
 bool ResearchLeg(JourneyWindow& a_journey);

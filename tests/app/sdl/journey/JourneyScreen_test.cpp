@@ -25,6 +25,7 @@ struct Leg {
 constexpr Leg kLegs[] = {
     {"deckbuild", &journey::DeckBuildLeg},
     {"crafting", &journey::CraftingLeg},
+    {"deckeditor", &journey::DeckEditorLeg},
     {"research", &journey::ResearchLeg},
     {"story", &journey::StoryLeg},
     {"hotseat", &journey::HotseatLeg},
