@@ -139,11 +139,14 @@ TEST(Autoplay, MalformedOptionsEndTheStartWithAReason) {
         const char* reason;
     } cases[] = {
         {{"--autoplay"}, "--autoplay needs a value"},
-        {{"--autoplay", "hotseat"}, "--autoplay hotseat: network or story"},
+        {{"--autoplay", "hotseat"}, "--autoplay hotseat: network, story or headquarters"},
         {{"--autoplay", "story", "--faction", "Pirates"}, "--faction Pirates: Council or Vuzu"},
         {{"--autoplay", "story", "--step-timeout", "0"}, "--step-timeout 0: whole seconds"},
         {{"--autoplay", "story", "--step-timeout", "5s"}, "--step-timeout 5s: whole seconds"},
-        {{"--faction", "Vuzu"}, "--faction and --step-timeout go with --autoplay"},
+        {{"--autoplay", "story", "--seed", "-1"}, "--seed -1: a whole number from 0"},
+        {{"--autoplay", "headquarters", "--operations", "many"}, "--operations many: a whole number"},
+        {{"--faction", "Vuzu"}, "--faction, --step-timeout, --seed and --operations go with --autoplay"},
+        {{"--seed", "7"}, "--faction, --step-timeout, --seed and --operations go with --autoplay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

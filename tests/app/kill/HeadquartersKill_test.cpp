@@ -1,7 +1,8 @@
-// The scripted headquarters visit (`headquarters_run`: income collected, Rad bought, deck and
+// The scripted headquarters visit of the game itself (`vandrel --autoplay headquarters`: the
+// campaign selection, the room, the deck overview, then income collected, Rad bought, deck and
 // research builds started, finished at once, cancelled and completing on its clock) killed
-// with SIGKILL at 200 seeded random moments, and started again after each kill to go on where
-// it was. After every kill each database of the data folder passes SQLite's integrity check,
+// with SIGKILL at 200 seeded random moments, start-up included, and started again after each
+// kill to go on where it was. After every kill each database of the data folder passes SQLite's integrity check,
 // and the user base holds exactly what the run's journal accounts for: the Rad balance, each
 // deck's copies and build, the research completed or building. The one operation the kill may
 // have cut is there whole or not at all, and no build is credited twice.
@@ -35,8 +36,13 @@ namespace fs = std::filesystem;
 using kel::structure::Key;
 
 constexpr int kKills = 200;
-constexpr auto kLongestRun = std::chrono::milliseconds(600);  // kill moments are up to this
+// Two of five kills come in the visit, up to kInVisit after the run's first journal line; the
+// others up to kInStartUp after the start, most of them before the visit begins.
+constexpr int kVisitShare = 2;
+constexpr auto kInVisit = std::chrono::microseconds(250'000);
+constexpr auto kInStartUp = std::chrono::microseconds(400'000);
 constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
+constexpr const char* kJournal = "AutoplayHeadquarters.journal";
 
 // What the user base holds, as the journal accounts for it.
 struct Ledger {
@@ -325,15 +331,30 @@ protected:
         m_journal.Settle();
     }
 
-    [[nodiscard]] apptest::GameOptions run(std::uint32_t a_seed, const char* a_operations) const {
+    [[nodiscard]] apptest::GameOptions run(const char* a_operations) const {
         apptest::GameOptions options{m_data, apptest::kBuildResources};
-        options.program = VANDREL_HEADQUARTERS_RUN;
-        options.arguments = {m_journalPath.string(), std::to_string(a_seed), a_operations};
+        options.arguments = {"--autoplay", "headquarters", "--seed",       "44",
+                             "--operations", a_operations, "--step-timeout", "60"};
         return options;
     }
 
+    // Waits (bounded) until the run has written its first journal line or has ended.
+    void waitForVisit(pid_t a_child, std::uintmax_t a_journalBefore) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (journalSize() == a_journalBefore && std::chrono::steady_clock::now() < deadline &&
+               kill(a_child, 0) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    [[nodiscard]] std::uintmax_t journalSize() const {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(m_journalPath, error);
+        return error ? 0 : size;
+    }
+
     const fs::path m_data = testsupport::DataFolder() / "game";
-    const fs::path m_journalPath = testsupport::DataFolder() / "journal.txt";
+    const fs::path m_journalPath = m_data / kJournal;
     JournalReader m_journal{m_journalPath};
     Ledger m_ledger;
 };
@@ -349,26 +370,38 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
 
     std::mt19937 moments(44);
     int killed = 0;
+    int inStartUp = 0;  // kills before the run's first journal line
     for (int round = 0; round < kKills && !HasFailure(); ++round) {
-        const pid_t child = apptest::StartGame(run(1000u + static_cast<std::uint32_t>(round), kOperations));
+        const std::uintmax_t journalBefore = journalSize();
+        const pid_t child = apptest::StartGame(run(kOperations));
         ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            moments() % static_cast<std::uint32_t>(
-                            std::chrono::duration_cast<std::chrono::microseconds>(kLongestRun).count())));
+        const bool inVisit = moments() % 5 < kVisitShare;
+        const auto window = inVisit ? kInVisit : kInStartUp;
+        if (inVisit) {
+            waitForVisit(child, journalBefore);
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(moments() % static_cast<std::uint32_t>(window.count())));
         kill(child, SIGKILL);
         const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
         EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
             << "the run ended by itself with " << ended.exitCode;
         killed += ended.signal == SIGKILL ? 1 : 0;
+        inStartUp += journalSize() == journalBefore ? 1 : 0;
         expectWholeDatabases(round);
         expectAccounted(round);
     }
     ASSERT_FALSE(HasFailure());
     EXPECT_GT(killed, kKills * 9 / 10);
+    // The moments fall both into the start-up and into the visit.
+    EXPECT_GT(inStartUp, kKills / 10);
+    EXPECT_GT(kKills - inStartUp, kKills * kVisitShare / 5 - kKills / 20);
 
     // A last start settles what ended meanwhile and changes nothing else.
-    const apptest::GameRun last = apptest::RunGame(run(1, "0"));
-    ASSERT_TRUE(last.exited && last.exitCode == 0) << last.err;
+    const apptest::GameRun last = apptest::RunGame(run("0"), std::chrono::seconds(60));
+    ASSERT_TRUE(last.exited && last.exitCode == 0) << last.out << last.err;
+    EXPECT_NE(last.out.find("autoplay: headquarters, operations 0, Rad "), std::string::npos)
+        << last.out;
     expectWholeDatabases(kKills);
     expectAccounted(kKills);
     // The visits did every kind of operation, and builds completed on the clock.
