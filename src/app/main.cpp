@@ -76,6 +76,7 @@ constexpr const char* kUsage =
     "[--autoplay network|story|headquarters [--faction Council|Vuzu] [--step-timeout SECONDS] "
     "[--seed N] [--operations N]]";
 constexpr int kFrameRate = 60;
+constexpr int kVisitFrameRate = 4;
 constexpr long kMaxStepSeconds = 3600;
 constexpr long long kMaxOperations = 1'000'000'000;
 constexpr const char* kHeadquartersJournal = "AutoplayHeadquarters.journal";
@@ -176,11 +177,15 @@ int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions
     (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
                                          a_relay.host, a_relay.port));
     const bool network = a_options.road == vandrel::autoplay::Road::Network;
-    // A progress tick comes every second of frame time.
-    a_options.tickFrames = kFrameRate + 1;
+    // Nobody watches a headquarters visit: its frames are longer, so the clock steps (each
+    // waiting for a tick of the progress controller, every second of frame time) go quicker.
+    const int frameRate = a_options.road == vandrel::autoplay::Road::Headquarters
+                              ? kVisitFrameRate
+                              : kFrameRate;
+    a_options.tickFrames = frameRate + 1;
     const vandrel::autoplay::AutoplayResult result =
-        vandrel::autoplay::RunAutoplay(engine, std::move(a_options), [&engine, network] {
-            engine.Step(1.0 / kFrameRate);
+        vandrel::autoplay::RunAutoplay(engine, std::move(a_options), [&engine, network, frameRate] {
+            engine.Step(1.0 / frameRate);
             if (network) {
                 // The other device and the relay get time to answer between frames.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -59,7 +59,6 @@ enum class Step {
     Start,
     Match,
     Play,
-    DeckOverview,
     Visit,
     Leave,
     Done
@@ -83,8 +82,6 @@ constexpr std::string_view StepName(Step a_step) {
             return "the match to be set up (in a network match: the other player's start)";
         case Step::Play:
             return "the match to end";
-        case Step::DeckOverview:
-            return "the deck overview's decks";
         case Step::Visit:
             return "the headquarters operations";
         case Step::Leave:
@@ -135,10 +132,9 @@ struct AutoplayDriver::Run {
         result.road = options.road;
         if (options.road == Road::Headquarters) {
             // The journal's clock, installed before anything of the headquarters reads the time.
-            const HeadquartersJournal::Reached reached = HeadquartersJournal::Read(options.journal);
+            reached = HeadquartersJournal::Read(options.journal);
             clock.Set(kJournalStartTicks);
             clock.AdvanceSeconds(reached.seconds);
-            firstOperation = reached.nextOperation;
             previousClock = platform::SetClock(&clock);
             journal.emplace(options.journal);
         }
@@ -169,7 +165,7 @@ struct AutoplayDriver::Run {
     platform::ManualClock clock;
     platform::IClock* previousClock = nullptr;
     std::optional<HeadquartersJournal> journal;
-    std::int64_t firstOperation = 0;
+    HeadquartersJournal::Reached reached;
     base::BaseStateManagerPtr headquarters;
     std::unique_ptr<HeadquartersVisit> visit;
     int tickWait = 0;  // frames left before the completions of a clock step are journaled
@@ -268,9 +264,6 @@ struct AutoplayDriver::Run {
                 break;
             case Step::Play:
                 play();
-                break;
-            case Step::DeckOverview:
-                takeDecks();
                 break;
             case Step::Visit:
                 visitOnce();
@@ -385,14 +378,17 @@ struct AutoplayDriver::Run {
         for (const auto& terminal : base->Room()->Terminals()) {
             if (terminal != nullptr && terminal->Id() == overview) {
                 terminal->Interact();
-                enter(Step::DeckOverview);
+                visit = std::make_unique<HeadquartersVisit>(headquarters, *journal, clock,
+                                                            options.seed, reached);
+                enter(Step::Visit);
+                visitOnce();
                 return;
             }
         }
         fail("the headquarters room has no terminal of " + overview.FullPath());
     }
 
-    // Takes the decks once the overview shows them with their costs.
+    // Gives the visit the decks once the overview shows them with their costs.
     void takeDecks() {
         auto* entry = engine.FindObjectOfType<decksystem::DeckOverviewSceneEntry>();
         if (entry == nullptr || entry->Window() == nullptr || entry->Window()->Decks().empty()) {
@@ -407,14 +403,14 @@ struct AutoplayDriver::Run {
             decks.push_back({deck->Id(), deck->RadBuildCost(), deck->BuildDuration(),
                              deck->RadBuyCost()});
         }
-        visit = std::make_unique<HeadquartersVisit>(headquarters, std::move(decks), *journal, clock,
-                                                    options.seed, firstOperation);
-        enter(Step::Visit);
-        visitOnce();
+        visit->OfferDecks(std::move(decks));
     }
 
     // One operation, or one frame of the wait after a clock step.
     void visitOnce() {
+        if (!visit->HasDecks()) {
+            takeDecks();
+        }
         if (tickWait > 0) {
             if (--tickWait == 0 && !visit->Ticked()) {
                 fail(visit->Problem());

@@ -20,9 +20,10 @@
 //    disconnects.
 // The headquarters road goes from 1 to the headquarters and then:
 // 2. the headquarters: once the faction's state is built, taps the deck overview's terminal;
-// 3. the deck overview: takes the decks it offers (their build and buy costs and durations);
-// 4. the visit: runs `operations` seeded operations of a HeadquartersVisit over the state, one
-//    per frame, journaled in `journal` (HeadquartersVisit.h); after each move of the clock it
+// 3. the visit: runs `operations` seeded operations of a HeadquartersVisit over the state, one
+//    per frame, journaled in `journal` (HeadquartersVisit.h), the deck operations over the
+//    decks the overview offers (their build and buy costs and durations) once it shows them
+//    (until then the clock moves on in their place); after each move of the clock it
 //    lets `tickFrames` frames run, so the progress controller ticks, and journals what
 //    completed. The clock is the journal's (installed while the driver lives), so a run
 //    started again after a kill goes on at the time the last one reached. A refused

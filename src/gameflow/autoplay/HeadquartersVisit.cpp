@@ -31,6 +31,7 @@ HeadquartersJournal::Reached HeadquartersJournal::Read(const std::filesystem::pa
     std::ifstream in(a_path);
     std::string line;
     while (std::getline(in, line)) {
+        ++reached.lines;
         std::istringstream fields(line);
         std::string kind;
         fields >> kind;
@@ -72,17 +73,16 @@ bool HeadquartersJournal::Line(std::string_view a_line) const {
 }
 
 HeadquartersVisit::HeadquartersVisit(base::BaseStateManagerPtr a_state,
-                                     std::vector<OfferedDeck> a_decks,
                                      const HeadquartersJournal& a_journal,
                                      platform::ManualClock& a_clock, std::uint32_t a_seed,
-                                     std::int64_t a_firstOperation)
+                                     const HeadquartersJournal::Reached& a_reached)
     : m_state(std::move(a_state)),
-      m_decks(std::move(a_decks)),
       m_journal(a_journal),
       m_clock(a_clock),
-      m_next(a_firstOperation) {
-    std::seed_seq seed{a_seed, static_cast<std::uint32_t>(a_firstOperation),
-                       static_cast<std::uint32_t>(static_cast<std::uint64_t>(a_firstOperation) >> 32)};
+      m_next(a_reached.nextOperation) {
+    const auto lines = static_cast<std::uint64_t>(a_reached.lines);
+    std::seed_seq seed{a_seed, static_cast<std::uint32_t>(lines),
+                       static_cast<std::uint32_t>(lines >> 32)};
     m_random.seed(seed);
 }
 
@@ -102,6 +102,9 @@ HeadquartersVisit::Outcome HeadquartersVisit::Next() {
             return rad > kRadCap ? advance(1) : buy();
         case 2:
         case 3: {
+            if (m_decks.empty()) {
+                return advance(1);
+            }
             const OfferedDeck& deck = m_decks[m_random() % m_decks.size()];
             if (decks.IsProgressing() || rad < deck.buildCost) {
                 return advance(10);
@@ -123,7 +126,10 @@ HeadquartersVisit::Outcome HeadquartersVisit::Next() {
                         });
                     }
                 }
-                return advance(1);  // a build of a deck the overview does not offer
+                return advance(1);  // a build of a deck the overview does not offer (yet)
+            }
+            if (m_decks.empty()) {
+                return advance(1);
             }
             const OfferedDeck& deck = m_decks[m_random() % m_decks.size()];
             if (rad < deck.buyCost) {

@@ -23,6 +23,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/structure/Key.h"
@@ -37,11 +38,12 @@ inline constexpr std::int64_t kJournalStartTicks = 638'000'000'000'000'000;
 
 class HeadquartersJournal {
 public:
-    // What a journal holds so far: the seconds its clock moved on and the number of the next
-    // operation. A missing file holds nothing.
+    // What a journal holds so far: the seconds its clock moved on, the number of the next
+    // operation and its lines. A missing file holds nothing.
     struct Reached {
         double seconds = 0;
         std::int64_t nextOperation = 0;
+        std::int64_t lines = 0;
     };
     [[nodiscard]] static Reached Read(const std::filesystem::path& a_path);
 
@@ -77,11 +79,17 @@ public:
         Unwritten,   // the journal could not be written
     };
 
-    // Operations are numbered on from a_firstOperation; the choices come from a generator seeded
-    // with the seed and that number, so a restarted visit does not repeat the last one's.
-    HeadquartersVisit(base::BaseStateManagerPtr a_state, std::vector<OfferedDeck> a_decks,
-                      const HeadquartersJournal& a_journal, platform::ManualClock& a_clock,
-                      std::uint32_t a_seed, std::int64_t a_firstOperation);
+    // Operations are numbered on from the journal's next one; the choices come from a generator
+    // seeded with the seed and what the journal holds, so a restarted visit does not repeat the
+    // last one's (not even one cut before its first operation).
+    HeadquartersVisit(base::BaseStateManagerPtr a_state, const HeadquartersJournal& a_journal,
+                      platform::ManualClock& a_clock, std::uint32_t a_seed,
+                      const HeadquartersJournal::Reached& a_reached);
+
+    // The decks the deck operations choose from; until they are given, a deck operation chosen
+    // moves the clock on instead.
+    void OfferDecks(std::vector<OfferedDeck> a_decks) { m_decks = std::move(a_decks); }
+    [[nodiscard]] bool HasDecks() const noexcept { return !m_decks.empty(); }
 
     // Runs one operation chosen among those the state allows now, or moves the clock on.
     Outcome Next();

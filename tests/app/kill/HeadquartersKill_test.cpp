@@ -36,11 +36,22 @@ namespace fs = std::filesystem;
 using kel::structure::Key;
 
 constexpr int kKills = 200;
-// Two of five kills come in the visit, up to kInVisit after the run's first journal line; the
-// others up to kInStartUp after the start, most of them before the visit begins.
-constexpr int kVisitShare = 2;
-constexpr auto kInVisit = std::chrono::microseconds(250'000);
-constexpr auto kInStartUp = std::chrono::microseconds(400'000);
+// Where the kill moments fall: each window takes its share of the kills (of 20), at a moment
+// drawn between its bounds, counted from the start or from the run's first journal line. The
+// start-up's window ends before a sanitized build reaches the room; the late one reaches the
+// deck overview's decks, which the deck operations wait for.
+struct KillWindow {
+    int share;
+    bool fromFirstLine;
+    std::chrono::microseconds from;
+    std::chrono::microseconds to;
+};
+constexpr KillWindow kWindows[] = {
+    {12, false, std::chrono::microseconds(0), std::chrono::microseconds(300'000)},
+    {6, true, std::chrono::microseconds(0), std::chrono::microseconds(150'000)},
+    {2, true, std::chrono::microseconds(450'000), std::chrono::microseconds(750'000)},
+};
+constexpr int kVisitShare = 8;
 constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
 constexpr const char* kJournal = "AutoplayHeadquarters.journal";
 
@@ -375,13 +386,15 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
         const std::uintmax_t journalBefore = journalSize();
         const pid_t child = apptest::StartGame(run(kOperations));
         ASSERT_GT(child, 0);
-        const bool inVisit = moments() % 5 < kVisitShare;
-        const auto window = inVisit ? kInVisit : kInStartUp;
-        if (inVisit) {
+        const KillWindow* window = kWindows;
+        for (int draw = static_cast<int>(moments() % 20); draw >= window->share; ++window) {
+            draw -= window->share;
+        }
+        if (window->fromFirstLine) {
             waitForVisit(child, journalBefore);
         }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(moments() % static_cast<std::uint32_t>(window.count())));
+        const auto span = static_cast<std::uint32_t>((window->to - window->from).count());
+        std::this_thread::sleep_for(window->from + std::chrono::microseconds(moments() % span));
         kill(child, SIGKILL);
         const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
         EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
@@ -395,7 +408,7 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
     EXPECT_GT(killed, kKills * 9 / 10);
     // The moments fall both into the start-up and into the visit.
     EXPECT_GT(inStartUp, kKills / 10);
-    EXPECT_GT(kKills - inStartUp, kKills * kVisitShare / 5 - kKills / 20);
+    EXPECT_GT(kKills - inStartUp, kKills * kVisitShare / 20 - kKills / 20);
 
     // A last start settles what ended meanwhile and changes nothing else.
     const apptest::GameRun last = apptest::RunGame(run("0"), std::chrono::seconds(60));
