@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,19 +38,22 @@ using kel::structure::Key;
 
 constexpr int kKills = 200;
 // Where the kill moments fall: each window takes its share of the kills (of 20), at a moment
-// drawn between its bounds, counted from the start or from the run's first journal line. The
-// start-up's window ends before a sanitized build reaches the room; the late one reaches the
-// deck overview's decks, which the deck operations wait for.
+// drawn between its bounds, counted from the start, from the run's first journal line, or from
+// the first operation it begins ("B" the journal's last line), so that some kills cut one.
+// The start-up's window ends before a sanitized build reaches the room; the late one reaches
+// the deck overview's decks, which the deck operations wait for.
+enum class From { Start, FirstLine, Operation };
 struct KillWindow {
     int share;
-    bool fromFirstLine;
-    std::chrono::microseconds from;
-    std::chrono::microseconds to;
+    From from;
+    std::chrono::microseconds least;
+    std::chrono::microseconds most;
 };
 constexpr KillWindow kWindows[] = {
-    {12, false, std::chrono::microseconds(0), std::chrono::microseconds(300'000)},
-    {6, true, std::chrono::microseconds(0), std::chrono::microseconds(150'000)},
-    {2, true, std::chrono::microseconds(450'000), std::chrono::microseconds(750'000)},
+    {12, From::Start, std::chrono::microseconds(0), std::chrono::microseconds(250'000)},
+    {4, From::FirstLine, std::chrono::microseconds(0), std::chrono::microseconds(120'000)},
+    {2, From::Operation, std::chrono::microseconds(0), std::chrono::microseconds(4'000)},
+    {2, From::FirstLine, std::chrono::microseconds(450'000), std::chrono::microseconds(750'000)},
 };
 constexpr int kVisitShare = 8;
 constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
@@ -329,6 +333,7 @@ protected:
             EXPECT_EQ(without, "") << "after kill " << a_kill << m_journal.Tail();
             return;
         }
+        ++m_cut[pending.kind];
         Ledger applied = m_ledger;
         Apply(applied, pending);
         const std::string with = Differences(stored, applied);
@@ -349,13 +354,33 @@ protected:
         return options;
     }
 
-    // Waits (bounded) until the run has written its first journal line or has ended.
-    void waitForVisit(pid_t a_child, std::uintmax_t a_journalBefore) const {
+    // Waits (bounded) until the run has written its first journal line, or (a_begun) until the
+    // journal's last line begins an operation of the run, or until the run has ended.
+    void waitForVisit(pid_t a_child, std::uintmax_t a_journalBefore, bool a_begun) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (journalSize() == a_journalBefore && std::chrono::steady_clock::now() < deadline &&
-               kill(a_child, 0) == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (std::chrono::steady_clock::now() < deadline && kill(a_child, 0) == 0) {
+            const std::uintmax_t size = journalSize();
+            if (size != a_journalBefore && (!a_begun || lastLineBegins(size))) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+    }
+
+    // True when the journal's last whole line is a "B" line.
+    [[nodiscard]] bool lastLineBegins(std::uintmax_t a_size) const {
+        constexpr std::uintmax_t kTail = 64;
+        std::ifstream in(m_journalPath, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(a_size > kTail ? a_size - kTail : 0));
+        std::string tail(kTail, '\0');
+        in.read(tail.data(), static_cast<std::streamsize>(kTail));
+        tail.resize(static_cast<std::size_t>(in.gcount()));
+        if (tail.empty() || tail.back() != '\n') {
+            return false;
+        }
+        tail.pop_back();
+        const std::size_t start = tail.rfind('\n');
+        return tail.compare(start == std::string::npos ? 0 : start + 1, 2, "B ") == 0;
     }
 
     [[nodiscard]] std::uintmax_t journalSize() const {
@@ -368,6 +393,7 @@ protected:
     const fs::path m_journalPath = m_data / kJournal;
     JournalReader m_journal{m_journalPath};
     Ledger m_ledger;
+    std::map<std::string, int> m_cut;  // operations a kill cut, by kind
 };
 
 }  // namespace
@@ -390,11 +416,11 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
         for (int draw = static_cast<int>(moments() % 20); draw >= window->share; ++window) {
             draw -= window->share;
         }
-        if (window->fromFirstLine) {
-            waitForVisit(child, journalBefore);
+        if (window->from != From::Start) {
+            waitForVisit(child, journalBefore, window->from == From::Operation);
         }
-        const auto span = static_cast<std::uint32_t>((window->to - window->from).count());
-        std::this_thread::sleep_for(window->from + std::chrono::microseconds(moments() % span));
+        const auto span = static_cast<std::uint32_t>((window->most - window->least).count());
+        std::this_thread::sleep_for(window->least + std::chrono::microseconds(moments() % span));
         kill(child, SIGKILL);
         const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
         EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
@@ -423,4 +449,15 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
         EXPECT_GT(m_journal.done[kind], 0) << kind;
     }
     EXPECT_GT(m_journal.completions, 0);
+    std::ostringstream summary;
+    summary << killed << " kills, " << inStartUp << " before the visit; operations done:";
+    for (const auto& [kind, count] : m_journal.done) {
+        summary << " " << kind << " " << count;
+    }
+    summary << "; cut:";
+    for (const auto& [kind, count] : m_cut) {
+        summary << " " << kind << " " << count;
+    }
+    summary << "; completions seen " << m_journal.completions;
+    std::printf("%s\n", summary.str().c_str());
 }
