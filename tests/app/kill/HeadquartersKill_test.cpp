@@ -1,11 +1,12 @@
 // The scripted headquarters visit of the game itself (`vandrel --autoplay headquarters`: the
 // campaign selection, the room, the deck overview, then income collected, Rad bought, deck and
-// research builds started, finished at once, cancelled and completing on its clock) killed
-// with SIGKILL at 200 seeded random moments, start-up included, and started again after each
-// kill to go on where it was. After every kill each database of the data folder passes SQLite's integrity check,
-// and the user base holds exactly what the run's journal accounts for: the Rad balance, each
-// deck's copies and build, the research completed or building. The one operation the kill may
-// have cut is there whole or not at all, and no build is credited twice.
+// research builds started, finished at once, cancelled and completing on its clock): a first
+// visit runs to its end, then the game is killed with SIGKILL at 200 seeded random moments,
+// start-up included, and started again after each kill to go on where it was. After every kill
+// each database of the data folder passes SQLite's integrity check, and the user base holds
+// exactly what the run's journal accounts for: the Rad balance, each deck's copies and build,
+// the research completed or building. The one operation the kill may have cut is there whole
+// or not at all, and no build is credited twice.
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -50,12 +51,13 @@ struct KillWindow {
     std::chrono::microseconds most;
 };
 constexpr KillWindow kWindows[] = {
-    {12, From::Start, std::chrono::microseconds(0), std::chrono::microseconds(250'000)},
+    {12, From::Start, std::chrono::microseconds(0), std::chrono::microseconds(200'000)},
     {4, From::FirstLine, std::chrono::microseconds(0), std::chrono::microseconds(120'000)},
-    {2, From::Operation, std::chrono::microseconds(0), std::chrono::microseconds(4'000)},
-    {2, From::FirstLine, std::chrono::microseconds(450'000), std::chrono::microseconds(750'000)},
+    {3, From::Operation, std::chrono::microseconds(0), std::chrono::microseconds(4'000)},
+    {1, From::FirstLine, std::chrono::microseconds(400'000), std::chrono::microseconds(650'000)},
 };
 constexpr int kVisitShare = 8;
+constexpr const char* kFirstOperations = "60";
 constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
 constexpr const char* kJournal = "AutoplayHeadquarters.journal";
 
@@ -405,6 +407,18 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
     ASSERT_TRUE(start.read) << image;
     m_ledger.rad = start.rad;
 
+    // A first visit runs to its end: every kind of operation, builds completed on the clock
+    // (the seed's choices, whatever the machine's speed), then the kills go on from its state.
+    const apptest::GameRun first = apptest::RunGame(run(kFirstOperations), std::chrono::seconds(120));
+    ASSERT_TRUE(first.exited && first.exitCode == 0) << first.out << first.err;
+    expectWholeDatabases(-1);
+    expectAccounted(-1);
+    for (const char* kind : {"collect", "buy", "deck-start", "deck-finish", "deck-copy",
+                             "deck-cancel", "research-start", "research-finish", "research-cancel"}) {
+        EXPECT_GT(m_journal.done[kind], 0) << kind;
+    }
+    EXPECT_GT(m_journal.completions, 0);
+
     std::mt19937 moments(44);
     int killed = 0;
     int inStartUp = 0;  // kills before the run's first journal line
@@ -443,12 +457,7 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
         << last.out;
     expectWholeDatabases(kKills);
     expectAccounted(kKills);
-    // The visits did every kind of operation, and builds completed on the clock.
-    for (const char* kind : {"collect", "buy", "deck-start", "deck-finish", "deck-copy",
-                             "deck-cancel", "research-start", "research-finish", "research-cancel"}) {
-        EXPECT_GT(m_journal.done[kind], 0) << kind;
-    }
-    EXPECT_GT(m_journal.completions, 0);
+    EXPECT_GT(m_cut.size(), 3u);  // the kills cut operations of several kinds
     std::ostringstream summary;
     summary << killed << " kills, " << inStartUp << " before the visit; operations done:";
     for (const auto& [kind, count] : m_journal.done) {
