@@ -135,9 +135,8 @@ HeadquartersVisit::Outcome HeadquartersVisit::Next() {
             if (rad < deck.buyCost) {
                 return advance(1);
             }
-            return operation("deck-copy", deck.id, -deck.buyCost, [&] {
-                return state.InstantFinish(decks, deck.id, deck.buyCost);
-            });
+            return operation("deck-copy", deck.id, -deck.buyCost,
+                             [&] { return state.InstantFinish(decks, deck.id, deck.buyCost); });
         }
         case 5:
             if (!decks.IsProgressing()) {
@@ -156,12 +155,12 @@ HeadquartersVisit::Outcome HeadquartersVisit::Next() {
                 if (available->RadBuildCost() > rad) {
                     continue;
                 }
-                return operation(
-                    "research-start", available->Id(), -available->RadBuildCost(), [&] {
-                        return state.StartBuild(research, available->Id(),
-                                                available->BuildDuration(),
-                                                available->RadBuildCost()) != nullptr;
-                    });
+                return operation("research-start", available->Id(), -available->RadBuildCost(),
+                                 [&] {
+                                     return state.StartBuild(research, available->Id(),
+                                                             available->BuildDuration(),
+                                                             available->RadBuildCost()) != nullptr;
+                                 });
             }
             return advance(1);
         }
@@ -242,8 +241,7 @@ HeadquartersVisit::Outcome HeadquartersVisit::operation(const char* a_kind, cons
 
 // Journals the operation, runs it and journals how it returned.
 template <class Body>
-HeadquartersVisit::Outcome HeadquartersVisit::journaled(const char* a_kind,
-                                                        const std::string& a_id,
+HeadquartersVisit::Outcome HeadquartersVisit::journaled(const char* a_kind, const std::string& a_id,
                                                         std::int32_t a_rad, Body&& a_body) {
     const std::int64_t number = m_next++;
     if (!m_journal.Line("B " + std::to_string(number) + " " + a_kind + " " + a_id + " " +
