@@ -57,6 +57,7 @@
 #include "gameflow/Version.h"
 #include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -171,8 +172,9 @@ bool RunInWindow(const RelayAddress& a_relay) {
     return true;
 }
 
-// Plays the game with nobody at the device until the run is over; gives the exit code.
-int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions a_options) {
+// Plays the game with nobody at the device in an engine of its own until the run is over.
+vandrel::autoplay::AutoplayResult PlayInEngine(const RelayAddress& a_relay,
+                                               vandrel::autoplay::AutoplayOptions a_options) {
     platform::Engine engine;
     (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
                                          a_relay.host, a_relay.port));
@@ -183,14 +185,23 @@ int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions
                               ? kVisitFrameRate
                               : kFrameRate;
     a_options.tickFrames = frameRate + 1;
-    const vandrel::autoplay::AutoplayResult result =
-        vandrel::autoplay::RunAutoplay(engine, std::move(a_options), [&engine, network, frameRate] {
+    return vandrel::autoplay::RunAutoplay(
+        engine, std::move(a_options), [&engine, network, frameRate] {
             engine.Step(1.0 / frameRate);
             if (network) {
                 // The other device and the relay get time to answer between frames.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
+}
+
+// Plays the game with nobody at the device until the run is over; gives the exit code.
+int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions a_options) {
+    // A headquarters visit's clock stays in place until the engine has gone.
+    platform::ManualClock visitClock;
+    a_options.visitClock = &visitClock;
+    const vandrel::autoplay::AutoplayResult result = PlayInEngine(a_relay, std::move(a_options));
+    (void)platform::SetClock(nullptr);
     std::printf("%s\n", result.Line().c_str());
     std::fflush(stdout);
     return result.finished ? 0 : 3;

@@ -133,16 +133,17 @@ struct AutoplayDriver::Run {
         if (options.road == Road::Headquarters) {
             // The journal's clock, installed before anything of the headquarters reads the time.
             reached = HeadquartersJournal::Read(options.journal);
-            clock.Set(kJournalStartTicks);
-            clock.AdvanceSeconds(reached.seconds);
-            previousClock = platform::SetClock(&clock);
+            clock = options.visitClock != nullptr ? options.visitClock : &ownClock;
+            clock->Set(kJournalStartTicks);
+            clock->AdvanceSeconds(reached.seconds);
+            previousClock = platform::SetClock(clock);
             journal.emplace(options.journal);
         }
         enter(Step::Faction);
     }
     ~Run() {
         visit.reset();
-        if (options.road == Road::Headquarters) {
+        if (clock == &ownClock) {
             (void)platform::SetClock(previousClock);
         }
     }
@@ -162,7 +163,8 @@ struct AutoplayDriver::Run {
     std::int64_t playedTurn = -1;  // TurnsBegun at the own turn played last
     platform::multiplayer::MultiplayerClient* flushed = nullptr;
     // The headquarters road.
-    platform::ManualClock clock;
+    platform::ManualClock ownClock;
+    platform::ManualClock* clock = nullptr;  // the host's or its own
     platform::IClock* previousClock = nullptr;
     std::optional<HeadquartersJournal> journal;
     HeadquartersJournal::Reached reached;
@@ -378,7 +380,7 @@ struct AutoplayDriver::Run {
         for (const auto& terminal : base->Room()->Terminals()) {
             if (terminal != nullptr && terminal->Id() == overview) {
                 terminal->Interact();
-                visit = std::make_unique<HeadquartersVisit>(headquarters, *journal, clock,
+                visit = std::make_unique<HeadquartersVisit>(headquarters, *journal, *clock,
                                                             options.seed, reached);
                 enter(Step::Visit);
                 visitOnce();

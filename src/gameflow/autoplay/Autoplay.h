@@ -46,6 +46,7 @@
 #include <string_view>
 
 #include "core/structure/Key.h"
+#include "platform/Clock.h"
 #include "platform/engine/Engine.h"
 
 namespace vandrel::autoplay {
@@ -70,6 +71,11 @@ struct AutoplayOptions {
     std::filesystem::path journal;
     std::int64_t operations = 100;
     int tickFrames = 61;
+    // The headquarters road's clock, set from the journal and installed by the driver. A host
+    // gives one that outlives its engine and puts its own back after the engine has gone, so
+    // nothing the engine does while it goes reads another time; without one the driver uses a
+    // clock of its own and puts the previous one back when it ends.
+    platform::ManualClock* visitClock = nullptr;
     std::function<Clock::time_point()> clock = [] { return Clock::now(); };
 };
 
