@@ -25,7 +25,7 @@
 //    decks the overview offers (their build and buy costs and durations) once it shows them
 //    (until then the clock moves on in their place); after each move of the clock it
 //    lets `tickFrames` frames run, so the progress controller ticks, and journals what
-//    completed. The clock is the journal's (installed while the driver lives), so a run
+//    completed. The clock is the journal's (`visitClock`), so a run
 //    started again after a kill goes on at the time the last one reached. A refused
 //    operation ends the run unfinished.
 // Every step is bounded: by StepLimit of wall time and StepFrames frames; a step over either,
