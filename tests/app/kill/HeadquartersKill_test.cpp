@@ -457,7 +457,8 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
         << last.out;
     expectWholeDatabases(kKills);
     expectAccounted(kKills);
-    EXPECT_GT(m_cut.size(), 3u);  // the kills cut operations of several kinds
+    // How many operations the kills cut depends on the machine (how long an operation's writes
+    // take), so it is reported, not expected.
     std::ostringstream summary;
     summary << killed << " kills, " << inStartUp << " before the visit; operations done:";
     for (const auto& [kind, count] : m_journal.done) {
