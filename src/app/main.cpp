@@ -13,15 +13,22 @@
 // a malformed autoplay option. Only a log it has written is named.
 //
 //   vandrel [--headless] [--relay HOST[:PORT]]
-//           [--autoplay network|story [--faction Council|Vuzu] [--step-timeout SECONDS]]
+//           [--autoplay network|story|headquarters [--faction Council|Vuzu]
+//            [--step-timeout SECONDS] [--seed N] [--operations N]]
 //
 // --autoplay plays the game headless with nobody at the device (gameflow/autoplay/Autoplay.h):
 // it chooses the faction (Council unless --faction says otherwise), opens a Multiplayer
-// mission's network lobby ("network") or a Story mission's lobby ("story"), chooses the first
-// deck, starts, plays the player's turns with the computer player and prints one line,
-// "autoplay: winner W, turns T, state H"; it exits 0 then, and 3 with
+// mission's network lobby ("network") or the lobby of a Story mission of the faction, chosen
+// by the seed (--seed, default 0) when there are several ("story"), chooses the first deck,
+// starts, plays the player's turns with the computer player and prints one line,
+// "autoplay: winner W, turns T, state H, mission M"; it exits 0 then, and 3 with
 // "autoplay: unfinished: REASON" when a step waited longer than SECONDS (default 60) or the
-// match broke off.
+// match broke off. "headquarters" opens the deck overview in the headquarters and runs N
+// operations (--operations, default 100) chosen by the seed: income collected, Rad bought,
+// deck and research builds started, finished at once and cancelled, deck copies bought, the
+// clock moved on so builds complete. It journals each one before and after in the data
+// folder's "AutoplayHeadquarters.journal" (gameflow/autoplay/HeadquartersVisit.h), whose clock
+// it goes on with when started again, and prints "autoplay: headquarters, operations N, Rad R".
 //
 // The network lobby meets the other player over the room relay at HOST:PORT: the one given
 // with --relay, else the one the data folder's "relay.conf" names (gameflow/startup/
@@ -30,6 +37,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,6 +57,7 @@
 #include "gameflow/Version.h"
 #include "mechanics/StartLibrary.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -65,9 +74,13 @@ using vandrel::startup::RelayAddress;
 
 constexpr const char* kUsage =
     "usage: vandrel [--headless] [--relay HOST[:PORT]] "
-    "[--autoplay network|story [--faction Council|Vuzu] [--step-timeout SECONDS]]";
+    "[--autoplay network|story|headquarters [--faction Council|Vuzu] [--step-timeout SECONDS] "
+    "[--seed N] [--operations N]]";
 constexpr int kFrameRate = 60;
+constexpr int kVisitFrameRate = 4;
 constexpr long kMaxStepSeconds = 3600;
+constexpr long long kMaxOperations = 1'000'000'000;
+constexpr const char* kHeadquartersJournal = "AutoplayHeadquarters.journal";
 
 struct DatabaseImage {
     const char* relativePath;
@@ -159,35 +172,50 @@ bool RunInWindow(const RelayAddress& a_relay) {
     return true;
 }
 
-// Plays the game with nobody at the device until the run is over; gives the exit code.
-int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions a_options) {
+// Plays the game with nobody at the device in an engine of its own until the run is over.
+vandrel::autoplay::AutoplayResult PlayInEngine(const RelayAddress& a_relay,
+                                               vandrel::autoplay::AutoplayOptions a_options) {
     platform::Engine engine;
     (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
                                          a_relay.host, a_relay.port));
     const bool network = a_options.road == vandrel::autoplay::Road::Network;
-    const vandrel::autoplay::AutoplayResult result =
-        vandrel::autoplay::RunAutoplay(engine, std::move(a_options), [&engine, network] {
-            engine.Step(1.0 / kFrameRate);
+    // Nobody watches a headquarters visit: its frames are longer, so the clock steps (each
+    // waiting for a tick of the progress controller, every second of frame time) go quicker.
+    const int frameRate = a_options.road == vandrel::autoplay::Road::Headquarters
+                              ? kVisitFrameRate
+                              : kFrameRate;
+    a_options.tickFrames = frameRate + 1;
+    return vandrel::autoplay::RunAutoplay(
+        engine, std::move(a_options), [&engine, network, frameRate] {
+            engine.Step(1.0 / frameRate);
             if (network) {
                 // The other device and the relay get time to answer between frames.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
+}
+
+// Plays the game with nobody at the device until the run is over; gives the exit code.
+int PlayByItself(const RelayAddress& a_relay, vandrel::autoplay::AutoplayOptions a_options) {
+    // A headquarters visit's clock stays in place until the engine has gone.
+    platform::ManualClock visitClock;
+    a_options.visitClock = &visitClock;
+    const vandrel::autoplay::AutoplayResult result = PlayInEngine(a_relay, std::move(a_options));
+    (void)platform::SetClock(nullptr);
     std::printf("%s\n", result.Line().c_str());
     std::fflush(stdout);
     return result.finished ? 0 : 3;
 }
 
-// Reads SECONDS of --step-timeout: a whole number from 1 to kMaxStepSeconds.
-std::optional<long> ParseSeconds(std::string_view a_text) {
-    long seconds = 0;
-    const auto [end, error] =
-        std::from_chars(a_text.data(), a_text.data() + a_text.size(), seconds);
-    if (error != std::errc() || end != a_text.data() + a_text.size() || seconds < 1 ||
-        seconds > kMaxStepSeconds) {
+// Reads a whole number from a_least to a_most, all of the text.
+std::optional<long long> ParseWhole(std::string_view a_text, long long a_least, long long a_most) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(a_text.data(), a_text.data() + a_text.size(), value);
+    if (error != std::errc() || end != a_text.data() + a_text.size() || value < a_least ||
+        value > a_most) {
         return std::nullopt;
     }
-    return seconds;
+    return value;
 }
 
 }  // namespace
@@ -197,11 +225,12 @@ int main(int a_argc, char** a_argv) {
     std::optional<RelayAddress> relayArgument;
     std::optional<vandrel::autoplay::Road> autoplay;
     vandrel::autoplay::AutoplayOptions autoplayOptions;
-    bool autoplayDetail = false;  // --faction or --step-timeout given
+    bool autoplayDetail = false;  // --faction, --step-timeout, --seed or --operations given
     for (int i = 1; i < a_argc; ++i) {
         const std::string_view argument(a_argv[i]);
-        const bool valued =
-            argument == "--autoplay" || argument == "--faction" || argument == "--step-timeout";
+        const bool valued = argument == "--autoplay" || argument == "--faction" ||
+                            argument == "--step-timeout" || argument == "--seed" ||
+                            argument == "--operations";
         if (valued && i + 1 == a_argc) {
             Report(std::string(argument) + " needs a value; " + kUsage);
             return 2;
@@ -210,12 +239,17 @@ int main(int a_argc, char** a_argv) {
             headless = true;
         } else if (argument == "--autoplay") {
             const std::string_view road(a_argv[++i]);
-            if (road != "network" && road != "story") {
-                Report("--autoplay " + std::string(road) + ": network or story; " + kUsage);
+            if (road == "network") {
+                autoplay = vandrel::autoplay::Road::Network;
+            } else if (road == "story") {
+                autoplay = vandrel::autoplay::Road::Story;
+            } else if (road == "headquarters") {
+                autoplay = vandrel::autoplay::Road::Headquarters;
+            } else {
+                Report("--autoplay " + std::string(road) + ": network, story or headquarters; " +
+                       kUsage);
                 return 2;
             }
-            autoplay = road == "network" ? vandrel::autoplay::Road::Network
-                                         : vandrel::autoplay::Road::Story;
         } else if (argument == "--faction") {
             const std::string_view faction(a_argv[++i]);
             if (faction != "Council" && faction != "Vuzu") {
@@ -225,13 +259,31 @@ int main(int a_argc, char** a_argv) {
             autoplayOptions.faction = kel::structure::Key(std::string(faction));
             autoplayDetail = true;
         } else if (argument == "--step-timeout") {
-            const std::optional<long> seconds = ParseSeconds(a_argv[++i]);
+            const std::optional<long long> seconds = ParseWhole(a_argv[++i], 1, kMaxStepSeconds);
             if (!seconds.has_value()) {
                 Report("--step-timeout " + std::string(a_argv[i]) + ": whole seconds from 1 to " +
                        std::to_string(kMaxStepSeconds) + "; " + kUsage);
                 return 2;
             }
             autoplayOptions.stepLimit = std::chrono::seconds(*seconds);
+            autoplayDetail = true;
+        } else if (argument == "--seed") {
+            const std::optional<long long> seed = ParseWhole(a_argv[++i], 0, 0xFFFFFFFFLL);
+            if (!seed.has_value()) {
+                Report("--seed " + std::string(a_argv[i]) + ": a whole number from 0 to " +
+                       std::to_string(0xFFFFFFFFLL) + "; " + kUsage);
+                return 2;
+            }
+            autoplayOptions.seed = static_cast<std::uint32_t>(*seed);
+            autoplayDetail = true;
+        } else if (argument == "--operations") {
+            const std::optional<long long> operations = ParseWhole(a_argv[++i], 0, kMaxOperations);
+            if (!operations.has_value()) {
+                Report("--operations " + std::string(a_argv[i]) + ": a whole number from 0 to " +
+                       std::to_string(kMaxOperations) + "; " + kUsage);
+                return 2;
+            }
+            autoplayOptions.operations = *operations;
             autoplayDetail = true;
         } else if (argument == "--relay") {
             if (i + 1 == a_argc) {
@@ -250,7 +302,8 @@ int main(int a_argc, char** a_argv) {
         }
     }
     if (autoplayDetail && !autoplay.has_value()) {
-        Report(std::string("--faction and --step-timeout go with --autoplay; ") + kUsage);
+        Report(std::string("--faction, --step-timeout, --seed and --operations go with --autoplay; ") +
+               kUsage);
         return 2;
     }
     std::string resourcesProblem;
@@ -298,6 +351,7 @@ int main(int a_argc, char** a_argv) {
         std::printf("Playing by itself (--autoplay).\n");
         std::fflush(stdout);
         autoplayOptions.road = *autoplay;
+        autoplayOptions.journal = dataFolder / kHeadquartersJournal;
         return PlayByItself(relay, std::move(autoplayOptions));
     }
     if (headless) {

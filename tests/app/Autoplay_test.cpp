@@ -1,6 +1,7 @@
 // `vandrel --autoplay`: the game played with nobody at the device. Malformed options end the
-// start with a reason; a story match is played from the campaign selection to its end, logging
-// no error of its content; a relay
+// start with a reason; a story match of the chosen faction (the seed choosing among its
+// missions) is played from the campaign selection to its end, logging no error of its content;
+// a headquarters visit runs its operations and a later run goes on with its journal; a relay
 // that never answers ends the run with the step it waited for; two
 // games meet over `vandrel-relay` on loopback, each with its own data folder, play their
 // network match to the end and report the same final state. Every wait is bounded in time and
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -139,11 +141,14 @@ TEST(Autoplay, MalformedOptionsEndTheStartWithAReason) {
         const char* reason;
     } cases[] = {
         {{"--autoplay"}, "--autoplay needs a value"},
-        {{"--autoplay", "hotseat"}, "--autoplay hotseat: network or story"},
+        {{"--autoplay", "hotseat"}, "--autoplay hotseat: network, story or headquarters"},
         {{"--autoplay", "story", "--faction", "Pirates"}, "--faction Pirates: Council or Vuzu"},
         {{"--autoplay", "story", "--step-timeout", "0"}, "--step-timeout 0: whole seconds"},
         {{"--autoplay", "story", "--step-timeout", "5s"}, "--step-timeout 5s: whole seconds"},
-        {{"--faction", "Vuzu"}, "--faction and --step-timeout go with --autoplay"},
+        {{"--autoplay", "story", "--seed", "-1"}, "--seed -1: a whole number from 0"},
+        {{"--autoplay", "headquarters", "--operations", "many"}, "--operations many: a whole number"},
+        {{"--faction", "Vuzu"}, "--faction, --step-timeout, --seed and --operations go with --autoplay"},
+        {{"--seed", "7"}, "--faction, --step-timeout, --seed and --operations go with --autoplay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -157,31 +162,112 @@ TEST(Autoplay, MalformedOptionsEndTheStartWithAReason) {
     }
 }
 
-TEST(Autoplay, AStoryMatchIsPlayedFromTheCampaignSelectionToItsEnd) {
-    const auto data = testsupport::DataFolder() / "story";
-    const GameRun run = apptest::RunGame(Autoplay(data, {"story", "--step-timeout", "60"}),
-                                         std::chrono::seconds(240));
-    ASSERT_TRUE(run.exited) << run.err;
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_THAT(ResultLine(run.out),
-                ::testing::MatchesRegex("autoplay: winner [A-Za-z0-9]+, turns [0-9]+, "
-                                        "state [0-9a-f]{16}"));
+TEST(Autoplay, AStoryMatchOfTheChosenFactionIsPlayedFromTheCampaignSelectionToItsEnd) {
+    // The seed chooses among the faction's Story missions, in the mission map's order.
+    const struct {
+        const char* faction;
+        const char* seed;
+        const char* mission;
+    } cases[] = {
+        {"Council", "0", "Mission.Story.SaltHarbour"},
+        {"Council", "1", "Mission.Story.SunkenSpire"},
+        {"Vuzu", "0", "Mission.Story.GlassFoundry"},
+    };
     // The start and the match over the shipped content log no error but the content gaps
     // still open, named here one by one.
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
         "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };
-    std::istringstream lines(run.err);  // the log's errors and warnings
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("Error:", 0) != 0) {
-            continue;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.faction) + " " + c.seed);
+        const auto data = testsupport::DataFolder() / (std::string(c.faction) + c.seed);
+        const GameRun run = apptest::RunGame(
+            Autoplay(data, {"story", "--faction", c.faction, "--seed", c.seed, "--step-timeout",
+                            "60"}),
+            std::chrono::seconds(240));
+        ASSERT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+        EXPECT_THAT(ResultLine(run.out),
+                    ::testing::MatchesRegex("autoplay: winner [A-Za-z0-9]+, turns [0-9]+, "
+                                            "state [0-9a-f]{16}, mission " +
+                                            std::string(c.mission)));
+        std::istringstream lines(run.err);  // the log's errors and warnings
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("Error:", 0) != 0) {
+                continue;
+            }
+            const bool known =
+                std::any_of(std::begin(open), std::end(open), [&](const char* a_gap) {
+                    return line.find(a_gap) != std::string::npos;
+                });
+            EXPECT_TRUE(known) << line;
         }
-        const bool known = std::any_of(std::begin(open), std::end(open), [&](const char* a_gap) {
-            return line.find(a_gap) != std::string::npos;
-        });
-        EXPECT_TRUE(known) << line;
     }
+}
+
+// The journal's operations in order: each "B n" followed by its "E n"; the numbers, or none
+// when the journal is malformed.
+std::optional<std::vector<long>> JournaledOperations(const std::filesystem::path& a_journal) {
+    std::istringstream lines(testsupport::ReadFile(a_journal));
+    std::vector<long> numbers;
+    long open = -1;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        long number = -1;
+        fields >> kind;
+        if (kind == "B" && open < 0 && (fields >> number)) {
+            open = number;
+        } else if (kind == "E" && (fields >> number) && number == open) {
+            numbers.push_back(number);
+            open = -1;
+        } else if (kind != "T" && kind != "C") {
+            return std::nullopt;
+        }
+    }
+    return open < 0 ? std::optional(numbers) : std::nullopt;
+}
+
+TEST(Autoplay, AHeadquartersVisitIsSeededJournaledAndGoesOnWhereTheLastRunStopped) {
+    const auto root = testsupport::DataFolder();
+    const auto visit = [](const std::filesystem::path& a_data, const char* a_operations) {
+        return apptest::RunGame(Autoplay(a_data, {"headquarters", "--seed", "5", "--operations",
+                                                  a_operations, "--step-timeout", "60"}),
+                                std::chrono::seconds(120));
+    };
+    const GameRun first = visit(root / "first", "40");
+    const GameRun again = visit(root / "again", "40");
+    for (const GameRun* run : {&first, &again}) {
+        ASSERT_TRUE(run->exited) << run->err;
+        EXPECT_EQ(run->exitCode, 0) << run->out << run->err;
+        EXPECT_THAT(ResultLine(run->out),
+                    ::testing::MatchesRegex("autoplay: headquarters, operations 40, Rad [0-9]+"));
+    }
+    const auto journal = [&](const char* a_folder) {
+        return root / a_folder / "AutoplayHeadquarters.journal";
+    };
+    // The same seed on a new data folder does the same.
+    EXPECT_EQ(ResultLine(first.out), ResultLine(again.out));
+    EXPECT_EQ(testsupport::ReadFile(journal("first")), testsupport::ReadFile(journal("again")));
+
+    // A later run numbers its operations on from the journal's.
+    const GameRun later = visit(root / "first", "10");
+    ASSERT_TRUE(later.exited) << later.err;
+    EXPECT_EQ(later.exitCode, 0) << later.out << later.err;
+    const auto numbers = JournaledOperations(journal("first"));
+    ASSERT_TRUE(numbers.has_value()) << testsupport::ReadFile(journal("first"));
+    std::vector<long> expected(50);
+    std::iota(expected.begin(), expected.end(), 0L);
+    EXPECT_EQ(*numbers, expected);
+
+    // A journal that cannot be opened ends the run before its first operation.
+    std::filesystem::create_directories(journal("blocked"));
+    const GameRun blocked = visit(root / "blocked", "10");
+    ASSERT_TRUE(blocked.exited) << blocked.err;
+    EXPECT_EQ(blocked.exitCode, 3) << blocked.out;
+    EXPECT_THAT(ResultLine(blocked.out),
+                ::testing::MatchesRegex("autoplay: unfinished: the journal .* cannot be opened"));
 }
 
 TEST(Autoplay, ARelayThatNeverAnswersEndsTheRunWithTheStepItWaitedFor) {

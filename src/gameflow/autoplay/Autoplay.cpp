@@ -1,17 +1,21 @@
 #include "gameflow/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battlefield/game/unit/Keys.h"
+#include "content/deck/DeckEntry.h"
 #include "content/unit/Keys.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/debug/Logger.h"
+#include "gameflow/autoplay/HeadquartersVisit.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigFrame.h"
@@ -21,12 +25,16 @@
 #include "gameflow/missionsystem/Keys.h"
 #include "gameflow/missionsystem/MissionMap.h"
 #include "gameflow/missionsystem/MissionMapSceneEntry.h"
+#include "headquarters/base/BaseResourceController.h"
 #include "headquarters/base/BaseRoom.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
+#include "headquarters/decksystem/DeckOverviewSceneEntry.h"
+#include "headquarters/decksystem/DeckOverviewWindow.h"
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
+#include "platform/Clock.h"
 #include "platform/multiplayer/MultiplayerClient.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/ButtonState.h"
@@ -42,7 +50,19 @@ constexpr const char* kTag = "Autoplay";
 constexpr std::int32_t kLeaveNonce = 0x41757470;
 constexpr int kSettleFrames = 20;
 
-enum class Step { Faction, Headquarters, MissionMap, Lobby, Deck, Start, Match, Play, Leave, Done };
+enum class Step {
+    Faction,
+    Headquarters,
+    MissionMap,
+    Lobby,
+    Deck,
+    Start,
+    Match,
+    Play,
+    Visit,
+    Leave,
+    Done
+};
 
 constexpr std::string_view StepName(Step a_step) {
     switch (a_step) {
@@ -62,6 +82,8 @@ constexpr std::string_view StepName(Step a_step) {
             return "the match to be set up (in a network match: the other player's start)";
         case Step::Play:
             return "the match to end";
+        case Step::Visit:
+            return "the headquarters operations";
         case Step::Leave:
             return "the relay to take the last calls";
         case Step::Done:
@@ -96,14 +118,37 @@ std::string AutoplayResult::Line() const {
     if (!finished) {
         return "autoplay: unfinished: " + problem;
     }
-    return "autoplay: winner " + winner + ", turns " + std::to_string(turns) + ", state " + state;
+    if (road == Road::Headquarters) {
+        return "autoplay: headquarters, operations " + std::to_string(operations) + ", Rad " +
+               std::to_string(rad);
+    }
+    return "autoplay: winner " + winner + ", turns " + std::to_string(turns) + ", state " + state +
+           ", mission " + mission;
 }
 
 struct AutoplayDriver::Run {
     Run(platform::Engine& a_engine, AutoplayOptions a_options)
         : engine(a_engine), options(std::move(a_options)) {
+        result.road = options.road;
+        if (options.road == Road::Headquarters) {
+            // The journal's clock, installed before anything of the headquarters reads the time.
+            reached = HeadquartersJournal::Read(options.journal);
+            clock = options.visitClock != nullptr ? options.visitClock : &ownClock;
+            clock->Set(kJournalStartTicks);
+            clock->AdvanceSeconds(reached.seconds);
+            previousClock = platform::SetClock(clock);
+            journal.emplace(options.journal);
+        }
         enter(Step::Faction);
     }
+    ~Run() {
+        visit.reset();
+        if (clock == &ownClock) {
+            (void)platform::SetClock(previousClock);
+        }
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     platform::Engine& engine;
     AutoplayOptions options;
@@ -117,6 +162,15 @@ struct AutoplayDriver::Run {
     kel::game::input::AIInputSystemControllerPtr computer;
     std::int64_t playedTurn = -1;  // TurnsBegun at the own turn played last
     platform::multiplayer::MultiplayerClient* flushed = nullptr;
+    // The headquarters road.
+    platform::ManualClock ownClock;
+    platform::ManualClock* clock = nullptr;  // the host's or its own
+    platform::IClock* previousClock = nullptr;
+    std::optional<HeadquartersJournal> journal;
+    HeadquartersJournal::Reached reached;
+    base::BaseStateManagerPtr headquarters;
+    std::unique_ptr<HeadquartersVisit> visit;
+    int tickWait = 0;  // frames left before the completions of a clock step are journaled
 
     void enter(Step a_step) {
         step = a_step;
@@ -189,7 +243,11 @@ struct AutoplayDriver::Run {
                 chooseFaction();
                 break;
             case Step::Headquarters:
-                openMissionMap();
+                if (options.road == Road::Headquarters) {
+                    openDeckOverview();
+                } else {
+                    openMissionMap();
+                }
                 break;
             case Step::MissionMap:
                 openBriefing();
@@ -208,6 +266,9 @@ struct AutoplayDriver::Run {
                 break;
             case Step::Play:
                 play();
+                break;
+            case Step::Visit:
+                visitOnce();
                 break;
             case Step::Leave:
                 if (stepFrame >= kSettleFrames &&
@@ -275,17 +336,110 @@ struct AutoplayDriver::Run {
             return;
         }
         const auto& types = missionsystem::Keys::Types();
-        const Key& kind = options.road == Road::Network ? types.Multiplayer : types.Story;
+        const bool story = options.road == Road::Story;
+        const Key& kind = story ? types.Story : types.Multiplayer;
+        std::vector<missionsystem::AbstractMissionPtr> missions;
         for (const auto& mission : entry->Controller()->AvailableMissions()) {
-            if (mission != nullptr && mission->MissionType() == kind) {
-                const auto& briefing = entry->Window()->MissionDetailWindow();
-                briefing->Load(mission);
-                Release(*briefing->ApplyButton());
-                enter(Step::Lobby);
+            if (mission != nullptr && mission->MissionType() == kind &&
+                (!story || mission->Faction() == options.faction)) {
+                missions.push_back(mission);
+            }
+        }
+        if (missions.empty()) {
+            fail("the mission map lists no " + kind.FullPath() + " mission" +
+                 (story ? " of " + options.faction.FullPath() : std::string()));
+            return;
+        }
+        // A network match takes the first, so that both devices choose the same.
+        std::mt19937 choice(options.seed);
+        const auto& mission = story ? missions[choice() % missions.size()] : missions.front();
+        result.mission = mission->Id().FullPath();
+        kel::debug::Logger::Log(kTag, "playing " + result.mission);
+        const auto& briefing = entry->Window()->MissionDetailWindow();
+        briefing->Load(mission);
+        Release(*briefing->ApplyButton());
+        enter(Step::Lobby);
+    }
+
+    void openDeckOverview() {
+        auto* base = engine.FindObjectOfType<base::BaseRoomControllerSceneEntry>();
+        if (base == nullptr || base->Room() == nullptr) {
+            return;
+        }
+        if (!journal->Open()) {
+            fail("the journal " + options.journal.string() + " cannot be opened");
+            return;
+        }
+        auto* resources = engine.FindObjectOfType<base::BaseResourceController>();
+        if (resources == nullptr || resources->BaseStateManager() == nullptr) {
+            fail("the headquarters state cannot be built (the log says why)");
+            return;
+        }
+        headquarters = resources->BaseStateManager();
+        const Key& overview = decksystem::DeckOverviewSceneEntry::kDeckOverview();
+        for (const auto& terminal : base->Room()->Terminals()) {
+            if (terminal != nullptr && terminal->Id() == overview) {
+                terminal->Interact();
+                visit = std::make_unique<HeadquartersVisit>(headquarters, *journal, *clock,
+                                                            options.seed, reached);
+                enter(Step::Visit);
+                visitOnce();
                 return;
             }
         }
-        fail("the mission map lists no " + kind.FullPath() + " mission");
+        fail("the headquarters room has no terminal of " + overview.FullPath());
+    }
+
+    // Gives the visit the decks once the overview shows them with their costs.
+    void takeDecks() {
+        auto* entry = engine.FindObjectOfType<decksystem::DeckOverviewSceneEntry>();
+        if (entry == nullptr || entry->Window() == nullptr || entry->Window()->Decks().empty()) {
+            return;
+        }
+        std::vector<HeadquartersVisit::OfferedDeck> decks;
+        for (const auto& row : entry->Window()->Decks()) {
+            const kel::game::unit::DeckPtr deck = row != nullptr ? row->Deck() : nullptr;
+            if (deck == nullptr || deck->RadBuildCost() <= 0) {
+                return;  // its templates are not loaded yet
+            }
+            decks.push_back({deck->Id(), deck->RadBuildCost(), deck->BuildDuration(),
+                             deck->RadBuyCost()});
+        }
+        visit->OfferDecks(std::move(decks));
+    }
+
+    // One operation, or one frame of the wait after a clock step.
+    void visitOnce() {
+        if (!visit->HasDecks()) {
+            takeDecks();
+        }
+        if (tickWait > 0) {
+            if (--tickWait == 0 && !visit->Ticked()) {
+                fail(visit->Problem());
+            }
+            return;
+        }
+        if (visit->Operations() >= options.operations) {
+            result.finished = true;
+            result.operations = visit->Operations();
+            result.rad = headquarters->RadManager()->Rad();
+            kel::debug::Logger::Log(kTag, result.Line());
+            enter(Step::Done);
+            return;
+        }
+        switch (visit->Next()) {
+            case HeadquartersVisit::Outcome::Ran:
+                break;
+            case HeadquartersVisit::Outcome::ClockMoved:
+                tickWait = std::max(1, options.tickFrames);
+                break;
+            case HeadquartersVisit::Outcome::Refused:
+            case HeadquartersVisit::Outcome::Unwritten:
+                fail(visit->Problem());
+                return;
+        }
+        stepBegan = options.clock();  // the visit goes on: an operation restarts the wait
+        stepFrame = 0;
     }
 
     void openDeckChoice() {

@@ -1,10 +1,12 @@
-// The scripted headquarters visit (`headquarters_run`: income collected, Rad bought, deck and
-// research builds started, finished at once, cancelled and completing on its clock) killed
-// with SIGKILL at 200 seeded random moments, and started again after each kill to go on where
-// it was. After every kill each database of the data folder passes SQLite's integrity check,
-// and the user base holds exactly what the run's journal accounts for: the Rad balance, each
-// deck's copies and build, the research completed or building. The one operation the kill may
-// have cut is there whole or not at all, and no build is credited twice.
+// The scripted headquarters visit of the game itself (`vandrel --autoplay headquarters`: the
+// campaign selection, the room, the deck overview, then income collected, Rad bought, deck and
+// research builds started, finished at once, cancelled and completing on its clock): a first
+// visit runs to its end, then the game is killed with SIGKILL at 200 seeded random moments,
+// start-up included, and started again after each kill to go on where it was. After every kill
+// each database of the data folder passes SQLite's integrity check, and the user base holds
+// exactly what the run's journal accounts for: the Rad balance, each deck's copies and build,
+// the research completed or building. The one operation the kill may have cut is there whole
+// or not at all, and no build is credited twice.
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +38,28 @@ namespace fs = std::filesystem;
 using kel::structure::Key;
 
 constexpr int kKills = 200;
-constexpr auto kLongestRun = std::chrono::milliseconds(600);  // kill moments are up to this
+// Where the kill moments fall: each window takes its share of the kills (of 20), at a moment
+// drawn between its bounds, counted from the start, from the run's first journal line, or from
+// the first operation it begins ("B" the journal's last line), so that some kills cut one.
+// The start-up's window ends before a sanitized build reaches the room; the late one reaches
+// the deck overview's decks, which the deck operations wait for.
+enum class From { Start, FirstLine, Operation };
+struct KillWindow {
+    int share;
+    From from;
+    std::chrono::microseconds least;
+    std::chrono::microseconds most;
+};
+constexpr KillWindow kWindows[] = {
+    {12, From::Start, std::chrono::microseconds(0), std::chrono::microseconds(200'000)},
+    {4, From::FirstLine, std::chrono::microseconds(0), std::chrono::microseconds(120'000)},
+    {3, From::Operation, std::chrono::microseconds(0), std::chrono::microseconds(4'000)},
+    {1, From::FirstLine, std::chrono::microseconds(400'000), std::chrono::microseconds(650'000)},
+};
+constexpr int kVisitShare = 8;
+constexpr const char* kFirstOperations = "60";
 constexpr const char* kOperations = "1000000";  // far more than a run reaches before its kill
+constexpr const char* kJournal = "AutoplayHeadquarters.journal";
 
 // What the user base holds, as the journal accounts for it.
 struct Ledger {
@@ -312,6 +335,7 @@ protected:
             EXPECT_EQ(without, "") << "after kill " << a_kill << m_journal.Tail();
             return;
         }
+        ++m_cut[pending.kind];
         Ledger applied = m_ledger;
         Apply(applied, pending);
         const std::string with = Differences(stored, applied);
@@ -325,17 +349,53 @@ protected:
         m_journal.Settle();
     }
 
-    [[nodiscard]] apptest::GameOptions run(std::uint32_t a_seed, const char* a_operations) const {
+    [[nodiscard]] apptest::GameOptions run(const char* a_operations) const {
         apptest::GameOptions options{m_data, apptest::kBuildResources};
-        options.program = VANDREL_HEADQUARTERS_RUN;
-        options.arguments = {m_journalPath.string(), std::to_string(a_seed), a_operations};
+        options.arguments = {"--autoplay", "headquarters", "--seed",       "44",
+                             "--operations", a_operations, "--step-timeout", "60"};
         return options;
     }
 
+    // Waits (bounded) until the run has written its first journal line, or (a_begun) until the
+    // journal's last line begins an operation of the run, or until the run has ended.
+    void waitForVisit(pid_t a_child, std::uintmax_t a_journalBefore, bool a_begun) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline && kill(a_child, 0) == 0) {
+            const std::uintmax_t size = journalSize();
+            if (size != a_journalBefore && (!a_begun || lastLineBegins(size))) {
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    // True when the journal's last whole line is a "B" line.
+    [[nodiscard]] bool lastLineBegins(std::uintmax_t a_size) const {
+        constexpr std::uintmax_t kTail = 64;
+        std::ifstream in(m_journalPath, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(a_size > kTail ? a_size - kTail : 0));
+        std::string tail(kTail, '\0');
+        in.read(tail.data(), static_cast<std::streamsize>(kTail));
+        tail.resize(static_cast<std::size_t>(in.gcount()));
+        if (tail.empty() || tail.back() != '\n') {
+            return false;
+        }
+        tail.pop_back();
+        const std::size_t start = tail.rfind('\n');
+        return tail.compare(start == std::string::npos ? 0 : start + 1, 2, "B ") == 0;
+    }
+
+    [[nodiscard]] std::uintmax_t journalSize() const {
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(m_journalPath, error);
+        return error ? 0 : size;
+    }
+
     const fs::path m_data = testsupport::DataFolder() / "game";
-    const fs::path m_journalPath = testsupport::DataFolder() / "journal.txt";
+    const fs::path m_journalPath = m_data / kJournal;
     JournalReader m_journal{m_journalPath};
     Ledger m_ledger;
+    std::map<std::string, int> m_cut;  // operations a kill cut, by kind
 };
 
 }  // namespace
@@ -347,34 +407,67 @@ TEST_F(HeadquartersKill, AVisitKilledAtAnyMomentLeavesWholeDatabasesAndCreditsNo
     ASSERT_TRUE(start.read) << image;
     m_ledger.rad = start.rad;
 
-    std::mt19937 moments(44);
-    int killed = 0;
-    for (int round = 0; round < kKills && !HasFailure(); ++round) {
-        const pid_t child = apptest::StartGame(run(1000u + static_cast<std::uint32_t>(round), kOperations));
-        ASSERT_GT(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(
-            moments() % static_cast<std::uint32_t>(
-                            std::chrono::duration_cast<std::chrono::microseconds>(kLongestRun).count())));
-        kill(child, SIGKILL);
-        const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
-        EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
-            << "the run ended by itself with " << ended.exitCode;
-        killed += ended.signal == SIGKILL ? 1 : 0;
-        expectWholeDatabases(round);
-        expectAccounted(round);
-    }
-    ASSERT_FALSE(HasFailure());
-    EXPECT_GT(killed, kKills * 9 / 10);
-
-    // A last start settles what ended meanwhile and changes nothing else.
-    const apptest::GameRun last = apptest::RunGame(run(1, "0"));
-    ASSERT_TRUE(last.exited && last.exitCode == 0) << last.err;
-    expectWholeDatabases(kKills);
-    expectAccounted(kKills);
-    // The visits did every kind of operation, and builds completed on the clock.
+    // A first visit runs to its end: every kind of operation, builds completed on the clock
+    // (the seed's choices, whatever the machine's speed), then the kills go on from its state.
+    const apptest::GameRun first = apptest::RunGame(run(kFirstOperations), std::chrono::seconds(120));
+    ASSERT_TRUE(first.exited && first.exitCode == 0) << first.out << first.err;
+    expectWholeDatabases(-1);
+    expectAccounted(-1);
     for (const char* kind : {"collect", "buy", "deck-start", "deck-finish", "deck-copy",
                              "deck-cancel", "research-start", "research-finish", "research-cancel"}) {
         EXPECT_GT(m_journal.done[kind], 0) << kind;
     }
     EXPECT_GT(m_journal.completions, 0);
+
+    std::mt19937 moments(44);
+    int killed = 0;
+    int inStartUp = 0;  // kills before the run's first journal line
+    for (int round = 0; round < kKills && !HasFailure(); ++round) {
+        const std::uintmax_t journalBefore = journalSize();
+        const pid_t child = apptest::StartGame(run(kOperations));
+        ASSERT_GT(child, 0);
+        const KillWindow* window = kWindows;
+        for (int draw = static_cast<int>(moments() % 20); draw >= window->share; ++window) {
+            draw -= window->share;
+        }
+        if (window->from != From::Start) {
+            waitForVisit(child, journalBefore, window->from == From::Operation);
+        }
+        const auto span = static_cast<std::uint32_t>((window->most - window->least).count());
+        std::this_thread::sleep_for(window->least + std::chrono::microseconds(moments() % span));
+        kill(child, SIGKILL);
+        const apptest::GameRun ended = apptest::WaitForGame(child, std::chrono::seconds(20));
+        EXPECT_TRUE(ended.signal == SIGKILL || (ended.exited && ended.exitCode == 0))
+            << "the run ended by itself with " << ended.exitCode;
+        killed += ended.signal == SIGKILL ? 1 : 0;
+        inStartUp += journalSize() == journalBefore ? 1 : 0;
+        expectWholeDatabases(round);
+        expectAccounted(round);
+    }
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(killed, kKills * 9 / 10);
+    // The moments fall both into the start-up and into the visit.
+    EXPECT_GT(inStartUp, kKills / 10);
+    EXPECT_GT(kKills - inStartUp, kKills * kVisitShare / 20 - kKills / 20);
+
+    // A last start settles what ended meanwhile and changes nothing else.
+    const apptest::GameRun last = apptest::RunGame(run("0"), std::chrono::seconds(60));
+    ASSERT_TRUE(last.exited && last.exitCode == 0) << last.out << last.err;
+    EXPECT_NE(last.out.find("autoplay: headquarters, operations 0, Rad "), std::string::npos)
+        << last.out;
+    expectWholeDatabases(kKills);
+    expectAccounted(kKills);
+    // How many operations the kills cut depends on the machine (how long an operation's writes
+    // take), so it is reported, not expected.
+    std::ostringstream summary;
+    summary << killed << " kills, " << inStartUp << " before the visit; operations done:";
+    for (const auto& [kind, count] : m_journal.done) {
+        summary << " " << kind << " " << count;
+    }
+    summary << "; cut:";
+    for (const auto& [kind, count] : m_cut) {
+        summary << " " << kind << " " << count;
+    }
+    summary << "; completions seen " << m_journal.completions;
+    std::printf("%s\n", summary.str().c_str());
 }
