@@ -176,6 +176,11 @@ bool RunInWindow(const RelayAddress& a_relay) {
 vandrel::autoplay::AutoplayResult PlayInEngine(const RelayAddress& a_relay,
                                                vandrel::autoplay::AutoplayOptions a_options) {
     platform::Engine engine;
+    if (a_options.road != vandrel::autoplay::Road::Headquarters) {
+        // A match loads its music and effects as in the window; with no sound device the
+        // engine mixes them for nobody.
+        platform::RegisterPackagedAudio(engine.Assets());
+    }
     (void)vandrel::StartGame(engine, std::make_shared<platform::multiplayer::EnetClient>(
                                          a_relay.host, a_relay.port));
     const bool network = a_options.road == vandrel::autoplay::Road::Network;

@@ -173,11 +173,10 @@ TEST(Autoplay, AStoryMatchOfTheChosenFactionIsPlayedFromTheCampaignSelectionToIt
         {"Council", "1", "Mission.Story.SunkenSpire"},
         {"Vuzu", "0", "Mission.Story.GlassFoundry"},
     };
-    // The start and the match over the shipped content log no error but the content gaps
-    // still open, named here one by one.
+    // The start and the match over the shipped content log no error but the one the missions
+    // carry by design: a research gain has no outcome text.
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
-        "AssetResource Audio.Track in Category Council.Map.ClubMetal.Loop",  // no clips headless
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.faction) + " " + c.seed);
