@@ -12,6 +12,7 @@
 
 #include "core/basic/Property.h"
 #include "data/db/PropertyList.h"
+#include "support/QueryInt.h"
 #include "support/TestEnvironment.h"
 
 namespace datatest {
@@ -37,17 +38,7 @@ inline void RunSql(const std::string& a_path, const std::string& a_script) {
 
 // The single integer that a query gives (or -1 when it gives no row).
 inline std::int64_t QueryInt(const std::string& a_path, const std::string& a_query) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        value = sqlite3_column_int64(statement, 0);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
+    return testsupport::QueryInt(a_path, a_query);
 }
 
 template <class T>

@@ -4,7 +4,6 @@
 // step goes on from where the one before left the game, as a person would.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -74,6 +73,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "support/EngineTest.h"
+#include "support/QueryInt.h"
 #include "support/TestEnvironment.h"
 #include "ui/UITestSupport.h"
 #include "ui/game/ui/LoadingIndicator.h"
@@ -89,18 +89,7 @@ using kel::structure::Key;
 
 // The single integer of a query on the file (-1 without a row).
 std::int64_t Scalar(const std::filesystem::path& a_path, const std::string& a_query) {
-    sqlite3* db = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return testsupport::QueryInt(a_path, a_query);
 }
 
 std::string Bytes(const std::filesystem::path& a_path) {

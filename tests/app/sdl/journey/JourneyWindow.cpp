@@ -1,7 +1,6 @@
 #include "JourneyWindow.h"
 
 #include <SDL.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "support/QueryInt.h"
 #include "ui/scene/SceneRequests.h"
 
 namespace journey {
@@ -235,18 +235,7 @@ bool JourneyWindow::ClickViewOf(const kel::mvc::KComponentPtr& a_model) {
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {
-    sqlite3* db = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return testsupport::QueryInt(a_path, a_query);
 }
 
 }  // namespace journey
