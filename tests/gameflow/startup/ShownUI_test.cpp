@@ -65,7 +65,7 @@ bool Overlap(const platform::Rect& a_one, const platform::Rect& a_other) {
            a_other.y < a_one.Top();
 }
 
-// The overview's row: a round button, the spacer, two round buttons. The spacer is handed out
+// The overview's row: a round button, the spacer, a round button. The spacer is handed out
 // as a button (no "Cannot find behavior"), keeps a round button's gap, and has nothing to see or
 // press.
 TEST_F(ShownUI, TheSpacerIsAButtonThatKeepsAGapWithNothingToSeeOrPress) {
@@ -88,6 +88,17 @@ TEST_F(ShownUI, TheSpacerIsAButtonThatKeepsAGapWithNothingToSeeOrPress) {
     EXPECT_NEAR(gap.width, one.width, 0.01F);
     EXPECT_GT(gap.x, one.Right());
     EXPECT_GT(two.x, gap.Right());
+
+    // Given back with the others, the spacer leaves no gap behind: the next screen's first
+    // button stands at the row's start.
+    auto* buttons = kel::game::ui::UIButtonSystem::Instance();
+    for (ButtonKBehavior* button : {first, spacer, second}) {
+        buttons->Return(button);
+    }
+    ButtonKBehavior* next = Button(keys.ButtonCircle);
+    ASSERT_NE(next, nullptr);
+    StepFrames(1);
+    EXPECT_NEAR(platform::RectTransform::UnitRectOf(next->Object()).x, one.x, 0.01F);
 }
 
 struct ScreenCase {
