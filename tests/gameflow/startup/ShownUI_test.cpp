@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
+#include "platform/engine/ui/WidgetRenderer.h"
 #include "support/EngineTest.h"
 #include "ui/game/ui/UIButtonSystem.h"
 #include "ui/game/ui/UIDynamicShowSystem.h"
@@ -141,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, ShownUIOnScreen,
                          });
 
 // Two refusals flashed within two seconds both stand readable, one below the other, the
-// older at the top; when the older goes, the younger takes its place.
+// older at the top, and neither takes a tap from the screen below; when the older goes, the
+// younger takes its place.
 TEST_F(ShownUI, MessagesUpAtOnceStandOneBelowTheOther) {
     ASSERT_TRUE(Start());
     auto* messages = kel::game::ui::UIMessageSystem::Instance();
@@ -164,6 +166,11 @@ TEST_F(ShownUI, MessagesUpAtOnceStandOneBelowTheOther) {
     EXPECT_FALSE(Overlap(first, second)) << "drawn over each other";
     EXPECT_NEAR(first.y, top.y, 0.01F) << "the older stays where it stood";
     EXPECT_LT(second.Top(), first.Top()) << "the younger below it";
+    for (const platform::TextGraphic* text : both) {
+        const auto* renderer = text->Object().GetBehavior<platform::WidgetRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_FALSE(renderer->PointerTarget()) << "a tap passes through " << text->Text();
+    }
 
     ASSERT_TRUE(StepUntil([&] { return ShownTexts().size() == 1U; }, 150));
     const std::vector<const platform::TextGraphic*> left = ShownTexts();

@@ -91,6 +91,8 @@ void Root(platform::SceneObject& a_root, Rect a_rect) {
 platform::TemplateBuilder Message(platform::Color a_color) {
     return [a_color](platform::SceneObject& a_root) {
         Root(a_root, {0, 0, 600, 50});
+        // A message is read, never pressed: taps pass through it to the screen below.
+        a_root.GetBehavior<platform::WidgetRenderer>()->SetPointerTarget(false);
         auto* text = a_root.AddBehavior<platform::TextWidget>();
         text->SetFontSize(22);
         text->SetColor(a_color);

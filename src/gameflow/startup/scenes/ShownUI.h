@@ -11,7 +11,8 @@
 //                                             left to right; on a wider screen it keeps its
 //                                             distance from the bottom edge's middle)
 //   UI.LoadingIndicator                       a small square at the top right
-//   UI.Message.Error, UI.Message.Warning      a one-line label in red or yellow
+//   UI.Message.Error, UI.Message.Warning      a one-line label in red or yellow that lets
+//                                             every tap through to the screen below
 //   UI.Button.Circle, UI.Button.Quad          a graphical text button (round: green, quad:
 //                                             grey) with its caption
 //   UI.Button.Circle.Spacer                   an empty gap of a round button's width: a
