@@ -99,6 +99,7 @@ TEST_F(StartUp, ReachesTheCampaignSelectionOverUIDBWithTheServicesStartedOnce) {
 }
 
 TEST_F(StartUp, TheServicesShowTheirTemplatesOnTheShownUI) {
+    Engine().Screen().SetSize(800, 600);
     ASSERT_TRUE(StartToCampaignSelection());
     auto* dialogs = kel::game::ui::UIDialogSystem::Instance();
     for (const char* type : {"Dialog.Ok", "Dialog.ApplyRevert"}) {

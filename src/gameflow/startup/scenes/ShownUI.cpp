@@ -7,6 +7,7 @@
 #include "content/ui/scenes/SceneLayout.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Vector.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/ui/TextWidget.h"
 #include "platform/engine/ui/WidgetRenderer.h"
 #include "ui/game/ui/UIArea.h"
+#include "ui/ui/engine/ButtonKBehavior.h"
 #include "ui/ui/engine/DialogKBehavior.h"
 #include "ui/ui/engine/GraphicalTextButtonKBehavior.h"
 #include "ui/ui/engine/LabelKBehavior.h"
@@ -32,29 +34,47 @@ namespace layout = ui::scenes;
 constexpr int kCanvasOrder = 100;  // above every screen's canvas
 constexpr float kButtonWidth = 140.0F;
 constexpr float kButtonHeight = 44.0F;
-// The button area, and its round buttons: the in-game function bar's four fit side by side.
+// The button area on the reference canvas, and its round buttons: the in-game function bar's
+// four fit side by side. It keeps its distance from the middle of the canvas's bottom edge, so
+// on a screen wider than the reference it stays where it stands under the field.
 constexpr Rect kButtonArea{330, 20, 450, 44};
+constexpr float kReferenceWidth = 800.0F;
 constexpr float kButtonSpacing = 8.0F;
 constexpr int kRoundButtonsInARow = 4;
 constexpr float kRoundButtonWidth = 106.0F;
 // The longest name the text input dialog takes: it fits its field.
 constexpr int kNameCharacterLimit = 20;
-static_assert(kRoundButtonWidth * kRoundButtonsInARow + kButtonSpacing * (kRoundButtonsInARow - 1) <=
+static_assert(kRoundButtonWidth * kRoundButtonsInARow +
+                  kButtonSpacing * (kRoundButtonsInARow - 1) <=
               kButtonArea.width);
 
-void Area(platform::SceneObject& a_canvas, const std::string& a_name, Rect a_rect) {
-    layout::Widget(a_canvas, a_name, a_rect)->AddBehavior<kel::game::ui::UIArea>();
+platform::SceneObject* Area(platform::SceneObject& a_canvas, const std::string& a_name,
+                            Rect a_rect) {
+    platform::SceneObject* area = layout::Widget(a_canvas, a_name, a_rect);
+    area->AddBehavior<kel::game::ui::UIArea>();
+    return area;
+}
+
+// Anchors the widget laid out from the canvas's bottom-left corner to the middle of the
+// canvas's bottom edge, at the same place on the reference canvas.
+void AnchorBottomMiddle(platform::SceneObject& a_widget) {
+    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
+    const platform::Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchors({0.5F, 0.0F}, {0.5F, 0.0F});
+    rect->SetAnchoredPosition({position.x - kReferenceWidth / 2.0F, position.y});
 }
 
 void BuildCanvas(platform::SceneObject& a_root) {
     auto* canvas = a_root.AddBehavior<platform::Canvas>();
     canvas->SetReferenceResolution({800.0F, 600.0F});
     canvas->SetSortOrder(kCanvasOrder);
-    Area(a_root, "MostTopArea", {0, 0, 800, 600});
-    Area(a_root, "MainMessageArea", {100, 500, 600, 50});
-    Area(a_root, "DialogArea", {150, 150, 500, 300});
-    platform::SceneObject* buttons = layout::Widget(a_root, "ButtonArea", kButtonArea);
-    buttons->AddBehavior<kel::game::ui::UIArea>();
+    (void)Area(a_root, "MostTopArea", {0, 0, 800, 600});
+    // Messages shown at once stand one below the other, the oldest at the top.
+    Area(a_root, "MainMessageArea", {100, 500, 600, 50})
+        ->AddBehavior<platform::VerticalStackLayout>();
+    (void)Area(a_root, "DialogArea", {150, 150, 500, 300});
+    platform::SceneObject* buttons = Area(a_root, "ButtonArea", kButtonArea);
+    AnchorBottomMiddle(*buttons);
     buttons->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(kButtonSpacing);
 }
 
@@ -71,6 +91,8 @@ void Root(platform::SceneObject& a_root, Rect a_rect) {
 platform::TemplateBuilder Message(platform::Color a_color) {
     return [a_color](platform::SceneObject& a_root) {
         Root(a_root, {0, 0, 600, 50});
+        // A message is read, never pressed: taps pass through it to the screen below.
+        a_root.GetBehavior<platform::WidgetRenderer>()->SetPointerTarget(false);
         auto* text = a_root.AddBehavior<platform::TextWidget>();
         text->SetFontSize(22);
         text->SetColor(a_color);
@@ -110,9 +132,9 @@ void BuildDialog(platform::SceneObject& a_root, bool a_revert,
     auto* view = a_root.AddBehavior<View>();
     view->SetHeaderTitle(layout::Caption(a_root, "HeaderTitle", {20, 240, 460, 40}, 24));
     view->SetMessageLabel(layout::Caption(a_root, "Message", a_message, 20));
-    view->SetApplyButton(
-        DialogButton(a_root, "ApplyButton", {a_revert ? 270.0F : 170.0F, 20, 160, 50},
-                     {0.20F, 0.60F, 0.30F, 1.0F}));
+    view->SetApplyButton(DialogButton(a_root, "ApplyButton",
+                                      {a_revert ? 270.0F : 170.0F, 20, 160, 50},
+                                      {0.20F, 0.60F, 0.30F, 1.0F}));
     if constexpr (std::is_same_v<View, kel::ui::engine::ApplyRevertDialogKBehavior>) {
         view->SetRevertButton(
             DialogButton(a_root, "RevertButton", {70, 20, 160, 50}, {0.50F, 0.22F, 0.20F, 1.0F}));
@@ -145,6 +167,13 @@ void BuildTextInputDialog(platform::SceneObject& a_root) {
     field->AddBehavior<kel::ui::engine::TextInputKBehavior>()->SetField(input);
 }
 
+// A gap of a round button's width in the row: a button view without a widget or a picture, so
+// it is handed out as any button and takes no pointer.
+void BuildSpacer(platform::SceneObject& a_root) {
+    Root(a_root, {0, 0, kRoundButtonWidth, kButtonHeight});
+    (void)a_root.AddBehavior<kel::ui::engine::ButtonKBehavior>();
+}
+
 }  // namespace
 
 int AddShownUITemplates(platform::Engine& a_engine) {
@@ -166,10 +195,7 @@ int AddShownUITemplates(platform::Engine& a_engine) {
         {"UI.Dialog.ApplyRevert.Portrait", &BuildApplyRevertDialog},
         {"UI.Dialog.TextInput.Landscape", &BuildTextInputDialog},
         {"UI.Dialog.TextInput.Portrait", &BuildTextInputDialog},
-        {"UI.Button.Circle.Spacer",
-         [](platform::SceneObject& a_root) {
-             Root(a_root, {0, 0, kRoundButtonWidth, kButtonHeight});
-         }},
+        {"UI.Button.Circle.Spacer", &BuildSpacer},
     };
     int added = 0;
     for (const auto& [address, builder] : templates) {

@@ -4,14 +4,19 @@
 //
 //   UI.Canvas.Landscape, UI.Canvas.Portrait   the canvas (800 x 600, drawn over the screens)
 //                                             with the areas "MostTopArea" (the whole screen),
-//                                             "MainMessageArea" (a strip at the top),
+//                                             "MainMessageArea" (a strip at the top, where
+//                                             messages up at once stand one below the other),
 //                                             "DialogArea" (the middle) and "ButtonArea" (a
-//                                             row at the bottom right, laid out left to right)
+//                                             row at the bottom, right of the middle, laid out
+//                                             left to right; on a wider screen it keeps its
+//                                             distance from the bottom edge's middle)
 //   UI.LoadingIndicator                       a small square at the top right
-//   UI.Message.Error, UI.Message.Warning      a one-line label in red or yellow
+//   UI.Message.Error, UI.Message.Warning      a one-line label in red or yellow that lets
+//                                             every tap through to the screen below
 //   UI.Button.Circle, UI.Button.Quad          a graphical text button (round: green, quad:
 //                                             grey) with its caption
-//   UI.Button.Circle.Spacer                   an empty gap of a button's width
+//   UI.Button.Circle.Spacer                   an empty gap of a round button's width: a
+//                                             button view with nothing to see or press
 //   UI.Dialog.Ok.<orientation>                a dialog with its header title, message and
 //                                             apply button
 //   UI.Dialog.ApplyRevert.<orientation>       the same with a revert button
