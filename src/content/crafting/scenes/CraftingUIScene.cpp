@@ -58,6 +58,7 @@ kel::mvc::engine::KComponentKBehavior* PropertyTexts(platform::SceneObject& a_pa
         widget->SetFontSize(22);
         widget->SetColor({0.95F, 0.95F, 0.95F, 1.0F});
         auto* textView = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+        textView->SetText(widget);
         platform::SceneObject* holder = a_parent.GetEngine().CreateObject("PropertyId", text);
         textView->SetPropertyIdHolder(
             holder->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(id)));

@@ -80,6 +80,7 @@ void addCardFace(platform::SceneObject& a_card, float a_width, float a_height,
         // A long name ("Aurelian the Steadfast") or a narrow card shrinks the text to fit.
         widget->SetBestFit(true);
         auto* view = text->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+        view->SetText(widget);
         platform::SceneObject* id = a_card.GetEngine().CreateObject("PropertyId", text);
         view->SetPropertyIdHolder(
             id->AddBehavior<kel::structure::KeyHolderWriter>(kel::structure::Key(property)));

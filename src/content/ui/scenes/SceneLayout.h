@@ -47,7 +47,7 @@ kel::ui::engine::LabelKBehavior* Caption(platform::SceneObject& a_parent, const 
 
 // Gives the card object its face (below): its select button, a panel of the colour over the
 // whole card and on it a property access view with one text view per property id, stacked
-// from the top, each a line whose text shrinks until it fits.
+// from the top, each a line whose text shrinks until it fits, the view set to write into it.
 void AddCardFace(platform::SceneObject& a_card, float a_width, float a_height,
                  platform::Color a_color, std::initializer_list<const char*> a_properties);
 // A template of a card whose root carries the view V and the face above.

@@ -87,7 +87,8 @@ void DragButtonControlKBehavior::returnHandle() {
     if (handle == nullptr) {
         return;
     }
-    if (!Object().ActiveInHierarchy()) {
+    // No routine runs on an object that is inactive or on its way out (a scene unloading).
+    if (!Object().ActiveInHierarchy() || Object().IsBeingDestroyed()) {
         handle->SetAnchoredPosition(m_initialPosition);
         m_returningToInitial = false;
         return;

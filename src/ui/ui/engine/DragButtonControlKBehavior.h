@@ -7,10 +7,10 @@
 // stop it writes a state of the kind "Confirmed" into the button (which emits Confirmed)
 // and returns the handle. The end of a drag and disabling the behaviour return it too.
 //
-// Returning: on an object that is not active in the hierarchy the handle jumps back;
-// otherwise it moves each fixed step to the interpolation between it and its start at the
-// return speed times the step's length, until it is within 0.5 squared of its start, and
-// then lands on it. Drag events meanwhile are dropped.
+// Returning: on an object that is not active in the hierarchy or is being destroyed the
+// handle jumps back; otherwise it moves each fixed step to the interpolation between it and
+// its start at the return speed times the step's length, until it is within 0.5 squared of
+// its start, and then lands on it. Drag events meanwhile are dropped.
 
 #include "core/basic/TypeName.h"
 #include "platform/engine/Ref.h"

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/ImageWidget.h"
 #include "platform/engine/ui/TextWidget.h"
+#include "support/TestEnvironment.h"
 #include "ui/UITestSupport.h"
 #include "ui/ui/Button.h"
 #include "ui/ui/ButtonState.h"
@@ -347,6 +348,13 @@ TEST_F(DragButtonTest, OnlyAllowedDirectionsMoveAndADeactivatedButtonSnapsBack) 
     view->Object().SetActive(false);
     EXPECT_EQ(HandleX(), 0.0F);
     EXPECT_FALSE(view->ReturningToInitial());
+}
+
+TEST_F(DragButtonTest, ADestroyedButtonStartsNoRoutineOnItsWayOut) {
+    Drag(60.0F);
+    testsupport::ClearEngineLog();
+    Engine().DestroyImmediate(&view->Object());
+    EXPECT_FALSE(testsupport::EngineLogContains("Routine couldn't be started"));
 }
 
 }  // namespace
