@@ -2,21 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/engine/ui/CanvasWalk.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace platform {
 namespace {
 
-// Labels get at least this width, so short names do not wrap on small shapes.
-constexpr float kMinimumLabelWidth = 120.0F;
+// A label's size in pixels, and the smallest it shrinks to before it is cut short.
 constexpr int kLabelSize = 12;
+constexpr int kSmallestLabelSize = 7;
+// Between a shape's bottom edge and its label's box.
+constexpr float kLabelGap = 1.0F;
 
 struct ProjectedShape {
     const WorldShape* shape;
@@ -24,11 +30,63 @@ struct ProjectedShape {
     float pixels;
 };
 
+Rect SquareOf(const ProjectedShape& a_projected) {
+    const float half = a_projected.pixels * 0.5F;
+    return {a_projected.screen.x - half, a_projected.screen.y - half, a_projected.pixels,
+            a_projected.pixels};
+}
+
+TextBlock LabelText(const std::string& a_text, int a_size, bool a_bestFit) {
+    TextBlock label;
+    label.runs.push_back({a_text, false, false, {1.0F, 1.0F, 1.0F, 1.0F}, a_size});
+    label.horizontal = HorizontalAlignment::Center;
+    label.vertical = VerticalAlignment::Middle;
+    label.bestFit = a_bestFit;
+    label.wrap = false;
+    return label;
+}
+
+// Whether the text fits the box at no less than the smallest label size.
+bool Fits(const TextBlock& a_text, const Rect& a_box) {
+    const std::shared_ptr<const TextLayout> layout = LayOutTextIn(a_text, a_box);
+    return layout != nullptr && !layout->truncated &&
+           layout->fit * static_cast<float>(a_text.runs.front().size) >=
+               static_cast<float>(kSmallestLabelSize) - 0.01F;
+}
+
+// The label under the shape, in a box as wide as the shape: shrunk to fit it, and when even the
+// smallest size is too wide, the name's beginning that fits; none when not a letter fits.
+std::optional<WorldLabel> LabelOf(const ProjectedShape& a_projected) {
+    const std::string& text = a_projected.shape->Label();
+    if (text.empty() || !(a_projected.pixels > 0.0F)) {
+        return std::nullopt;
+    }
+    const Rect square = SquareOf(a_projected);
+    const float height = static_cast<float>(kLabelSize) + 2.0F;
+    const Rect box{square.x, square.y - kLabelGap - height, square.width, height};
+    TextBlock whole = LabelText(text, kLabelSize, true);
+    if (Fits(whole, box)) {
+        return WorldLabel{a_projected.shape, box, std::move(whole)};
+    }
+    std::string cut = text;
+    while (!cut.empty()) {
+        // One whole character off the end: its continuation bytes up to its first byte.
+        unsigned char removed = 0;
+        do {
+            removed = static_cast<unsigned char>(cut.back());
+            cut.pop_back();
+        } while (!cut.empty() && (removed & 0xC0U) == 0x80U);
+        TextBlock shorter = LabelText(cut, kSmallestLabelSize, false);
+        if (!cut.empty() && Fits(shorter, box)) {
+            return WorldLabel{a_projected.shape, box, std::move(shorter)};
+        }
+    }
+    return std::nullopt;
+}
+
 void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
     const WorldShape& shape = *a_projected.shape;
-    const float half = a_projected.pixels * 0.5F;
-    const Rect rect{a_projected.screen.x - half, a_projected.screen.y - half, a_projected.pixels,
-                    a_projected.pixels};
+    const Rect rect = SquareOf(a_projected);
     switch (shape.Kind()) {
         case WorldShapeKind::Slot:
             a_renderer.DrawRect(rect, shape.GetColor(), RectStyle::Outline);
@@ -43,24 +101,19 @@ void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
                                 shape.GetColor());
             break;
     }
-    if (shape.Label().empty()) {
-        return;
+    if (const std::optional<WorldLabel> label = LabelOf(a_projected)) {
+        a_renderer.DrawText(label->box, label->text);
     }
-    const float width = std::max(rect.width, kMinimumLabelWidth);
-    TextBlock label;
-    label.runs.push_back({shape.Label(), false, false, {1.0F, 1.0F, 1.0F, 1.0F}, kLabelSize});
-    label.horizontal = HorizontalAlignment::Center;
-    label.vertical = VerticalAlignment::Middle;
-    a_renderer.DrawText({a_projected.screen.x - width * 0.5F, rect.y, width, rect.height}, label);
 }
 
-void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
+// The shapes the main camera sees, farthest first.
+std::vector<ProjectedShape> ProjectedShapes(const Engine& a_engine) {
+    std::vector<ProjectedShape> shapes;
     const Camera* camera = a_engine.MainCamera();
     if (camera == nullptr) {
-        return;
+        return shapes;
     }
     const Vector3 right = camera->Object().Rotation() * Vector3{1.0F, 0.0F, 0.0F};
-    std::vector<ProjectedShape> shapes;
     for (const WorldShape* shape : a_engine.FindObjectsOfType<WorldShape>()) {
         if (!shape->IsActiveAndEnabled()) {
             continue;
@@ -78,7 +131,11 @@ void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
                      [](const ProjectedShape& a_left, const ProjectedShape& a_right) {
                          return a_left.screen.z > a_right.screen.z;
                      });
-    for (const ProjectedShape& shape : shapes) {
+    return shapes;
+}
+
+void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
+    for (const ProjectedShape& shape : ProjectedShapes(a_engine)) {
         DrawShape(a_renderer, shape);
     }
 }
@@ -107,6 +164,16 @@ void DrawCanvases(const Engine& a_engine, Renderer& a_renderer) {
 }
 
 }  // namespace
+
+std::vector<WorldLabel> WorldLabels(const Engine& a_engine) {
+    std::vector<WorldLabel> labels;
+    for (const ProjectedShape& shape : ProjectedShapes(a_engine)) {
+        if (std::optional<WorldLabel> label = LabelOf(shape)) {
+            labels.push_back(std::move(*label));
+        }
+    }
+    return labels;
+}
 
 void DrawFrame(const Engine& a_engine, Renderer& a_renderer) {
     a_renderer.BeginFrame(a_engine.Screen().Width(), a_engine.Screen().Height());

@@ -46,6 +46,7 @@
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/FrameDrawing.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/ui/ButtonState.h"
@@ -115,8 +116,8 @@ std::vector<V*> Offered(platform::Engine& a_engine) {
     return views;
 }
 
-// Whether the rectangle holds pixels of the colour (a few at least).
-bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
+// How many pixels of the colour the rectangle holds.
+int CountOf(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
     const auto near = [a_color](const SDL_Color& a_seen) {
         const auto channel = [](Uint8 a_value, float a_wanted) {
             return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 3;
@@ -124,7 +125,12 @@ bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Col
         return channel(a_seen.r, a_color.r) && channel(a_seen.g, a_color.g) &&
                channel(a_seen.b, a_color.b);
     };
-    return a_shot.Count(a_rect, near) > 20;
+    return a_shot.Count(a_rect, near);
+}
+
+// Whether the rectangle holds pixels of the colour (a few at least).
+bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
+    return CountOf(a_shot, a_rect, a_color) > 20;
 }
 
 class MatchRun {
@@ -200,6 +206,7 @@ public:
                 built = unit;
             }
         }
+        checkNeighbourLabels(hero, built);
 
         // The level-up button: the level-up mode with its drag strip, pushed up; the hero goes
         // up a level, or the HUD says why not.
@@ -693,7 +700,45 @@ private:
                       Shows(a_shot, seenAt(slot->Object().Position(), shape->Size()),
                             shape->GetColor()),
                   "the battlefield: " + side->Id().FullPath() + "'s hero is drawn on its slot");
+            // It fills its slot's outline: its colour covers most of the slot's square.
+            const platform::Rect square = seenAt(slot->Object().Position(), hud::kSlotShapeSize);
+            const int filled =
+                shape != nullptr ? CountOf(a_shot, square, shape->GetColor()) : 0;
+            Check(static_cast<float>(filled) > 0.5F * square.width * square.height,
+                  "the battlefield: " + side->Id().FullPath() + "'s hero fills its slot: " +
+                      std::to_string(filled) + " pixels of its colour in " +
+                      std::to_string(static_cast<int>(square.width * square.height)));
         }
+    }
+
+    // The built unit beside the hero on its node: each shows its name (or the beginning of it)
+    // in a readable size under its own square, and the two labels do not overlap.
+    void checkNeighbourLabels(const kel::game::unit::ActorPtr& a_hero,
+                              const kel::game::unit::ActorPtr& a_built) {
+        const platform::WorldShape* heroShape = standing(a_hero);
+        const platform::WorldShape* builtShape = standing(a_built);
+        Check(heroShape != nullptr && builtShape != nullptr &&
+                  a_hero->CurrentNode() == a_built->CurrentNode(),
+              "the built unit stands beside the hero");
+        m_host.Run(1);
+        const platform::WorldLabel* heroLabel = nullptr;
+        const platform::WorldLabel* builtLabel = nullptr;
+        const std::vector<platform::WorldLabel> labels = platform::WorldLabels(m_engine);
+        for (const platform::WorldLabel& label : labels) {
+            heroLabel = label.shape == heroShape ? &label : heroLabel;
+            builtLabel = label.shape == builtShape ? &label : builtLabel;
+        }
+        for (const platform::WorldLabel* label : {heroLabel, builtLabel}) {
+            const std::string text = label != nullptr ? label->text.runs.front().text : "";
+            Check(label != nullptr && !text.empty() &&
+                      label->shape->Label().rfind(text, 0) == 0 &&
+                      label->text.runs.front().size >= 7,
+                  "a unit's label shows its name readably: " + text);
+        }
+        Check(heroLabel != nullptr && builtLabel != nullptr &&
+                  (heroLabel->box.Right() <= builtLabel->box.x ||
+                   builtLabel->box.Right() <= heroLabel->box.x),
+              "the labels of the hero and the unit beside it do not overlap");
     }
 
     // Runs frames until the unit stands on its slot (a unit the computer moved may still walk).
