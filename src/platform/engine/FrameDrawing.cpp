@@ -54,21 +54,14 @@ bool Fits(const TextBlock& a_text, const Rect& a_box) {
                static_cast<float>(kSmallestLabelSize) - 0.01F;
 }
 
-// The label under the shape, in a box as wide as the shape: shrunk to fit it, and when even the
-// smallest size is too wide, the name's beginning that fits; none when not a letter fits.
-std::optional<WorldLabel> LabelOf(const ProjectedShape& a_projected) {
-    const std::string& text = a_projected.shape->Label();
-    if (text.empty() || !(a_projected.pixels > 0.0F)) {
-        return std::nullopt;
+// The text in the box: shrunk to fit it, and when even the smallest size is too wide, the
+// name's beginning that fits; none when not a letter fits.
+std::optional<TextBlock> FittedText(const std::string& a_text, const Rect& a_box) {
+    TextBlock whole = LabelText(a_text, kLabelSize, true);
+    if (Fits(whole, a_box)) {
+        return whole;
     }
-    const Rect square = SquareOf(a_projected);
-    const float height = static_cast<float>(kLabelSize) + 2.0F;
-    const Rect box{square.x, square.y - kLabelGap - height, square.width, height};
-    TextBlock whole = LabelText(text, kLabelSize, true);
-    if (Fits(whole, box)) {
-        return WorldLabel{a_projected.shape, box, std::move(whole)};
-    }
-    std::string cut = text;
+    std::string cut = a_text;
     while (!cut.empty()) {
         // One whole character off the end: its continuation bytes up to its first byte.
         unsigned char removed = 0;
@@ -77,11 +70,55 @@ std::optional<WorldLabel> LabelOf(const ProjectedShape& a_projected) {
             cut.pop_back();
         } while (!cut.empty() && (removed & 0xC0U) == 0x80U);
         TextBlock shorter = LabelText(cut, kSmallestLabelSize, false);
-        if (!cut.empty() && Fits(shorter, box)) {
-            return WorldLabel{a_projected.shape, box, std::move(shorter)};
+        if (!cut.empty() && Fits(shorter, a_box)) {
+            return shorter;
         }
     }
     return std::nullopt;
+}
+
+bool Overlap(const Rect& a_one, const Rect& a_other) {
+    return a_one.x < a_other.Right() && a_other.x < a_one.Right() && a_one.y < a_other.Top() &&
+           a_other.y < a_one.Top();
+}
+
+// The labels of the shapes (drawing order), each placed clear of the labels placed before it:
+// under its square twice its width, else over it twice its width, else under or over it in its
+// own width; a label that finds no free place is left out.
+std::vector<std::optional<WorldLabel>> PlaceLabels(const std::vector<ProjectedShape>& a_shapes) {
+    std::vector<std::optional<WorldLabel>> labels(a_shapes.size());
+    std::vector<Rect> taken;
+    const float height = static_cast<float>(kLabelSize) + 2.0F;
+    for (std::size_t i = 0; i < a_shapes.size(); ++i) {
+        const ProjectedShape& projected = a_shapes[i];
+        const std::string& text = projected.shape->Label();
+        if (text.empty() || !(projected.pixels > 0.0F)) {
+            continue;
+        }
+        const Rect square = SquareOf(projected);
+        const float under = square.y - kLabelGap - height;
+        const float over = square.Top() + kLabelGap;
+        const float wide = square.width * 2.0F;
+        const float wideX = projected.screen.x - square.width;
+        const Rect places[] = {{wideX, under, wide, height},
+                               {wideX, over, wide, height},
+                               {square.x, under, square.width, height},
+                               {square.x, over, square.width, height}};
+        for (const Rect& place : places) {
+            const bool free = std::none_of(taken.begin(), taken.end(), [&](const Rect& a_taken) {
+                return Overlap(a_taken, place);
+            });
+            if (!free) {
+                continue;
+            }
+            if (std::optional<TextBlock> fitted = FittedText(text, place)) {
+                labels[i] = WorldLabel{projected.shape, place, std::move(*fitted)};
+                taken.push_back(place);
+            }
+            break;
+        }
+    }
+    return labels;
 }
 
 void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
@@ -100,9 +137,6 @@ void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
             a_renderer.DrawLine({{rect.x, rect.Top()}, {rect.Right(), rect.y}}, 2.0F,
                                 shape.GetColor());
             break;
-    }
-    if (const std::optional<WorldLabel> label = LabelOf(a_projected)) {
-        a_renderer.DrawText(label->box, label->text);
     }
 }
 
@@ -135,8 +169,13 @@ std::vector<ProjectedShape> ProjectedShapes(const Engine& a_engine) {
 }
 
 void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
-    for (const ProjectedShape& shape : ProjectedShapes(a_engine)) {
-        DrawShape(a_renderer, shape);
+    const std::vector<ProjectedShape> shapes = ProjectedShapes(a_engine);
+    const std::vector<std::optional<WorldLabel>> labels = PlaceLabels(shapes);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        DrawShape(a_renderer, shapes[i]);
+        if (labels[i]) {
+            a_renderer.DrawText(labels[i]->box, labels[i]->text);
+        }
     }
 }
 
@@ -167,8 +206,8 @@ void DrawCanvases(const Engine& a_engine, Renderer& a_renderer) {
 
 std::vector<WorldLabel> WorldLabels(const Engine& a_engine) {
     std::vector<WorldLabel> labels;
-    for (const ProjectedShape& shape : ProjectedShapes(a_engine)) {
-        if (std::optional<WorldLabel> label = LabelOf(shape)) {
+    for (std::optional<WorldLabel>& label : PlaceLabels(ProjectedShapes(a_engine))) {
+        if (label) {
             labels.push_back(std::move(*label));
         }
     }

@@ -17,11 +17,12 @@ namespace platform {
 class Engine;
 class WorldShape;
 
-// A world shape's label as the frame draws it: in a box as wide as the shape's square, just
-// under it, so the labels of shapes standing side by side never overlap; the text shrunk to
-// fit that width, and when even the smallest label size (7 pixels) is too wide, cut to the
-// beginning of the name that fits. A shape without a label, or too narrow for one letter, has
-// none.
+// A world shape's label as the frame draws it, clear of the labels drawn before it (farther
+// shapes first), so the labels of shapes standing side by side never overlap: under the shape's
+// square in a box twice its width, else over it, else under or over it in its own width; the
+// text shrunk to fit the box, and when even the smallest label size (7 pixels) is too wide, cut
+// to the beginning of the name that fits. A shape without a label, too narrow for one letter or
+// with no free place for it has none.
 struct WorldLabel {
     const WorldShape* shape = nullptr;
     Rect box;

@@ -128,6 +128,11 @@ int CountOf(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Co
     return a_shot.Count(a_rect, near);
 }
 
+bool Overlap(const platform::Rect& a_one, const platform::Rect& a_other) {
+    return a_one.x < a_other.Right() && a_other.x < a_one.Right() && a_one.y < a_other.Top() &&
+           a_other.y < a_one.Top();
+}
+
 // Whether the rectangle holds pixels of the colour (a few at least).
 bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
     return CountOf(a_shot, a_rect, a_color) > 20;
@@ -663,10 +668,6 @@ private:
     // entry of every lane outlined where the camera sees it, on the screen and clear of every
     // piece of the HUD, and both heroes drawn on their slots.
     void checkBattlefield(const Screenshot& a_shot) {
-        const auto overlap = [](const platform::Rect& a_one, const platform::Rect& a_other) {
-            return a_one.x < a_other.Right() && a_other.x < a_one.Right() &&
-                   a_one.y < a_other.Top() && a_other.y < a_one.Top();
-        };
         const auto pieces = hudPieces();
         const kel::game::map::Level& level = m_match.scene->Map().Level();
         for (const auto* lane : level.Lanes()) {
@@ -688,7 +689,7 @@ private:
                           Shows(a_shot, rect, entry ? hud::kEntryShape : hud::kNodeShape),
                       what + " is drawn");
                 for (const auto& [name, piece] : pieces) {
-                    Check(!overlap(rect, piece), what + " is clear of " + name);
+                    Check(!Overlap(rect, piece), what + " is clear of " + name);
                 }
             }
         }
@@ -712,7 +713,7 @@ private:
     }
 
     // The built unit beside the hero on its node: each shows its name (or the beginning of it)
-    // in a readable size under its own square, and the two labels do not overlap.
+    // in a readable size by its own square, and the two labels do not overlap.
     void checkNeighbourLabels(const kel::game::unit::ActorPtr& a_hero,
                               const kel::game::unit::ActorPtr& a_built) {
         const platform::WorldShape* heroShape = standing(a_hero);
@@ -736,8 +737,7 @@ private:
                   "a unit's label shows its name readably: " + text);
         }
         Check(heroLabel != nullptr && builtLabel != nullptr &&
-                  (heroLabel->box.Right() <= builtLabel->box.x ||
-                   builtLabel->box.Right() <= heroLabel->box.x),
+                  !Overlap(heroLabel->box, builtLabel->box),
               "the labels of the hero and the unit beside it do not overlap");
     }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -185,11 +186,11 @@ TEST_F(FrameDrawing, TheWorldShowsFromTheMainCameraFarthestFirstBeneathTheCanvas
 }
 
 
-// Units standing side by side: each label lies just under its square and within its width, so
-// neighbours' labels never overlap; a name that fits is drawn whole, a long one shrinks and then
-// is cut to the beginning that fits at the smallest size, between characters; a shape too
-// narrow for a letter has none.
-TEST_F(FrameDrawing, LabelsOfUnitsSideBySideStayUnderTheirOwnSquares) {
+// Units standing side by side: each label lies just under or over its own square, centred on
+// it, twice its width where that is free, so neighbours' labels take turns and never overlap; a
+// name that fits is drawn whole, a long one shrinks and then is cut to the beginning that fits
+// at the smallest size, between characters; a shape too narrow for a letter has none.
+TEST_F(FrameDrawing, LabelsOfUnitsSideBySideTakeTurnsUnderAndOverTheirSquares) {
     platform::SceneObject* cameraObject = Engine().CreateObject("Camera");
     cameraObject->SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddBehavior<platform::Camera>();
@@ -201,7 +202,7 @@ TEST_F(FrameDrawing, LabelsOfUnitsSideBySideStayUnderTheirOwnSquares) {
         float x;
         float size;
     };
-    const Unit units[] = {{"Rhinoceros", -0.32F, 0.3F}, {"Ab", 0.0F, 0.3F},
+    const Unit units[] = {{"Rhinocerosaurus Rex", -0.32F, 0.3F}, {"Ab", 0.0F, 0.3F},
                           {"\xC3\x89l\xC3\xA9phant\xC3\xA9\xC3\xA9", 0.32F, 0.3F}, {"Speck", 2.0F, 0.02F}};
     for (const Unit& unit : units) {
         platform::SceneObject* object = Engine().CreateObject(unit.label);
@@ -227,10 +228,13 @@ TEST_F(FrameDrawing, LabelsOfUnitsSideBySideStayUnderTheirOwnSquares) {
         const std::string text = label.text.runs.front().text;
         EXPECT_EQ(drawn[i], text) << name;
         const float middle = 400.0F + label.shape->Object().Position().x * 100.0F;
-        EXPECT_NEAR(label.box.x, middle - 15.0F, 0.01F) << name << ": as wide as its square";
-        EXPECT_NEAR(label.box.width, 30.0F, 0.01F) << name;
-        EXPECT_LE(label.box.Top(), 300.0F - 15.0F) << name << ": under its square";
-        EXPECT_GT(label.box.Top(), 300.0F - 15.0F - 4.0F) << name << ": just under it";
+        EXPECT_NEAR(label.box.x + label.box.width / 2.0F, middle, 0.01F) << name << ": centred";
+        EXPECT_TRUE(std::abs(label.box.width - 30.0F) < 0.01F ||
+                    std::abs(label.box.width - 60.0F) < 0.01F)
+            << name << ": its square's width or twice it, " << label.box.width;
+        const bool under = label.box.Top() <= 285.0F && label.box.Top() > 281.0F;
+        const bool over = label.box.y >= 315.0F && label.box.y < 319.0F;
+        EXPECT_TRUE(under || over) << name << ": just under or over its square";
         EXPECT_FALSE(text.empty()) << name;
         EXPECT_EQ(name.rfind(text, 0), 0U) << name << ": the beginning of the name, " << text;
         EXPECT_TRUE(text.size() == name.size() ||
@@ -241,14 +245,16 @@ TEST_F(FrameDrawing, LabelsOfUnitsSideBySideStayUnderTheirOwnSquares) {
         EXPECT_FALSE(layout->truncated) << name << ": " << text << " fits its box";
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             const Rect& other = labels[j].box;
-            EXPECT_FALSE(label.box.x < other.Right() && other.x < label.box.Right())
+            EXPECT_FALSE(label.box.x < other.Right() && other.x < label.box.Right() &&
+                         label.box.y < other.Top() && other.y < label.box.Top())
                 << name << " and " << labels[j].shape->Label() << " overlap";
         }
     }
     EXPECT_EQ(labels[1].text.runs.front().text, "Ab") << "a short name is drawn whole";
     EXPECT_EQ(labels[1].text.runs.front().size, 12);
-    EXPECT_LT(labels[0].text.runs.front().text.size(), std::string("Rhinoceros").size())
+    EXPECT_LT(labels[0].text.runs.front().text.size(), std::string("Rhinocerosaurus Rex").size())
         << "a long name is cut to its box";
+    EXPECT_GT(labels[1].box.y, labels[0].box.y) << "the middle one's label moves over it";
 }
 
 }  // namespace
