@@ -82,8 +82,8 @@ MultiActorController* BuildSquadUnitView(
     const UnitViewActions& a_actions,
     float a_longestAttackDelay = crafting::engine::MergedWeaponKBehavior::kLongestAttackDelay);
 // The world width of a unit's shape: it nearly fills a slot of the level's battlefield (whose
-// slots stand 1.4 apart), and its label is laid out under it in the same width, so the labels
-// of neighbours stay apart.
+// slots stand 1.4 apart), so a person sees the unit in its colour; the frame lays its label
+// out by it, clear of its neighbours'.
 inline constexpr float kUnitShapeSize = 1.3F;
 // The unit's world shape, a filled square a_size world units wide with the label, where the unit
 // stands: on the root of a one-model view, on each member of a squad's view (its root stands at
