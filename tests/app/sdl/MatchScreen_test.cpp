@@ -2,7 +2,9 @@
 // into SDL's queue on the "GameUI" scene (its HUD, build cards, target views and gesture area)
 // over a match on the shipped content, its map spread on the ground under the level's cameras
 // (at the first turn every node and entry of the lanes is drawn where the main camera sees it,
-// clear of the HUD's pieces, and both heroes on their slots; each offered target view stands
+// clear of the HUD's pieces, the lanes spread over the width between the mini map and the Rad
+// view, and both heroes on their slots, filling them; a built unit's label and the hero's beside
+// it apart and readable; each offered target view stands
 // over its target, which shows through it, and is tapped there), whose computer side plays
 // through the turn queue: the
 // hero selected at the start, the build mode opened and cancelled by the cancelable point, the
@@ -670,6 +672,8 @@ private:
     void checkBattlefield(const Screenshot& a_shot) {
         const auto pieces = hudPieces();
         const kel::game::map::Level& level = m_match.scene->Map().Level();
+        float left = static_cast<float>(screenchecks::kWidth);
+        float right = 0.0F;
         for (const auto* lane : level.Lanes()) {
             std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
             for (const auto* node : lane->Nodes()) {
@@ -691,8 +695,24 @@ private:
                 for (const auto& [name, piece] : pieces) {
                     Check(!Overlap(rect, piece), what + " is clear of " + name);
                 }
+                left = std::min(left, rect.x);
+                right = std::max(right, rect.Right());
             }
         }
+        // The lanes spread over the width between the mini map and the Rad view.
+        const auto piece = [&pieces](const char* a_name) {
+            for (const auto& [name, rect] : pieces) {
+                if (name == a_name) {
+                    return rect;
+                }
+            }
+            return platform::Rect{};
+        };
+        const float free = piece("RadViewFrame").x - piece("MiniMap").Right();
+        Check(free > 0.0F && right - left > 0.6F * free,
+              "the battlefield: the lanes spread over the free width: " +
+                  std::to_string(static_cast<int>(right - left)) + " of " +
+                  std::to_string(static_cast<int>(free)) + " pixels");
         for (const auto& side : m_match.book->sides) {
             const auto* slot = side->Hero()->CurrentSlot();
             const platform::WorldShape* shape =
