@@ -1,7 +1,7 @@
 #pragma once
 // DrawFrame: what one frame shows, drawn through a renderer, back to front:
 // 1. the world seen from the main camera: every active, enabled WorldShape in front of the
-//    camera, farthest first (ties in search order), with its label under it (see WorldLabels);
+//    camera, farthest first (ties in search order), with its label by it (see WorldLabels);
 // 2. the canvases in draw order (see Canvas), each widget's graphic over its rectangle with
 //    its effective alpha (see AlphaGroup), clipped by the scroll views above it; graphics
 //    whose effective alpha is 0 or less are left out.

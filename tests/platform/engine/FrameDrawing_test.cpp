@@ -185,7 +185,6 @@ TEST_F(FrameDrawing, TheWorldShowsFromTheMainCameraFarthestFirstBeneathTheCanvas
     EXPECT_THAT(Summary(), ElementsAre("rect"));
 }
 
-
 // Units standing side by side: each label lies just under or over its own square, centred on
 // it, twice its width where that is free, so neighbours' labels take turns and never overlap; a
 // name that fits is drawn whole, a long one shrinks and then is cut to the beginning that fits
@@ -202,8 +201,10 @@ TEST_F(FrameDrawing, LabelsOfUnitsSideBySideTakeTurnsUnderAndOverTheirSquares) {
         float x;
         float size;
     };
-    const Unit units[] = {{"Rhinocerosaurus Rex", -0.32F, 0.3F}, {"Ab", 0.0F, 0.3F},
-                          {"\xC3\x89l\xC3\xA9phant\xC3\xA9\xC3\xA9", 0.32F, 0.3F}, {"Speck", 2.0F, 0.02F}};
+    const Unit units[] = {{"Rhinocerosaurus Rex", -0.32F, 0.3F},
+                          {"Ab", 0.0F, 0.3F},
+                          {"\xC3\x89l\xC3\xA9phant\xC3\xA9\xC3\xA9", 0.32F, 0.3F},
+                          {"Speck", 2.0F, 0.02F}};
     for (const Unit& unit : units) {
         platform::SceneObject* object = Engine().CreateObject(unit.label);
         object->SetPosition({unit.x, 0, 0});
