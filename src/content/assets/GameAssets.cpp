@@ -70,13 +70,13 @@ std::string ShapeLabel(const std::string& a_name) {
     return a_name.substr(a_name.find('.') + 1);
 }
 
+// An equipment's mark on its unit: unlabelled, so only the unit's own name shows under it.
 void AddShape(platform::SceneObject& a_root, platform::WorldShapeKind a_kind, float a_size,
               const std::string& a_name) {
     auto* shape = a_root.AddBehavior<platform::WorldShape>();
     shape->SetKind(a_kind);
     shape->SetSize(a_size);
     shape->SetColor(FactionColor(a_name));
-    shape->SetLabel(ShapeLabel(a_name));
 }
 
 // The address of the kind's asset of the category, by the resources' own rule.

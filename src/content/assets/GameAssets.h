@@ -7,11 +7,14 @@
 //   <unit type>.GameTemplate, <unit type>.CraftingTemplate   the unit's view with its slots (a
 //                                                            squad's for the types tagged
 //                                                            "Tag.Squad"), shown as a flat unit
-//                                                            shape in its faction's colour; its
+//                                                            shape in its faction's colour
+//                                                            (unit::engine::kUnitShapeSize wide),
+//                                                            labelled with its name; its
 //                                                            "Action.Damage" is the weapon
 //                                                            damage action, so an attack hurts
 //   <equipment>.GameModel, <equipment>.CraftingModel         a turret view for a weapon, a
-//                                                            crafting view for armour and items
+//                                                            crafting view for armour and items,
+//                                                            shown as a small unlabelled mark
 //   Ability.AbilityPrefab                                    the modular ability view with the
 //                                                            effect actions every module plays
 //   <module prefab>.AbilityModulePrefab                      an ability module view

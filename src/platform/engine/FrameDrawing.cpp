@@ -2,28 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/render/Renderer.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/engine/ui/CanvasWalk.h"
 #include "platform/engine/ui/Graphic.h"
 
 namespace platform {
 namespace {
 
-// Labels get at least this width, so short names do not wrap on small shapes.
-constexpr float kMinimumLabelWidth = 120.0F;
+// A label's size in pixels, and the smallest it shrinks to before it is cut short.
 constexpr int kLabelSize = 12;
-
-// A label's line, for keeping labels apart: labels whose lines would meet (a unit and the
-// parts it carries stand at one point) are stacked a line apart, downwards, in drawing order.
-constexpr float kLabelLine = 16.0F;
-// A wide glyph of the label size, for the width of a label's text.
-constexpr float kLabelGlyph = kLabelSize * 0.6F;
+constexpr int kSmallestLabelSize = 7;
+// Between a shape's bottom edge and its label's box.
+constexpr float kLabelGap = 1.0F;
 
 struct ProjectedShape {
     const WorldShape* shape;
@@ -31,37 +30,100 @@ struct ProjectedShape {
     float pixels;
 };
 
-bool Meet(const Rect& a_left, const Rect& a_right) {
-    return a_left.x < a_right.Right() && a_right.x < a_left.Right() && a_left.y < a_right.Top() &&
-           a_right.y < a_left.Top();
+Rect SquareOf(const ProjectedShape& a_projected) {
+    const float half = a_projected.pixels * 0.5F;
+    return {a_projected.screen.x - half, a_projected.screen.y - half, a_projected.pixels,
+            a_projected.pixels};
 }
 
-// How far down the label of the text centred at the point goes so that its line meets none of
-// the lines taken; the line it takes is added to them.
-float StackedOffset(const std::string& a_text, Vector3 a_at, std::vector<Rect>& a_taken) {
-    const float width = kLabelGlyph * static_cast<float>(a_text.size());
-    Rect line{a_at.x - width * 0.5F, a_at.y - kLabelLine * 0.5F, width, kLabelLine};
-    float offset = 0.0F;
-    for (std::size_t tries = 0; tries <= a_taken.size(); ++tries) {
-        const bool meets =
-            std::any_of(a_taken.begin(), a_taken.end(),
-                        [&line](const Rect& a_taken) { return Meet(line, a_taken); });
-        if (!meets) {
+TextBlock LabelText(const std::string& a_text, int a_size, bool a_bestFit) {
+    TextBlock label;
+    label.runs.push_back({a_text, false, false, {1.0F, 1.0F, 1.0F, 1.0F}, a_size});
+    label.horizontal = HorizontalAlignment::Center;
+    label.vertical = VerticalAlignment::Middle;
+    label.bestFit = a_bestFit;
+    label.wrap = false;
+    return label;
+}
+
+// Whether the text fits the box at no less than the smallest label size.
+bool Fits(const TextBlock& a_text, const Rect& a_box) {
+    const std::shared_ptr<const TextLayout> layout = LayOutTextIn(a_text, a_box);
+    return layout != nullptr && !layout->truncated &&
+           layout->fit * static_cast<float>(a_text.runs.front().size) >=
+               static_cast<float>(kSmallestLabelSize) - 0.01F;
+}
+
+// The text in the box: shrunk to fit it, and when even the smallest size is too wide, the
+// name's beginning that fits; none when not a letter fits.
+std::optional<TextBlock> FittedText(const std::string& a_text, const Rect& a_box) {
+    TextBlock whole = LabelText(a_text, kLabelSize, true);
+    if (Fits(whole, a_box)) {
+        return whole;
+    }
+    std::string cut = a_text;
+    while (!cut.empty()) {
+        // One whole character off the end: its continuation bytes up to its first byte.
+        unsigned char removed = 0;
+        do {
+            removed = static_cast<unsigned char>(cut.back());
+            cut.pop_back();
+        } while (!cut.empty() && (removed & 0xC0U) == 0x80U);
+        TextBlock shorter = LabelText(cut, kSmallestLabelSize, false);
+        if (!cut.empty() && Fits(shorter, a_box)) {
+            return shorter;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Overlap(const Rect& a_one, const Rect& a_other) {
+    return a_one.x < a_other.Right() && a_other.x < a_one.Right() && a_one.y < a_other.Top() &&
+           a_other.y < a_one.Top();
+}
+
+// The labels of the shapes (drawing order), each placed clear of the labels placed before it:
+// under its square twice its width, else over it twice its width, else under or over it in its
+// own width; a label that finds no free place is left out.
+std::vector<std::optional<WorldLabel>> PlaceLabels(const std::vector<ProjectedShape>& a_shapes) {
+    std::vector<std::optional<WorldLabel>> labels(a_shapes.size());
+    std::vector<Rect> taken;
+    const float height = static_cast<float>(kLabelSize) + 2.0F;
+    for (std::size_t i = 0; i < a_shapes.size(); ++i) {
+        const ProjectedShape& projected = a_shapes[i];
+        const std::string& text = projected.shape->Label();
+        if (text.empty() || !(projected.pixels > 0.0F)) {
+            continue;
+        }
+        const Rect square = SquareOf(projected);
+        const float under = square.y - kLabelGap - height;
+        const float over = square.Top() + kLabelGap;
+        const float wide = square.width * 2.0F;
+        const float wideX = projected.screen.x - square.width;
+        const Rect places[] = {{wideX, under, wide, height},
+                               {wideX, over, wide, height},
+                               {square.x, under, square.width, height},
+                               {square.x, over, square.width, height}};
+        for (const Rect& place : places) {
+            const bool free = std::none_of(taken.begin(), taken.end(), [&](const Rect& a_taken) {
+                return Overlap(a_taken, place);
+            });
+            if (!free) {
+                continue;
+            }
+            if (std::optional<TextBlock> fitted = FittedText(text, place)) {
+                labels[i] = WorldLabel{projected.shape, place, std::move(*fitted)};
+                taken.push_back(place);
+            }
             break;
         }
-        line.y -= kLabelLine;
-        offset -= kLabelLine;
     }
-    a_taken.push_back(line);
-    return offset;
+    return labels;
 }
 
-void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected,
-               std::vector<Rect>& a_labels) {
+void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected) {
     const WorldShape& shape = *a_projected.shape;
-    const float half = a_projected.pixels * 0.5F;
-    const Rect rect{a_projected.screen.x - half, a_projected.screen.y - half, a_projected.pixels,
-                    a_projected.pixels};
+    const Rect rect = SquareOf(a_projected);
     switch (shape.Kind()) {
         case WorldShapeKind::Slot:
             a_renderer.DrawRect(rect, shape.GetColor(), RectStyle::Outline);
@@ -76,26 +138,16 @@ void DrawShape(Renderer& a_renderer, const ProjectedShape& a_projected,
                                 shape.GetColor());
             break;
     }
-    if (shape.Label().empty()) {
-        return;
-    }
-    const float width = std::max(rect.width, kMinimumLabelWidth);
-    const float offset = StackedOffset(shape.Label(), a_projected.screen, a_labels);
-    TextBlock label;
-    label.runs.push_back({shape.Label(), false, false, {1.0F, 1.0F, 1.0F, 1.0F}, kLabelSize});
-    label.horizontal = HorizontalAlignment::Center;
-    label.vertical = VerticalAlignment::Middle;
-    a_renderer.DrawText({a_projected.screen.x - width * 0.5F, rect.y + offset, width, rect.height},
-                        label);
 }
 
-void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
+// The shapes the main camera sees, farthest first.
+std::vector<ProjectedShape> ProjectedShapes(const Engine& a_engine) {
+    std::vector<ProjectedShape> shapes;
     const Camera* camera = a_engine.MainCamera();
     if (camera == nullptr) {
-        return;
+        return shapes;
     }
     const Vector3 right = camera->Object().Rotation() * Vector3{1.0F, 0.0F, 0.0F};
-    std::vector<ProjectedShape> shapes;
     for (const WorldShape* shape : a_engine.FindObjectsOfType<WorldShape>()) {
         if (!shape->IsActiveAndEnabled()) {
             continue;
@@ -113,9 +165,17 @@ void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
                      [](const ProjectedShape& a_left, const ProjectedShape& a_right) {
                          return a_left.screen.z > a_right.screen.z;
                      });
-    std::vector<Rect> labels;
-    for (const ProjectedShape& shape : shapes) {
-        DrawShape(a_renderer, shape, labels);
+    return shapes;
+}
+
+void DrawWorld(const Engine& a_engine, Renderer& a_renderer) {
+    const std::vector<ProjectedShape> shapes = ProjectedShapes(a_engine);
+    const std::vector<std::optional<WorldLabel>> labels = PlaceLabels(shapes);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        DrawShape(a_renderer, shapes[i]);
+        if (labels[i]) {
+            a_renderer.DrawText(labels[i]->box, labels[i]->text);
+        }
     }
 }
 
@@ -143,6 +203,16 @@ void DrawCanvases(const Engine& a_engine, Renderer& a_renderer) {
 }
 
 }  // namespace
+
+std::vector<WorldLabel> WorldLabels(const Engine& a_engine) {
+    std::vector<WorldLabel> labels;
+    for (std::optional<WorldLabel>& label : PlaceLabels(ProjectedShapes(a_engine))) {
+        if (label) {
+            labels.push_back(std::move(*label));
+        }
+    }
+    return labels;
+}
 
 void DrawFrame(const Engine& a_engine, Renderer& a_renderer) {
     a_renderer.BeginFrame(a_engine.Screen().Width(), a_engine.Screen().Height());

@@ -2,7 +2,9 @@
 // into SDL's queue on the "GameUI" scene (its HUD, build cards, target views and gesture area)
 // over a match on the shipped content, its map spread on the ground under the level's cameras
 // (at the first turn every node and entry of the lanes is drawn where the main camera sees it,
-// clear of the HUD's pieces, and both heroes on their slots; each offered target view stands
+// clear of the HUD's pieces, the lanes spread over the width between the mini map and the Rad
+// view, and both heroes on their slots, filling them; a built unit's label and the hero's beside
+// it apart and readable; each offered target view stands
 // over its target, which shows through it, and is tapped there), whose computer side plays
 // through the turn queue: the
 // hero selected at the start, the build mode opened and cancelled by the cancelable point, the
@@ -46,6 +48,7 @@
 #include "mechanics/input/AIInputSystemController.h"
 #include "mechanics/input/AITurnQueue.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/FrameDrawing.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "ui/ui/ButtonState.h"
@@ -115,8 +118,8 @@ std::vector<V*> Offered(platform::Engine& a_engine) {
     return views;
 }
 
-// Whether the rectangle holds pixels of the colour (a few at least).
-bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
+// How many pixels of the colour the rectangle holds.
+int CountOf(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
     const auto near = [a_color](const SDL_Color& a_seen) {
         const auto channel = [](Uint8 a_value, float a_wanted) {
             return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 3;
@@ -124,7 +127,17 @@ bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Col
         return channel(a_seen.r, a_color.r) && channel(a_seen.g, a_color.g) &&
                channel(a_seen.b, a_color.b);
     };
-    return a_shot.Count(a_rect, near) > 20;
+    return a_shot.Count(a_rect, near);
+}
+
+bool Overlap(const platform::Rect& a_one, const platform::Rect& a_other) {
+    return a_one.x < a_other.Right() && a_other.x < a_one.Right() && a_one.y < a_other.Top() &&
+           a_other.y < a_one.Top();
+}
+
+// Whether the rectangle holds pixels of the colour (a few at least).
+bool Shows(const Screenshot& a_shot, const platform::Rect& a_rect, platform::Color a_color) {
+    return CountOf(a_shot, a_rect, a_color) > 20;
 }
 
 class MatchRun {
@@ -200,6 +213,7 @@ public:
                 built = unit;
             }
         }
+        checkNeighbourLabels(hero, built);
 
         // The level-up button: the level-up mode with its drag strip, pushed up; the hero goes
         // up a level, or the HUD says why not.
@@ -656,12 +670,10 @@ private:
     // entry of every lane outlined where the camera sees it, on the screen and clear of every
     // piece of the HUD, and both heroes drawn on their slots.
     void checkBattlefield(const Screenshot& a_shot) {
-        const auto overlap = [](const platform::Rect& a_one, const platform::Rect& a_other) {
-            return a_one.x < a_other.Right() && a_other.x < a_one.Right() &&
-                   a_one.y < a_other.Top() && a_other.y < a_one.Top();
-        };
         const auto pieces = hudPieces();
         const kel::game::map::Level& level = m_match.scene->Map().Level();
+        float left = static_cast<float>(screenchecks::kWidth);
+        float right = 0.0F;
         for (const auto* lane : level.Lanes()) {
             std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
             for (const auto* node : lane->Nodes()) {
@@ -681,10 +693,26 @@ private:
                           Shows(a_shot, rect, entry ? hud::kEntryShape : hud::kNodeShape),
                       what + " is drawn");
                 for (const auto& [name, piece] : pieces) {
-                    Check(!overlap(rect, piece), what + " is clear of " + name);
+                    Check(!Overlap(rect, piece), what + " is clear of " + name);
                 }
+                left = std::min(left, rect.x);
+                right = std::max(right, rect.Right());
             }
         }
+        // The lanes spread over the width between the mini map and the Rad view.
+        const auto piece = [&pieces](const char* a_name) {
+            for (const auto& [name, rect] : pieces) {
+                if (name == a_name) {
+                    return rect;
+                }
+            }
+            return platform::Rect{};
+        };
+        const float free = piece("RadViewFrame").x - piece("MiniMap").Right();
+        Check(free > 0.0F && right - left > 0.6F * free,
+              "the battlefield: the lanes spread over the free width: " +
+                  std::to_string(static_cast<int>(right - left)) + " of " +
+                  std::to_string(static_cast<int>(free)) + " pixels");
         for (const auto& side : m_match.book->sides) {
             const auto* slot = side->Hero()->CurrentSlot();
             const platform::WorldShape* shape =
@@ -693,7 +721,44 @@ private:
                       Shows(a_shot, seenAt(slot->Object().Position(), shape->Size()),
                             shape->GetColor()),
                   "the battlefield: " + side->Id().FullPath() + "'s hero is drawn on its slot");
+            // It fills its slot's outline: its colour covers most of the slot's square.
+            const platform::Rect square = seenAt(slot->Object().Position(), hud::kSlotShapeSize);
+            const int filled =
+                shape != nullptr ? CountOf(a_shot, square, shape->GetColor()) : 0;
+            Check(static_cast<float>(filled) > 0.5F * square.width * square.height,
+                  "the battlefield: " + side->Id().FullPath() + "'s hero fills its slot: " +
+                      std::to_string(filled) + " pixels of its colour in " +
+                      std::to_string(static_cast<int>(square.width * square.height)));
         }
+    }
+
+    // The built unit beside the hero on its node: each shows its name (or the beginning of it)
+    // in a readable size by its own square, and the two labels do not overlap.
+    void checkNeighbourLabels(const kel::game::unit::ActorPtr& a_hero,
+                              const kel::game::unit::ActorPtr& a_built) {
+        const platform::WorldShape* heroShape = standing(a_hero);
+        const platform::WorldShape* builtShape = standing(a_built);
+        Check(heroShape != nullptr && builtShape != nullptr &&
+                  a_hero->CurrentNode() == a_built->CurrentNode(),
+              "the built unit stands beside the hero");
+        m_host.Run(1);
+        const platform::WorldLabel* heroLabel = nullptr;
+        const platform::WorldLabel* builtLabel = nullptr;
+        const std::vector<platform::WorldLabel> labels = platform::WorldLabels(m_engine);
+        for (const platform::WorldLabel& label : labels) {
+            heroLabel = label.shape == heroShape ? &label : heroLabel;
+            builtLabel = label.shape == builtShape ? &label : builtLabel;
+        }
+        for (const platform::WorldLabel* label : {heroLabel, builtLabel}) {
+            const std::string text = label != nullptr ? label->text.runs.front().text : "";
+            Check(label != nullptr && !text.empty() &&
+                      label->shape->Label().rfind(text, 0) == 0 &&
+                      label->text.runs.front().size >= 7,
+                  "a unit's label shows its name readably: " + text);
+        }
+        Check(heroLabel != nullptr && builtLabel != nullptr &&
+                  !Overlap(heroLabel->box, builtLabel->box),
+              "the labels of the hero and the unit beside it do not overlap");
     }
 
     // Runs frames until the unit stands on its slot (a unit the computer moved may still walk).

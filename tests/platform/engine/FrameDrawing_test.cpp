@@ -4,9 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "platform/engine/FrameDrawing.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/render/NullRenderer.h"
+#include "platform/engine/text/TextLayout.h"
 #include "platform/engine/ui/AlphaGroup.h"
 #include "platform/engine/ui/LineWidget.h"
 #include "platform/engine/ui/ScrollViewWidget.h"
@@ -180,36 +185,77 @@ TEST_F(FrameDrawing, TheWorldShowsFromTheMainCameraFarthestFirstBeneathTheCanvas
     EXPECT_THAT(Summary(), ElementsAre("rect"));
 }
 
-// A unit and the parts it carries stand at one point: their labels are stacked a line apart,
-// in drawing order; a label clear of the others stays in its place.
-TEST_F(FrameDrawing, LabelsThatWouldCoverEachOtherAreStackedALineApart) {
+// Units standing side by side: each label lies just under or over its own square, centred on
+// it, twice its width where that is free, so neighbours' labels take turns and never overlap; a
+// name that fits is drawn whole, a long one shrinks and then is cut to the beginning that fits
+// at the smallest size, between characters; a shape too narrow for a letter has none.
+TEST_F(FrameDrawing, LabelsOfUnitsSideBySideTakeTurnsUnderAndOverTheirSquares) {
     platform::SceneObject* cameraObject = Engine().CreateObject("Camera");
     cameraObject->SetPosition({0, 0, -10});
     auto* camera = cameraObject->AddBehavior<platform::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(3);
+    camera->SetOrthographicSize(3);  // 100 pixels a unit
     camera->SetMain(true);
-    const auto shape = [&](const char* a_name, platform::Vector3 a_at) {
-        platform::SceneObject* object = Engine().CreateObject(a_name);
-        object->SetPosition(a_at);
-        object->AddBehavior<platform::WorldShape>()->SetLabel(a_name);
+    struct Unit {
+        const char* label;
+        float x;
+        float size;
     };
-    shape("Onager", {0, 0, 0});
-    shape("Ballista", {0, 0, 0});
-    shape("Scutum", {0.05F, 0, 0});
-    shape("Apart", {3, 0, 0});
-    std::vector<std::pair<std::string, float>> texts;
+    const Unit units[] = {{"Rhinocerosaurus Rex", -0.32F, 0.3F},
+                          {"Ab", 0.0F, 0.3F},
+                          {"\xC3\x89l\xC3\xA9phant\xC3\xA9\xC3\xA9", 0.32F, 0.3F},
+                          {"Speck", 2.0F, 0.02F}};
+    for (const Unit& unit : units) {
+        platform::SceneObject* object = Engine().CreateObject(unit.label);
+        object->SetPosition({unit.x, 0, 0});
+        auto* shape = object->AddBehavior<platform::WorldShape>();
+        shape->SetKind(platform::WorldShapeKind::Unit);
+        shape->SetSize(unit.size);
+        shape->SetLabel(unit.label);
+    }
+
+    const std::vector<platform::WorldLabel> labels = platform::WorldLabels(Engine());
+    ASSERT_EQ(labels.size(), 3U) << "the speck has no label";
+    std::vector<std::string> drawn;
     for (const NullRenderer::Call& call : Draw().Calls()) {
         if (call.kind == Kind::Text) {
-            texts.emplace_back(call.Text(), call.rect.y);
+            drawn.push_back(call.Text());
         }
     }
-    ASSERT_EQ(texts.size(), 4U);
-    const float base = texts[0].second;
-    EXPECT_EQ(
-        texts,
-        (std::vector<std::pair<std::string, float>>{
-            {"Onager", base}, {"Ballista", base - 16}, {"Scutum", base - 32}, {"Apart", base}}));
+    ASSERT_EQ(drawn.size(), labels.size()) << "the frame draws the same labels";
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const platform::WorldLabel& label = labels[i];
+        const std::string name = label.shape->Label();
+        const std::string text = label.text.runs.front().text;
+        EXPECT_EQ(drawn[i], text) << name;
+        const float middle = 400.0F + label.shape->Object().Position().x * 100.0F;
+        EXPECT_NEAR(label.box.x + label.box.width / 2.0F, middle, 0.01F) << name << ": centred";
+        EXPECT_TRUE(std::abs(label.box.width - 30.0F) < 0.01F ||
+                    std::abs(label.box.width - 60.0F) < 0.01F)
+            << name << ": its square's width or twice it, " << label.box.width;
+        const bool under = label.box.Top() <= 285.0F && label.box.Top() > 281.0F;
+        const bool over = label.box.y >= 315.0F && label.box.y < 319.0F;
+        EXPECT_TRUE(under || over) << name << ": just under or over its square";
+        EXPECT_FALSE(text.empty()) << name;
+        EXPECT_EQ(name.rfind(text, 0), 0U) << name << ": the beginning of the name, " << text;
+        EXPECT_TRUE(text.size() == name.size() ||
+                    (static_cast<unsigned char>(name[text.size()]) & 0xC0U) != 0x80U)
+            << name << ": cut between characters";
+        EXPECT_GE(label.text.runs.front().size, 7) << name << ": readable";
+        const auto layout = platform::LayOutTextIn(label.text, label.box);
+        EXPECT_FALSE(layout->truncated) << name << ": " << text << " fits its box";
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const Rect& other = labels[j].box;
+            EXPECT_FALSE(label.box.x < other.Right() && other.x < label.box.Right() &&
+                         label.box.y < other.Top() && other.y < label.box.Top())
+                << name << " and " << labels[j].shape->Label() << " overlap";
+        }
+    }
+    EXPECT_EQ(labels[1].text.runs.front().text, "Ab") << "a short name is drawn whole";
+    EXPECT_EQ(labels[1].text.runs.front().size, 12);
+    EXPECT_LT(labels[0].text.runs.front().text.size(), std::string("Rhinocerosaurus Rex").size())
+        << "a long name is cut to its box";
+    EXPECT_GT(labels[1].box.y, labels[0].box.y) << "the middle one's label moves over it";
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ mvc::KComponentPtr SceneAbilityFactory::createNewComponent(
 }
 
 void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
-                  platform::Color a_color) {
+                  platform::Color a_color, float a_size) {
     std::vector<platform::SceneObject*> holders{&a_root};
     if (a_root.GetBehavior<MultiActorController>() != nullptr) {
         // The members as built (the controller gathers them only when it wakes).
@@ -135,6 +135,7 @@ void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
         auto* shape = holder->AddBehavior<platform::WorldShape>();
         shape->SetKind(platform::WorldShapeKind::Unit);
         shape->SetColor(a_color);
+        shape->SetSize(a_size);
         shape->SetLabel(a_label);
     }
 }

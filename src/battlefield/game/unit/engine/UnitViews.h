@@ -81,11 +81,15 @@ MultiActorController* BuildSquadUnitView(
     platform::SceneObject& a_root, int a_members, const std::vector<structure::Key>& a_slots,
     const UnitViewActions& a_actions,
     float a_longestAttackDelay = crafting::engine::MergedWeaponKBehavior::kLongestAttackDelay);
-// The unit's world shape, a filled square of one world unit with the label, where the unit
+// The world width of a unit's shape: it nearly fills a slot of the level's battlefield (whose
+// slots stand 1.4 apart), so a person sees the unit in its colour; the frame lays its label
+// out by it, clear of its neighbours'.
+inline constexpr float kUnitShapeSize = 1.3F;
+// The unit's world shape, a filled square a_size world units wide with the label, where the unit
 // stands: on the root of a one-model view, on each member of a squad's view (its root stands at
 // the node's centre, its members on the slot's sub-slots).
 void AddUnitShape(platform::SceneObject& a_root, const std::string& a_label,
-                  platform::Color a_color);
+                  platform::Color a_color, float a_size = kUnitShapeSize);
 // A turret weapon's view with its start, attack and end actions (none: instant ones that take
 // their target).
 crafting::engine::WeaponKBehavior* BuildTurretView(platform::SceneObject& a_root,
