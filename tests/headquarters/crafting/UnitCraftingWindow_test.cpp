@@ -76,6 +76,24 @@ TEST_F(UnitCraftingWindowTest, ATabPerSlotInKeyOrderListsTheFittingEquipmentWith
                     .empty());
 }
 
+// The unit type "Vuzu.Turris" is Vuzu's: Council's equipment is not offered, unless the design
+// holds it; equipment of no faction is.
+TEST_F(UnitCraftingWindowTest, ASlotOffersNoEquipmentOfTheOtherFactionButKeepsTheMountedOne) {
+    AddEquipment("Council.Spatha", {"Arm"});
+    AddEquipment("Vuzu.Maw", {"Arm"});
+    AddEquipment("Council.Lorica", {"Back"});
+    AddEquipment("Councillor", {"Back"});
+    BuildDesigns("UPDATE UnitMount SET EquipmentKey = key('Council.Lorica') WHERE "
+                 "UnitConfigurationKey = 1 AND SlotKey = key('Back');\n");
+    const auto window = OpenStored();
+    ASSERT_EQ(window->CardModels().size(), 2U);
+    EXPECT_EQ(CardNames(window->CardModels()[0].second),
+              (std::vector<std::string>{"Gun", "Plate", "Laser*(Heal)", "Rail(Boost)", "Cannon",
+                                        "Vuzu.Maw"}));
+    EXPECT_EQ(CardNames(window->CardModels()[1].second),
+              (std::vector<std::string>{"Plate", "Scope", "Council.Lorica*", "Councillor"}));
+}
+
 // Against t1 (Arm Laser, Back Scope: Range 4 on the whole unit) and, in new-unit mode, the
 // default design (Arm Cannon, Back empty: Range 1).
 TEST_F(UnitCraftingWindowTest, BonusAndMalusCompareWithTheConfirmedUnitAndRangeOnTheWholeUnit) {
