@@ -19,6 +19,7 @@
 #include "core/structure/StaticKey.h"
 #include "data/analytics/Tracker.h"
 #include "data/resource/LoadId.h"
+#include "data/resource/engine/AbstractResourceLinkHolderFactory.h"
 #include "data/translation/Translator.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/Keys.h"
@@ -304,6 +305,17 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
         if (factory != nullptr) {
             equipment = factory->Create<kel::game::crafting::Equipment>(
                 std::make_shared<kel::resource::LoadId>(cardId, links));
+        }
+        // Mounting the card's equipment (a preview) has the factory bind a view of its own, the
+        // one on the slot: the view made here goes back to the pool, or a second copy of the
+        // part would stand under the factory.
+        if (const auto* views =
+                dynamic_cast<const kel::resource::engine::AbstractResourceLinkHolderFactory*>(
+                    factory);
+            equipment != nullptr && views != nullptr && views->Pooled()) {
+            if (auto* view = views->Find(equipment.get())) {
+                view->ReturnToPool();
+            }
         }
         if (equipment == nullptr) {
             kel::debug::Logger::Error(
