@@ -102,17 +102,6 @@ kel::game::configuration::UnitConfigurationPtr FirstCouncilDesign() {
     return nullptr;
 }
 
-// The first object below the root (the root included) of the name; none.
-const platform::SceneObject* PartOf(const platform::SceneObject& a_root, const std::string& a_name) {
-    const platform::SceneObject* found = nullptr;
-    a_root.VisitPreOrder([&](const platform::SceneObject& a_object) {
-        if (found == nullptr && a_object.Name() == a_name) {
-            found = &a_object;
-        }
-    });
-    return found;
-}
-
 // True when the card's mounted marker, the strip along its top, is drawn.
 bool Marked(const Screenshot& a_shot, const CardView& a_card) {
     const platform::Rect card = platform::RectTransform::ScreenRectOf(a_card.Object());
@@ -195,7 +184,8 @@ int Run(const std::string& a_prefix) {
     // The ability cards show their abilities' whole names, however narrow the card.
     std::size_t named = 0;
     for (AbilityCardView* card : Shown<AbilityCardView>(engine)) {
-        const platform::SceneObject* name = PartOf(card->Object(), card->Object().Name() + ".Name");
+        const platform::SceneObject* name =
+            screenchecks::PartNamed(card->Object(), card->Object().Name() + ".Name");
         const auto* text = name != nullptr ? name->GetBehavior<platform::TextWidget>() : nullptr;
         if (text == nullptr || text->Text().empty()) {
             continue;
