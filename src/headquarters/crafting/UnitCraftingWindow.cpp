@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "battlefield/game/crafting/BasicRequirement.h"
 #include "battlefield/game/crafting/Keys.h"
@@ -10,6 +11,7 @@
 #include "battlefield/game/unit/UnitConfigurationHelper.h"
 #include "content/ui/DefaultButtons.h"
 #include "content/ui/DefaultDialogs.h"
+#include "content/unit/Keys.h"
 #include "core/basic/Format.h"
 #include "core/basic/KObject.h"
 #include "core/basic/SlotDelegate.h"
@@ -17,6 +19,7 @@
 #include "core/structure/StaticKey.h"
 #include "data/analytics/Tracker.h"
 #include "data/resource/LoadId.h"
+#include "data/resource/engine/AbstractResourceLinkHolderFactory.h"
 #include "data/translation/Translator.h"
 #include "ui/scene/SceneRequests.h"
 #include "ui/ui/Keys.h"
@@ -68,6 +71,30 @@ Key EquipmentKeyOf(const kel::game::crafting::Equipment& a_equipment) {
 bool IsOf(const EquipmentPtr& a_equipment, const Key& a_category) {
     return a_equipment != nullptr && a_equipment->Resources() != nullptr &&
            a_equipment->Resources()->Category() == a_category;
+}
+
+// The faction whose name begins the key's text ("Vuzu" for "Vuzu.Maw"); none for a key of
+// neither faction.
+Key FactionOf(const Key& a_key) {
+    const std::string& path = a_key.FullPath();
+    const auto& factions = unit::Keys::Faction();
+    for (const Key* faction : {&factions.Council, &factions.Vuzu}) {
+        const std::string& name = faction->FullPath();
+        if (path.size() > name.size() && path.compare(0, name.size(), name) == 0 &&
+            path[name.size()] == '.') {
+            return *faction;
+        }
+    }
+    return Key();
+}
+
+// True when the equipment of the category is the other faction's: both the unit type and
+// the equipment name a faction, and not the same one.
+bool OfAnotherFaction(const Key& a_unitType, const Key& a_category) {
+    const Key unitFaction = FactionOf(a_unitType);
+    const Key equipmentFaction = FactionOf(a_category);
+    return unitFaction.HasValue() && equipmentFaction.HasValue() &&
+           unitFaction != equipmentFaction;
 }
 
 }  // namespace
@@ -262,9 +289,15 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
     }
     const EquipmentPtr confirmed = m_mirroredUnit != nullptr ? m_mirroredUnit->Slot(a_slot)
                                                              : nullptr;
+    const Key unitType =
+        m_cachedUnitConfiguration != nullptr ? m_cachedUnitConfiguration->UnitTypeId() : Key();
     for (const auto& entry : equipmentModel->Entrys()) {
         const auto& links = entry->Value();
         if (links == nullptr) {
+            continue;
+        }
+        // A unit is offered its own faction's equipment only (what it holds stays listed).
+        if (OfAnotherFaction(unitType, links->Category()) && !IsOf(confirmed, links->Category())) {
             continue;
         }
         const Key cardId = kel::game::crafting::UniqueEquipmentSlotId::Id(links->Category(), a_slot);
@@ -272,6 +305,17 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
         if (factory != nullptr) {
             equipment = factory->Create<kel::game::crafting::Equipment>(
                 std::make_shared<kel::resource::LoadId>(cardId, links));
+        }
+        // Mounting the card's equipment (a preview) has the factory bind a view of its own, the
+        // one on the slot: the view made here goes back to the pool, or a second copy of the
+        // part would stand under the factory.
+        if (const auto* views =
+                dynamic_cast<const kel::resource::engine::AbstractResourceLinkHolderFactory*>(
+                    factory);
+            equipment != nullptr && views != nullptr && views->Pooled()) {
+            if (auto* view = views->Find(equipment.get())) {
+                view->ReturnToPool();
+            }
         }
         if (equipment == nullptr) {
             kel::debug::Logger::Error(

@@ -7,8 +7,10 @@
 // Tabs: one per supported slot of the crafted unit, sorted by the text of the slot keys,
 // labelled with the slot key's English text in "Unit". Each tab lists, in the equipment
 // model's order, an EquipmentCardControl (id UniqueEquipmentSlotId(entry, slot), model id the
-// entry's) for every entry whose equipment fits the slot; the card of the mirrored unit's
-// equipment is marked mounted. An entry the factory cannot make is left out with the error
+// entry's) for every entry whose equipment fits the slot and is not the other faction's (an
+// equipment key beginning "Vuzu." is Vuzu's, "Council." Council's, as are the unit types;
+// equipment of neither, and the mirrored unit's own, is always listed); the card of the
+// mirrored unit's equipment is marked mounted. An entry the factory cannot make is left out with the error
 // "UnitCraftingWindow cannot use {0} necessary resources not found".
 //
 // The stage shows a card's equipment only while the crafted unit holds it (the equipment's

@@ -4,7 +4,8 @@
 // deck store, unit loader, heroes and unit pictures and the headquarters state, and binds it
 // to the window view of the scene data. Show binds the window's hero detail window to the
 // shared hero detail view (taking it from another window first) and shows the stored
-// faction's decks; Hide hides the hero detail window, lets its view go and hides the window;
+// faction's decks; Hide hides the hero detail window, lets its view go and hides the window
+// with its dialogs (a running build goes on);
 // Unload unbinds the window from its view.
 
 #include "core/basic/TypeName.h"

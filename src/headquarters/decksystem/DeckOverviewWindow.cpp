@@ -101,6 +101,8 @@ DeckOverviewWindow::DeckOverviewWindow(
         }));
     m_newDeckButton->Connect(this, Released(),
                              SlotDelegate(SlotGuard(this), [this](const BasicSignalParameterPtr&) {
+                                 // Every new deck starts from an empty name.
+                                 m_newConfigDialog->Input()->SetText(std::string());
                                  m_newConfigDialog->Show();
                              }));
     m_deckBuildingFrame->HeroButton()->Connect(
@@ -293,6 +295,15 @@ void DeckOverviewWindow::onDeleteConfirmedSlot(const BasicSignalParameterPtr&) {
         }
     }
     evaluateBuildMode();
+}
+
+void DeckOverviewWindow::Hide() {
+    // A running build goes on: only the questions about it close.
+    m_newConfigDialog->Hide();
+    m_deleteConfigDialog->Hide();
+    m_markedForDelete = nullptr;
+    m_deckBuildingFrame->CancelDialog()->Hide();
+    DeckSelectionWindow::Hide();
 }
 
 void DeckOverviewWindow::Close() {

@@ -47,6 +47,9 @@ public:
                        base::BaseStateManagerPtr a_baseState);
     // Rows back to edit mode and collapsed, then "DeckOverview" popped as hidden.
     void Close() override;
+    // Closes the new-deck, delete (forgetting the deck marked for it) and build-cancel dialogs,
+    // then hides as the deck list does; a running build goes on.
+    void Hide() override;
 
     [[nodiscard]] const kel::ui::ButtonPtr& BuildButton() const noexcept { return m_buildButton; }
     [[nodiscard]] const kel::ui::ButtonPtr& BuildCancelButton() const noexcept {

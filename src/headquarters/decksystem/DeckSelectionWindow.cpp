@@ -81,13 +81,7 @@ void DeckSelectionWindow::showAfterLoading(const Key& a_faction) {
     }
     // The dialogs open only when a row's buy offer asks for them, the hero detail only for a
     // row's hero button.
-    for (kel::ui::Frame* shown : {static_cast<kel::ui::Frame*>(m_insufficientRadDialog.get()),
-                                  static_cast<kel::ui::Frame*>(m_finishDialog.get()),
-                                  static_cast<kel::ui::Frame*>(m_heroDetailWindow.get())}) {
-        if (shown != nullptr) {
-            shown->Hide();
-        }
-    }
+    closeDialogs();
     Frame::Show();
 }
 
@@ -158,6 +152,21 @@ deck::DeckEntryPtr DeckSelectionWindow::createDeckEntry(const DeckConfigurationP
 void DeckSelectionWindow::onHeroDetailShownSlot(const herosystem::HeroPtr& a_hero) {
     m_heroDetailWindow->Load(a_hero);
     m_heroDetailWindow->Show();
+}
+
+void DeckSelectionWindow::Hide() {
+    closeDialogs();
+    Frame::Hide();
+}
+
+void DeckSelectionWindow::closeDialogs() {
+    for (kel::ui::Frame* shown : {static_cast<kel::ui::Frame*>(m_insufficientRadDialog.get()),
+                                  static_cast<kel::ui::Frame*>(m_finishDialog.get()),
+                                  static_cast<kel::ui::Frame*>(m_heroDetailWindow.get())}) {
+        if (shown != nullptr) {
+            shown->Hide();
+        }
+    }
 }
 
 void DeckSelectionWindow::Close() {

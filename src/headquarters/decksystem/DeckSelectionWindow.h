@@ -70,6 +70,8 @@ public:
     using Frame::Show;
     // Every row collapsed, then the scene popped as hidden.
     void Close() override;
+    // Closes both dialogs and the hero detail window, then hides the window.
+    void Hide() override;
 
     [[nodiscard]] const kel::ui::controls::AbstractListControlPtr& DeckList() const noexcept {
         return m_deckList;
@@ -118,6 +120,8 @@ protected:
 
 private:
     void createModel(const kel::structure::Key& a_faction);
+    // Hides both dialogs and the hero detail window.
+    void closeDialogs();
 
     kel::ui::controls::AbstractListControlPtr m_deckList;
     herosystem::HeroDetailWindowPtr m_heroDetailWindow;

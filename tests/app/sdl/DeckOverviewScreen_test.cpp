@@ -163,13 +163,7 @@ void Click(platform::sdl::SdlHost& a_host, const platform::SceneObject& a_object
 
 // The row's part object of the name ("DeckEntry.Count").
 const platform::SceneObject* Part(const platform::SceneObject& a_row, const std::string& a_name) {
-    const platform::SceneObject* found = nullptr;
-    a_row.VisitPreOrder([&](const platform::SceneObject& a_object) {
-        if (found == nullptr && a_object.Name() == a_name) {
-            found = &a_object;
-        }
-    });
-    return found;
+    return screenchecks::PartNamed(a_row, a_name);
 }
 
 std::string TextOf(const platform::SceneObject* a_object) {

@@ -135,6 +135,18 @@ inline platform::Vector2 Middle(const platform::SceneObject& a_object) {
     return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
 }
 
+// The first object of the name below the root, the root included; none when there is none.
+inline const platform::SceneObject* PartNamed(const platform::SceneObject& a_root,
+                                              const std::string& a_name) {
+    const platform::SceneObject* found = nullptr;
+    a_root.VisitPreOrder([&](const platform::SceneObject& a_object) {
+        if (found == nullptr && a_object.Name() == a_name) {
+            found = &a_object;
+        }
+    });
+    return found;
+}
+
 // A click in the middle of the first active widget object of the name; false when there is
 // none.
 inline bool ClickObjectNamed(platform::Engine& a_engine, platform::sdl::SdlHost& a_host,

@@ -1,9 +1,10 @@
 // The unit crafting window in a real window: the scene stack opens "UnitCrafting" over the
 // shipped content (the packaged databases of this build, in a data folder of its own) with the
 // player's first Council design, drawn by the SDL host. Checked through screenshots and clicks
-// pushed into SDL's queue: the slot tabs and the unit on its stage are drawn; a click on a tab
-// shows its equipment cards; a click on a card that is not mounted previews it on the unit and
-// shows the mount button; a click on mount confirms it, hides the button and moves the mounted
+// pushed into SDL's queue: the slot tabs and the unit on its stage are drawn, the ability
+// cards with their whole names; a click on a tab shows its equipment cards, none of them
+// Vuzu's; a click on a card that is not mounted previews it on the unit, its part shown once,
+// and shows the mount button; a click on mount confirms it, hides the button and moves the mounted
 // marker to its card; a drag over the 3D view turns the orbit camera, so the stage is seen from
 // elsewhere. Exits 0 when every check holds, 1 when one fails, 77 (skipped) when there is no
 // display to open a window on.
@@ -23,6 +24,7 @@
 #include "battlefield/game/configuration/UnitConfiguration.h"
 #include "battlefield/game/unit/Keys.h"
 #include "content/StartContent.h"
+#include "content/capability/engine/EditableAbilityCardControlKBehavior.h"
 #include "content/crafting/CraftingController.h"
 #include "content/crafting/scenes/CraftingUIScene.h"
 #include "content/herosystem/HeroSelectionSetUp.h"
@@ -41,6 +43,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/WorldShape.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextWidget.h"
 #include "platform/sdl/SdlHost.h"
 #include "ui/scene/SceneStack.h"
 #include "ui/ui/engine/TabControlKBehavior.h"
@@ -55,6 +58,7 @@ using screenchecks::Screenshot;
 using screenchecks::Shoot;
 using CardView = vandrel::ui::control::engine::EquipmentCardControlKBehavior;
 using TabView = kel::ui::engine::TabControlKBehavior;
+using AbilityCardView = vandrel::capability::engine::EditableAbilityCardControlKBehavior;
 
 // The face of the crafting layout's tabs.
 constexpr platform::Color kTab{0.22F, 0.26F, 0.32F, 1.0F};
@@ -177,6 +181,21 @@ int Run(const std::string& a_prefix) {
                   "the unit is drawn on its stage");
         }
     }
+    // The ability cards show their abilities' whole names, however narrow the card.
+    std::size_t named = 0;
+    for (AbilityCardView* card : Shown<AbilityCardView>(engine)) {
+        const platform::SceneObject* name =
+            screenchecks::PartNamed(card->Object(), card->Object().Name() + ".Name");
+        const auto* text = name != nullptr ? name->GetBehavior<platform::TextWidget>() : nullptr;
+        if (text == nullptr || text->Text().empty()) {
+            continue;
+        }
+        ++named;
+        const platform::PlacedText placed = text->Place();
+        Check(placed.layout != nullptr && !placed.layout->truncated,
+              "the ability card shows its whole name: " + text->Text());
+    }
+    Check(named > 0, "the design's abilities are shown on their cards");
     if (tabs.empty()) {
         return 0;
     }
@@ -190,6 +209,19 @@ int Run(const std::string& a_prefix) {
                                          : nullptr);
     std::vector<CardView*> cards = Shown<CardView>(engine);
     Check(slot != nullptr && !cards.empty(), "a click on the tab shows the slot's equipment");
+    // A Council unit is offered Council's equipment, never Vuzu's.
+    for (CardView* card : cards) {
+        const auto control =
+            std::dynamic_pointer_cast<vandrel::ui::control::EquipmentCardControl>(card->KComponent());
+        const auto equipment =
+            control != nullptr
+                ? std::dynamic_pointer_cast<kel::game::crafting::Equipment>(control->Payload())
+                : nullptr;
+        const std::string name = equipment != nullptr && equipment->Resources() != nullptr
+                                     ? equipment->Resources()->Category().FullPath()
+                                     : std::string();
+        Check(name.rfind("Vuzu.", 0) != 0, "the Council unit's card is Council's: " + name);
+    }
     CardView* other = nullptr;
     for (CardView* card : cards) {
         if (card->KComponent() != window->MountedCard(slot)) {
@@ -213,6 +245,20 @@ int Run(const std::string& a_prefix) {
     const platform::Vector2 cardAt = platform::RectTransform::ScreenRectOf(other->Object()).Center();
     Click(*host, cardAt.x, cardAt.y);
     Check(unit->Slot(slot) == chosen, "a tap on the card previews it on the unit");
+    {
+        // The part's shape is labelled with the name after the faction's.
+        const std::string category =
+            chosen != nullptr && chosen->Resources() != nullptr
+                ? chosen->Resources()->Category().FullPath()
+                : std::string();
+        const std::string label = category.substr(category.find('.') + 1);
+        int shown = 0;
+        for (const platform::WorldShape* shape : engine.FindObjectsOfType<platform::WorldShape>()) {
+            shown += shape->Object().ActiveInHierarchy() && shape->Label() == label ? 1 : 0;
+        }
+        Check(shown == 1, "the previewed part shows once on the stage: " + label + " shown " +
+                              std::to_string(shown) + " times");
+    }
     auto* mountView = entry->Window() != nullptr
                           ? engine.FindObjectOfType<vandrel::crafting::engine::UnitCraftingWindowKBehavior>()
                           : nullptr;

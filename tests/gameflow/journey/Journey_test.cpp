@@ -579,8 +579,9 @@ protected:
         EXPECT_EQ(AbilityCards(*crafting),
                   std::vector<std::string>{offered(crafting->MountedCard(hardpoint)) + "+"});
 
-        // A tap previews another gun on the crafted unit only, with what it gains and loses:
-        // the first card of the tab that shows both.
+        // A tap previews another gun on the crafted unit only, with what it gains or loses: the
+        // first card of the tab that shows a difference and carries an ability (the Onager is
+        // offered Council's guns only, none of which outdoes its own on every count).
         kel::ui::UIItemPtr chosen;
         std::map<std::string, int> bonus;
         std::map<std::string, int> malus;
@@ -591,12 +592,12 @@ protected:
             cardView.CardList()->Select(card);
             bonus = ShownStats(stats.StatBonusPropertyViewControl());
             malus = ShownStats(stats.StatMalusPropertyViewControl());
-            if (!bonus.empty() && !malus.empty()) {
+            if ((!bonus.empty() || !malus.empty()) && offered(card) != "-") {
                 chosen = card;
                 break;
             }
         }
-        ASSERT_NE(chosen, nullptr) << "a gun with gains and losses";
+        ASSERT_NE(chosen, nullptr) << "a gun with gains or losses";
         const std::string gun = EquipmentName(chosen);
         EXPECT_EQ(EquipmentName(unit->Slot(hardpoint)), gun);
         EXPECT_EQ(EquipmentName(crafting->MirroredUnit()->Slot(hardpoint)), confirmedGun);

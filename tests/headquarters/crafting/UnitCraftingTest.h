@@ -82,33 +82,34 @@ protected:
             (void)kel::game::unit::engine::BuildModelUnitView(a_root, {Key("Back"), Key("Arm")},
                                                               {});
         });
-        const auto part = AddTemplate("PartView", [](platform::SceneObject& a_root) {
+        m_partView = AddTemplate("PartView", [](platform::SceneObject& a_root) {
             (void)kel::game::unit::engine::BuildArmourView(a_root);
         });
         (void)m_unitModel->Append(Entity(
             "Vuzu.Turris", {KeyProperty("UnitType", "Vuzu.Turris"), Slots({"Back", "Arm"})},
             {Int("Armor.Level1", 2), Int("RadCost.Level1", 3), Int("Ability.Count", 2)},
             turris));
-        const auto equipment = [&](const char* a_name, std::vector<const char*> a_slots,
-                                   std::vector<kel::basic::IPropertyPtr> a_stats) {
-            (void)m_equipmentModel->Append(Entity(
-                a_name, {Int("Equipment.Type", 0), Slots(std::move(a_slots))}, std::move(a_stats),
-                part));
-        };
-        equipment("Laser", {"Arm"}, {Int("Damage.Level1", 5), Int("Range", 3)});
-        equipment("Rail", {"Arm"}, {Int("Damage.Level1", 2), Int("Range", 6)});
-        equipment("Cannon", {"Arm"}, {Int("Damage.Level1", 9), Int("Range", 1)});
-        equipment("Scope", {"Back"}, {Int("Armor.Level1", 1), Int("Range", 4)});
+        AddEquipment("Laser", {"Arm"}, {Int("Damage.Level1", 5), Int("Range", 3)});
+        AddEquipment("Rail", {"Arm"}, {Int("Damage.Level1", 2), Int("Range", 6)});
+        AddEquipment("Cannon", {"Arm"}, {Int("Damage.Level1", 9), Int("Range", 1)});
+        AddEquipment("Scope", {"Back"}, {Int("Armor.Level1", 1), Int("Range", 4)});
 
         BuildDesigns();
         std::filesystem::remove(m_equipmentPath);
         datatest::BuildImage(m_equipmentPath, kEquipmentSchema);
     }
 
-    // The configuration file with the two designs, built anew.
-    void BuildDesigns() {
+    // An equipment entry for the slots, after those above.
+    void AddEquipment(const char* a_name, std::vector<const char*> a_slots,
+                      std::vector<kel::basic::IPropertyPtr> a_stats = {}) {
+        (void)m_equipmentModel->Append(Entity(
+            a_name, {Int("Equipment.Type", 0), Slots(std::move(a_slots))}, std::move(a_stats),
+            m_partView));
+    }
+    // The configuration file with the two designs and the statements after them, built anew.
+    void BuildDesigns(const std::string& a_then = "") {
         std::filesystem::remove(m_path);
-        datatest::BuildImage(m_path, std::string(configurationtest::kSchema) + kDesigns);
+        datatest::BuildImage(m_path, std::string(configurationtest::kSchema) + kDesigns + a_then);
     }
 
     // The stores as the crafting controller opens them.
@@ -255,6 +256,8 @@ protected:
     kel::scene::InstalledSceneRequests::Scope m_installedScenes{{m_scenes.get(), m_scenes}};
 
 private:
+    std::shared_ptr<platform::Template> m_partView;
+
     static kel::basic::IPropertyPtr KeyProperty(const char* a_key, const char* a_value) {
         return std::make_shared<kel::basic::Property<Key>>(Key(a_key), Key(a_value));
     }

@@ -12,6 +12,7 @@
 
 #include "battlefield/game/unit/UnitConfigurationHelper.h"
 #include "data/db/sqlite/StatementFault.h"
+#include "data/resource/engine/AbstractResourceLinkHolderKBehavior.h"
 #include "headquarters/crafting/UnitCraftingTest.h"
 
 namespace {
@@ -74,6 +75,51 @@ TEST_F(UnitCraftingWindowTest, ATabPerSlotInKeyOrderListsTheFittingEquipmentWith
     EXPECT_FALSE(window->MountButton()->ObjectEnabled());
     EXPECT_TRUE(Shown(window->CraftingWindow()->StatFrame()->StatBonusPropertyViewControl())
                     .empty());
+}
+
+// The unit type "Vuzu.Turris" is Vuzu's: Council's equipment is not offered, unless the design
+// holds it; equipment of no faction is.
+TEST_F(UnitCraftingWindowTest, ASlotOffersNoEquipmentOfTheOtherFactionButKeepsTheMountedOne) {
+    AddEquipment("Council.Spatha", {"Arm"});
+    AddEquipment("Vuzu.Maw", {"Arm"});
+    AddEquipment("Council.Lorica", {"Back"});
+    AddEquipment("Councillor", {"Back"});
+    BuildDesigns("UPDATE UnitMount SET EquipmentKey = key('Council.Lorica') WHERE "
+                 "UnitConfigurationKey = 1 AND SlotKey = key('Back');\n");
+    const auto window = OpenStored();
+    ASSERT_EQ(window->CardModels().size(), 2U);
+    EXPECT_EQ(CardNames(window->CardModels()[0].second),
+              (std::vector<std::string>{"Gun", "Plate", "Laser*(Heal)", "Rail(Boost)", "Cannon",
+                                        "Vuzu.Maw"}));
+    EXPECT_EQ(CardNames(window->CardModels()[1].second),
+              (std::vector<std::string>{"Plate", "Scope", "Council.Lorica*", "Councillor"}));
+}
+
+// With pooled part views (as the screen has them), a previewed part has one view: the one its
+// mount binds, none left over from making the card.
+TEST_F(UnitCraftingWindowTest, APreviewedPartHasOneView) {
+    m_equipmentFactory->SetPooled(true);
+    const auto window = OpenStored();
+    const auto views = [this](const char* a_name) {
+        int bound = 0;
+        for (auto* view :
+             Engine().FindObjectsOfType<kel::resource::engine::AbstractResourceLinkHolderKBehavior>()) {
+            const auto equipment =
+                std::dynamic_pointer_cast<kel::game::crafting::Equipment>(view->KComponent());
+            bound += equipment != nullptr && equipment->Resources()->Category() == Key(a_name) &&
+                             view->Object().ActiveInHierarchy()
+                         ? 1
+                         : 0;
+        }
+        return bound;
+    };
+    EXPECT_EQ(views("Rail"), 0);
+    ChooseTab(*window, "Arm");
+    for (const char* card : {"Rail", "Cannon"}) {
+        SCOPED_TRACE(card);
+        ChooseCard(*window, card);
+        EXPECT_EQ(views(card), 1);
+    }
 }
 
 // Against t1 (Arm Laser, Back Scope: Range 4 on the whole unit) and, in new-unit mode, the

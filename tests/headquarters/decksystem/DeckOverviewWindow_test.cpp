@@ -209,4 +209,72 @@ TEST_F(DeckOverview, NewAndEditHandTheDeckToTheNextScreenAndCloseHidesTheScene) 
     EXPECT_EQ(hqtest::Scalar(m_path, "SELECT COUNT(*) FROM DeckConfiguration"), 2);
 }
 
+// The name dialog's field view is shared by the screens' name dialogs: its input takes the
+// text typed last when it binds. The dialog opens empty all the same, every time.
+TEST_F(DeckOverview, TheNewDeckDialogOpensWithAnEmptyNameEveryTime) {
+    const auto window = Open(0);
+    const auto& dialog = window->NewConfigDialog();
+    dialog->Input()->InitTextInput("Bulwark Line", 20, 1, 1.0F, false, false, nullptr, nullptr);
+    for (const bool apply : {false, true}) {
+        Release(*window->NewDeckButton());
+        EXPECT_EQ(dialog->Input()->Text(), "");
+        dialog->Input()->SetText("Gamma");
+        Release(apply ? *dialog->ApplyButton() : *dialog->RevertButton());
+    }
+    Release(*window->NewDeckButton());
+    EXPECT_TRUE(dialog->ObjectEnabled());
+    EXPECT_EQ(dialog->Input()->Text(), "");
+}
+
+// Leaving the screen (back) closes whichever dialog is open; the running build goes on and
+// shows again when the screen does.
+TEST_F(DeckOverview, HidingClosesEveryOpenDialogAndTheBuildGoesOn) {
+    struct Case {
+        const char* name;
+        void (*open)(DeckOverviewWindow&);
+    };
+    const Case cases[] = {
+        {"new", [](DeckOverviewWindow& a_w) { Release(*a_w.NewDeckButton()); }},
+        {"delete", [](DeckOverviewWindow& a_w) { Release(*Row(a_w, 1)->DeleteButton()); }},
+        {"cancel",
+         [](DeckOverviewWindow& a_w) { Release(*a_w.DeckBuildingFrame()->CancelButton()); }},
+        {"finish",
+         [](DeckOverviewWindow& a_w) { Release(*a_w.DeckBuildingFrame()->FinishButton()); }},
+        {"insufficient",
+         [](DeckOverviewWindow& a_w) { (void)a_w.InsufficientRadDialog()->Show(9999); }},
+    };
+    const auto window = Open(100);
+    Release(*window->BuildButton());
+    Release(*Row(*window, 0)->BuildButton());
+    ASSERT_EQ(State(*window), "building");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(*window);
+        const std::vector<std::shared_ptr<kel::ui::Frame>> dialogs = {
+            window->NewConfigDialog(), window->DeleteConfigDialog(),
+            window->DeckBuildingFrame()->CancelDialog(), window->FinishDialog(),
+            window->InsufficientRadDialog()};
+        bool opened = false;
+        for (const auto& dialog : dialogs) {
+            opened = opened || dialog->ObjectEnabled();
+        }
+        EXPECT_TRUE(opened);
+        window->Hide();
+        EXPECT_FALSE(window->ObjectEnabled());
+        for (const auto& dialog : dialogs) {
+            EXPECT_FALSE(dialog->ObjectEnabled());
+        }
+        EXPECT_EQ(window->MarkedForDelete(), nullptr);
+        EXPECT_TRUE(m_state->DeckStockManager()->IsProgressing());
+        window->Show(Key("Council"));
+        EXPECT_EQ(State(*window), "building");
+    }
+    window->Hide();
+    Pass(46);
+    EXPECT_EQ(StoredStock(DeckA), 1);
+    window->Show(Key("Council"));
+    EXPECT_EQ(State(*window), "idle");
+    EXPECT_EQ(Row(*window, 0)->CountLabel()->Text(), "1");
+}
+
 }  // namespace

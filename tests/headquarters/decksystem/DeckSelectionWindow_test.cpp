@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "headquarters/decksystem/scenes/DeckSelectionScene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/TextWidget.h"
 
 namespace {
@@ -178,6 +180,48 @@ TEST_F(DeckSelection, TheSceneShowsTheWindowsRowsInItsDeckListAsTheirModeSays) {
         }
     }
     EXPECT_EQ(activeSelects, 1U) << "one select button is on the screen";
+    entry->WindowView()->RemoveComponent();
+}
+
+// A lobby shows the same window for every choice: a second showing puts the rows where the
+// first did, the first row at the list's top.
+TEST_F(DeckSelection, ShowingTheChoiceAgainKeepsTheRowsInPlace) {
+    vandrel::decksystem::scenes::RegisterDeckSelectionScene(Engine());
+    const auto load =
+        Engine().Scenes().LoadSceneAsync("DeckSelection", platform::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&load] { return load->IsDone(); }));
+    auto* entry = Engine().FindObjectOfType<vandrel::decksystem::DeckSelectionSceneEntry>();
+    ASSERT_NE(entry, nullptr);
+    const auto window = Open(0);
+    entry->WindowView()->SetComponent(window);
+    const auto rows = [this] {
+        std::vector<platform::Rect> rects;
+        for (auto* view : Engine().FindObjectsOfType<vandrel::deck::engine::DeckEntryKBehavior>()) {
+            rects.push_back(platform::RectTransform::ScreenRectOf(view->Object()));
+        }
+        std::sort(rects.begin(), rects.end(),
+                  [](const platform::Rect& a_l, const platform::Rect& a_r) { return a_l.y > a_r.y; });
+        return rects;
+    };
+    window->Show(Council());
+    StepFrames(2);
+    const std::vector<platform::Rect> first = rows();
+    ASSERT_EQ(first.size(), 2U);
+    for (int showing = 2; showing <= 3; ++showing) {
+        SCOPED_TRACE(showing);
+        window->Close();
+        entry->Hide();
+        StepFrames(2);
+        entry->Show();
+        window->Show(Council());
+        StepFrames(2);
+        const std::vector<platform::Rect> again = rows();
+        ASSERT_EQ(again.size(), first.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_FLOAT_EQ(again[i].x, first[i].x) << "row " << i;
+            EXPECT_FLOAT_EQ(again[i].y, first[i].y) << "row " << i;
+        }
+    }
     entry->WindowView()->RemoveComponent();
 }
 

@@ -12,6 +12,7 @@ namespace vandrel::herosystem::engine {
 
 using kel::game::ui::UIButtonSystem;
 using kel::ui::engine::BindChild;
+using kel::ui::engine::BindChildAsModel;
 using kel::ui::engine::UnbindChild;
 
 bool HeroSelectionWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& a_component) {
@@ -31,12 +32,7 @@ bool HeroSelectionWindowKBehavior::initComponent(const kel::mvc::KComponentPtr& 
     }
     // The window decides whether the button shows (hidden until a hero is chosen), whatever
     // the pooled view showed before.
-    if (auto* button = m_selectButton.Get()) {
-        const bool modelMode = button->ModelMode();
-        button->SetModelMode(true);
-        BindChild(button, m_heroSelectionWindow->SelectButton());
-        button->SetModelMode(modelMode);
-    }
+    BindChildAsModel(m_selectButton.Get(), m_heroSelectionWindow->SelectButton());
 
     m_craftingController = crafting::CraftingController::Instance();
     m_craftingWindow = GetEngine().FindObjectOfType<crafting::engine::CraftingWindowKBehavior>();

@@ -15,6 +15,7 @@ namespace vandrel::decksystem::engine {
 
 using kel::ui::engine::ApplyRevertDialogKBehavior;
 using kel::ui::engine::BindChild;
+using kel::ui::engine::BindChildAsModel;
 using kel::ui::engine::ButtonKBehavior;
 using kel::ui::engine::UnbindChild;
 
@@ -46,12 +47,7 @@ bool DeckConfigurationWindowKBehavior::initComponent(const kel::mvc::KComponentP
         m_selectUnitButton = buttons->Retrieve<ButtonKBehavior>(resources.ButtonCircle);
         // The editor decides whether the button shows (hidden until a card offers a choice),
         // whatever the pooled view showed before.
-        if (auto* button = m_selectUnitButton.Get()) {
-            const bool modelMode = button->ModelMode();
-            button->SetModelMode(true);
-            BindChild(button, m_window->SelectUnitButton());
-            button->SetModelMode(modelMode);
-        }
+        BindChildAsModel(m_selectUnitButton.Get(), m_window->SelectUnitButton());
     }
     auto* crafting = crafting::CraftingController::Instance();
     m_window->InitDeckConfiguration(crafting != nullptr ? crafting->DeckConfigurationDB() : nullptr,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/deck/DeckEntry.h"
 #include "content/deck/engine/DeckKBehaviors.h"
 #include "content/ui/engine/ControlFactories.h"
 #include "content/ui/scenes/SceneLayout.h"
@@ -96,28 +97,30 @@ View* Modelled(View* a_view) {
     return a_view;
 }
 
-// One deck row, 560 x 280.
+// One deck row, 560 x 300: the row's collapsed height, which it sets again on every collapse
+// (a showing of the list), so a row is as tall the first time as every time after.
 void BuildRow(platform::SceneObject& a_root) {
-    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta({560.0F, 280.0F});
+    a_root.AddBehavior<platform::RectTransform>()->SetSizeDelta(
+        {560.0F, deck::DeckEntry::s_normalHeight});
     a_root.AddBehavior<platform::WidgetRenderer>();
-    (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, 280}, kRow);
+    (void)Panel(a_root, "DeckEntry.Back", {0, 0, 560, deck::DeckEntry::s_normalHeight}, kRow);
     // The row's select button is its first button view: the row's view takes it as its own.
     (void)Modelled(
         ButtonView(TextedButton(a_root, "DeckEntry.Select", {450, 20, 100, 50}, kBuild, "Select")));
     auto* view = a_root.AddBehavior<Row>();
     view->SetPartView(Row::NameLabel,
-                      Fitted(Caption(a_root, "DeckEntry.Name", {10, 240, 290, 32}, 24)));
+                      Fitted(Caption(a_root, "DeckEntry.Name", {10, 260, 290, 32}, 24)));
     view->SetPartView(Row::HeroButton, ButtonView(ButtonFace(a_root, "DeckEntry.Hero",
-                                                             {310, 240, 150, 32}, kButton, 18)));
+                                                             {310, 260, 150, 32}, kButton, 18)));
     view->SetPartView(Row::HeroLabel,
-                      Fitted(Caption(a_root, "DeckEntry.HeroName", {315, 240, 140, 32}, 18)));
+                      Fitted(Caption(a_root, "DeckEntry.HeroName", {315, 260, 140, 32}, 18)));
     // The count's colour is the row's (red below one copy).
     view->SetPartView(Row::AmountLabel,
-                      Modelled(Caption(a_root, "DeckEntry.Count", {480, 236, 70, 40}, 32)));
+                      Modelled(Caption(a_root, "DeckEntry.Count", {480, 256, 70, 40}, 32)));
     view->SetPartView(Row::DeckCards,
                       ItemList<vandrel::ui::engine::VandrelControlUITemplateFactory,
                                platform::HorizontalStackLayout>(
-                          a_root, "DeckEntry.Cards", {10, 86, 540, 140}, 8.0F,
+                          a_root, "DeckEntry.Cards", {10, 96, 540, 140}, 8.0F,
                           vandrel::ui::scenes::CardTemplate<deck::engine::DeckCardKBehavior>(
                               "DeckCard", 100, 130, kCard, {"Name"})));
     view->SetPartView(Row::EditButton,
