@@ -10,9 +10,11 @@
 #include "gameflow/StartGame.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "mechanics/StartLibrary.h"
+#include "mechanics/network/NetworkConnector.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/multiplayer/enet/EnetClient.h"
 #include "ui/scene/SceneRequests.h"
 
 namespace journey {
@@ -232,6 +234,14 @@ bool JourneyWindow::Tap(const platform::SceneObject& a_object) {
 bool JourneyWindow::ClickViewOf(const kel::mvc::KComponentPtr& a_model) {
     const platform::SceneObject* view = ViewOf(a_model);
     return view != nullptr && Tap(*view);
+}
+
+std::shared_ptr<platform::multiplayer::IMultiplayerClient> JourneyWindow::UseRelay(
+    const std::string& a_host, std::uint16_t a_port) {
+    kel::network::NetworkConnector* connector = kel::network::NetworkConnector::Instance();
+    std::shared_ptr<platform::multiplayer::IMultiplayerClient> previous = connector->SharedClient();
+    connector->SetClient(std::make_shared<platform::multiplayer::EnetClient>(a_host, a_port));
+    return previous;
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {

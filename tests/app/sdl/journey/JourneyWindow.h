@@ -15,6 +15,7 @@
 #include "core/structure/Key.h"
 #include "platform/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/multiplayer/IMultiplayerClient.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace vandrel::base {
@@ -114,6 +115,12 @@ public:
     bool Tap(const platform::SceneObject& a_object);
     // A tap on the model's view; false without a view a tap reaches.
     bool ClickViewOf(const kel::mvc::KComponentPtr& a_model);
+
+    // The network lobby's relay.
+    // Points the game's network connector at the relay on the host and port, as the game's
+    // --relay does; gives the client it had, for the leg to give back.
+    std::shared_ptr<platform::multiplayer::IMultiplayerClient> UseRelay(const std::string& a_host,
+                                                                        std::uint16_t a_port);
 
 private:
     std::string m_prefix;
