@@ -12,7 +12,6 @@
 
 #include "JourneyLegs.h"
 #include "content/deck/engine/DeckKBehaviors.h"
-#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "gameflow/gameui/GameUIController.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
@@ -189,28 +188,6 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
     }),
           who + "'s deck is chosen and the choice closes");
     return deck;
-}
-
-// The pip after the spent points (the current one at rest: a click makes it the skip point, a
-// second click skips), clicked near its upper edge: the function bar's buttons stand over the
-// lower part of the action bar.
-bool ClickPip(JourneyWindow& a_journey, const vandrel::hud::GameWindow& a_window) {
-    const auto* window =
-        a_journey.Engine().FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
-    const auto* pips =
-        window != nullptr
-            ? dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
-                  window->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar))
-            : nullptr;
-    const auto used = static_cast<std::size_t>(a_window.ActionBar()->CurrentAction());
-    if (pips == nullptr || used >= pips->PipObjects().size() ||
-        pips->PipObjects()[used].Get() == nullptr ||
-        !pips->PipObjects()[used]->ActiveInHierarchy()) {
-        return false;
-    }
-    const Rect rect = platform::RectTransform::ScreenRectOf(*pips->PipObjects()[used]);
-    a_journey.Click(rect.x + rect.width / 2.0F, rect.Top() - 6.0F);
-    return true;
 }
 
 // Runs frames until the main camera rests.
@@ -409,7 +386,7 @@ bool HotseatLeg(JourneyWindow& a_journey) {
     for (int i = 0; i < 20 && controller.RoundSystem()->ActivePlayer() == firstPerson &&
                     !ui.Controller()->Ended();
          ++i) {
-        if (!ClickPip(a_journey, window)) {
+        if (!a_journey.ClickPip(window)) {
             a_journey.Host().Run(1);
         }
     }

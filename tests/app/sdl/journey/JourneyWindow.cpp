@@ -6,9 +6,15 @@
 #include <chrono>
 #include <cstdio>
 
+#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/StartGame.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/missionsystem/engine/MissionMapKBehaviors.h"
+#include "headquarters/base/BaseRoomHUD.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
+#include "headquarters/base/engine/BaseRoomKBehaviors.h"
 #include "mechanics/StartLibrary.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "platform/Application.h"
@@ -242,6 +248,50 @@ std::shared_ptr<platform::multiplayer::IMultiplayerClient> JourneyWindow::UseRel
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> previous = connector->SharedClient();
     connector->SetClient(std::make_shared<platform::multiplayer::EnetClient>(a_host, a_port));
     return previous;
+}
+
+bool JourneyWindow::OpenTerminal(const kel::structure::Key& a_scene) {
+    for (auto* marker :
+         m_engine.FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
+        const auto view =
+            std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
+        if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
+            marker->Object().ActiveInHierarchy()) {
+            return Tap(marker->Object()) && RunUntilTop(a_scene, 300);
+        }
+    }
+    return false;
+}
+
+vandrel::missionsystem::engine::MissionTargetViewKBehavior* JourneyWindow::MissionMarker(
+    const kel::structure::Key& a_mission) const {
+    for (auto* view :
+         m_engine.FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+        const auto& marker = view->MissionView();
+        if (marker != nullptr && marker->Payload() != nullptr &&
+            marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool JourneyWindow::ClickPip(const vandrel::hud::GameWindow& a_window) {
+    const auto* window = m_engine.FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
+    const auto* pips =
+        window != nullptr
+            ? dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+                  window->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar))
+            : nullptr;
+    const auto used = static_cast<std::size_t>(a_window.ActionBar()->CurrentAction());
+    if (pips == nullptr || used >= pips->PipObjects().size() ||
+        pips->PipObjects()[used].Get() == nullptr ||
+        !pips->PipObjects()[used]->ActiveInHierarchy()) {
+        return false;
+    }
+    const Rect rect = platform::RectTransform::ScreenRectOf(*pips->PipObjects()[used]);
+    Click(rect.x + rect.width / 2.0F, rect.Top() - 6.0F);
+    return true;
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {

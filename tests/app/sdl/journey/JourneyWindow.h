@@ -21,6 +21,12 @@
 namespace vandrel::base {
 class BaseRoomControllerSceneEntry;
 }
+namespace vandrel::hud {
+class GameWindow;
+}
+namespace vandrel::missionsystem::engine {
+class MissionTargetViewKBehavior;
+}
 
 namespace journey {
 
@@ -121,6 +127,17 @@ public:
     // --relay does; gives the client it had, for the leg to give back.
     std::shared_ptr<platform::multiplayer::IMultiplayerClient> UseRelay(const std::string& a_host,
                                                                         std::uint16_t a_port);
+
+    // Ways to the room's terminals, the mission map's markers and the HUD's skip points.
+    // A tap on the room's terminal of the scene; whether its scene is on top then.
+    bool OpenTerminal(const kel::structure::Key& a_scene);
+    // The mission map's marker of the mission; none when the map shows none.
+    [[nodiscard]] vandrel::missionsystem::engine::MissionTargetViewKBehavior* MissionMarker(
+        const kel::structure::Key& a_mission) const;
+    // A click on the pip after the spent points (the current one at rest: a click makes it the
+    // skip point, a second click skips) near its upper edge, clear of the function bar's
+    // buttons; false when the HUD shows no such pip.
+    bool ClickPip(const vandrel::hud::GameWindow& a_window);
 
 private:
     std::string m_prefix;

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -25,13 +24,12 @@
 #include "JourneyLegs.h"
 #include "battlefield/game/unit/Keys.h"
 #include "content/deck/engine/DeckKBehaviors.h"
-#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
+#include "gameflow/autoplay/Autoplay.h"
 #include "gameflow/gameui/GameUIController.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/InGameUI.h"
-#include "gameflow/hud/engine/HudViews.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
@@ -43,8 +41,6 @@
 #include "gameflow/missionsystem/MissionMap.h"
 #include "gameflow/missionsystem/MissionMapSceneEntry.h"
 #include "gameflow/missionsystem/engine/MissionMapKBehaviors.h"
-#include "headquarters/base/BaseRoomHUD.h"
-#include "headquarters/base/engine/BaseRoomKBehaviors.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "mechanics/match/MatchState.h"
 #include "mechanics/network/NetworkConnector.h"
@@ -148,17 +144,6 @@ std::string Tail(const std::string& a_text) {
     return a_text.size() > kKept ? a_text.substr(a_text.size() - kKept) : a_text;
 }
 
-// The one player whose hero is left on the battlefield, else "none".
-std::string Winner(const kel::match::MatchState& a_state) {
-    std::set<std::string> owners;
-    for (const kel::match::UnitState& unit : a_state.units) {
-        if (unit.hero) {
-            owners.insert(unit.owner);
-        }
-    }
-    return owners.size() == 1 ? *owners.begin() : "none";
-}
-
 bool Near(const SDL_Color& a_seen, Color a_color) {
     const auto channel = [](Uint8 a_value, float a_wanted) {
         return std::abs(static_cast<int>(a_value) - static_cast<int>(a_wanted * 255.0F)) <= 3;
@@ -183,42 +168,12 @@ int CountIn(const Screenshot& a_shot, const platform::SceneObject* a_object, Col
     return a_shot.Count(screen, [a_color](const SDL_Color& a_seen) { return Near(a_seen, a_color); });
 }
 
-// A tap on the room's terminal of the scene; true when its scene is on top then.
-bool OpenTerminal(JourneyWindow& a_journey, const Key& a_scene) {
-    for (auto* marker :
-         a_journey.Engine()
-             .FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
-        const auto view =
-            std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
-        if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
-            marker->Object().ActiveInHierarchy()) {
-            return a_journey.Tap(marker->Object()) && a_journey.RunUntilTop(a_scene, 300);
-        }
-    }
-    return false;
-}
-
-// The marker's view of the mission; none when the map shows none.
-vandrel::missionsystem::engine::MissionTargetViewKBehavior* Marker(JourneyWindow& a_journey,
-                                                                   const Key& a_mission) {
-    for (auto* view :
-         a_journey.Engine()
-             .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
-        const auto& marker = view->MissionView();
-        if (marker != nullptr && marker->Payload() != nullptr &&
-            marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
-            return view;
-        }
-    }
-    return nullptr;
-}
-
 // The mission terminal, the first Multiplayer mission's marker, its start and the briefing's
 // start: the network lobby's frame (held: the level unloads the lobby's scene); none when a
 // step fails.
 std::shared_ptr<vandrel::lobby::NetworkMissionMapConfigFrame> OpenNetworkLobby(
     JourneyWindow& a_journey) {
-    Check(OpenTerminal(a_journey, Key("MissionMap")),
+    Check(a_journey.OpenTerminal(Key("MissionMap")),
           "a tap on the mission terminal opens the map");
     vandrel::missionsystem::MissionMapSceneEntry* map = nullptr;
     Check(a_journey.RunUntil([&] {
@@ -239,7 +194,7 @@ std::shared_ptr<vandrel::lobby::NetworkMissionMapConfigFrame> OpenNetworkLobby(
             mission = offered->Id();
         }
     }
-    auto* marker = mission != Key() ? Marker(a_journey, mission) : nullptr;
+    auto* marker = mission != Key() ? a_journey.MissionMarker(mission) : nullptr;
     Check(marker != nullptr, "the map shows a Multiplayer mission's marker");
     if (marker == nullptr) {
         return nullptr;
@@ -355,27 +310,6 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::NetworkMissionMapConfig
     }),
           "the person's deck is chosen and the choice closes");
     return deck;
-}
-
-// The pip after the spent points (the current one at rest: a click makes it the skip point, a
-// second click skips), clicked near its upper edge, clear of the function bar's buttons.
-bool ClickPip(JourneyWindow& a_journey, const vandrel::hud::GameWindow& a_window) {
-    const auto* window =
-        a_journey.Engine().FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
-    const auto* pips =
-        window != nullptr
-            ? dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
-                  window->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar))
-            : nullptr;
-    const auto used = static_cast<std::size_t>(a_window.ActionBar()->CurrentAction());
-    if (pips == nullptr || used >= pips->PipObjects().size() ||
-        pips->PipObjects()[used].Get() == nullptr ||
-        !pips->PipObjects()[used]->ActiveInHierarchy()) {
-        return false;
-    }
-    const Rect rect = platform::RectTransform::ScreenRectOf(*pips->PipObjects()[used]);
-    a_journey.Click(rect.x + rect.width / 2.0F, rect.Top() - 6.0F);
-    return true;
 }
 
 }  // namespace
@@ -501,7 +435,7 @@ bool NetworkLeg(JourneyWindow& a_journey) {
             break;
         }
         if (controller->RoundSystem()->ActivePlayerInput() == mine && frame % 4 == 0 &&
-            ClickPip(a_journey, window)) {
+            a_journey.ClickPip(window)) {
             continue;
         }
         a_journey.Host().Run(1);
@@ -514,7 +448,7 @@ bool NetworkLeg(JourneyWindow& a_journey) {
     if (!controller->EndState().has_value()) {
         return false;
     }
-    const std::string winner = Winner(*controller->EndState());
+    const std::string winner = vandrel::autoplay::Winner(*controller->EndState());
     const std::string state = kel::match::HexHash(controller->EndState()->Hash());
     const auto* dialog = ui.Hud()->EndDialog().get();
     Check(dialog != nullptr && dialog->ObjectEnabled(), "the end dialog shows");
