@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -43,6 +44,7 @@
 #include "gameflow/missionsystem/engine/MissionMapKBehaviors.h"
 #include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "mechanics/match/MatchState.h"
+#include "mechanics/network/Keys.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "ui/scene/SceneRequests.h"
@@ -321,14 +323,40 @@ bool NetworkLeg(JourneyWindow& a_journey) {
         return a_journey.AtBridge();
     }
     const auto port = static_cast<std::uint16_t>(*relay.Port());
-    OtherGame other(a_journey.Data().string() + "_other", "127.0.0.1:" + std::to_string(port));
+    std::optional<OtherGame> other;  // started once the person waits in the lobby
     const RelayUse use(a_journey, port);
 
-    // The network lobby: the two meet and see each other's decks.
+    // The network lobby: the person waits in the relay's room; the other game comes, and the
+    // two see each other's decks.
     const auto lobby = OpenNetworkLobby(a_journey);
     if (lobby == nullptr) {
         return false;
     }
+    // Alone in the room the status stays up (it goes once the other player is there).
+    const auto& status = lobby->LoadingIndicator();
+    Check(Await(
+              a_journey,
+              [] {
+                  const auto* connector = kel::network::NetworkConnector::Instance();
+                  return connector != nullptr &&
+                         connector->RoomState() == kel::network::Keys::Room().Joined;
+              },
+              3000, 30),
+          "the lobby joins a room at the relay");
+    Check(status->ObjectEnabled() && status->Text() == "JOINING",
+          "alone in the room the lobby shows its status: " + status->Text());
+    a_journey.Host().Run(2);
+    if (const std::string path = a_journey.Shot("network_waiting"); !path.empty()) {
+        const Screenshot shot(path);
+        const platform::SceneObject* label = a_journey.ViewOf(status);
+        Check(label != nullptr && shot.Loaded() &&
+                  shot.Count(platform::RectTransform::ScreenRectOf(*label), Bright) > 20,
+              "the lobby's status is drawn");
+    }
+    Check(PlayerOfType(*lobby, kel::game::unit::Keys::Player().NetworkPlayerType) < 0 &&
+              !lobby->StartGameButton()->Active(),
+          "nobody else is listed and no start is offered");
+    other.emplace(a_journey.Data().string() + "_other", "127.0.0.1:" + std::to_string(port));
     const auto& types = kel::game::unit::Keys::Player();
     Check(Await(a_journey,
                 [&] {
@@ -465,7 +493,7 @@ bool NetworkLeg(JourneyWindow& a_journey) {
           "the end dialog says whether the person's hero stands");
 
     // The other game ends with its line; both ends agree.
-    const apptest::GameRun* run = other.Ended(std::chrono::seconds(30));
+    const apptest::GameRun* run = other->Ended(std::chrono::seconds(30));
     const std::string line = run != nullptr ? ResultLine(run->out) : std::string();
     Check(run != nullptr && run->exited && run->exitCode == 0 && !line.empty(),
           "the other game exits 0 with its result line" +
