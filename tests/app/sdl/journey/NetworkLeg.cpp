@@ -1,10 +1,11 @@
 // Step 18 of the journey: the person meets a second game over the relay. A `vandrel-relay`
 // listens on a free loopback port and a headless `vandrel --autoplay network` (the Vuzu, its
-// own data folder) goes to the network lobby through it; the window's game is pointed at the
-// same relay. By taps: the mission terminal, the first Multiplayer mission's marker (the one
+// own data folder) is started once the person waits alone in the room of the network lobby;
+// the window's game is pointed at the same relay. By taps: the mission terminal, the first Multiplayer mission's marker (the one
 // the other game takes too) and its briefing open the network lobby, where the two meet and
 // each sees the other's deck; the person chooses his and starts; the match is played to its
-// end, the person ending each of his turns on the skip points until his hero falls; the end
+// end, the person building a unit in his first turn and ending each of his turns on the skip
+// points until his hero falls; the end
 // dialog's return leads back to the room. The other game exits 0 with its result line, and
 // both ends agree on the winner and the battlefield's final state. Both child processes are
 // killed on every way out; every wait is bounded in frames and in time.
@@ -31,6 +32,7 @@
 #include "gameflow/hud/GameUISceneEntry.h"
 #include "gameflow/hud/GameWindow.h"
 #include "gameflow/hud/InGameUI.h"
+#include "gameflow/hud/scenes/HudLayout.h"
 #include "gameflow/level/GameController.h"
 #include "gameflow/level/LevelSceneEntry.h"
 #include "gameflow/lobby/MissionMapConfigurationSceneEntry.h"
@@ -48,6 +50,7 @@
 #include "mechanics/network/NetworkConnector.h"
 #include "mechanics/network/NetworkMatch.h"
 #include "ui/scene/SceneRequests.h"
+#include "ui/ui/engine/DragButtonControlKBehavior.h"
 
 namespace journey {
 
@@ -452,6 +455,36 @@ bool NetworkLeg(JourneyWindow& a_journey) {
         const Screenshot shot(path);
         Check(shot.Loaded() && shot.Count({700, 555, 90, 34}, Bright) > 20,
               "the countdown is drawn");
+    }
+
+    // The person's first turn: a unit built from the first card by pushing out its handle, a
+    // command the other game plays too.
+    Check(Await(a_journey,
+                [&] { return controller->RoundSystem()->ActivePlayerInput() == mine; }, 3000, 60),
+          "the person's turn comes");
+    const auto faction = mine != nullptr ? mine->Player() : nullptr;
+    if (faction != nullptr && controller->RoundSystem()->ActivePlayerInput() == mine) {
+        const std::size_t built = faction->BuildUnits().Count();
+        if (ui.Controller()->Mode() != vandrel::gameui::GameUIMode::Build) {
+            (void)a_journey.ClickViewOf(window.ButtonFunctionBar()->BuildUnitButton());
+        }
+        const auto& cards = window.BuildUnitFrame()->BuildCards();
+        Check(ui.Controller()->Mode() == vandrel::gameui::GameUIMode::Build && !cards.empty(),
+              "the build mode offers cards");
+        const auto card = cards.empty() ? nullptr : cards.front();
+        Check(card != nullptr && a_journey.ClickViewOf(card->SelectButton()),
+              "the card's face is on screen");
+        const platform::SceneObject* strip =
+            card != nullptr ? a_journey.ViewOf(card->DragButton()) : nullptr;
+        const auto* drag =
+            strip != nullptr ? strip->GetBehavior<kel::ui::engine::DragButtonControlKBehavior>()
+                             : nullptr;
+        if (drag != nullptr && drag->SwipeImage() != nullptr) {
+            const platform::Vector2 handle = Middle(drag->SwipeImage()->Object());
+            a_journey.Drag(handle.x, handle.y, 0.0F,
+                           vandrel::hud::scenes::kBuildDragDistance + 30.0F);
+        }
+        Check(faction->BuildUnits().Count() == built + 1, "the handle pushed out builds the unit");
     }
 
     // The person ends each of his turns on the skip points until the match ends.
