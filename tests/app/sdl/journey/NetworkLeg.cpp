@@ -1,14 +1,14 @@
 // Step 18 of the journey: the person meets a second game over the relay. A `vandrel-relay`
-// listens on a free loopback port and a headless `vandrel --autoplay network` (the Vuzu, its
-// own data folder) is started once the person waits alone in the room of the network lobby;
-// the window's game is pointed at the same relay. By taps: the mission terminal, the first Multiplayer mission's marker (the one
-// the other game takes too) and its briefing open the network lobby, where the two meet and
-// each sees the other's deck; the person chooses his and starts; the match is played to its
-// end, the person building a unit in his first turn and ending each of his turns on the skip
-// points until his hero falls; the end
-// dialog's return leads back to the room. The other game exits 0 with its result line, and
-// both ends agree on the winner and the battlefield's final state. Both child processes are
-// killed on every way out; every wait is bounded in frames and in time.
+// listens on a free loopback port and the window's game is pointed at it; by taps the mission
+// terminal, the first Multiplayer mission's marker (the one the other game takes too) and its
+// briefing open the network lobby, where the person waits alone in the relay's room. Then a
+// headless `vandrel --autoplay network` (the Vuzu, its own data folder) comes; the two meet
+// and each sees the other's deck; the person chooses his and starts; the match is played to
+// its end, the person building a unit in his first turn and ending each of his turns on the
+// skip points until his hero falls; the end dialog's return leads back to the room. The other
+// game exits 0 with its result line, and both ends agree on the winner, the battlefield's
+// final state and the mission. Both child processes are killed on every way out; every wait
+// is bounded in frames and in time.
 
 #include <signal.h>
 
