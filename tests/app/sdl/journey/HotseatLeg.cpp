@@ -434,14 +434,8 @@ bool HotseatLeg(JourneyWindow& a_journey) {
               "the end dialog is drawn with its texts");
     }
     Check(a_journey.ClickNamed("ApplyTextButton"), "the end dialog's return is on screen");
-    Check(a_journey.RunUntil([&] { return a_journey.Room() != nullptr; }, 900) &&
-              a_journey.RunUntilTop(Key("BaseUI"), 300),
-          "the return leads back to the room");
-    a_journey.Host().Run(10);
+    Check(a_journey.BackInRoom(), "the return leads back to the room");
     Check(a_journey.StoredRad() == rad, "the mission credits no Rad");
-    if (!a_journey.AtBridge()) {
-        (void)a_journey.SwipeTo(Key("Bridge"));
-    }
     return a_journey.AtBridge();
 }
 

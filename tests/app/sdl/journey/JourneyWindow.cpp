@@ -294,6 +294,16 @@ bool JourneyWindow::ClickPip(const vandrel::hud::GameWindow& a_window) {
     return true;
 }
 
+bool JourneyWindow::BackInRoom() {
+    const bool back = RunUntil([this] { return Room() != nullptr; }, 900) &&
+                      RunUntilTop(kel::structure::Key("BaseUI"), 300);
+    m_host->Run(10);
+    if (back && !AtBridge()) {
+        (void)SwipeTo(kel::structure::Key("Bridge"));
+    }
+    return back;
+}
+
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {
     sqlite3* db = nullptr;
     std::int64_t value = -1;

@@ -138,6 +138,9 @@ public:
     // skip point, a second click skips) near its upper edge, clear of the function bar's
     // buttons; false when the HUD shows no such pip.
     bool ClickPip(const vandrel::hud::GameWindow& a_window);
+    // Runs frames until the headquarters room is loaded again and on top (after a match), then
+    // swipes it to the bridge; whether it is back in the room.
+    bool BackInRoom();
 
 private:
     std::string m_prefix;

@@ -542,14 +542,8 @@ bool NetworkLeg(JourneyWindow& a_journey) {
     // Back to the room: the end dialog's return.
     Check(dialog != nullptr && a_journey.ClickViewOf(dialog->ApplyButton()),
           "the end dialog's return is on screen");
-    Check(a_journey.RunUntil([&] { return a_journey.Room() != nullptr; }, 900) &&
-              a_journey.RunUntilTop(Key("BaseUI"), 300),
-          "the return leads back to the room");
-    a_journey.Host().Run(10);
+    Check(a_journey.BackInRoom(), "the return leads back to the room");
     Check(a_journey.StoredRad() == rad, "the network match credits no Rad");
-    if (!a_journey.AtBridge()) {
-        (void)a_journey.SwipeTo(Key("Bridge"));
-    }
     return a_journey.AtBridge();
 }
 
