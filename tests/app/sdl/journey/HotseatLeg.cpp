@@ -102,35 +102,6 @@ vandrel::lobby::MissionMapConfigFrame* OpenHotseatLobby(JourneyWindow& a_journey
     return lobby != nullptr && lobby->PlayerEntries().size() == 2U ? lobby : nullptr;
 }
 
-// Buys a copy of the row's deck through its build button and the finish dialog, by way of
-// the insufficient-Rad dialog and the shop when short of Rad.
-bool BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
-             const vandrel::deck::DeckEntryPtr& a_row) {
-    const platform::SceneObject* row =
-        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
-    if (row == nullptr ||
-        !a_journey.ClickObject(JourneyWindow::Descendant(*row, "DeckEntry.Build"))) {
-        Check(false, "the row's build button is on screen");
-        return false;
-    }
-    Check(a_decks.FinishDialog()->ObjectEnabled(), "the build button offers the copy for Rad");
-    Check(a_journey.ClickNamed("ApplyButton"), "the finish dialog's apply button is on screen");
-    if (a_decks.InsufficientRadDialog()->ObjectEnabled()) {
-        Check(a_journey.ClickNamed("ApplyButton"),
-              "the insufficient-Rad dialog's apply button is on screen");
-        Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 300), "it leads to the shop");
-        a_journey.Host().Run(3);
-        const std::int64_t rad = a_journey.StoredRad();
-        Check(a_journey.ClickNamed("Rad3500Button"), "the shop's 3500 Rad offer is on screen");
-        Check(a_journey.StoredRad() == rad + 3500, "the purchase adds its Rad at once");
-        a_journey.Host().Run(3);
-        Check(a_decks.FinishDialog()->ObjectEnabled(), "the copy is offered again");
-        Check(a_journey.ClickNamed("ApplyButton"), "the finish dialog's apply button again");
-    }
-    a_journey.Host().Run(3);
-    return a_journey.StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
-}
-
 // The person's row opens the deck choice; a deck other than the one to avoid (that one when it
 // is the only deck) is chosen by its select button, a copy bought first when it has none; the
 // deck chosen.
@@ -175,7 +146,7 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
     }
     if (stock < 1) {
         Check(!chosen->SelectButton()->ObjectEnabled(), who + ": no copy, nothing to choose");
-        Check(BuyCopy(a_journey, decks, chosen), who + " buys a copy");
+        Check(a_journey.BuyDeckCopy(decks, chosen), who + " buys a copy");
     }
     const platform::SceneObject* row =
         a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(chosen);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "content/deck/engine/DeckKBehaviors.h"
 #include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/StartGame.h"
@@ -15,6 +16,7 @@
 #include "headquarters/base/BaseRoomHUD.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
 #include "headquarters/base/engine/BaseRoomKBehaviors.h"
+#include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "mechanics/StartLibrary.h"
 #include "mechanics/network/NetworkConnector.h"
 #include "platform/Application.h"
@@ -302,6 +304,30 @@ bool JourneyWindow::BackInRoom() {
         (void)SwipeTo(kel::structure::Key("Bridge"));
     }
     return back;
+}
+
+bool JourneyWindow::BuyDeckCopy(const vandrel::decksystem::DeckSelectionWindow& a_decks,
+                                const vandrel::deck::DeckEntryPtr& a_row) {
+    const platform::SceneObject* row = ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
+    if (row == nullptr || !ClickObject(Descendant(*row, "DeckEntry.Build"))) {
+        Check(false, "the row's build button is on screen");
+        return false;
+    }
+    Check(a_decks.FinishDialog()->ObjectEnabled(), "the build button offers the copy for Rad");
+    Check(ClickNamed("ApplyButton"), "the finish dialog's apply button is on screen");
+    if (a_decks.InsufficientRadDialog()->ObjectEnabled()) {
+        Check(ClickNamed("ApplyButton"), "the insufficient-Rad dialog's apply button is on screen");
+        Check(RunUntilTop(kel::structure::Key("RadBuyWindow"), 300), "it leads to the shop");
+        m_host->Run(3);
+        const std::int64_t rad = StoredRad();
+        Check(ClickNamed("Rad3500Button"), "the shop's 3500 Rad offer is on screen");
+        Check(StoredRad() == rad + 3500, "the purchase adds its Rad at once");
+        m_host->Run(3);
+        Check(a_decks.FinishDialog()->ObjectEnabled(), "the copy is offered again");
+        Check(ClickNamed("ApplyButton"), "the finish dialog's apply button again");
+    }
+    m_host->Run(3);
+    return StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {

@@ -21,6 +21,12 @@
 namespace vandrel::base {
 class BaseRoomControllerSceneEntry;
 }
+namespace vandrel::deck {
+class DeckEntry;
+}
+namespace vandrel::decksystem {
+class DeckSelectionWindow;
+}
 namespace vandrel::hud {
 class GameWindow;
 }
@@ -141,6 +147,11 @@ public:
     // Runs frames until the headquarters room is loaded again and on top (after a match), then
     // swipes it to the bridge; whether it is back in the room.
     bool BackInRoom();
+    // Buys a copy of the deck choice's row through its build button and the finish dialog, by
+    // way of the insufficient-Rad dialog and the shop when short of Rad; whether a copy of its
+    // deck is stored then.
+    bool BuyDeckCopy(const vandrel::decksystem::DeckSelectionWindow& a_decks,
+                     const std::shared_ptr<vandrel::deck::DeckEntry>& a_row);
 
 private:
     std::string m_prefix;

@@ -265,31 +265,6 @@ vandrel::lobby::PlayerConfigListEntryPtr EntryOf(
     return nullptr;
 }
 
-// Buys a copy of the row's deck through its build button and the finish dialog, by way of
-// the insufficient-Rad dialog and the shop when short of Rad; whether a copy is stored then.
-bool BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
-             const vandrel::deck::DeckEntryPtr& a_row) {
-    const platform::SceneObject* row =
-        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
-    if (row == nullptr ||
-        !a_journey.ClickObject(JourneyWindow::Descendant(*row, "DeckEntry.Build"))) {
-        return false;
-    }
-    (void)a_journey.ClickNamed("ApplyButton");
-    if (a_decks.InsufficientRadDialog()->ObjectEnabled()) {
-        (void)a_journey.ClickNamed("ApplyButton");
-        if (!a_journey.RunUntilTop(Key("RadBuyWindow"), 300)) {
-            return false;
-        }
-        a_journey.Host().Run(3);
-        (void)a_journey.ClickNamed("Rad3500Button");
-        a_journey.Host().Run(3);
-        (void)a_journey.ClickNamed("ApplyButton");
-    }
-    a_journey.Host().Run(3);
-    return a_journey.StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
-}
-
 // The person's row opens the deck choice; the first deck is chosen (a copy bought first when
 // it has none); the deck chosen, none when no step reached it.
 Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::NetworkMissionMapConfigFrame& a_lobby,
@@ -305,7 +280,7 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::NetworkMissionMapConfig
     const auto chosen = decks.Decks().front();
     const Key deck = chosen->DeckConfiguration()->ConfigId();
     if (std::max<std::int64_t>(a_journey.StoredStock(deck), 0) < 1) {
-        Check(BuyCopy(a_journey, decks, chosen), "a copy of the deck is bought in the lobby");
+        Check(a_journey.BuyDeckCopy(decks, chosen), "a copy of the deck is bought in the lobby");
     }
     Check(a_journey.ClickViewOf(chosen->SelectButton()), "the deck's select button is on screen");
     Check(a_journey.RunUntil([&] {
