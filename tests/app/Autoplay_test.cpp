@@ -8,12 +8,8 @@
 // every process is killed when the test leaves early.
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -35,12 +31,11 @@
 
 using apptest::GameOptions;
 using apptest::GameRun;
+using apptest::Relay;
 using apptest::kBuildResources;
 using ::testing::HasSubstr;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // The line an autoplay run ends with; empty when it printed none.
 std::string ResultLine(const std::string& a_out) {
@@ -48,82 +43,6 @@ std::string ResultLine(const std::string& a_out) {
     std::smatch found;
     return std::regex_search(a_out, found, line) ? found[2].str() : std::string();
 }
-
-// `vandrel-relay --host 127.0.0.1 --port 0` while it lives: started, its port read from its
-// first line ("listening on 127.0.0.1:P") within a bound, ended (SIGTERM, then SIGKILL) when
-// it goes.
-class Relay {
-public:
-    Relay() {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0) {
-            return;
-        }
-        m_child = fork();
-        if (m_child == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            execl(VANDREL_RELAY, VANDREL_RELAY, "--host", "127.0.0.1", "--port", "0", nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        m_out = out[0];
-        readPort();
-    }
-    ~Relay() {
-        if (m_child > 0) {
-            kill(m_child, SIGTERM);
-            int status = 0;
-            const auto deadline = Clock::now() + std::chrono::seconds(5);
-            while (waitpid(m_child, &status, WNOHANG) == 0) {
-                if (Clock::now() > deadline) {
-                    kill(m_child, SIGKILL);
-                    waitpid(m_child, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        }
-        if (m_out >= 0) {
-            close(m_out);
-        }
-    }
-    Relay(const Relay&) = delete;
-    Relay& operator=(const Relay&) = delete;
-
-    // The port it listens on; none when it did not say within the bound.
-    [[nodiscard]] std::optional<int> Port() const { return m_port; }
-    [[nodiscard]] const std::string& Said() const { return m_said; }
-
-private:
-    void readPort() {
-        static const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+)\n)");
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
-        pollfd fd{m_out, POLLIN, 0};
-        while (Clock::now() < deadline) {
-            if (poll(&fd, 1, 10) <= 0) {
-                continue;
-            }
-            char buffer[256];
-            const ssize_t got = read(m_out, buffer, sizeof buffer);
-            if (got <= 0) {
-                return;
-            }
-            m_said.append(buffer, static_cast<std::size_t>(got));
-            std::smatch found;
-            if (std::regex_search(m_said, found, listening)) {
-                m_port = std::stoi(found[1].str());
-                return;
-            }
-        }
-    }
-
-    pid_t m_child = -1;
-    int m_out = -1;
-    std::string m_said;
-    std::optional<int> m_port;
-};
 
 GameOptions Autoplay(const std::filesystem::path& a_data, std::vector<std::string> a_arguments) {
     GameOptions options{a_data, kBuildResources};

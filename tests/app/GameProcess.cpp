@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <iterator>
+#include <regex>
 #include <thread>
 #include <vector>
 
@@ -149,6 +150,66 @@ GameRun RunGame(const GameOptions& a_options, std::chrono::milliseconds a_limit,
     run.out = std::move(texts[0]);
     run.err = std::move(texts[1]);
     return run;
+}
+
+Relay::Relay(const std::filesystem::path& a_program) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return;
+    }
+    const std::string program = a_program.string();
+    m_child = fork();
+    if (m_child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), "--host", "127.0.0.1", "--port", "0", nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    m_out = out[0];
+    readPort();
+}
+
+Relay::~Relay() {
+    if (m_child > 0) {
+        kill(m_child, SIGTERM);
+        int status = 0;
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (waitpid(m_child, &status, WNOHANG) == 0) {
+            if (Clock::now() > deadline) {
+                kill(m_child, SIGKILL);
+                waitpid(m_child, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    if (m_out >= 0) {
+        close(m_out);
+    }
+}
+
+void Relay::readPort() {
+    static const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+)\n)");
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    pollfd fd{m_out, POLLIN, 0};
+    while (Clock::now() < deadline) {
+        if (poll(&fd, 1, 10) <= 0) {
+            continue;
+        }
+        char buffer[256];
+        const ssize_t got = read(m_out, buffer, sizeof buffer);
+        if (got <= 0) {
+            return;
+        }
+        m_said.append(buffer, static_cast<std::size_t>(got));
+        std::smatch found;
+        if (std::regex_search(m_said, found, listening)) {
+            m_port = std::stoi(found[1].str());
+            return;
+        }
+    }
 }
 
 }  // namespace apptest

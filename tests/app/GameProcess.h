@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,28 @@ using OutputWatch = std::function<void(pid_t a_child, const std::string& a_out)>
 GameRun RunGame(const GameOptions& a_options,
                 std::chrono::milliseconds a_limit = std::chrono::seconds(30),
                 const OutputWatch& a_watch = {});
+
+// `vandrel-relay --host 127.0.0.1 --port 0` while it lives: started, its port read from its
+// first line ("listening on 127.0.0.1:P") within a bound, ended (SIGTERM, then SIGKILL) when
+// it goes.
+class Relay {
+public:
+    explicit Relay(const std::filesystem::path& a_program = VANDREL_RELAY);
+    ~Relay();
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    // The port it listens on; none when it did not say within the bound.
+    [[nodiscard]] std::optional<int> Port() const { return m_port; }
+    [[nodiscard]] const std::string& Said() const { return m_said; }
+
+private:
+    void readPort();
+
+    pid_t m_child = -1;
+    int m_out = -1;
+    std::string m_said;
+    std::optional<int> m_port;
+};
 
 }  // namespace apptest

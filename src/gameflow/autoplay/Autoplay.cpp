@@ -101,7 +101,8 @@ void Release(kel::ui::Button& a_button) {
             platform::Vector2{}, Key::Null())));
 }
 
-// The one player whose hero is left on the battlefield, else "none".
+}  // namespace
+
 std::string Winner(const kel::match::MatchState& a_state) {
     std::set<std::string> owners;
     for (const kel::match::UnitState& unit : a_state.units) {
@@ -111,8 +112,6 @@ std::string Winner(const kel::match::MatchState& a_state) {
     }
     return owners.size() == 1 ? *owners.begin() : "none";
 }
-
-}  // namespace
 
 std::string AutoplayResult::Line() const {
     if (!finished) {

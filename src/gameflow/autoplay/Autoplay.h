@@ -49,6 +49,10 @@
 #include "platform/Clock.h"
 #include "platform/engine/Engine.h"
 
+namespace kel::match {
+struct MatchState;
+}
+
 namespace vandrel::autoplay {
 
 enum class Road { Network, Story, Headquarters };
@@ -94,6 +98,9 @@ struct AutoplayResult {
     // Rad R", or "autoplay: unfinished: PROBLEM".
     [[nodiscard]] std::string Line() const;
 };
+
+// The one player whose hero is left on the battlefield, else "none" (the result's winner).
+[[nodiscard]] std::string Winner(const kel::match::MatchState& a_state);
 
 class AutoplayDriver {
 public:

@@ -12,7 +12,6 @@
 
 #include "JourneyLegs.h"
 #include "content/deck/engine/DeckKBehaviors.h"
-#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "gameflow/gameui/GameUIController.h"
 #include "gameflow/hud/GameEndDialog.h"
 #include "gameflow/hud/GameUISceneEntry.h"
@@ -103,35 +102,6 @@ vandrel::lobby::MissionMapConfigFrame* OpenHotseatLobby(JourneyWindow& a_journey
     return lobby != nullptr && lobby->PlayerEntries().size() == 2U ? lobby : nullptr;
 }
 
-// Buys a copy of the row's deck through its build button and the finish dialog, by way of
-// the insufficient-Rad dialog and the shop when short of Rad.
-bool BuyCopy(JourneyWindow& a_journey, const vandrel::decksystem::DeckSelectionWindow& a_decks,
-             const vandrel::deck::DeckEntryPtr& a_row) {
-    const platform::SceneObject* row =
-        a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
-    if (row == nullptr ||
-        !a_journey.ClickObject(JourneyWindow::Descendant(*row, "DeckEntry.Build"))) {
-        Check(false, "the row's build button is on screen");
-        return false;
-    }
-    Check(a_decks.FinishDialog()->ObjectEnabled(), "the build button offers the copy for Rad");
-    Check(a_journey.ClickNamed("ApplyButton"), "the finish dialog's apply button is on screen");
-    if (a_decks.InsufficientRadDialog()->ObjectEnabled()) {
-        Check(a_journey.ClickNamed("ApplyButton"),
-              "the insufficient-Rad dialog's apply button is on screen");
-        Check(a_journey.RunUntilTop(Key("RadBuyWindow"), 300), "it leads to the shop");
-        a_journey.Host().Run(3);
-        const std::int64_t rad = a_journey.StoredRad();
-        Check(a_journey.ClickNamed("Rad3500Button"), "the shop's 3500 Rad offer is on screen");
-        Check(a_journey.StoredRad() == rad + 3500, "the purchase adds its Rad at once");
-        a_journey.Host().Run(3);
-        Check(a_decks.FinishDialog()->ObjectEnabled(), "the copy is offered again");
-        Check(a_journey.ClickNamed("ApplyButton"), "the finish dialog's apply button again");
-    }
-    a_journey.Host().Run(3);
-    return a_journey.StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
-}
-
 // The person's row opens the deck choice; a deck other than the one to avoid (that one when it
 // is the only deck) is chosen by its select button, a copy bought first when it has none; the
 // deck chosen.
@@ -176,7 +146,7 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
     }
     if (stock < 1) {
         Check(!chosen->SelectButton()->ObjectEnabled(), who + ": no copy, nothing to choose");
-        Check(BuyCopy(a_journey, decks, chosen), who + " buys a copy");
+        Check(a_journey.BuyDeckCopy(decks, chosen), who + " buys a copy");
     }
     const platform::SceneObject* row =
         a_journey.ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(chosen);
@@ -189,28 +159,6 @@ Key ChooseDeck(JourneyWindow& a_journey, vandrel::lobby::MissionMapConfigFrame& 
     }),
           who + "'s deck is chosen and the choice closes");
     return deck;
-}
-
-// The pip after the spent points (the current one at rest: a click makes it the skip point, a
-// second click skips), clicked near its upper edge: the function bar's buttons stand over the
-// lower part of the action bar.
-bool ClickPip(JourneyWindow& a_journey, const vandrel::hud::GameWindow& a_window) {
-    const auto* window =
-        a_journey.Engine().FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
-    const auto* pips =
-        window != nullptr
-            ? dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
-                  window->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar))
-            : nullptr;
-    const auto used = static_cast<std::size_t>(a_window.ActionBar()->CurrentAction());
-    if (pips == nullptr || used >= pips->PipObjects().size() ||
-        pips->PipObjects()[used].Get() == nullptr ||
-        !pips->PipObjects()[used]->ActiveInHierarchy()) {
-        return false;
-    }
-    const Rect rect = platform::RectTransform::ScreenRectOf(*pips->PipObjects()[used]);
-    a_journey.Click(rect.x + rect.width / 2.0F, rect.Top() - 6.0F);
-    return true;
 }
 
 // Runs frames until the main camera rests.
@@ -409,7 +357,7 @@ bool HotseatLeg(JourneyWindow& a_journey) {
     for (int i = 0; i < 20 && controller.RoundSystem()->ActivePlayer() == firstPerson &&
                     !ui.Controller()->Ended();
          ++i) {
-        if (!ClickPip(a_journey, window)) {
+        if (!a_journey.ClickPip(window)) {
             a_journey.Host().Run(1);
         }
     }
@@ -457,14 +405,8 @@ bool HotseatLeg(JourneyWindow& a_journey) {
               "the end dialog is drawn with its texts");
     }
     Check(a_journey.ClickNamed("ApplyTextButton"), "the end dialog's return is on screen");
-    Check(a_journey.RunUntil([&] { return a_journey.Room() != nullptr; }, 900) &&
-              a_journey.RunUntilTop(Key("BaseUI"), 300),
-          "the return leads back to the room");
-    a_journey.Host().Run(10);
+    Check(a_journey.BackInRoom(), "the return leads back to the room");
     Check(a_journey.StoredRad() == rad, "the mission credits no Rad");
-    if (!a_journey.AtBridge()) {
-        (void)a_journey.SwipeTo(Key("Bridge"));
-    }
     return a_journey.AtBridge();
 }
 

@@ -25,6 +25,9 @@ bool StoryLeg(JourneyWindow& a_journey);
 // The hotseat mission: both decks chosen in its lobby, the first turn skipped, the board and
 // the mini map turned for the second person, back out of the match to the room.
 bool HotseatLeg(JourneyWindow& a_journey);
+// The network mission: a second game (a headless autoplay) met over a relay on loopback in the
+// network lobby, both decks seen, the match played to its end, both ends agreeing on it.
+bool NetworkLeg(JourneyWindow& a_journey);
 // The last leg: builds running over a restart of the game, then the back button to the
 // campaign selection and the Vuzu's own headquarters (it ends there, not at the bridge).
 bool RestartLeg(JourneyWindow& a_journey);

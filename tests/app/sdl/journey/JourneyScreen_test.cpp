@@ -29,6 +29,7 @@ constexpr Leg kLegs[] = {
     {"research", &journey::ResearchLeg},
     {"story", &journey::StoryLeg},
     {"hotseat", &journey::HotseatLeg},
+    {"network", &journey::NetworkLeg},
     {"restart", &journey::RestartLeg},
 };
 

@@ -5,13 +5,23 @@
 #include <chrono>
 #include <cstdio>
 
+#include "content/deck/engine/DeckKBehaviors.h"
+#include "content/ui/control/engine/ActionBarFrameKBehavior.h"
 #include "core/mvc/engine/KComponentKBehavior.h"
 #include "gameflow/StartGame.h"
+#include "gameflow/hud/GameWindow.h"
+#include "gameflow/hud/engine/HudViews.h"
+#include "gameflow/missionsystem/engine/MissionMapKBehaviors.h"
+#include "headquarters/base/BaseRoomHUD.h"
 #include "headquarters/base/BaseRoomSceneEntries.h"
+#include "headquarters/base/engine/BaseRoomKBehaviors.h"
+#include "headquarters/decksystem/DeckSelectionWindow.h"
 #include "mechanics/StartLibrary.h"
+#include "mechanics/network/NetworkConnector.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/multiplayer/enet/EnetClient.h"
 #include "support/QueryInt.h"
 #include "ui/scene/SceneRequests.h"
 
@@ -232,6 +242,92 @@ bool JourneyWindow::Tap(const platform::SceneObject& a_object) {
 bool JourneyWindow::ClickViewOf(const kel::mvc::KComponentPtr& a_model) {
     const platform::SceneObject* view = ViewOf(a_model);
     return view != nullptr && Tap(*view);
+}
+
+std::shared_ptr<platform::multiplayer::IMultiplayerClient> JourneyWindow::UseRelay(
+    const std::string& a_host, std::uint16_t a_port) {
+    kel::network::NetworkConnector* connector = kel::network::NetworkConnector::Instance();
+    std::shared_ptr<platform::multiplayer::IMultiplayerClient> previous = connector->SharedClient();
+    connector->SetClient(std::make_shared<platform::multiplayer::EnetClient>(a_host, a_port));
+    return previous;
+}
+
+bool JourneyWindow::OpenTerminal(const kel::structure::Key& a_scene) {
+    for (auto* marker :
+         m_engine.FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
+        const auto view =
+            std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
+        if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
+            marker->Object().ActiveInHierarchy()) {
+            return Tap(marker->Object()) && RunUntilTop(a_scene, 300);
+        }
+    }
+    return false;
+}
+
+vandrel::missionsystem::engine::MissionTargetViewKBehavior* JourneyWindow::MissionMarker(
+    const kel::structure::Key& a_mission) const {
+    for (auto* view :
+         m_engine.FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
+        const auto& marker = view->MissionView();
+        if (marker != nullptr && marker->Payload() != nullptr &&
+            marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool JourneyWindow::ClickPip(const vandrel::hud::GameWindow& a_window) {
+    const auto* window = m_engine.FindObjectOfType<vandrel::hud::engine::GameWindowKBehavior>();
+    const auto* pips =
+        window != nullptr
+            ? dynamic_cast<const vandrel::ui::control::engine::ActionBarFrameKBehavior*>(
+                  window->View(vandrel::hud::engine::GameWindowKBehavior::ActionBar))
+            : nullptr;
+    const auto used = static_cast<std::size_t>(a_window.ActionBar()->CurrentAction());
+    if (pips == nullptr || used >= pips->PipObjects().size() ||
+        pips->PipObjects()[used].Get() == nullptr ||
+        !pips->PipObjects()[used]->ActiveInHierarchy()) {
+        return false;
+    }
+    const Rect rect = platform::RectTransform::ScreenRectOf(*pips->PipObjects()[used]);
+    Click(rect.x + rect.width / 2.0F, rect.Top() - 6.0F);
+    return true;
+}
+
+bool JourneyWindow::BackInRoom() {
+    const bool back = RunUntil([this] { return Room() != nullptr; }, 900) &&
+                      RunUntilTop(kel::structure::Key("BaseUI"), 300);
+    m_host->Run(10);
+    if (back && !AtBridge()) {
+        (void)SwipeTo(kel::structure::Key("Bridge"));
+    }
+    return back;
+}
+
+bool JourneyWindow::BuyDeckCopy(const vandrel::decksystem::DeckSelectionWindow& a_decks,
+                                const vandrel::deck::DeckEntryPtr& a_row) {
+    const platform::SceneObject* row = ViewOfType<vandrel::deck::engine::DeckEntryKBehavior>(a_row);
+    if (row == nullptr || !ClickObject(Descendant(*row, "DeckEntry.Build"))) {
+        Check(false, "the row's build button is on screen");
+        return false;
+    }
+    Check(a_decks.FinishDialog()->ObjectEnabled(), "the build button offers the copy for Rad");
+    Check(ClickNamed("ApplyButton"), "the finish dialog's apply button is on screen");
+    if (a_decks.InsufficientRadDialog()->ObjectEnabled()) {
+        Check(ClickNamed("ApplyButton"), "the insufficient-Rad dialog's apply button is on screen");
+        Check(RunUntilTop(kel::structure::Key("RadBuyWindow"), 300), "it leads to the shop");
+        m_host->Run(3);
+        const std::int64_t rad = StoredRad();
+        Check(ClickNamed("Rad3500Button"), "the shop's 3500 Rad offer is on screen");
+        Check(StoredRad() == rad + 3500, "the purchase adds its Rad at once");
+        m_host->Run(3);
+        Check(a_decks.FinishDialog()->ObjectEnabled(), "the copy is offered again");
+        Check(ClickNamed("ApplyButton"), "the finish dialog's apply button again");
+    }
+    m_host->Run(3);
+    return StoredStock(a_row->DeckConfiguration()->ConfigId()) >= 1;
 }
 
 std::int64_t ScalarOf(const std::filesystem::path& a_path, const std::string& a_query) {

@@ -15,10 +15,23 @@
 #include "core/structure/Key.h"
 #include "platform/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/multiplayer/IMultiplayerClient.h"
 #include "platform/sdl/SdlHost.h"
 
 namespace vandrel::base {
 class BaseRoomControllerSceneEntry;
+}
+namespace vandrel::deck {
+class DeckEntry;
+}
+namespace vandrel::decksystem {
+class DeckSelectionWindow;
+}
+namespace vandrel::hud {
+class GameWindow;
+}
+namespace vandrel::missionsystem::engine {
+class MissionTargetViewKBehavior;
 }
 
 namespace journey {
@@ -114,6 +127,31 @@ public:
     bool Tap(const platform::SceneObject& a_object);
     // A tap on the model's view; false without a view a tap reaches.
     bool ClickViewOf(const kel::mvc::KComponentPtr& a_model);
+
+    // The network lobby's relay.
+    // Points the game's network connector at the relay on the host and port, as the game's
+    // --relay does; gives the client it had, for the leg to give back.
+    std::shared_ptr<platform::multiplayer::IMultiplayerClient> UseRelay(const std::string& a_host,
+                                                                        std::uint16_t a_port);
+
+    // Ways to the room's terminals, the mission map's markers and the HUD's skip points.
+    // A tap on the room's terminal of the scene; whether its scene is on top then.
+    bool OpenTerminal(const kel::structure::Key& a_scene);
+    // The mission map's marker of the mission; none when the map shows none.
+    [[nodiscard]] vandrel::missionsystem::engine::MissionTargetViewKBehavior* MissionMarker(
+        const kel::structure::Key& a_mission) const;
+    // A click on the pip after the spent points (the current one at rest: a click makes it the
+    // skip point, a second click skips) near its upper edge, clear of the function bar's
+    // buttons; false when the HUD shows no such pip.
+    bool ClickPip(const vandrel::hud::GameWindow& a_window);
+    // Runs frames until the headquarters room is loaded again and on top (after a match), then
+    // swipes it to the bridge; whether it is back in the room.
+    bool BackInRoom();
+    // Buys a copy of the deck choice's row through its build button and the finish dialog, by
+    // way of the insufficient-Rad dialog and the shop when short of Rad; whether a copy of its
+    // deck is stored then.
+    bool BuyDeckCopy(const vandrel::decksystem::DeckSelectionWindow& a_decks,
+                     const std::shared_ptr<vandrel::deck::DeckEntry>& a_row);
 
 private:
     std::string m_prefix;

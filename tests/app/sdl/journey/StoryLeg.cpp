@@ -112,54 +112,24 @@ bool RectNamed(platform::Engine& a_engine, const std::string& a_name, platform::
     return false;
 }
 
-// A tap on the room's terminal of the scene; true when its scene is on top then.
-bool OpenTerminal(JourneyWindow& a_journey, const Key& a_scene) {
-    for (auto* marker :
-         a_journey.Engine()
-             .FindObjectsOfType<vandrel::base::engine::BaseRoomTargetViewKBehavior>()) {
-        const auto view =
-            std::dynamic_pointer_cast<vandrel::base::BaseRoomTargetView>(marker->TargetView());
-        if (view != nullptr && view->Payload() != nullptr && view->Payload()->Id() == a_scene &&
-            marker->Object().ActiveInHierarchy()) {
-            return a_journey.Tap(marker->Object()) && a_journey.RunUntilTop(a_scene, 300);
-        }
-    }
-    return false;
-}
-
 vandrel::missionsystem::MissionMapSceneEntry* MapEntry(JourneyWindow& a_journey) {
     return a_journey.Engine().FindObjectOfType<vandrel::missionsystem::MissionMapSceneEntry>();
 }
 
-// The marker's view of the mission; none when the map shows none.
-vandrel::missionsystem::engine::MissionTargetViewKBehavior* Marker(JourneyWindow& a_journey,
-                                                                   const Key& a_mission) {
-    for (auto* view :
-         a_journey.Engine()
-             .FindObjectsOfType<vandrel::missionsystem::engine::MissionTargetViewKBehavior>()) {
-        const auto& marker = view->MissionView();
-        if (marker != nullptr && marker->Payload() != nullptr &&
-            marker->Payload()->Id() == a_mission && view->Object().ActiveInHierarchy()) {
-            return view;
-        }
-    }
-    return nullptr;
-}
-
 // Opens the mission map and the mission's briefing by taps on its marker and start button.
 bool OpenBriefing(JourneyWindow& a_journey, const Key& a_mission) {
-    if (!OpenTerminal(a_journey, Key("MissionMap"))) {
+    if (!a_journey.OpenTerminal(Key("MissionMap"))) {
         return false;
     }
     auto* entry = MapEntry(a_journey);
     if (!a_journey.RunUntil([&] {
             return entry != nullptr && entry->Window() != nullptr &&
-                   Marker(a_journey, a_mission) != nullptr;
+                   a_journey.MissionMarker(a_mission) != nullptr;
         })) {
         return false;
     }
     a_journey.Host().Run(5);
-    auto* marker = Marker(a_journey, a_mission);
+    auto* marker = a_journey.MissionMarker(a_mission);
     if (!a_journey.Tap(marker->Object()) ||
         !a_journey.ClickViewOf(marker->MissionView()->StartButton())) {
         return false;
@@ -172,7 +142,7 @@ bool OpenBriefing(JourneyWindow& a_journey, const Key& a_mission) {
 // 11. The mission map: markers in their kind's colour, the harbour's briefing with its gains
 // and pains, closed; back hides the map.
 bool MissionMap(JourneyWindow& a_journey) {
-    Check(OpenTerminal(a_journey, Key("MissionMap")),
+    Check(a_journey.OpenTerminal(Key("MissionMap")),
           "a tap on the mission terminal opens the map");
     auto* entry = MapEntry(a_journey);
     Check(a_journey.RunUntil([&] {
@@ -224,7 +194,7 @@ bool MissionMap(JourneyWindow& a_journey) {
     }
 
     const Key harbour("Mission.Story.SaltHarbour");
-    auto* marker = Marker(a_journey, harbour);
+    auto* marker = a_journey.MissionMarker(harbour);
     Check(marker != nullptr, "the harbour is on the map");
     if (marker == nullptr) {
         return false;
