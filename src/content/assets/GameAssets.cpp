@@ -70,13 +70,14 @@ std::string ShapeLabel(const std::string& a_name) {
     return a_name.substr(a_name.find('.') + 1);
 }
 
-// An equipment's mark on its unit: unlabelled, so only the unit's own name shows under it.
+// A mark in the faction's colour, labelled with the label given (none when it is empty).
 void AddShape(platform::SceneObject& a_root, platform::WorldShapeKind a_kind, float a_size,
-              const std::string& a_name) {
+              const std::string& a_name, const std::string& a_label = std::string()) {
     auto* shape = a_root.AddBehavior<platform::WorldShape>();
     shape->SetKind(a_kind);
     shape->SetSize(a_size);
     shape->SetColor(FactionColor(a_name));
+    shape->SetLabel(a_label);
 }
 
 // The address of the kind's asset of the category, by the resources' own rule.
@@ -144,15 +145,20 @@ int AddUnitTemplates(platform::Engine& a_engine, const kel::match::MatchContent&
     for (const kel::match::ContentEntity& equipment : a_content.Equipment()) {
         const std::string name = equipment.id.FullPath();
         const bool weapon = equipment.type == kel::game::crafting::Keys::Type().Weapon;
-        const platform::TemplateBuilder builder = [name, weapon](platform::SceneObject& a_root) {
-            if (weapon) {
-                (void)unitviews::BuildTurretView(a_root, unitviews::MakeInstantTargetAction);
-            } else {
-                (void)unitviews::BuildArmourView(a_root);
-            }
-            AddShape(a_root, platform::WorldShapeKind::Effect, 0.4F, name);
-        };
+        // On the battlefield a part's mark is unlabelled, so only its unit's own name shows
+        // under the unit; on the crafting stage the part is named, as a person looks it over.
         for (const Key& kind : {templates.GameModel, templates.CraftingModel}) {
+            const std::string label =
+                kind == templates.CraftingModel ? ShapeLabel(name) : std::string();
+            const platform::TemplateBuilder builder = [name, weapon,
+                                                       label](platform::SceneObject& a_root) {
+                if (weapon) {
+                    (void)unitviews::BuildTurretView(a_root, unitviews::MakeInstantTargetAction);
+                } else {
+                    (void)unitviews::BuildArmourView(a_root);
+                }
+                AddShape(a_root, platform::WorldShapeKind::Effect, 0.4F, name, label);
+            };
             added += AddTemplate(a_engine, AddressOf(equipment.id, kind), builder) ? 1 : 0;
         }
     }

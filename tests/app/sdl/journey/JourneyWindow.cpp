@@ -20,6 +20,7 @@
 #include "mechanics/network/NetworkConnector.h"
 #include "platform/Application.h"
 #include "platform/Paths.h"
+#include "platform/engine/PackagedAudio.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/multiplayer/enet/EnetClient.h"
 #include "support/QueryInt.h"
@@ -55,6 +56,10 @@ JourneyWindow::JourneyWindow(std::string a_prefix)
     options.height = kHeight;
     options.softwareRendering = true;
     m_host = platform::sdl::SdlHost::Open(m_engine, options, m_error);
+    if (m_host != nullptr) {
+        // The game's clips, as the game's window registers them (played to no device here).
+        platform::RegisterPackagedAudio(m_engine.Assets());
+    }
 }
 
 JourneyWindow::~JourneyWindow() {
