@@ -338,6 +338,23 @@ TEST_F(GameScenes, AtTheFirstTurnEveryLaneShowsWholeClearOfTheHud) {
     ASSERT_EQ(pieces.size(), std::size(kPieces));
     const auto width = static_cast<float>(Engine().Screen().Width());
     const auto height = static_cast<float>(Engine().Screen().Height());
+    {
+        // The level-up button stands over the right end of the shown UI's button area, which
+        // keeps its place from the bottom edge's middle.
+        const auto rectOf = [&pieces](const std::string& a_name) {
+            for (const auto& piece : pieces) {
+                if (piece.first == a_name) {
+                    return piece.second;
+                }
+            }
+            return platform::Rect{};
+        };
+        const platform::Rect levelUp = rectOf("LevelUpButton");
+        const platform::Rect area = rectOf("ButtonArea");
+        const float scale = std::min(width / 800.0F, height / 600.0F);
+        EXPECT_NEAR(levelUp.Right(), area.Right(), 4.0F * scale);
+        EXPECT_GE(levelUp.y, area.Top());
+    }
     for (const auto* lane : lanes) {
         std::vector<const kel::game::map::Node*> nodes{lane->BeginEntryNode()};
         for (const auto* node : lane->Nodes()) {

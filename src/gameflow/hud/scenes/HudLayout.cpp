@@ -219,13 +219,17 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
 
     window->SetPartView(GameWindowKBehavior::RadView, BuildRadView(*root));
 
+    // The level-up button and its strip stand over the right end of the shown UI's button area,
+    // which keeps its place from the bottom edge's middle.
     platform::SceneObject* levelUp =
         CaptionedButton(*root, "LevelUpButton", kLevelUpButtonRect, kLevelUpButton, "Level up");
+    PinTo(*levelUp, kBottom);
     window->SetPartView(GameWindowKBehavior::LevelUpButton,
                         levelUp->GetBehavior<kel::ui::engine::ButtonKBehavior>());
     // Hidden until the level-up mode; its model takes the view's state when bound.
     kel::ui::engine::DragButtonControlKBehavior* levelUpDrag =
         DragStrip(*root, "LevelUpPerformButton", kLevelUpDragRect, kLevelUpDragDistance);
+    PinTo(levelUpDrag->Object(), kBottom);
     levelUpDrag->Object().SetActive(false);
     window->SetPartView(GameWindowKBehavior::LevelUpPerformButton, levelUpDrag);
 
