@@ -59,15 +59,7 @@ const platform::SceneObject* ViewOf(JourneyWindow& a_journey, const kel::mvc::KC
 
 // The object of the name among the object and its descendants; none without one.
 const platform::SceneObject* Part(const platform::SceneObject* a_root, const std::string& a_name) {
-    const platform::SceneObject* found = nullptr;
-    if (a_root != nullptr) {
-        a_root->VisitPreOrder([&](const platform::SceneObject& a_object) {
-            if (found == nullptr && a_object.Name() == a_name) {
-                found = &a_object;
-            }
-        });
-    }
-    return found;
+    return a_root != nullptr ? PartNamed(*a_root, a_name) : nullptr;
 }
 
 Rect ScreenRect(const platform::SceneObject* a_object) {

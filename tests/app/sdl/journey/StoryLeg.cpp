@@ -87,20 +87,6 @@ platform::Rect RectOf(const platform::SceneObject& a_object) {
     return platform::RectTransform::ScreenRectOf(a_object);
 }
 
-// The first active object of the name below the root (itself included); none without one.
-const platform::SceneObject* DescendantNamed(const platform::SceneObject& a_root,
-                                             const std::string& a_name) {
-    if (a_root.Name() == a_name && a_root.ActiveInHierarchy()) {
-        return &a_root;
-    }
-    for (std::size_t i = 0; i < a_root.ChildCount(); ++i) {
-        if (const platform::SceneObject* found = DescendantNamed(*a_root.Child(i), a_name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The screen rectangle of the first active object of the name; false when there is none.
 bool RectNamed(platform::Engine& a_engine, const std::string& a_name, platform::Rect& a_rect) {
     for (auto* rect : a_engine.FindObjectsOfType<platform::RectTransform>()) {
@@ -294,7 +280,7 @@ bool StoryLobby(JourneyWindow& a_journey, Key& a_deck, std::int64_t& a_stock) {
     // The lobby's close button leaves it for the briefing below; its start opens it again.
     const platform::SceneObject* frame = a_journey.ViewOf(held);
     const platform::SceneObject* close =
-        frame != nullptr ? DescendantNamed(*frame, "CloseButton") : nullptr;
+        frame != nullptr ? JourneyWindow::Descendant(*frame, "CloseButton") : nullptr;
     Check(close != nullptr && a_journey.Tap(*close), "the lobby's close button is on screen");
     const auto& briefing = map->Window()->MissionDetailWindow();
     Check(a_journey.RunUntil([&] { return !lobby->ObjectEnabled(); }, 60) &&
