@@ -426,22 +426,29 @@ bool NetworkLeg(JourneyWindow& a_journey) {
         }
     }
     Check(inputs.size() == 2U && mine != nullptr, "the match has the person and the other player");
+
+    // The person's first turn: a unit built from the first card by pushing out its handle, a
+    // command the other game plays too. The turn's pieces show once the turn has begun, which
+    // on a loaded machine can be some frames after the device is active.
+    Check(Await(a_journey,
+                [&] { return controller->RoundSystem()->ActivePlayerInput() == mine; }, 3000, 60),
+          "the person's turn comes");
+    const auto& buildButton = window.ButtonFunctionBar()->BuildUnitButton();
+    (void)Await(a_journey, [&] { return a_journey.ViewOf(buildButton) != nullptr; }, 300, 10);
     if (const std::string path = a_journey.Shot("network_match"); !path.empty()) {
         const Screenshot shot(path);
         Check(shot.Loaded() && shot.Count({700, 555, 90, 34}, Bright) > 20,
               "the countdown is drawn");
     }
-
-    // The person's first turn: a unit built from the first card by pushing out its handle, a
-    // command the other game plays too.
-    Check(Await(a_journey,
-                [&] { return controller->RoundSystem()->ActivePlayerInput() == mine; }, 3000, 60),
-          "the person's turn comes");
     const auto faction = mine != nullptr ? mine->Player() : nullptr;
     if (faction != nullptr && controller->RoundSystem()->ActivePlayerInput() == mine) {
         const std::size_t built = faction->BuildUnits().Count();
-        if (ui.Controller()->Mode() != vandrel::gameui::GameUIMode::Build) {
-            (void)a_journey.ClickViewOf(window.ButtonFunctionBar()->BuildUnitButton());
+        const auto inBuild = [&] {
+            return ui.Controller()->Mode() == vandrel::gameui::GameUIMode::Build;
+        };
+        for (int tap = 0; tap < 3 && !inBuild(); ++tap) {
+            (void)a_journey.ClickViewOf(buildButton);
+            (void)Await(a_journey, inBuild, 30, 5);
         }
         const auto& cards = window.BuildUnitFrame()->BuildCards();
         Check(ui.Controller()->Mode() == vandrel::gameui::GameUIMode::Build && !cards.empty(),
