@@ -434,7 +434,13 @@ bool NetworkLeg(JourneyWindow& a_journey) {
                 [&] { return controller->RoundSystem()->ActivePlayerInput() == mine; }, 3000, 60),
           "the person's turn comes");
     const auto& buildButton = window.ButtonFunctionBar()->BuildUnitButton();
-    (void)Await(a_journey, [&] { return a_journey.ViewOf(buildButton) != nullptr; }, 300, 10);
+    (void)Await(
+        a_journey,
+        [&] {
+            return ui.Controller()->Mode() != vandrel::gameui::GameUIMode::Non &&
+                   a_journey.ViewOf(buildButton) != nullptr;
+        },
+        300, 10);
     if (const std::string path = a_journey.Shot("network_match"); !path.empty()) {
         const Screenshot shot(path);
         Check(shot.Loaded() && shot.Count({700, 555, 90, 34}, Bright) > 20,
