@@ -6,6 +6,7 @@
 
 #include "battlefield/game/crafting/BasicRequirement.h"
 #include "battlefield/game/crafting/Keys.h"
+#include "battlefield/game/crafting/Parameters.h"
 #include "battlefield/game/crafting/StatHelper.h"
 #include "battlefield/game/crafting/UniqueEquipmentSlotId.h"
 #include "battlefield/game/unit/UnitConfigurationHelper.h"
@@ -18,7 +19,9 @@
 #include "core/debug/Logger.h"
 #include "core/structure/StaticKey.h"
 #include "data/analytics/Tracker.h"
+#include "data/resource/Keys.h"
 #include "data/resource/LoadId.h"
+#include "data/resource/PropertyResource.h"
 #include "data/resource/engine/AbstractResourceLinkHolderFactory.h"
 #include "data/translation/Translator.h"
 #include "ui/scene/SceneRequests.h"
@@ -71,6 +74,21 @@ Key EquipmentKeyOf(const kel::game::crafting::Equipment& a_equipment) {
 bool IsOf(const EquipmentPtr& a_equipment, const Key& a_category) {
     return a_equipment != nullptr && a_equipment->Resources() != nullptr &&
            a_equipment->Resources()->Category() == a_category;
+}
+
+// False when the entry's "Parameter" resource names the slots its equipment fits and the slot is
+// none of them: such equipment is never made for the slot (screens load the templates of the
+// equipment that fits the unit only). True when the entry names no slots: making it decides.
+bool MayFit(const kel::resource::ResourceLinks& a_links, const SlotIdPtr& a_slot) {
+    const auto parameters = std::dynamic_pointer_cast<kel::resource::PropertyResource>(
+        a_links.FindResource(kel::resource::Keys::Entry().Parameter, a_links.Category()));
+    if (parameters == nullptr) {
+        return true;
+    }
+    const auto slots = kel::game::crafting::SlotResource(parameters->Properties());
+    return !slots || std::any_of(slots->begin(), slots->end(), [&a_slot](const SlotIdPtr& a_fit) {
+        return kel::game::crafting::SlotIdEqual{}(a_fit, a_slot);
+    });
 }
 
 // The faction whose name begins the key's text ("Vuzu" for "Vuzu.Maw"); none for a key of
@@ -298,6 +316,9 @@ void UnitCraftingWindow::fillSlot(const ActorPtr& a_unit, const SlotIdPtr& a_slo
         }
         // A unit is offered its own faction's equipment only (what it holds stays listed).
         if (OfAnotherFaction(unitType, links->Category()) && !IsOf(confirmed, links->Category())) {
+            continue;
+        }
+        if (!MayFit(*links, a_slot)) {
             continue;
         }
         const Key cardId = kel::game::crafting::UniqueEquipmentSlotId::Id(links->Category(), a_slot);

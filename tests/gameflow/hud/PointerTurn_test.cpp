@@ -35,8 +35,11 @@
 #include "gameflow/minimap/engine/MiniMapKBehavior.h"
 #include "mechanics/input/IInputSystem.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/TextWidget.h"
+#include "support/TestEnvironment.h"
 #include "ui/ui/ButtonState.h"
 #include "ui/ui/engine/DragButtonControlKBehavior.h"
+#include "ui/ui/engine/PropertyTextViewControlKBehavior.h"
 
 // After the battlefield's headers: it brings kel::game::ui, which they would take for kel::ui.
 #include "gameflow/hud/GameShownUI.h"
@@ -470,6 +473,16 @@ TEST_P(PointerTurn, TappingTheMiniMapTogglesTheOverviewOfEveryUnit) {
     }
     EXPECT_EQ(units, 3U) << "both heroes and the built unit";
     EXPECT_EQ(Offered<Overview>().size(), units) << "a target per unit";
+    // Each names its unit through the text widget its template hands to the name's view.
+    for (auto* view : Offered<Overview>()) {
+        const auto* name =
+            view->Object().GetBehaviorInChildren<kel::ui::engine::PropertyTextViewControlKBehavior>(true);
+        ASSERT_NE(name, nullptr);
+        const auto* text = name->Object().GetBehavior<platform::TextWidget>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->Text().empty());
+    }
+    EXPECT_FALSE(testsupport::EngineLogContains("PropertyViewControlKBehavior has no rich text"));
 
     ASSERT_TRUE(TapObject(&miniMap->Object()));
     StepFrames(1);

@@ -106,6 +106,12 @@ protected:
             a_name, {Int("Equipment.Type", 0), Slots(std::move(a_slots))}, std::move(a_stats),
             m_partView));
     }
+    // An equipment entry for the slots whose view template is not loaded (as a screen leaves
+    // the equipment that fits none of its unit's slots).
+    void AddUnloadedEquipment(const char* a_name, std::vector<const char*> a_slots) {
+        (void)m_equipmentModel->Append(
+            Entity(a_name, {Int("Equipment.Type", 0), Slots(std::move(a_slots))}, {}, nullptr));
+    }
     // The configuration file with the two designs and the statements after them, built anew.
     void BuildDesigns(const std::string& a_then = "") {
         std::filesystem::remove(m_path);

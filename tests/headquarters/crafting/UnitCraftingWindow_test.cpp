@@ -14,6 +14,7 @@
 #include "data/db/sqlite/StatementFault.h"
 #include "data/resource/engine/AbstractResourceLinkHolderKBehavior.h"
 #include "headquarters/crafting/UnitCraftingTest.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(UnitCraftingWindowTest, ASlotOffersNoEquipmentOfTheOtherFactionButKeepsTh
                                         "Vuzu.Maw"}));
     EXPECT_EQ(CardNames(window->CardModels()[1].second),
               (std::vector<std::string>{"Plate", "Scope", "Council.Lorica*", "Councillor"}));
+}
+
+// Equipment that fits no slot of the unit is not made at all: the screen loads no template for
+// it, so making it to ask would log a missing template and missing resources.
+TEST_F(UnitCraftingWindowTest, EquipmentOfNoSlotOfTheUnitIsNeverMade) {
+    AddUnloadedEquipment("Vuzu.Gland", {"Utility"});
+    testsupport::ClearEngineLog();
+    const auto window = OpenStored();
+    ASSERT_EQ(window->CardModels().size(), 2U);
+    EXPECT_EQ(CardNames(window->CardModels()[0].second),
+              (std::vector<std::string>{"Gun", "Plate", "Laser*(Heal)", "Rail(Boost)", "Cannon"}));
+    EXPECT_EQ(CardNames(window->CardModels()[1].second),
+              (std::vector<std::string>{"Plate", "Scope*"}));
+    for (const char* text : {"Vuzu.Gland", "no template loaded", "necessary resources"}) {
+        EXPECT_FALSE(testsupport::EngineLogContains(text)) << text;
+    }
 }
 
 // With pooled part views (as the screen has them), a previewed part has one view: the one its

@@ -133,6 +133,7 @@ kel::mvc::engine::KComponentKBehavior* UnitName(platform::SceneObject& a_button)
     text->SetFontSize(kTextSize);
     text->SetColor(kClear);
     auto* property = name->AddBehavior<kel::ui::engine::PropertyTextViewControlKBehavior>();
+    property->SetText(text);
     property->SetPropertyIdHolder(a_button.GetEngine()
                                       .CreateObject("PropertyId", name)
                                       ->AddBehavior<kel::structure::KeyHolderWriter>(Key("Name")));
