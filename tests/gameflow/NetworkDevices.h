@@ -59,11 +59,13 @@ protected:
 
     using Base::On;
     using Base::Pump;
+    using Base::PumpFor;
     using Base::PumpUntil;
     using Base::operator[];
 
-    // Initialises the device's controller with its configuration of the two players.
-    void Start(int a_device) {
+    // Initialises the device's controller with its configuration of the two players, and a
+    // Story mission of the device's faction when asked.
+    void Start(int a_device, bool a_withMission = false) {
         this->On(a_device, [&] {
             DeviceFixture& fixture = *this->At(a_device).fixture;
             const auto& types = kel::game::unit::Keys::Player();
@@ -74,6 +76,10 @@ protected:
                     player == a_device ? types.HumanPlayerType : types.NetworkPlayerType, faction,
                     fixture.DeckId(faction),
                     kel::structure::Key("Player" + std::to_string(player)));
+            }
+            if (a_withMission) {
+                configuration->SetMission(
+                    gameflowtest::Mission({}, kel::structure::Key(a_device == 0 ? "Council" : "Vuzu")));
             }
             this->At(a_device).controller->Init(configuration);
         });

@@ -511,6 +511,10 @@ struct AutoplayDriver::Run {
     }
 
     void play() {
+        if (controller->OtherPlayerLeft()) {
+            fail("the network match ended: " + controller->NetworkMatch()->Message());
+            return;
+        }
         if (const auto& ended = controller->EndState()) {
             result.turns = controller->RoundSystem()->TurnsBegun();
             finish(*ended);

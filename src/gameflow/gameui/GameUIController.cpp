@@ -486,7 +486,14 @@ void GameUIController::Cancel() {
 }
 
 void GameUIController::Back() {
-    endGame(false);
+    if (!m_ended) {
+        m_left = true;
+        endGame(false);
+    }
+}
+
+void GameUIController::OtherPlayerLeft() {
+    endGame(true);
 }
 
 void GameUIController::TargetChanged() {

@@ -16,8 +16,9 @@
 // A person who has spent the last action point jumps to the closest unit that can still act.
 //
 // The end of the match runs once: the first hero death or back press decides the mission
-// (a person's hero dying fails it, any other hero dying wins it, leaving fails it), shows the
-// end dialog and emits Completed; later deaths and presses change nothing.
+// (a person's hero dying fails it, any other hero dying wins it, leaving fails it; in a network
+// match the other player leaving wins it), shows the end dialog and emits Completed; later
+// deaths and presses change nothing.
 //
 // Make it with KObject::Make<GameUIController>(hud, battle view).
 
@@ -63,6 +64,8 @@ public:
               const kel::game::input::RoundSystemPtr& a_roundSystem) override;
     void StartGame() override;
     [[nodiscard]] kel::basic::ISignalPublisher& Publisher() override { return *this; }
+    void OtherPlayerLeft() override;
+    [[nodiscard]] bool PlayerLeft() const override { return m_left; }
 
     [[nodiscard]] GameUIMode Mode() const noexcept { return m_mode; }
     [[nodiscard]] bool Ended() const noexcept { return m_ended; }
@@ -133,6 +136,7 @@ private:
     std::int32_t m_moveArea = 0;
     bool m_started = false;
     bool m_ended = false;
+    bool m_left = false;  // ended by the back button
     kel::basic::Signal m_gameCompletedSignal;
 };
 

@@ -61,6 +61,16 @@ void InGameUI::StartGame() {
     }
 }
 
+void InGameUI::OtherPlayerLeft() {
+    if (m_controller != nullptr) {
+        m_controller->OtherPlayerLeft();
+    }
+}
+
+bool InGameUI::PlayerLeft() const {
+    return m_controller != nullptr && m_controller->PlayerLeft();
+}
+
 kel::basic::ISignalPublisher& InGameUI::Publisher() {
     if (m_controller != nullptr) {
         return m_controller->Publisher();

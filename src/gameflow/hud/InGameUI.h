@@ -60,6 +60,9 @@ public:
     void StartGame() override;
     // The controller's once Init has run; before, this object's own (which emits nothing).
     [[nodiscard]] kel::basic::ISignalPublisher& Publisher() override;
+    // The controller's (nothing before Init).
+    void OtherPlayerLeft() override;
+    [[nodiscard]] bool PlayerLeft() const override;
 
     // None before Init.
     [[nodiscard]] const GameHudPtr& Hud() const noexcept { return m_hud; }

@@ -31,6 +31,9 @@ GameController::GameController(MatchStage a_stage, std::shared_ptr<IGameUIContro
     : m_stage(std::move(a_stage)), m_gameUI(std::move(a_gameUI)), m_network(std::move(a_network)) {}
 
 GameController::~GameController() {
+    if (m_network.client != nullptr) {
+        m_network.client->RemoveCallbacks(this);
+    }
     if (m_networkMatch != nullptr) {
         m_networkMatch->SetStarter({});  // the match may be held elsewhere as well
     }
@@ -48,6 +51,9 @@ void GameController::PostConstruct() {
     }
     if (m_networkMatch != nullptr) {
         m_networkMatch->SetStarter([this] { startGame(); });
+    }
+    if (m_network.client != nullptr) {
+        m_network.client->AddCallbacks(this);  // after the match's, which ends first
     }
 }
 
@@ -200,6 +206,16 @@ void GameController::onGameUICompletedSlot(const kel::basic::BasicSignalParamete
     endGame();
 }
 
+void GameController::OnPlayerLeft(const platform::multiplayer::RoomPlayer& a_player) {
+    if (!m_networkGame || m_state != State::Running || a_player.isLocal) {
+        return;
+    }
+    kel::debug::Logger::Log(kTag, "The other player left the match; it ends as won");
+    m_otherPlayerLeft = true;
+    m_gameUI->OtherPlayerLeft();
+    endGame();  // an in-game UI that does not end on its own ends here all the same
+}
+
 void GameController::endGame() {
     if (m_state == State::Ended) {
         return;
@@ -226,6 +242,11 @@ void GameController::endGame() {
     }
     if (m_networkMatch != nullptr) {
         m_networkMatch->End("The match is over");
+    }
+    // The player gave up: the other device hears of it when this one leaves the room.
+    if (m_networkGame && m_gameUI->PlayerLeft() && m_network.client != nullptr &&
+        m_network.client->InRoom()) {
+        (void)m_network.client->LeaveRoom();
     }
 }
 

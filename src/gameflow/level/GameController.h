@@ -20,7 +20,10 @@
 //
 // On the in-game UI's Completed (once): the state of the battlefield is kept (EndState), computer
 // players get no further turns, and every unit of every player's built-unit table leaves its
-// slot and goes back to the loader's pool.
+// slot and goes back to the loader's pool. A network match that this device's player left (the
+// in-game UI's PlayerLeft) leaves the room as well, so the other device hears of it; the other
+// player leaving the room of a running match (or dropping from it) ends the match on this device
+// through the in-game UI (OtherPlayerLeft: won, the end dialog, Completed).
 //
 // Given a network seat, the controller takes the seat's NetworkMatch, or makes one at once: the
 // NetworkMatch must exist before the device joins the room, so that the other device's
@@ -71,7 +74,8 @@ struct NetworkSeat {
     kel::network::NetworkMatchPtr match;
 };
 
-class GameController : public kel::basic::KObject {
+class GameController : public kel::basic::KObject,
+                       private platform::multiplayer::IMultiplayerCallbacks {
 public:
     enum class State { Created, WaitingForNetwork, Initialised, Running, Ended };
 
@@ -125,6 +129,8 @@ public:
     [[nodiscard]] const std::optional<kel::match::MatchState>& EndState() const noexcept {
         return m_endState;
     }
+    // Whether the match ended because the other player of the network match left it.
+    [[nodiscard]] bool OtherPlayerLeft() const noexcept { return m_otherPlayerLeft; }
 
 protected:
     void PostConstruct() override;
@@ -137,6 +143,7 @@ private:
     void onConnectionStateSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void onRoomStateSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
     void onGameUICompletedSlot(const kel::basic::BasicSignalParameterPtr& a_parameter);
+    void OnPlayerLeft(const platform::multiplayer::RoomPlayer& a_player) override;
 
     MatchStage m_stage;
     std::shared_ptr<IGameUIController> m_gameUI;
@@ -150,6 +157,7 @@ private:
     kel::game::input::AITurnQueuePtr m_turnQueue;
     AIPlayerMap m_aiPlayers;
     std::optional<kel::match::MatchState> m_endState;
+    bool m_otherPlayerLeft = false;
 };
 
 using GameControllerPtr = std::shared_ptr<GameController>;

@@ -2,7 +2,7 @@
 // IGameUIController: what the match controller calls of the in-game UI. The in-game UI
 // controller implements it; the match controller initialises it once the match is made, starts
 // it with the first turn, and ends the match when it emits Completed (Basic.Keys.Signal) on
-// its publisher: a hero died or the player left.
+// its publisher: a hero died, the player left, or, in a network match, the other player left.
 
 #include "core/basic/ISignalPublisher.h"
 #include "mechanics/input/RoundSystem.h"
@@ -23,6 +23,11 @@ public:
     virtual void StartGame() = 0;
     // The publisher of Completed.
     [[nodiscard]] virtual kel::basic::ISignalPublisher& Publisher() = 0;
+    // The other player of a network match left it (or his connection dropped): the match ends
+    // as won by this device's player, with its end dialog and Completed. Nothing once ended.
+    virtual void OtherPlayerLeft() {}
+    // Whether the match ended because this device's player left it (the back button).
+    [[nodiscard]] virtual bool PlayerLeft() const { return false; }
 
 protected:
     IGameUIController() = default;

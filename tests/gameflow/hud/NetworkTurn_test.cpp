@@ -1,12 +1,14 @@
 // The in-game UI in a network match: two devices in one process, joined by the loopback hub,
 // each with the match controller and the real in-game UI (window, HUD, controller). The HUD of
 // the device whose player is active follows that player's selection and action points through
-// the networked input system; the device whose player waits commands nothing.
+// the networked input system; the device whose player waits commands nothing. A player who
+// leaves by the back button ends the match on both devices: the other device's player wins.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battlefield/support/SkirmishFixture.h"
 #include "content/ContentUITest.h"
@@ -17,6 +19,8 @@
 #include "gameflow/hud/HudFixture.h"
 #include "gameflow/hud/InGameUI.h"
 #include "gameflow/level/GameController.h"
+#include "mechanics/network/NetworkMatch.h"
+#include "ui/scene/SceneRequests.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -44,9 +48,9 @@ protected:
           }) {}
 
     // Both devices set up and running their first turn.
-    void StartBoth() {
-        Start(0);
-        Start(1);
+    void StartBoth(bool a_withMission = false) {
+        Start(0, a_withMission);
+        Start(1, a_withMission);
         ASSERT_TRUE(PumpUntil(
             [&] {
                 return (*this)[0].controller->GetState() == GameController::State::Running &&
@@ -180,6 +184,56 @@ TEST_F(NetworkTurnTest, TheActiveDevicesHudFollowsSelectionAndPointsAndTheOtherC
     EXPECT_FALSE(testsupport::EngineLogContains("does not send"))
         << "no device tries to command a player who is not active";
     EXPECT_FALSE(testsupport::EngineLogContains("refused"));
+}
+
+TEST_F(NetworkTurnTest, APlayerWhoLeavesByTheBackButtonLeavesTheOtherTheWonEndDialog) {
+    const auto scenes = std::make_shared<contenttest::RecordingScenes>();
+    const kel::scene::InstalledSceneRequests::Scope installed{{scenes.get(), scenes}};
+    StartBoth(true);
+    // Device 1 waits for the other's turn; device 0's player gives up during it.
+    ASSERT_EQ(ActiveId(0), "Player0");
+    On(0, [&] { contenttest::Release(*Window(0).BackButton()); });
+    ASSERT_TRUE(Ui(0).Ended());
+    const auto ended = [&](int a_device) {
+        return (*this)[a_device].controller->GetState() == GameController::State::Ended;
+    };
+    ASSERT_TRUE(ended(0));
+    ASSERT_TRUE(PumpUntil([&] { return ended(1); }, 20)) << "the one left behind is not stuck";
+
+    const struct {
+        int device;
+        bool failed;
+        bool otherLeft;
+    } cases[] = {{0, true, false}, {1, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("device " + std::to_string(c.device));
+        const auto& device = (*this)[c.device];
+        EXPECT_TRUE(Ui(c.device).Ended());
+        const auto dialog = device.ui->Hud()->EndDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->Mission(), nullptr);
+        EXPECT_EQ(dialog->Mission(), device.controller->Configuration()->Mission());
+        EXPECT_EQ(dialog->Failed(), c.failed);
+        EXPECT_TRUE(dialog->ObjectEnabled());
+        EXPECT_EQ(device.controller->OtherPlayerLeft(), c.otherLeft);
+        EXPECT_TRUE(device.controller->EndState().has_value());
+        EXPECT_EQ(device.controller->NetworkMatch()->GetState(),
+                  kel::network::NetworkMatch::State::Ended);
+    }
+    EXPECT_EQ((*this)[1].controller->NetworkMatch()->Message(), "The other player left the match");
+    EXPECT_FALSE((*this)[0].client->InRoom()) << "the one who gave up left the room";
+
+    // Nothing of the ended match moves any more, and the dialog's return goes home.
+    const auto hero = Active(1)->Player()->Hero();
+    On(1, [&] {
+        Ui(1).Skip();
+        Ui(1).BuildButton();
+    });
+    PumpFor(5);
+    EXPECT_EQ(Ui(1).Mode(), GameUIMode::CameraMovement);
+    EXPECT_EQ(Active(1)->Player()->Hero(), hero);
+    On(1, [&] { contenttest::Release(*(*this)[1].ui->Hud()->EndDialog()->ApplyButton()); });
+    EXPECT_EQ(scenes->requests, std::vector<std::string>{"push Main configured single"});
 }
 
 }  // namespace
