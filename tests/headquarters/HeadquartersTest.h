@@ -23,6 +23,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "support/EngineTest.h"
+#include "support/QueryInt.h"
 #include "support/TestEnvironment.h"
 
 namespace hqtest {
@@ -38,18 +39,7 @@ inline std::filesystem::path Packaged(const std::string& a_image) {
 // The single integer of a query on the file (-1 without a row), through a read-write
 // connection, so a journal left by a killed process is rolled back first.
 inline std::int64_t Scalar(const std::filesystem::path& a_path, const std::string& a_query) {
-    sqlite3* db = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return testsupport::QueryInt(a_path, a_query, testsupport::QueryOpen::ReadWrite);
 }
 
 // Every row of the file's state tables as one text, each table in a fixed order.

@@ -10,12 +10,19 @@
 
 namespace testsupport {
 
+// How the file is opened: read-only, or read-write, so that a journal a killed process left is
+// rolled back before the query reads.
+enum class QueryOpen { ReadOnly, ReadWrite };
+
 // The first column of the query's first row, or -1 when it gives no row or the file cannot be
 // read.
-inline std::int64_t QueryInt(const std::filesystem::path& a_path, const std::string& a_query) {
+inline std::int64_t QueryInt(const std::filesystem::path& a_path, const std::string& a_query,
+                             QueryOpen a_open = QueryOpen::ReadOnly) {
     sqlite3* db = nullptr;
     std::int64_t value = -1;
-    if (sqlite3_open_v2(a_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    const int flags =
+        a_open == QueryOpen::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(a_path.c_str(), &db, flags, nullptr) == SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, a_query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW) {

@@ -627,15 +627,7 @@ private:
 
     // The screen square the main camera shows a world shape of the size at the position in.
     [[nodiscard]] platform::Rect seenAt(platform::Vector3 a_position, float a_size) const {
-        const platform::Camera* camera = m_engine.MainCamera();
-        if (camera == nullptr) {
-            return {};
-        }
-        const platform::Vector3 centre = camera->WorldToScreenPoint(a_position);
-        const platform::Vector3 edge = camera->WorldToScreenPoint(
-            a_position + camera->Object().Rotation() * platform::Vector3{a_size, 0.0F, 0.0F});
-        const float pixels = std::hypot(edge.x - centre.x, edge.y - centre.y);
-        return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
+        return screenchecks::SeenAt(m_engine, a_position, a_size);
     }
 
     // The HUD's pieces on the screen: the window's buttons, labels, Rad view, action bar and

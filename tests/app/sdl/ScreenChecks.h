@@ -135,6 +135,20 @@ inline platform::Vector2 Middle(const platform::SceneObject& a_object) {
     return {rect.x + rect.width / 2.0F, rect.y + rect.height / 2.0F};
 }
 
+// The screen square the main camera shows a world shape of the size at the position in; empty
+// without a main camera.
+inline Rect SeenAt(const platform::Engine& a_engine, platform::Vector3 a_position, float a_size) {
+    const platform::Camera* camera = a_engine.MainCamera();
+    if (camera == nullptr) {
+        return {};
+    }
+    const platform::Vector3 centre = camera->WorldToScreenPoint(a_position);
+    const platform::Vector3 edge = camera->WorldToScreenPoint(
+        a_position + camera->Object().Rotation() * platform::Vector3{a_size, 0.0F, 0.0F});
+    const float pixels = std::hypot(edge.x - centre.x, edge.y - centre.y);
+    return {centre.x - pixels / 2.0F, centre.y - pixels / 2.0F, pixels, pixels};
+}
+
 // The first object of the name below the root, the root included; none when there is none.
 inline const platform::SceneObject* PartNamed(const platform::SceneObject& a_root,
                                               const std::string& a_name) {
