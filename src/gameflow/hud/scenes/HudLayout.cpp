@@ -144,8 +144,8 @@ vandrel::ui::viewmodel::engine::CardListFrameKBehavior* CardRow(
     list->SetListControlView(layout::CardList(
         *row, std::string(a_name) + ".Cards", {0, 0, kBuildList.width, kBuildList.height},
         {std::make_shared<platform::Template>(
-            a_card, [a_properties](platform::SceneObject& a_card) {
-                BuildDragCard(a_card, a_properties);
+            a_card, [a_properties](platform::SceneObject& a_object) {
+                BuildDragCard(a_object, a_properties);
             })}));
     row->SetActive(false);
     return list;
