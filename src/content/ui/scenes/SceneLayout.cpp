@@ -43,6 +43,19 @@ platform::SceneObject* Widget(platform::SceneObject& a_parent, const std::string
     return object;
 }
 
+void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor) {
+    constexpr platform::Vector2 kReference{800.0F, 600.0F};
+    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const platform::Vector2 from = rect->AnchorMin();
+    const platform::Vector2 position = rect->AnchoredPosition();
+    rect->SetAnchors(a_anchor, a_anchor);
+    rect->SetAnchoredPosition({position.x + (from.x - a_anchor.x) * kReference.x,
+                               position.y + (from.y - a_anchor.y) * kReference.y});
+}
+
 platform::SceneObject* Panel(platform::SceneObject& a_parent, const std::string& a_name,
                              Rect a_rect, platform::Color a_color) {
     platform::SceneObject* object = Widget(a_parent, a_name, a_rect);

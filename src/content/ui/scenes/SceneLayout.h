@@ -13,6 +13,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/Vector.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/StackLayout.h"
 #include "platform/engine/ui/WidgetRenderer.h"
@@ -38,6 +39,10 @@ platform::SceneObject* ScreenCanvas(platform::Scene& a_scene, const std::string&
 // a widget renderer and a key holder of the name.
 platform::SceneObject* Widget(platform::SceneObject& a_parent, const std::string& a_name,
                               Rect a_rect);
+// Keeps a widget laid out on the reference canvas (800 x 600) at its distance from the
+// canvas's point a_anchor (fractions of the canvas: (0, 0) the bottom-left corner, (1, 1) the
+// top-right), so on a canvas wider or taller than the reference it stays at its corner or edge.
+void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor);
 // A widget with a flat image of the colour.
 platform::SceneObject* Panel(platform::SceneObject& a_parent, const std::string& a_name,
                              Rect a_rect, platform::Color a_color);

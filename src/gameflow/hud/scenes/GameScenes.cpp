@@ -123,7 +123,7 @@ engine::GameEndDialogKBehavior* BuildEndDialog(platform::SceneObject& a_canvas) 
     auto* applyView = apply->AddBehavior<kel::ui::engine::TextButtonKBehavior>();
     applyView->SetLabelView(layout::Caption(*apply, "ApplyTextButton.Label", {8, 0, 144, 50}, 20));
     view->SetApplyButton(applyView);
-    PinTo(*frame, {0.5F, 0.5F});
+    layout::PinTo(*frame, {0.5F, 0.5F});
     frame->SetActive(false);
     return view;
 }

@@ -31,7 +31,6 @@ using engine::GameWindowKBehavior;
 
 namespace {
 
-constexpr platform::Vector2 kReference{800.0F, 600.0F};
 constexpr platform::Vector2 kTopLeft{0.0F, 1.0F};
 constexpr platform::Vector2 kTopRight{1.0F, 1.0F};
 constexpr platform::Vector2 kBottomLeft{0.0F, 0.0F};
@@ -139,7 +138,7 @@ vandrel::ui::viewmodel::engine::CardListFrameKBehavior* CardRow(
     platform::SceneObject& a_root, const char* a_name, const char* a_card,
     std::vector<std::string> a_properties) {
     platform::SceneObject* row = layout::Widget(a_root, a_name, kBuildList);
-    PinTo(*row, kBottom);
+    layout::PinTo(*row, kBottom);
     auto* list = row->AddBehavior<vandrel::ui::viewmodel::engine::CardListFrameKBehavior>();
     list->SetListControlView(layout::CardList(
         *row, std::string(a_name) + ".Cards", {0, 0, kBuildList.width, kBuildList.height},
@@ -156,7 +155,7 @@ vandrel::ui::viewmodel::engine::CardListFrameKBehavior* CardRow(
 vandrel::ui::engine::RadViewFrameKBehavior* BuildRadView(platform::SceneObject& a_root) {
     using RadPart = vandrel::ui::engine::RadViewFrameKBehavior;
     platform::SceneObject* object = layout::Widget(a_root, "RadViewFrame", kRadViewRect);
-    PinTo(*object, kTopRight);
+    layout::PinTo(*object, kTopRight);
     auto* rad = object->AddBehavior<RadPart>();
     const float width = kRadViewRect.width;
     const float top = kRadViewRect.height - 40.0F;
@@ -180,18 +179,6 @@ vandrel::ui::engine::RadViewFrameKBehavior* BuildRadView(platform::SceneObject& 
 
 }  // namespace
 
-void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor) {
-    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
-    if (rect == nullptr) {
-        return;
-    }
-    const platform::Vector2 from = rect->AnchorMin();
-    const platform::Vector2 position = rect->AnchoredPosition();
-    rect->SetAnchors(a_anchor, a_anchor);
-    rect->SetAnchoredPosition({position.x + (from.x - a_anchor.x) * kReference.x,
-                               position.y + (from.y - a_anchor.y) * kReference.y});
-}
-
 GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     // The window spans the canvas; its pieces keep to their corners.
     platform::SceneObject* root = layout::Widget(a_canvas, "GameWindow", {0, 0, 0, 0});
@@ -200,12 +187,12 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
 
     platform::SceneObject* back =
         CaptionedButton(*root, "BackButton", kBackButtonRect, kBackButton, "Leave");
-    PinTo(*back, kTopLeft);
+    layout::PinTo(*back, kTopLeft);
     window->SetPartView(GameWindowKBehavior::BackButton,
                         back->GetBehavior<kel::ui::engine::ButtonKBehavior>());
     kel::ui::engine::LabelKBehavior* name =
         layout::Caption(*root, "PlayerNameLabel", kPlayerNameRect, 24);
-    PinTo(name->Object(), kTopLeft);
+    layout::PinTo(name->Object(), kTopLeft);
     // A long id shrinks to fit on its line instead of being cut.
     if (auto* text = name->Object().GetBehavior<platform::TextWidget>()) {
         text->SetBestFit(true);
@@ -214,7 +201,7 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     window->SetPartView(GameWindowKBehavior::PlayerName, name);
     kel::ui::engine::LabelKBehavior* countdown =
         layout::Caption(*root, "RoundTimeLeftLabel", kCountdownRect, 28);
-    PinTo(countdown->Object(), kTopRight);
+    layout::PinTo(countdown->Object(), kTopRight);
     window->SetPartView(GameWindowKBehavior::RoundTimeLeft, countdown);
 
     window->SetPartView(GameWindowKBehavior::RadView, BuildRadView(*root));
@@ -223,20 +210,20 @@ GameWindowKBehavior* BuildHud(platform::SceneObject& a_canvas) {
     // which keeps its place from the bottom edge's middle.
     platform::SceneObject* levelUp =
         CaptionedButton(*root, "LevelUpButton", kLevelUpButtonRect, kLevelUpButton, "Level up");
-    PinTo(*levelUp, kBottom);
+    layout::PinTo(*levelUp, kBottom);
     window->SetPartView(GameWindowKBehavior::LevelUpButton,
                         levelUp->GetBehavior<kel::ui::engine::ButtonKBehavior>());
     // Hidden until the level-up mode; its model takes the view's state when bound.
     kel::ui::engine::DragButtonControlKBehavior* levelUpDrag =
         DragStrip(*root, "LevelUpPerformButton", kLevelUpDragRect, kLevelUpDragDistance);
-    PinTo(levelUpDrag->Object(), kBottom);
+    layout::PinTo(levelUpDrag->Object(), kBottom);
     levelUpDrag->Object().SetActive(false);
     window->SetPartView(GameWindowKBehavior::LevelUpPerformButton, levelUpDrag);
 
     const float barWidth = kActionBarRect.width;
     platform::SceneObject* barObject =
         layout::Panel(*root, "ActionBarFrame", kActionBarRect, kActionBar);
-    PinTo(*barObject, kBottomLeft);
+    layout::PinTo(*barObject, kBottomLeft);
     auto* bar = barObject->AddBehavior<vandrel::ui::control::engine::ActionBarFrameKBehavior>();
     bar->SetDescriptionView(
         layout::Caption(*barObject, "ActionDescription", {8, 84, barWidth - 16, 24}, 20));

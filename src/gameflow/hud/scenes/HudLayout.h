@@ -20,7 +20,6 @@
 #include "gameflow/hud/engine/HudViews.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Vector.h"
 
 namespace vandrel::hud::scenes {
 
@@ -57,11 +56,6 @@ inline constexpr float kBuildCardWidth = 100.0F;
 inline constexpr float kBuildCardHeight = 150.0F;
 inline constexpr float kBuildDragStrip = 36.0F;
 inline constexpr float kBuildDragDistance = 90.0F;
-
-// Keeps a widget laid out on the reference canvas at its distance from the canvas's point
-// a_anchor (fractions of the canvas: (0, 0) the bottom-left corner, (1, 1) the top-right), so
-// on a canvas wider or taller than the reference it stays at its corner or edge.
-void PinTo(platform::SceneObject& a_widget, platform::Vector2 a_anchor);
 
 // Lays the HUD out below the canvas (a Canvas of reference resolution 800 x 600) and gives
 // the window's view, its part views set.

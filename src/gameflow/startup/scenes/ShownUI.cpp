@@ -7,7 +7,6 @@
 #include "content/ui/scenes/SceneLayout.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
-#include "platform/engine/Vector.h"
 #include "platform/engine/ui/ButtonWidget.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/ImageWidget.h"
@@ -38,7 +37,6 @@ constexpr float kButtonHeight = 44.0F;
 // four fit side by side. It keeps its distance from the middle of the canvas's bottom edge, so
 // on a screen wider than the reference it stays where it stands under the field.
 constexpr Rect kButtonArea{330, 20, 450, 44};
-constexpr float kReferenceWidth = 800.0F;
 constexpr float kButtonSpacing = 8.0F;
 constexpr int kRoundButtonsInARow = 4;
 constexpr float kRoundButtonWidth = 106.0F;
@@ -55,15 +53,6 @@ platform::SceneObject* Area(platform::SceneObject& a_canvas, const std::string& 
     return area;
 }
 
-// Anchors the widget laid out from the canvas's bottom-left corner to the middle of the
-// canvas's bottom edge, at the same place on the reference canvas.
-void AnchorBottomMiddle(platform::SceneObject& a_widget) {
-    auto* rect = a_widget.GetBehavior<platform::RectTransform>();
-    const platform::Vector2 position = rect->AnchoredPosition();
-    rect->SetAnchors({0.5F, 0.0F}, {0.5F, 0.0F});
-    rect->SetAnchoredPosition({position.x - kReferenceWidth / 2.0F, position.y});
-}
-
 void BuildCanvas(platform::SceneObject& a_root) {
     auto* canvas = a_root.AddBehavior<platform::Canvas>();
     canvas->SetReferenceResolution({800.0F, 600.0F});
@@ -74,7 +63,7 @@ void BuildCanvas(platform::SceneObject& a_root) {
         ->AddBehavior<platform::VerticalStackLayout>();
     (void)Area(a_root, "DialogArea", {150, 150, 500, 300});
     platform::SceneObject* buttons = Area(a_root, "ButtonArea", kButtonArea);
-    AnchorBottomMiddle(*buttons);
+    layout::PinTo(*buttons, {0.5F, 0.0F});
     buttons->AddBehavior<platform::HorizontalStackLayout>()->SetSpacing(kButtonSpacing);
 }
 
