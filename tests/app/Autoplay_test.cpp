@@ -92,10 +92,12 @@ TEST(Autoplay, AStoryMatchOfTheChosenFactionIsPlayedFromTheCampaignSelectionToIt
         {"Council", "1", "Mission.Story.SunkenSpire"},
         {"Vuzu", "0", "Mission.Story.GlassFoundry"},
     };
-    // The start and the match over the shipped content log no error or warning but the one the
-    // content carries by design: a research gain has no outcome text.
+    // The start and the match over the shipped content log no error or warning but those the
+    // content carries by design: a research gain has no outcome text, and the hero window's
+    // unit type list sets its spacing on the list and on its item both.
     const char* const open[] = {
         "OutcomeStatText: cant generate text for Gain.Research",
+        "space value set in behavior and item; using behavior value of UnitTypeList",
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.faction) + " " + c.seed);

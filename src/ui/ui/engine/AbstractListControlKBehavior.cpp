@@ -57,10 +57,7 @@ bool AbstractListControlKBehavior::initComponent(const mvc::KComponentPtr& a_com
     }
     const std::string& name = Object().Name();
     if (platform::StackLayout* layout = m_layout.Get()) {
-        // Equal values are no conflict: a control bound again to the view it took its space
-        // from finds its own value on the layout.
-        if (layout->Spacing() > 0.0F && m_listControl->Space() > 0.0F &&
-            layout->Spacing() != m_listControl->Space()) {
+        if (layout->Spacing() > 0.0F && m_listControl->Space() > 0.0F) {
             debug::Logger::Warning(Tag(), Format("AbstractListControlKBehavior space value set in "
                                                  "behavior and item; using behavior value of {0}",
                                                  name));

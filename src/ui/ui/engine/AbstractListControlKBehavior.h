@@ -7,14 +7,12 @@
 // is the one set, else the first stack layout on the view's object or below it (without
 // one: the warning "AbstractListControlKBehavior No scroll area defined in {0}", and items
 // are neither spaced nor sized). Spacing: a layout spacing above 0 becomes the control's
-// HorizontalSpace, unless that is above 0 too and another value (the warning
-// "AbstractListControlKBehavior space value set in behavior and item; using behavior value
-// of {0}", and neither changes; equal values, as a control bound again to the view it took
-// its space from has, change nothing); else the layout takes the control's; later changes
-// of HorizontalSpace reach the layout. The factory is the one set, else the first on the
-// object or below it, else one made on the view's object (warning
-// "AbstractListControlKBehavior UIItemTemplateFactory cannot be found on {0} it will be
-// created") that places its views under the layout.
+// HorizontalSpace, unless that is above 0 too (the warning "AbstractListControlKBehavior
+// space value set in behavior and item; using behavior value of {0}", and neither
+// changes); else the layout takes the control's; later changes of HorizontalSpace reach the
+// layout. The factory is the one set, else the first on the object or below it, else one
+// made on the view's object (warning "AbstractListControlKBehavior UIItemTemplateFactory
+// cannot be found on {0} it will be created") that places its views under the layout.
 // Then the view follows the control's Loaded (rebuild all) and CountChanged (an Insert
 // makes a view, a Remove releases one) and builds all once.
 //

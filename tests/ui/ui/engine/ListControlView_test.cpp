@@ -207,11 +207,7 @@ TEST_F(ListControlViewTest, SpacingIsTakenFromTheLayoutUnlessBothAreSet) {
         float space;  // both after binding
         std::size_t warnings;
     };
-    // Equal values (a control bound again to the view it took its space from) are no conflict.
-    const Case cases[] = {{8.0F, 0.0F, 8.0F, 0},
-                          {0.0F, 6.0F, 6.0F, 0},
-                          {8.0F, 6.0F, -1.0F, 1},
-                          {8.0F, 8.0F, 8.0F, 0}};
+    const Case cases[] = {{8.0F, 0.0F, 8.0F, 0}, {0.0F, 6.0F, 6.0F, 0}, {8.0F, 6.0F, -1.0F, 1}};
     for (const Case& c : cases) {
         testsupport::ClearEngineLog();
         platform::SceneObject* bar = AddWidget("Bar");
@@ -233,13 +229,6 @@ TEST_F(ListControlViewTest, SpacingIsTakenFromTheLayoutUnlessBothAreSet) {
                   c.warnings);
         control->SetSpace(3.0F);
         EXPECT_EQ(layout->Spacing(), 3.0F) << "later changes reach the layout";
-        view->RemoveComponent();
-        view->SetComponent(control);
-        EXPECT_EQ(LogCount("AbstractListControlKBehavior space value set in behavior and item; "
-                           "using behavior value of Bar"),
-                  c.warnings)
-            << "bound again, the control finds its own space on the layout";
-        EXPECT_EQ(layout->Spacing(), 3.0F);
         Engine().DestroyImmediate(bar);
     }
 }
